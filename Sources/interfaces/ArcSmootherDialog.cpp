@@ -36,13 +36,14 @@ int32_t ArcSmootherDialog::CreateLayout()
                                                 GetDialogControlString(kTextOK), GetDialogControlString(kTextCancel));
     fDialogId = dialog;
     layouts.CreateEditReal(dialog, kValue, kEditKindReal, kStartValue, kValueWidthChars);
+    // Placed before the items placed beside it: the layout places items in the order they were placed.
+    layouts.SetFirstLayoutItem(dialog, kValue);
     if (fSmoother.HasSingleObject()) {
         layouts.CreateStaticText(dialog, kVerticesLabel, GetDialogControlString(kTextVertices), -1);
         layouts.SetRightItem(dialog, kValue, kVerticesLabel, 0, 0);
         layouts.CreateStaticText(dialog, kVertexCount, TXString(), kCountWidthChars);
         layouts.SetBelowItem(dialog, kVerticesLabel, kVertexCount, 0, 0);
     }
-    layouts.SetFirstLayoutItem(dialog, kValue);
     return dialog;
 }
 

@@ -140,6 +140,31 @@ TEST_F(DoorHingesTest, TheHingeButtonPicksTheLeafsHingeWhichFollowsTheLeavesAndU
     }));
 }
 
+// The first leaf's button of a pair of doors: its hinge set goes onto the first leaf and, while the second
+// has none, onto the second too with its box ticked.
+TEST_F(DoorHingesTest, TheFirstLeafsButtonPicksItsHingeAndCopiesItToTheBareSecondLeaf)
+{
+    const int32_t second = 11 + Page::kSecondLeafOffset;
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s) {
+        s.click(Page::kTwoDoors);
+        EXPECT_FALSE(s.enabled(Page::kFirstHingeButton)) << "the box comes first";
+        s.check(Page::kFirstHinge, 1);
+        EXPECT_EQ(0, s.checked(Page::kSecondHinge));
+        s.click(Page::kFirstHingeButton);
+        EXPECT_EQ("Hinge 110 degrees", s.text(Page::kFirstHingeText).bytes());
+        EXPECT_EQ(2, Count(11)) << "the first leaf takes hinge and plate";
+        EXPECT_EQ(2, Count(second)) << "and the bare second leaf a copy";
+        EXPECT_EQ(1, s.checked(Page::kSecondHinge));
+        EXPECT_EQ("Hinge 110 degrees", s.text(Page::kSecondHingeText).bytes());
+        s.ok();
+                     },
+                     nullptr, true));
+    const std::string records = Records();
+    EXPECT_NE(std::string::npos, records.find("2/11/HI-110/3/")) << records;
+    EXPECT_NE(std::string::npos, records.find("2/" + std::to_string(second) + "/HI-110/3/")) << records;
+}
+
 // The hinge dialog lists what fits the door's overlay on its hinge side: the side's board less the gap for a
 // door laid on it, minus the gap for a door set in. The sample catalogue's plates fit overlays 0 to 1, 6 to 8
 // (doors meeting on a middle side) and 16 to 18.

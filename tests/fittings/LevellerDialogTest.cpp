@@ -164,6 +164,39 @@ TEST_F(LevellerDialogTest, OkWithoutPlateTakesTheLevellerAsPlateAndCancelStillWr
     ASSERT_TRUE(Leveller(unit)) << "Cancel leaves the record";
 }
 
+// Another supplier lists its levellers alone, and the list is filled anew at each choice.
+TEST_F(LevellerDialogTest, TheSupplierChoiceListsThatSuppliersLevellersOnly)
+{
+    db().Exec("CREATE TEMP TABLE copied AS SELECT * FROM leglevellers WHERE id = 'LV-100'");
+    db().Exec("UPDATE copied SET id = 'LV-Z'");
+    db().Exec("INSERT INTO leglevellers SELECT * FROM copied");
+    db().Exec("INSERT INTO leglevellers_sales (id, description, supplier, supplier_id) VALUES "
+              "('LV-Z', 'Leg leveller grey', 'Holm & Sohn', 'HS-LV')");
+    CabinetUnit unit(false);
+    Dlg dialog(&unit, kPlin, ' ', 10);
+    driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+        std::string entries;
+        for (const auto& e : s.control(Dlg::kSupplierPopup)->entries)
+            entries += e.text.bytes() + "|";
+        const std::string all = s.control(Dlg::kSupplierPopup)->entries.front().text.bytes();
+        EXPECT_EQ(all + "|Holm && Sohn|Nordbeschlag|", entries);
+        const std::string every = Column(dialog.GetLevellerList());
+        EXPECT_EQ(4, dialog.GetLevellerList().GetRowCount()) << every;
+        const struct {
+            std::string supplier;
+            std::string listed;
+        } choices[] = {{"Holm && Sohn", "HS-LV"}, {"Nordbeschlag", "NB-LV100|NB-LV60|NB-LVANY"},
+                       {"Nordbeschlag", "NB-LV100|NB-LV60|NB-LVANY"}, {all, every}};
+        for (const auto& c : choices) {
+            SCOPED_TRACE(c.supplier);
+            s.select(Dlg::kSupplierPopup, TXString(c.supplier.c_str()));
+            EXPECT_EQ(c.listed, Column(dialog.GetLevellerList()));
+        }
+        s.cancel();
+    });
+    dialog.Run();
+}
+
 // A supplier with "&" in its name, whose order number another supplier uses too: the list shows the name
 // doubled, and the record must get that supplier's leveller, not the other one's.
 TEST_F(LevellerDialogTest, ALevellerOfASupplierWithAnAmpersandIsStored)

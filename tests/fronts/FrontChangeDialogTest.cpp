@@ -246,7 +246,8 @@ TEST_F(FrontChangeDialogTest, TheOpeningPictureFollowsTheAngleAndTheAngleStoresW
         long angle;
         int one, two;
     } cases[] = {{0, 1963, 1961}, {181, 1963, 1961}, {30, 1962, 1960}, {31, 2092, 2073}, {90, 2093, 2074},
-                 {180, 2096, 2079}, {-5, 1963, 1961}};
+                 {180, 2096, 2079}, {-5, 1963, 1961}, {1, 1962, 1960}, {60, 2092, 2073}, {61, 2093, 2074},
+                 {91, 2094, 2075}, {120, 2094, 2075}, {121, 2095, 2078}, {150, 2095, 2078}, {151, 2096, 2079}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.one, Opening::AngleBitmap(c.angle, false)) << c.angle;
         EXPECT_EQ(c.two, Opening::AngleBitmap(c.angle, true)) << c.angle;
@@ -321,6 +322,46 @@ TEST_F(FrontChangeDialogTest, TheBoardDialogMakesABoardFrontWithItsMaterial)
         s.ok();
     });
     EXPECT_EQ("Front", plain.GetFrontMaterial().GetName().bytes());
+}
+
+TEST_F(FrontChangeDialogTest, EachSideButtonOfTheBoardDialogPutsTheLastChamferOnItsOwnSide)
+{
+    // The back's right pair is the one edited; each button copies it onto its side of its face only. A
+    // button works while another side of its face is switched on: the back's right is, on the front the
+    // picture of another side switches one on (its sizes stay 0).
+    const struct {
+        int button;
+        int picture;  // 0: none
+        bool back;
+        int index;    // of the pair's width among the element's sizes: top, left, bottom, right
+    } cases[] = {
+        {9987, 10018, false, 0}, {9991, 10018, false, 4}, {9986, 10019, false, 2}, {9989, 10018, false, 6},
+        {8939, 0, true, 0},      {8941, 0, true, 4},      {8938, 0, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        FrontElement e;
+        e.SetThickness(19);
+        Board board(nullptr, nullptr, nullptr, &e);
+        Run(board, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+            s.click(8957);
+            s.set(8948, TXString("4"));
+            s.set(8952, TXString("2"));
+            if (c.picture)
+                s.click(c.picture);
+            s.click(c.button);
+            s.ok();
+        });
+        for (int i = 0; i < 8; i += 2) {
+            SCOPED_TRACE(i);
+            const bool target = i == c.index;
+            EXPECT_DOUBLE_EQ(e.GetFrontChamfer(i), !c.back && target ? 4 : 0);
+            EXPECT_DOUBLE_EQ(e.GetFrontChamfer(i + 1), !c.back && target ? 2 : 0);
+            const bool edited = i == 6;
+            EXPECT_DOUBLE_EQ(e.GetBackChamfer(i), (c.back && target) || edited ? 4 : 0);
+            EXPECT_DOUBLE_EQ(e.GetBackChamfer(i + 1), (c.back && target) || edited ? 2 : 0);
+        }
+    }
 }
 
 TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValuesForTheModernOne)

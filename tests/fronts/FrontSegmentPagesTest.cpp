@@ -169,6 +169,29 @@ TEST_F(FrontSegmentPagesTest, TheSegmentPageEmptiesForADividerAndFollowsBackKind
     });
 }
 
+// Only the backs set in a groove or a grooved rebate (kinds 2, 3 and 7) keep the segment's groove.
+TEST_F(FrontSegmentPagesTest, TheGrooveIsKeptForTheBackKindsThatSitInAGroove)
+{
+    for (int16_t kind = 0; kind <= 9; ++kind) {
+        SCOPED_TRACE(kind);
+        const bool grooved = kind == 2 || kind == 3 || kind == 7;
+        FrontNode* root = Columns();
+        FrontNode* right = root->GetFirstChild()->GetNextSibling();
+        unit->SetHasBack(true);
+        unit->SetBackKind(kind);
+        right->SetRWNFFlag(true);
+        Run(root, FrontEditDialogLW::kPageSegment, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            editor.GetController().SelectSegment(right, -1);
+            if (!grooved)
+                EXPECT_FALSE(s.enabled(Segment::kGroove));
+            auto* page = dynamic_cast<Segment*>(editor.GetPage(FrontEditDialogLW::kPageSegment));
+            ASSERT_NE(nullptr, page);
+            EXPECT_EQ(grooved, page->HasGroove());
+            s.cancel();
+        });
+    }
+}
+
 // A drawer takes the segment's hole row: the Segment page's box is cleared too, so its store after OK
 // does not set the flag again.
 TEST_F(FrontSegmentPagesTest, ADrawerSwitchedOnLeavesTheSegmentWithoutItsHoleRowAfterOk)

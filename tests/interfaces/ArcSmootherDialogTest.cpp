@@ -8,6 +8,7 @@
 
 namespace {
 
+using ui::Rect;
 using ui::Session;
 using ArcSmootherDialogTest = ArcSmootherFixture;
 
@@ -34,6 +35,23 @@ TEST_F(ArcSmootherDialogTest, OneObjectShowsItsVertexCountAndOKReplacesTheSource
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(d().GetVertexCount(left[0]), std::stoi(after));
     EXPECT_NE(PreferenceFile("ArcSmoother.txt").find("DialogWidth"), std::string::npos);
+}
+
+TEST_F(ArcSmootherDialogTest, TheCountStandsUnderItsLabelWhichFollowsTheValueOnItsLine)
+{
+    d().SetSelected(Square(0, 200, {C, B, B, C}), true);
+    driver().expect("ArcSmootherDialog", [&](Session& s) {
+        const Rect value = s.control(ArcSmootherDialog::kValue)->rect;
+        const Rect label = s.control(ArcSmootherDialog::kVerticesLabel)->rect;
+        const Rect count = s.control(ArcSmootherDialog::kVertexCount)->rect;
+        // The host's own gaps: 2 pixels across, 1 down.
+        EXPECT_EQ(label.left, value.right + 2);
+        EXPECT_EQ(label.top, value.top);
+        EXPECT_EQ(count.left, label.left);
+        EXPECT_EQ(count.top, label.bottom + 1);
+        s.cancel();
+    });
+    EXPECT_EQ(RunArcSmoothing(), 1);
 }
 
 TEST_F(ArcSmootherDialogTest, SeveralObjectsShowNoCountAndCancelLeavesExactlyTheSourcesSelected)

@@ -119,4 +119,65 @@ TEST_F(ArcSmootherTest, ResultsGoIntoTheGroupsOfTheirSourcesAndASecondSmoothingR
         EXPECT_NE(d().GetObjectType(h), ObjectType::kCurve3D) << "no temporary curve is left";
 }
 
+TEST_F(ArcSmootherTest, OnlyAPolylinesHolesAreRemoved)
+{
+    const MCObjectHandle outline = Square(0, 300, {C, B, C, B});
+    for (double x : {50.0, 180.0})
+        d().AddToContainer(Square(x, 60, {B}), outline);
+    const MCObjectHandle group = d().CreateGroup();
+    d().AddToContainer(Square(0, 60, {B}), group);
+    RemoveHoles(outline);
+    RemoveHoles(group);
+    EXPECT_TRUE(Members(outline).empty());
+    EXPECT_EQ(Members(group).size(), 1u) << "a group's polylines are no holes";
+}
+
+TEST_F(ArcSmootherTest, AnObjectOnAWorkingPlaneKeepsItAndItsResultTakesIt)
+{
+    const MCObjectHandle source = Square(0, 100, {C, B, C, B});
+    d().SetPlaneReference(source, 7);
+    ArcSmoother smoother;
+    const MCObjectHandle result = smoother.SmoothArcs(source, 2);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(d().GetPlaneReference(source), 7);
+    EXPECT_EQ(d().GetPlaneReference(result), 7);
+}
+
+TEST_F(ArcSmootherTest, APathObjectIsSmoothedOnACopyAndOneThatFailsLeavesNothingBehind)
+{
+    const MCObjectHandle layer = d().ActiveLayer();
+    const struct {
+        const char* what;
+        MCObjectHandle source;
+        bool smoothed;
+    } cases[] = {
+        {"a contour with a curved path", Contour("LW Contour", Square(0, 100, {B, B, B, B})), true},
+        {"a contour whose path has no vertices", Contour("LW Contour", d().CreatePolygon()), false},
+        {"a contour without a path", d().CreatePluginObject("LW Contour", WorldPt(0, 0), 0), false},
+        {"no object", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = Members(layer).size();
+        ArcSmootherPIOObject o(c.source, layer);
+        EXPECT_EQ(o.ResultVertexCount(), 0) << "nothing smoothed yet";
+        EXPECT_EQ(o.Smooth(5), c.smoothed);
+        ASSERT_EQ(o.GetResults().size(), c.smoothed ? 1u : 0u);
+        EXPECT_EQ(Members(layer).size(), before + (c.smoothed ? 1 : 0)) << "no copy or curve is left";
+        if (c.smoothed) {
+            const MCObjectHandle result = o.GetResults().front();
+            EXPECT_NE(result, c.source);
+            const MCObjectHandle path = d().GetPluginPath(result);
+            ASSERT_EQ(d().GetObjectType(path), ObjectType::kPolyline);
+            EXPECT_GT(d().GetVertexCount(path), 0);
+            EXPECT_EQ(o.ResultVertexCount(), d().GetVertexCount(path));
+        } else {
+            EXPECT_EQ(o.ResultVertexCount(), 0);
+        }
+        o.DeleteResults();
+        EXPECT_EQ(o.ResultVertexCount(), 0);
+        EXPECT_EQ(Members(layer).size(), before);
+    }
+}
+
 }  // namespace

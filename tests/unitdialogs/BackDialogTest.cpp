@@ -51,6 +51,15 @@ protected:
     }
     static std::filesystem::path Favorites() { return NativePath::ToNative(GetFavoritesFilePath(TXString())); }
     static CBackTab& Page(Session& s) { return *Dialog<BackDialogNew>(s).GetBackPage(); }
+    // The document's back preset: the favourite "Thin" (kind 3, width 12), switched on.
+    static void UseDocumentBackPreset()
+    {
+        WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
+        DocumentPrefData prefs;
+        prefs.SetSwitch(DocumentPrefData::kBacks, true);
+        prefs.SetName(DocumentPrefData::kBacks, "Thin");
+        prefs.CreateInDocument();
+    }
 };
 
 TEST_F(BackDialogTest, NoBackDisablesEveryValueAndTickingRestoresTheKind)
@@ -285,13 +294,39 @@ TEST_F(BackDialogTest, PresetRoundTripKeepsLoadedAndEditedClearancesApart)
     EXPECT_EQ(8.0 + 6.0 - 10.0, other.GetBackSetback());
 }
 
+TEST_F(BackDialogTest, APresetSetsTheClearancesItNamesAndKeepsEachOneItLeavesOut)
+{
+    const char* const keys[4] = {"GrooveGapLeftRight", "GrooveGapTopBottom", "RebateGapLeftRight",
+                                 "RebateGapTopBottom"};
+    for (int missing = -1; missing < 4; ++missing) {
+        SCOPED_TRACE(missing < 0 ? "all four named" : keys[missing]);
+        CabinetUnit unit(false);
+        unit.SetBackKind(7);
+        BackRecord& record = *unit.GetBackModel()->GetRecord();
+        record.SetGrooveGapLeftRight(1);
+        record.SetGrooveGapTopBottom(2);
+        record.SetRebateGapLeftRight(3);
+        record.SetRebateGapTopBottom(4);
+        std::string preset = "Art:7\r\n";
+        for (int i = 0; i < 4; ++i)
+            if (i != missing)
+                preset += std::string(keys[i]) + ":" + std::to_string(11 + i) + "\r\n";
+        WriteFileBytes(Favorites() / "Backs" / "Gaps.txt", preset);
+        driver().expect("#11104", [&](Session& s) {
+            Dialog<BackDialogNew>(s).GetPreset().LoadPreset("Gaps");
+            s.ok();
+        });
+        EXPECT_TRUE(RunBackDialog(unit, nullptr));
+        const double stored[4] = {record.GetGrooveGapLeftRight(), record.GetGrooveGapTopBottom(),
+                                  record.GetRebateGapLeftRight(), record.GetRebateGapTopBottom()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(stored[i], i == missing ? 1.0 + i : 11.0 + i) << keys[i];
+    }
+}
+
 TEST_F(BackDialogTest, DocumentPresetLocksThePopupAndTheVariantWritesItsFile)
 {
-    WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
-    DocumentPrefData prefs;
-    prefs.SetSwitch(DocumentPrefData::kBacks, true);
-    prefs.SetName(DocumentPrefData::kBacks, "Thin");
-    prefs.CreateInDocument();
+    UseDocumentBackPreset();
 
     CabinetUnit unit(false);
     unit.SetBackUsesDocumentDefaults(true);
@@ -319,6 +354,38 @@ TEST_F(BackDialogTest, DocumentPresetLocksThePopupAndTheVariantWritesItsFile)
     driver().expect("#11104", [&](Session& s) { s.ok(); });
     EXPECT_TRUE(RunBackDocPrefDialog("Default Favorite"));
     EXPECT_NE(std::string::npos, ReadFileBytes(Favorites() / "Back.txt").find("Art:"));
+}
+
+TEST_F(BackDialogTest, TheDocumentPresetBoxLocksAndFreesTheBackPageAtOnce)
+{
+    UseDocumentBackPreset();
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetNailerStrips(true, true);
+    driver().expect("#11104", [&](Session& s) {
+        // The box is the dialog's: clicked on either page, that page follows at once.
+        const struct {
+            int tab;
+            std::vector<int> controls;
+        } pages[] = {
+            {BackDialogNew::kBackPage, {CBackTab::kWidth, CBackTab::kSetback, CBackTab::kThickness, CBackTab::kHasBack}},
+            {BackDialogNew::kNailerPage, {CNailerTab::kTopOn, CNailerTab::kBottomOn, CNailerTab::kTopLengthAdd,
+                                          CNailerTab::kTopThickness, CNailerTab::kBottomRecessRight}},
+        };
+        for (const auto& p : pages) {
+            s.tab(BackDialogNew::kTabs, p.tab);
+            for (const bool preset : {true, false, true}) {
+                SCOPED_TRACE(std::to_string(p.tab) + (preset ? " the document preset" : " the unit's own values"));
+                EXPECT_EQ(preset ? 1 : 0, s.checked(BackDialogNew::kUseDocumentPreset));
+                for (int id : p.controls)
+                    EXPECT_EQ(!preset, s.enabled(id)) << id;
+                s.click(BackDialogNew::kUseDocumentPreset);
+            }
+            s.click(BackDialogNew::kUseDocumentPreset);
+        }
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
 }
 
 TEST_F(BackDialogTest, FittingsButtonShowsOnlyWithAGeneralBackFittingAndOkChecksTheBracket)

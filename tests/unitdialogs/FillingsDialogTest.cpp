@@ -360,6 +360,76 @@ TEST_F(FillingsDialogTest, CornicePageSwitchesPiecesAndResetsCorners)
     EXPECT_EQ(23.0, r.GetKranzBlendestaerkeH()) << "the back cornice thickness is written back as loaded";
 }
 
+TEST_F(FillingsDialogTest, TheFrontSpotSwitchesTheTopScribeOnAtThePositionTheTopBoxLastGave)
+{
+    const struct {
+        const char* what;
+        int16_t loaded;            // the record's top scribe position
+        std::vector<int> clicks;   // on the cornice page
+        int topOn, flushUnit, flushDoors;
+        int16_t stored;            // on OK
+    } cases[] = {
+        {"no top scribe: on flush with the unit", 0, {Cornice::kFrontSpot}, 1, 1, 0, 1},
+        {"no top scribe: on and off again", 0, {Cornice::kFrontSpot, Cornice::kFrontSpot}, 0, 1, 0, 0},
+        {"flush with the doors: off", 2, {Cornice::kFrontSpot}, 0, 1, 0, 0},
+        {"flush with the doors: off and on, nothing remembered", 2, {Cornice::kFrontSpot, Cornice::kFrontSpot},
+         1, 1, 0, 1},
+        {"the box and the doors radio remembered, off and on",
+         0, {Cornice::kTopOn, Cornice::kFlushDoors, Cornice::kFrontSpot, Cornice::kFrontSpot}, 1, 0, 1, 2},
+        {"the box remembered flush with the unit, off and on",
+         2, {Cornice::kTopOn, Cornice::kTopOn, Cornice::kFlushUnit, Cornice::kFrontSpot, Cornice::kFrontSpot},
+         1, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CabinetUnit unit(false);
+        Record(unit).SetPosition(c.loaded);
+        driver().expect("#11184", [&](Session& s) {
+            s.tab(Dlg::kTabs, Dlg::kCornicePage);
+            for (int id : c.clicks)
+                s.click(id);
+            EXPECT_EQ(c.topOn, s.checked(Cornice::kTopOn));
+            EXPECT_EQ(c.flushUnit, s.checked(Cornice::kFlushUnit));
+            EXPECT_EQ(c.flushDoors, s.checked(Cornice::kFlushDoors));
+            s.ok();
+        });
+        EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+        EXPECT_EQ(c.stored, Record(unit).GetPosition());
+    }
+}
+
+TEST_F(FillingsDialogTest, EachScribeAndDoublePanelThicknessIsShownAndKeptOnOk)
+{
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetPosLeft(Tab::kDoublePanel);
+    r.SetPosRight(Tab::kDoublePanel);
+    r.SetDoppelseiteLinks(1);
+    r.SetDoppelseiteRechts(1);
+    r.SetBlendenstaerkeL(16);
+    r.SetBlendenstaerkeR(18);
+    r.SetDSstaerkeL(22);
+    r.SetDSstaerkeR(25);
+    const struct {
+        int edit;
+        const char* shown;
+        double (FillingsRecord::*stored)() const;
+    } views[] = {
+        {Tab::kLeftThickness, "16", &FillingsRecord::GetBlendenstaerkeL},
+        {Tab::kRightThickness, "18", &FillingsRecord::GetBlendenstaerkeR},
+        {Tab::kLeftPanelThickness, "22", &FillingsRecord::GetDSstaerkeL},
+        {Tab::kRightPanelThickness, "25", &FillingsRecord::GetDSstaerkeR},
+    };
+    driver().expect("#11184", [&](Session& s) {
+        for (const auto& v : views)
+            EXPECT_EQ(v.shown, s.text(v.edit).bytes()) << v.edit;
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    for (const auto& v : views)
+        EXPECT_EQ(std::stod(v.shown), (r.*v.stored)()) << v.edit;
+}
+
 TEST_F(FillingsDialogTest, CorniceNegativeOutsetAndRecessesAreShownAndKeptOnOk)
 {
     // The top scribe is moved by its front outset and ends at its recesses: negative values set it back
@@ -644,6 +714,9 @@ TEST_F(FillingsDialogTest, DocumentPresetLocksThePopupAndTheVariantAlwaysWritesI
         EXPECT_EQ("Save", s.text(1));
         EXPECT_FALSE(s.visible(Dlg::kPresetSave));
         EXPECT_FALSE(s.visible(Dlg::kUseDocumentPreset));
+        // The file edited is the one named: no other favourite can be loaded into it.
+        EXPECT_FALSE(s.enabled(Dlg::kPresetPopup));
+        EXPECT_EQ("Right 40", s.text(Dlg::kPresetPopup));
         EXPECT_EQ("40", s.text(Tab::kRightWidth));
         s.ok();
     });

@@ -132,6 +132,8 @@ TEST_F(GridChecksTest, TheDialogsShowTheirAmountsAndCancelLeavesEveryChoiceFalse
         driver().expect("CErrorRasterTiefe", [](Session& s) {
             EXPECT_EQ(s.text(7075), "Change Unit Depth (560) to 554");
             EXPECT_EQ(s.checked(7075), 1);
+            EXPECT_EQ(s.text(CErrorRasterTiefe::kExplanation),
+                      "Distance of front/back drillings is not compatible with the drilling grid.");
             s.cancel();
         });
         dialog.DoModal();

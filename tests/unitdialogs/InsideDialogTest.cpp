@@ -169,6 +169,21 @@ TEST_F(InsideDialogTest, CancelLeavesTheStoredRecordsByteForByteAndOkStores)
     EXPECT_EQ('B', unit.GetCornerKindTopLeft());
 }
 
+TEST_F(InsideDialogTest, TheManualButtonOpensTheManualOnce)
+{
+    CabinetUnit unit(false);
+    env().shellRequests.clear();
+    driver().expect("#11206", [&](Session& s) {
+        s.click(D::kManualButton);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunInsideDialogKeepingFittings(unit, nullptr));
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("Manual.pdf") != std::string::npos;
+    EXPECT_EQ(manuals, 1) << ::testing::PrintToString(env().shellRequests);
+}
+
 TEST_F(InsideDialogTest, DocumentVariantSavesThePresetFileAndLeavesTheUnit)
 {
     driver().expect("#11206", [&](Session& s) {

@@ -164,6 +164,35 @@ TEST_F(InsidePagesTest, StretcherDepthZeroStoresAbsentAndATurnedOneKeepsItsTurn)
     EXPECT_EQ(2.0, unit.GetFrontTraverseLength());
 }
 
+TEST_F(InsidePagesTest, AStretcherClickFocusesTheFirstFieldOfAStretcherTheFrontOneFirst)
+{
+    CabinetUnit unit(false);
+    Run<S>(unit, [&](Session& s, S& page, InsideTestDialog&) {
+        const struct {
+            int click;
+            int front, back;  // the states after it: 0 absent, 1 flat, 2 turned
+            int focused;
+        } steps[] = {
+            {S::kBackStretcher, 0, 1, S::kBackDepth},
+            {S::kBackStretcher, 0, 2, S::kBackThicknessTurned},
+            {S::kFrontStretcher, 1, 2, S::kFrontDepth},
+            {S::kFrontStretcher, 2, 2, S::kFrontThicknessTurned},
+            {S::kBackStretcher, 2, 0, S::kFrontThicknessTurned},
+            {S::kBackStretcher, 2, 1, S::kFrontThicknessTurned},
+            {S::kFrontStretcher, 0, 1, S::kBackDepth},
+            {S::kBackStretcher, 0, 2, S::kBackThicknessTurned},
+        };
+        for (const auto& step : steps) {
+            s.click(step.click);
+            SCOPED_TRACE(std::to_string(step.front) + " " + std::to_string(step.back));
+            EXPECT_EQ(step.front, page.GetFrontState());
+            EXPECT_EQ(step.back, page.GetBackState());
+            EXPECT_EQ(step.focused, page.GetFocusedItemId());
+        }
+        s.cancel();
+    });
+}
+
 TEST_F(InsidePagesTest, StretcherNegativeAddLengthIsShownAndKeptOnOk)
 {
     // The add length goes to the stretcher's board as its length addition: a negative one shortens it.
@@ -276,6 +305,36 @@ TEST_F(InsidePagesTest, FaceFrameNegativeOffsetsAreShownAndKeptOnOk)
     EXPECT_EQ(-3.0, unit.GetFaceFrameDistanceLeft());
     EXPECT_EQ(4.0, unit.GetFaceFrameDistanceRight());
     EXPECT_EQ(-1.5, unit.GetFaceFrameDistanceTop());
+}
+
+// Each side's typed width and offset is the one stored for that side.
+TEST_F(InsidePagesTest, FaceFrameWidthsAndOffsetsAreStoredSideBySide)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    const struct {
+        int width, offset;
+        const char *typedWidth, *typedOffset;
+        double (CabinetUnit::*storedWidth)() const;
+        double (CabinetUnit::*storedOffset)() const;
+    } sides[] = {
+        {F::kWidthTop, F::kOffsetTop, "41", "1", &CabinetUnit::GetFaceFrameWidthTop, &CabinetUnit::GetFaceFrameDistanceTop},
+        {F::kWidthBottom, F::kOffsetBottom, "42", "2", &CabinetUnit::GetFaceFrameWidthBottom,
+         &CabinetUnit::GetFaceFrameDistanceBottom},
+        {F::kWidthLeft, F::kOffsetLeft, "43", "3", &CabinetUnit::GetFaceFrameWidthLeft,
+         &CabinetUnit::GetFaceFrameDistanceLeft},
+        {F::kWidthRight, F::kOffsetRight, "44", "4", &CabinetUnit::GetFaceFrameWidthRight,
+         &CabinetUnit::GetFaceFrameDistanceRight},
+    };
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        for (const auto& side : sides)
+            s.set(side.width, side.typedWidth).set(side.offset, side.typedOffset);
+        s.ok();
+    }));
+    for (const auto& side : sides) {
+        EXPECT_EQ(std::stod(side.typedWidth), (unit.*side.storedWidth)()) << side.width;
+        EXPECT_EQ(std::stod(side.typedOffset), (unit.*side.storedOffset)()) << side.offset;
+    }
 }
 
 // Each of the four offsets explains itself in the dialog's help line, and the thickness beside them its own.

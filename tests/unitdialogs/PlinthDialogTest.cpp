@@ -58,6 +58,15 @@ TEST(PlinthCornerRulesTest, NormalisingAndCyclingFollowTheBuiltPieces)
     EXPECT_EQ("5454", frontOnly);
     EXPECT_EQ(0, Tab::CornerBitmap(0, 6));
     EXPECT_EQ(22024, Tab::CornerBitmap(3, 2));
+    // The first and last corner and state have their pictures; one past either end has none.
+    const struct {
+        int corner;
+        int16_t state;
+        int bitmap;
+    } edges[] = {{0, 0, 2059}, {0, 5, 2062}, {3, 0, 1814}, {3, 5, 1813}, {1, 3, 2048},
+                 {-1, 0, 0},   {4, 0, 0},    {0, -1, 0},   {3, 6, 0}};
+    for (const auto& e : edges)
+        EXPECT_EQ(e.bitmap, Tab::CornerBitmap(e.corner, e.state)) << e.corner << " " << e.state;
 }
 
 class PlinthDialogTest : public UiFixture {
@@ -100,6 +109,19 @@ protected:
         unit.GetFittings()->GetList().Add(pin);
     }
 };
+
+TEST_F(PlinthDialogTest, ThePagesAreTitledPlinthAndFittings)
+{
+    CabinetUnit unit(false);
+    driver().expect("#11233", [&](Session& s) {
+        std::string titles;
+        for (const auto& e : s.control(PlinthDialogLW::kTabs)->entries)
+            titles += e.text.bytes() + "|";
+        EXPECT_EQ("Plinth|Fittings|", titles);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunPlinthDialog(unit, nullptr));
+}
 
 TEST_F(PlinthDialogTest, PlanClicksChangePiecesAndCornersAndOnlyOkStoresThem)
 {

@@ -1,0 +1,242 @@
+// What the material widgets of an Object Info pane gather over the selected objects: each field, texture
+// and class the objects share kept, one that differs shown as differing ("-", "---", -1), on every layer;
+// and which widgets the gathered values enable and what a changed widget shows.
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "UiFixture.h"
+#include "host/document/HostDrawing.h"
+#include "interfaces/CProviderMaterialShapePane.h"
+#include "ui/PaneWidgets.h"
+
+namespace {
+
+struct ObjectMaterials {
+    MaterialDialogValues values;
+    LayerTextures textures;
+    LayerClasses classes;
+};
+
+class RecordPane : public CProviderMaterialShapePane {
+public:
+    using CProviderMaterialShapePane::CProviderMaterialShapePane;
+    bool EditValues(int32_t, int32_t) override { return false; }
+    void CollectValues(const std::vector<MCObjectHandle>& objects, std::vector<MaterialDialogValues>& values,
+                       std::vector<LayerTextures>& textures, std::vector<LayerClasses>& classes) override
+    {
+        for (MCObjectHandle o : objects) {
+            values.push_back(byObject[o].values);
+            textures.push_back(byObject[o].textures);
+            classes.push_back(byObject[o].classes);
+        }
+    }
+    void StoreValues(const std::vector<MCObjectHandle>&) override {}
+    std::map<MCObjectHandle, ObjectMaterials> byObject;
+};
+
+ObjectMaterials Oak()
+{
+    ObjectMaterials m;
+    m.values.description = "Side";
+    m.values.board = "SP-W19";
+    m.values.boardThickness = 19;
+    m.values.edge = "ABS-W";
+    m.values.edgeThickness = 2;
+    m.textures = {TextureChoice{kTextureNamed, "Oak"}, TextureChoice{kTextureOfClass, ""},
+                  TextureChoice{kTextureNone, ""}, TextureChoice{kTextureNamed, "Oak edge"}};
+    m.classes = {"Carcass", "Inner", "Outer", "Edges"};
+    return m;
+}
+
+class MaterialPaneGatherTest : public UiFixture {
+protected:
+    // The pane over the selection of one object per record.
+    MaterialDialogValues Gather(const std::vector<ObjectMaterials>& records)
+    {
+        RecordPane pane(&host());
+        for (const ObjectMaterials& r : records) {
+            const MCObjectHandle o = host().drawing().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+            host().drawing().SetSelected(o, true);
+            pane.byObject[o] = r;
+        }
+        pane.Activate(nullptr, kPaneSelectionAll);
+        MaterialDialogValues gathered;
+        pane.GatherValues(gathered);
+        for (const auto& [o, r] : pane.byObject)
+            host().drawing().SetSelected(o, false);
+        return gathered;
+    }
+};
+
+TEST_F(MaterialPaneGatherTest, WhatTheObjectsShareIsKeptAndWhatDiffersIsMarkedOnEveryLayer)
+{
+    const struct {
+        const char* what;
+        void (*change)(ObjectMaterials&);  // of the last object; the others are Oak()
+        int objects;
+        const char* description;
+        const char* board;
+        double boardThickness;
+        const char* edge;
+        double edgeThickness;
+        LayerTextures textures;
+        LayerClasses classes;
+    } cases[] = {
+        {"one object", [](ObjectMaterials&) {}, 1, "Side", "SP-W19", 19, "ABS-W", 2,
+         Oak().textures, Oak().classes},
+        {"three alike", [](ObjectMaterials&) {}, 3, "Side", "SP-W19", 19, "ABS-W", 2,
+         Oak().textures, Oak().classes},
+        {"the board's texture and class differ",
+         [](ObjectMaterials& m) {
+             m.textures[kLayerBoard].texture = "Walnut";
+             m.classes[kLayerBoard] = "Fronts";
+         },
+         2, "Side", "SP-W19", 19, "ABS-W", 2,
+         {TextureChoice{kTextureNamed, "---"}, TextureChoice{kTextureOfClass, ""}, TextureChoice{kTextureNone, ""},
+          TextureChoice{kTextureNamed, "Oak edge"}},
+         {"---", "Inner", "Outer", "Edges"}},
+        {"the third differs on the last layer only",
+         [](ObjectMaterials& m) {
+             m.textures[kLayerEdge] = {kTextureOfClass, "Oak edge"};
+             m.classes[kLayerEdge] = "Edges 2";
+         },
+         3, "Side", "SP-W19", 19, "ABS-W", 2,
+         {TextureChoice{kTextureNamed, "Oak"}, TextureChoice{kTextureOfClass, ""}, TextureChoice{kTextureNone, ""},
+          TextureChoice{kTextureDiffers, "Oak edge"}},
+         {"Carcass", "Inner", "Outer", "---"}},
+        {"the coverings' kinds and the texts differ",
+         [](ObjectMaterials& m) {
+             m.textures[kLayerCovering1].kind = kTextureNone;
+             m.textures[kLayerCovering2] = {kTextureNamed, "Ash"};
+             m.values.description = "Top";
+             m.values.boardThickness = 16;
+             m.values.edge = "";
+             m.values.edgeThickness = 1;
+         },
+         2, "-", "SP-W19", -1, "-", -1,
+         {TextureChoice{kTextureNamed, "Oak"}, TextureChoice{kTextureDiffers, ""},
+          TextureChoice{kTextureDiffers, "---"}, TextureChoice{kTextureNamed, "Oak edge"}},
+         Oak().classes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ObjectMaterials> records(c.objects, Oak());
+        c.change(records.back());
+        const MaterialDialogValues g = Gather(records);
+        EXPECT_EQ(g.description.bytes(), c.description);
+        EXPECT_EQ(g.board.bytes(), c.board);
+        EXPECT_EQ(g.boardThickness, c.boardThickness);
+        EXPECT_EQ(g.edge.bytes(), c.edge);
+        EXPECT_EQ(g.edgeThickness, c.edgeThickness);
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            SCOPED_TRACE(layer);
+            EXPECT_EQ(g.textures[layer].kind, c.textures[layer].kind);
+            EXPECT_EQ(g.textures[layer].texture.bytes(), c.textures[layer].texture.bytes());
+            EXPECT_EQ(g.layerClasses[layer].bytes(), c.classes[layer].bytes());
+        }
+    }
+}
+
+// Widget ids as a peer hands them: 0 is an id like any other, -1 none.
+enum : int32_t { kSummary = 0, kBoard, kCovering1, kCovering2, kLaminate1, kLaminate2, kLaminate3, kEdge, kButton };
+
+TEST_F(MaterialPaneGatherTest, AWidgetIsEnabledWhenItHasATextAndThePaneIsUsable)
+{
+    const int32_t all[] = {kSummary, kBoard, kCovering1, kCovering2, kLaminate1, kLaminate2, kLaminate3, kEdge};
+    ObjectMaterials m;
+    m.values.board = "SP-W19";
+    m.values.covering1 = "HPL-W";
+    m.values.laminate1 = "L1";
+    m.values.laminate3 = "L3";
+    m.values.edge = "ABS";
+    const struct {
+        const char* what;
+        bool usable;  // the update's two handles differ
+        bool noCovering2;  // the peer has no widget for it
+        std::vector<int32_t> enabled;
+    } cases[] = {
+        {"usable", true, false, {kSummary, kBoard, kCovering1, kLaminate1, kLaminate3, kEdge, kButton}},
+        {"usable, no covering 2 widget", true, true, {kSummary, kBoard, kCovering1, kLaminate1, kLaminate3, kEdge, kButton}},
+        {"not usable", false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::PaneWidgets widgets;
+        for (int32_t id : all)
+            widgets.AddWidget(WidgetKind::kParameter, id, "w");
+        widgets.AddWidget(WidgetKind::kButton, kButton, "Materials");
+        RecordPane pane(&host());
+        pane.SetWidgetIds(kButton, kSummary, kBoard, kCovering1, c.noCovering2 ? -1 : kCovering2, kLaminate1,
+                          kLaminate2, kLaminate3, kEdge, 0);
+        const MCObjectHandle o = host().drawing().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+        pane.byObject[o] = m;
+        pane.Activate(o, 0);
+        pane.InitWidgets(&widgets);
+        for (int32_t id : all)
+            EXPECT_TRUE(widgets.GetWidgetByID(id)->enabled) << id << ": an object is shown";
+        const MaterialPaneUpdate update{true, o, c.usable ? nullptr : o, &widgets, -1, 0};
+        pane.UpdateWidgets(update, nullptr);
+        for (int32_t id : all) {
+            const bool expected = std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end();
+            // A widget the peer did not name keeps the state it had.
+            EXPECT_EQ(widgets.GetWidgetByID(id)->enabled, expected || (c.noCovering2 && id == kCovering2)) << id;
+        }
+        EXPECT_EQ(widgets.GetWidgetByID(kButton)->enabled, c.usable);
+        EXPECT_EQ(pane.GetWidgetText(pane.Values(), -1).bytes(), "");
+    }
+}
+
+TEST_F(MaterialPaneGatherTest, AChangedWidgetShowsItsOwnTextAndTheSummaryAllOfThem)
+{
+    ObjectMaterials m;
+    m.values.board = "SP-W19";
+    m.values.covering1 = "HPL-W";
+    m.values.covering2 = "CPL";
+    m.values.laminate1 = "L1";
+    m.values.laminate2 = "L2";
+    m.values.laminate3 = "L3";
+    m.values.edge = "ABS";
+    RecordPane pane(&host());
+    pane.SetWidgetIds(kButton, kSummary, kBoard, kCovering1, kCovering2, kLaminate1, kLaminate2, kLaminate3, kEdge, 0);
+    const MCObjectHandle o = host().drawing().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+    pane.byObject[o] = m;
+    pane.Activate(o, 0);
+    const struct {
+        int32_t widget;
+        const char* text;    // GetWidgetText
+        const char* shown;   // the value the update hands the provider, "(none)" when it sets none
+    } cases[] = {
+        {kSummary, "SP-W19HPL-WCPLL1L2L3ABS", "(none)"},
+        {kBoard, "SP-W19", "SP-W19"},
+        {kCovering1, "HPL-W", "HPL-W"},
+        {kCovering2, "CPL", "CPL"},
+        {kLaminate1, "L1", "L1"},
+        {kLaminate2, "L2", "L2"},
+        {kLaminate3, "L3", "L3"},
+        {kEdge, "ABS", "ABS"},
+        {kButton, "", "(none)"},
+        {-1, "", "(none)"},
+        {42, "", "(none)"},
+    };
+    MaterialDialogValues gathered;
+    pane.GatherValues(gathered);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget);
+        EXPECT_EQ(pane.GetWidgetText(gathered, c.widget).bytes(), c.text);
+        ui::PaneWidgets widgets;
+        widgets.SetValueText(77, "(none)");
+        pane.UpdateWidgets(MaterialPaneUpdate{true, o, nullptr, &widgets, c.widget, 77}, nullptr);
+        EXPECT_EQ(widgets.ValueText(77).bytes(), c.shown);
+    }
+    // A widget the peer has none of (-1) is never the changed one, and without a provider nothing is shown.
+    pane.SetWidgetIds(kButton, kSummary, kBoard, kCovering1, -1, kLaminate1, kLaminate2, kLaminate3, kEdge, 0);
+    ui::PaneWidgets widgets;
+    widgets.SetValueText(77, "(none)");
+    pane.UpdateWidgets(MaterialPaneUpdate{true, o, nullptr, &widgets, -1, 77}, nullptr);
+    EXPECT_EQ(widgets.ValueText(77).bytes(), "(none)");
+    pane.UpdateWidgets(MaterialPaneUpdate{true, o, nullptr, nullptr, kBoard, 77}, nullptr);
+}
+
+}  // namespace
