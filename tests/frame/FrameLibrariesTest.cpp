@@ -268,6 +268,45 @@ TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBeh
     EXPECT_EQ(mine, d().GetNamedObject("No frame"));
 }
 
+// A list of the drawing's own symbols reads a frame's names from an entry as a library list does, and a
+// list built again forgets the names read before: no profile of the last entry is offered for the next.
+TEST_F(FrameLibrariesTest, ADrawingsSymbolListReadsItsFramesNamesAndForgetsThemWhenBuiltAgain)
+{
+    const std::pair<int16_t, const char*> fields[] = {
+        {FrameField::kStileProfile, "Stile 70"}, {FrameField::kRailProfile, "Rail 60"},
+        {FrameField::kCentralStile, "Middle 40"}, {FrameField::kPanel, "Panel A"},
+        {FrameField::kAltPanel, "Glass B"},      {FrameField::kFrontBead, "Bead front"},
+        {FrameField::kBackBead, "Bead back"},    {FrameField::kFrameSection, "Two fields"},
+    };
+    const MCObjectHandle symbol = d().CreateSymbolDefinition("Two fields", nullptr);
+    const MCObjectHandle frame = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+    for (const auto& [index, value] : fields)
+        d().SetRecordField(d().GetParametricRecord(frame), index, value);
+    d().AddToContainer(frame, symbol);
+    d().CreateSymbolDefinition("Plain", nullptr);
+
+    RahmenResourceList list;
+    auto names = [&] {
+        return std::vector<std::string>{list.GetStileName().bytes(),     list.GetRailName().bytes(),
+                                        list.GetCenterStileName().bytes(), list.GetPanelName().bytes(),
+                                        list.GetAltPanelName().bytes(),    list.GetFrontBeadName().bytes(),
+                                        list.GetBackBeadName().bytes(),    list.GetFrameSectionName().bytes()};
+    };
+    list.BuildDocumentList();
+    EXPECT_TRUE(list.IsDocumentList());
+    EXPECT_EQ("Plain|Two fields", Names(list));
+    list.FillEntry(list.FindEntry("Two fields"), 0, 0, 0, 0);
+    std::vector<std::string> read;
+    for (const auto& field : fields)
+        read.push_back(field.second);
+    EXPECT_EQ(read, names());
+    EXPECT_EQ(symbol, d().GetNamedObject("Two fields")) << "the drawing's symbol stays";
+
+    list.BuildDocumentList();
+    EXPECT_EQ(std::vector<std::string>(8), names());
+    EXPECT_EQ(2, list.GetCount());
+}
+
 TEST_F(FrameLibrariesTest, APartitionsFrameIsFoundBehindOtherPluginObjects)
 {
     d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
