@@ -34,6 +34,7 @@
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
+#include "sdk/NativePath.h"
 #include "model/unit/BackModel.h"
 
 namespace {
@@ -650,6 +651,42 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     ASSERT_EQ(1u, made.size());
     EXPECT_NEAR(20, made[0].At().x, 1e-9);
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
+}
+
+// A handle is drilled only where every hole of its pattern lies on the board: a pattern reaching 200 past
+// the handle's point is drilled in the middle of a front 600 wide, not from the left column 20 in.
+TEST_F(GroovesAndHandlesTest, AHandleWhosePatternsLastHoleRunsOffTheBoardIsNotDrilled)
+{
+    WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Fittings\\DrillingPatterns\\Bar.txt"),
+                   "5\t0\t0\t\t\t\t\t\t\t\t\t\t\t12\t\r\n5\t200\t0\t\t\t\t\t\t\t\t\t\t\t12\t\r\n");
+    MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
+    const struct {
+        char column;
+        size_t made;
+        double x;
+    } cases[] = {{'m', 1, (600 - 128) / 2.0 - 20}, {'l', 0, 0}, {'r', 1, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        FrontNode node;
+        FrontElement door;
+        door.SetState(1);
+        door.SetHandleName("Bar");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, c.column);
+        door.SetHandleVerticalLetter(0, 'u');
+        door.SetHandlePositionValue(0, 50);
+        door.SetHandleHorizontalOffset(0, 20);
+        node.SetDoor(door);
+        fPart = PartListRecord();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        WorldPt start;
+        MakeBoard(3, 600, 700, 19).CreateOutlinePolygon(start, 0, 0);
+        EXPECT_EQ(c.made ? 0 : -1, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+        const auto made = Objects();
+        ASSERT_EQ(c.made, made.size());
+        if (c.made)
+            EXPECT_NEAR(c.x, made[0].At().x, 1e-9);
+    }
 }
 
 // A handle set by its height above the floor is drilled where the drawing puts it: the floor height less
