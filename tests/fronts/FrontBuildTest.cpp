@@ -1556,6 +1556,33 @@ WorldCube BoundsOf(MCObjectHandle h)
 
 }  // namespace
 
+// A drawer's parts stand in one group of the drawer class, also when that class is the drawing's first
+// (index 1).
+TEST_F(FrontBuildTest, ADrawersPartsStandInTheDrawerClassEvenTheDrawingsFirst)
+{
+    WriteFileBytes(Resources() / "Configurations" / "Classes.txt", "Schublade:Drawer box\r\n");
+    DediroVedodir::ReleaseInstance();
+    ASSERT_EQ(1, Host().Classes().GetClassCount()) << "the drawing has its none class only";
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    SetDoor(d->GetDrawer(), 'a', 'r');
+    d->SetDrawerSideCount(3);
+    d->SetSFLetter('S');
+    d->SetSFValue(5, 400);
+    Build(root);
+    const int32_t drawerClass = Host().Classes().FindClass("Drawer box");
+    ASSERT_EQ(1, drawerClass);
+    std::vector<MCObjectHandle> classed;
+    for (MCObjectHandle g : OfObjectType(cabinet.GetHandle(), ObjectType::kGroup))
+        if (Doc().GetClassIndex(g) == drawerClass)
+            classed.push_back(g);
+    ASSERT_EQ(1u, classed.size());
+    std::vector<Part> inside;
+    CollectParts(classed[0], inside);
+    EXPECT_EQ(2u, OfType(inside, 17).size()) << "the box sides";
+    EXPECT_EQ(1u, OfType(inside, 16).size()) << "the front";
+}
+
 TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
 {
     MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
