@@ -305,6 +305,25 @@ TEST_F(FrameLibrariesTest, ADrawingsSymbolListReadsItsFramesNamesAndForgetsThemW
     list.BuildDocumentList();
     EXPECT_EQ(std::vector<std::string>(8), names());
     EXPECT_EQ(2, list.GetCount());
+
+    // Stepping through the entries that hold a frame passes over the plain symbol, both ways.
+    const MCObjectHandle second = d().CreateSymbolDefinition("Three fields", nullptr);
+    d().AddToContainer(d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0), second);
+    list.BuildDocumentList();
+    ASSERT_EQ(3, list.GetCount());
+    const auto current = [&] { return list.GetEntryName(list.GetCurrentIndex()).bytes(); };
+    ASSERT_TRUE(list.FindFirstFrameEntry());
+    EXPECT_EQ("Two fields", current());
+    EXPECT_FALSE(list.HasPreviousFrameEntry());
+    EXPECT_TRUE(list.HasNextFrameEntry());
+    ASSERT_TRUE(list.NextFrameEntry());
+    EXPECT_EQ("Three fields", current());
+    EXPECT_FALSE(list.HasNextFrameEntry());
+    EXPECT_FALSE(list.NextFrameEntry());
+    EXPECT_TRUE(list.HasPreviousFrameEntry());
+    ASSERT_TRUE(list.PreviousFrameEntry());
+    EXPECT_EQ("Two fields", current());
+    EXPECT_FALSE(list.PreviousFrameEntry());
 }
 
 TEST_F(FrameLibrariesTest, APartitionsFrameIsFoundBehindOtherPluginObjects)
