@@ -878,6 +878,21 @@ TEST_F(FramePreferencesTest, ShowsTheDefaultsAndOkWritesThemBack)
     EXPECT_EQ("Eckig 60x20", Default(FrameField::kStileProfile));
 }
 
+// A stored section that has a file of its own is listed once, in its place among the files, whichever
+// place that is.
+TEST_F(FramePreferencesTest, AStoredSectionWithItsOwnFileIsListedOnce)
+{
+    for (const char* stored : {"Three rows", "Two fields"}) {
+        SetDefault(FrameField::kFrameSection, stored);
+        driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+            EXPECT_EQ("Three rows|Two fields", Entries(s, P::kFrameSection)) << stored;
+            EXPECT_EQ(stored, s.control(P::kFrameSection)->entries[size_t(s.selected(P::kFrameSection))].text.bytes());
+            s.cancel();
+        });
+        EXPECT_EQ(-5, RunFramePreferences(0));
+    }
+}
+
 TEST_F(FramePreferencesTest, AnAlternativePanelChosenThroughEditEnablesItsResizeBox)
 {
     SetDefault(FrameField::kAltPanel, "");
