@@ -86,6 +86,19 @@ protected:
         HostFixture::TearDown();
     }
 
+    // A door of the state with one "Bar" handle at the letters, its position value and horizontal offset.
+    static FrontElement BarDoor(int state, char horizontal, char vertical, double position, double offset)
+    {
+        FrontElement door;
+        door.SetState(state);
+        door.SetHandleName("Bar");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, horizontal);
+        door.SetHandleVerticalLetter(0, vertical);
+        door.SetHandlePositionValue(0, position);
+        door.SetHandleHorizontalOffset(0, offset);
+        return door;
+    }
     // A 19 mm door with one "Profile" handle at the letters, its grip groove 12 wide and 8 deep.
     static FrontElement GripProfileDoor(char horizontal, char vertical)
     {
@@ -668,15 +681,7 @@ TEST_F(GroovesAndHandlesTest, AHandleWhosePatternsLastHoleRunsOffTheBoardIsNotDr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         FrontNode node;
-        FrontElement door;
-        door.SetState(1);
-        door.SetHandleName("Bar");
-        door.SetHandleCount(1);
-        door.SetHandleHorizontalLetter(0, c.column);
-        door.SetHandleVerticalLetter(0, 'u');
-        door.SetHandlePositionValue(0, 50);
-        door.SetHandleHorizontalOffset(0, 20);
-        node.SetDoor(door);
+        node.SetDoor(BarDoor(1, c.column, 'u', 50, 20));
         fPart = PartListRecord();
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
         WorldPt start;
@@ -942,15 +947,7 @@ TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUpright
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrontNode node;
-        FrontElement door;
-        door.SetState(c.state);
-        door.SetHandleName("Bar");
-        door.SetHandleCount(1);
-        door.SetHandleHorizontalLetter(0, c.column);
-        door.SetHandleVerticalLetter(0, 'o');
-        door.SetHandlePositionValue(0, 60);
-        door.SetHandleHorizontalOffset(0, 40);
-        node.SetDoor(door);
+        node.SetDoor(BarDoor(c.state, c.column, 'o', 60, 40));
         fPart = PartListRecord();
         fPart.SetBoardPosition(c.position);
         Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
