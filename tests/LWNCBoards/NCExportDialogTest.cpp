@@ -670,6 +670,22 @@ TEST_F(NCExportUnitsTest, UnitsOfPartLayoutLayersAndTheirNames)
     }));
 }
 
+// "All parts from" stored, but the drawing has no units: the page opens on "all on the layer" alone, and
+// that is what is exported.
+TEST_F(NCExportDialogTest, AllPartsFromWithoutUnitsOpensOnAllOnTheLayer)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Preferences("NCExport.txt"), "ExportArt:1\r\n");
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        EXPECT_EQ(1, s.checked(Tab::kAllOnLayer));
+        EXPECT_EQ(0, s.checked(Tab::kAllPartsFrom)) << "one choice of the group checked";
+        EXPECT_FALSE(s.enabled(Tab::kAllPartsFrom));
+        s.ok();
+    }));
+    EXPECT_EQ(2, NCExportSettings(dialog).exportKind);
+}
+
 TEST(NCExportUnitNames, LayerNamesGiveTheirUnits)
 {
     const struct {

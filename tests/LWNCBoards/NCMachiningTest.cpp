@@ -182,6 +182,9 @@ TEST_F(NCMachiningTest, HorizontalDrillingSidesAndAngles)
         {1, 3, 100, 4, 4, 100, 10, false}, {1, 3, 330, 3, 1, 330, 330, false}, {1, 3, 45, 3, 1, 45, 45, false},
         {1, 3, 135, 4, 4, 135, 45, false}, {2, 3, 0, 1, 3, 180, 0, true},     {4, 4, 0, 2, 2, -90, 0, true},
         {3, 2, -90, 3, 1, -360, 0, true},
+        // Each quarter turn of the angle moves the drilling a side further, the rest is its residual.
+        {1, 3, -100, 2, 2, -100, -10, false}, {1, 3, -135, 1, 3, -135, 45, false}, {1, 3, -200, 1, 3, -200, -20, false},
+        {1, 3, 250, 2, 2, 250, -20, false},   {1, 3, -300, 4, 4, -300, -30, false}, {1, 3, 200, 1, 3, 200, 20, false},
     };
     for (const auto& c : cases) {
         auto board = TestBoard();

@@ -111,6 +111,20 @@ TEST_F(NCObjectWrappersTest, DistanceKindsMoveTheirPoint)
     EXPECT_TRUE(row.IsDistanceKind());
     EXPECT_TRUE(row.GetMirrorWidth());
     EXPECT_EQ(row.GetBaseInsertionPoint(), WorldPt(0, 16));
+    // Turned, the half box width is turned with it: its local (0, -16), or (0, 16) mirrored across.
+    const struct {
+        double rotation;
+        bool mirror;
+        WorldPt at;
+    } turns[] = {{0, false, WorldPt(0, -16)},  {90, false, WorldPt(16, 0)},  {-90, false, WorldPt(-16, 0)},
+                 {180, false, WorldPt(0, 16)}, {-180, false, WorldPt(0, 16)}, {90, true, WorldPt(-16, 0)},
+                 {180, true, WorldPt(0, -16)}, {45, false, WorldPt(0, 0)}};
+    for (const auto& t : turns) {
+        MCObjectHandle turned = Make("Lochreihe mit Abstand", t.rotation);
+        PIOBaseHandler(turned).SetReal("BoxWidth", 32);
+        PIOBaseHandler(turned).SetBool("BreiteSpiegeln", t.mirror);
+        EXPECT_EQ(PIOLochreihe(turned, true).GetBaseInsertionPoint(), t.at) << t.rotation << (t.mirror ? " mirrored" : "");
+    }
     // The current grid drilling reads no mirror across and stays where it is.
     MCObjectHandle plain = Make("LW NC Grid Drilling", 0, WorldPt(5, 5));
     PIOBaseHandler(plain).SetBool("BreiteSpiegeln", true);

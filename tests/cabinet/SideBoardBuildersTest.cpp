@@ -345,6 +345,44 @@ TEST_F(SideBoardBuildersTest, ABackRebateThatFillsTheBottomIsNotInIt)
     }
 }
 
+// A back let into a side grooves it: on a unit drawn from the front also where the side meets the top or
+// the bottom in a mitre.
+TEST_F(SideBoardBuildersTest, EachSideIsGroovedForItsBackAlsoAtAMitredCorner)
+{
+    Extended2DPoly outline = Outline();
+    unit.SetHasBack(true);
+    unit.SetBackKind(2);
+    unit.SetHasBackInLeftSide(true);
+    unit.SetHasBackInRightSide(true);
+    unit.SetBackWidth(10);
+    unit.SetBackRebateLeft(11);
+    unit.SetBackRebateRight(12);
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    RightSideBuilder right(&unit);
+    for (const bool onRight : {false, true})
+        for (const auto& [top, bottom] : {std::pair{'S', 'S'}, {'G', 'S'}, {'S', 'G'}, {'G', 'G'}}) {
+            SCOPED_TRACE(testing::Message() << (onRight ? "right " : "left ") << top << bottom);
+            unit.SetCornerKindTopLeft(top);
+            unit.SetCornerKindBottomLeft(bottom);
+            unit.SetCornerKindTopRight(top);
+            unit.SetCornerKindBottomRight(bottom);
+            CADObject(cabinet).DeleteMembers();
+            if (onRight)
+                right.Build(outline, cabinet);
+            else
+                left.Build(outline, cabinet);
+            std::vector<CuttingListInfo> sides;
+            for (const Drawn& d : Pieces(cabinet))
+                if (d.hasRecord)
+                    sides.push_back(d.record);
+            ASSERT_EQ(1u, sides.size());
+            EXPECT_EQ(onRight ? 31 : 0, sides[0].GetPartType());
+            EXPECT_EQ(10, sides[0].GetMachiningValue(1)) << "the groove as wide as the back";
+            EXPECT_EQ(onRight ? 12 : 11, sides[0].GetMachiningValue(2)) << "and the side's rebate deep";
+        }
+}
+
 TEST_F(SideBoardBuildersTest, TheUnitAnswersItsNotchVariant)
 {
     Extended2DPoly outline = Outline();

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
+#include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
 #include "frame/RahmenSegment.h"
@@ -310,4 +312,49 @@ TEST_F(FrameCuttingListTest, TheCuttingListOfAFrameListsItsMembersAndItsPanel)
         groups.push_back(list.GetPart(i)->GetUnitGroup());
     std::sort(groups.begin(), groups.end());
     EXPECT_EQ((std::vector<int32_t>{13, 15, 15, 33, 33}), groups);
+}
+
+// The beads holding a frame's panel are listed a piece per side of the opening, each as long as its side
+// and of its bead profile's section: the front bead and the back bead each of its own part kind.
+TEST_F(FrameCuttingListTest, EachBeadIsListedAPiecePerSideOfTheOpeningOfItsProfilesSection)
+{
+    MakeProfileSymbol("Bead 10", 10, 12);
+    MakeProfileSymbol("Bead 8", 8, 14);
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    d().SetRecordField(d().GetParametricRecord(frame), 7, "Panel 30");
+    d().SetRecordField(d().GetParametricRecord(frame), FrameField::kFrontBead, "Bead 10");
+    d().SetRecordField(d().GetParametricRecord(frame), FrameField::kBackBead, "Bead 8");
+    Build(frame);
+    CuttingListCollector collector;
+    ExportPartList list;
+    collector.CollectObject(frame, list);
+    struct Piece {
+        int32_t group;
+        double length, width, depth;
+        int32_t count;
+        bool operator<(const Piece& o) const
+        {
+            return std::tie(group, length, width, depth, count) < std::tie(o.group, o.length, o.width, o.depth, o.count);
+        }
+    };
+    std::vector<Piece> beads;
+    for (int32_t i = 0; i < list.GetPartCount(); ++i) {
+        const PartListRecord* p = list.GetPart(i);
+        if (p->GetUnitGroup() == 59 || p->GetUnitGroup() == 60)
+            beads.push_back({p->GetUnitGroup(), p->GetLength(), p->GetWidth(), p->GetDepth(), p->GetBoardCount()});
+    }
+    std::sort(beads.begin(), beads.end());
+    // The opening inside the 60 wide members: 480 x 680.
+    const std::vector<Piece> expected = {
+        {59, 480, 10, 12, 1}, {59, 480, 10, 12, 1}, {59, 680, 10, 12, 1}, {59, 680, 10, 12, 1},
+        {60, 480, 8, 14, 1},  {60, 480, 8, 14, 1},  {60, 680, 8, 14, 1},  {60, 680, 8, 14, 1},
+    };
+    ASSERT_EQ(expected.size(), beads.size());
+    for (size_t i = 0; i < beads.size(); ++i) {
+        EXPECT_EQ(expected[i].group, beads[i].group) << i;
+        EXPECT_NEAR(expected[i].length, beads[i].length, 1e-6) << i;
+        EXPECT_NEAR(expected[i].width, beads[i].width, 1e-6) << i;
+        EXPECT_NEAR(expected[i].depth, beads[i].depth, 1e-6) << i;
+        EXPECT_EQ(expected[i].count, beads[i].count) << i;
+    }
 }

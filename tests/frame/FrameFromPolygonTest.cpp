@@ -168,6 +168,12 @@ TEST_F(FrameFromPolygonTest, A3DPolygonGivesTheFrameItsPlane)
     EXPECT_NEAR(1, along.y, 1e-9);
     EXPECT_NEAR(100, m.Offset().x, 1e-9);
     EXPECT_NEAR(200, m.Offset().y, 1e-9);
+    const WorldRect path = VWObjectHandle(Host().PluginObjects().GetPluginPath(Frames()[0])).Get2DBounds();
+    // Its path starts there: moved onto the frame's origin, it covers the polygon's 1000 by 600 from the point.
+    EXPECT_NEAR(100, path.left, 1e-9);
+    EXPECT_NEAR(200, path.bottom, 1e-9);
+    EXPECT_NEAR(600, path.right - path.left, 1e-9);
+    EXPECT_NEAR(1000, path.top - path.bottom, 1e-9);
 }
 
 TEST_F(FrameFromPolygonTest, NothingUsableGivesTheAlertAndNoFrame)

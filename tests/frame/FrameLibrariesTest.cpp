@@ -268,6 +268,64 @@ TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBeh
     EXPECT_EQ(mine, d().GetNamedObject("No frame"));
 }
 
+// A list of the drawing's own symbols reads a frame's names from an entry as a library list does, and a
+// list built again forgets the names read before: no profile of the last entry is offered for the next.
+TEST_F(FrameLibrariesTest, ADrawingsSymbolListReadsItsFramesNamesAndForgetsThemWhenBuiltAgain)
+{
+    const std::pair<int16_t, const char*> fields[] = {
+        {FrameField::kStileProfile, "Stile 70"}, {FrameField::kRailProfile, "Rail 60"},
+        {FrameField::kCentralStile, "Middle 40"}, {FrameField::kPanel, "Panel A"},
+        {FrameField::kAltPanel, "Glass B"},      {FrameField::kFrontBead, "Bead front"},
+        {FrameField::kBackBead, "Bead back"},    {FrameField::kFrameSection, "Two fields"},
+    };
+    const MCObjectHandle symbol = d().CreateSymbolDefinition("Two fields", nullptr);
+    const MCObjectHandle frame = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+    for (const auto& [index, value] : fields)
+        d().SetRecordField(d().GetParametricRecord(frame), index, value);
+    d().AddToContainer(frame, symbol);
+    d().CreateSymbolDefinition("Plain", nullptr);
+
+    RahmenResourceList list;
+    auto names = [&] {
+        return std::vector<std::string>{list.GetStileName().bytes(),     list.GetRailName().bytes(),
+                                        list.GetCenterStileName().bytes(), list.GetPanelName().bytes(),
+                                        list.GetAltPanelName().bytes(),    list.GetFrontBeadName().bytes(),
+                                        list.GetBackBeadName().bytes(),    list.GetFrameSectionName().bytes()};
+    };
+    list.BuildDocumentList();
+    EXPECT_TRUE(list.IsDocumentList());
+    EXPECT_EQ("Plain|Two fields", Names(list));
+    list.FillEntry(list.FindEntry("Two fields"), 0, 0, 0, 0);
+    std::vector<std::string> read;
+    for (const auto& field : fields)
+        read.push_back(field.second);
+    EXPECT_EQ(read, names());
+    EXPECT_EQ(symbol, d().GetNamedObject("Two fields")) << "the drawing's symbol stays";
+
+    list.BuildDocumentList();
+    EXPECT_EQ(std::vector<std::string>(8), names());
+    EXPECT_EQ(2, list.GetCount());
+
+    // Stepping through the entries that hold a frame passes over the plain symbol, both ways.
+    const MCObjectHandle second = d().CreateSymbolDefinition("Three fields", nullptr);
+    d().AddToContainer(d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0), second);
+    list.BuildDocumentList();
+    ASSERT_EQ(3, list.GetCount());
+    const auto current = [&] { return list.GetEntryName(list.GetCurrentIndex()).bytes(); };
+    ASSERT_TRUE(list.FindFirstFrameEntry());
+    EXPECT_EQ("Two fields", current());
+    EXPECT_FALSE(list.HasPreviousFrameEntry());
+    EXPECT_TRUE(list.HasNextFrameEntry());
+    ASSERT_TRUE(list.NextFrameEntry());
+    EXPECT_EQ("Three fields", current());
+    EXPECT_FALSE(list.HasNextFrameEntry());
+    EXPECT_FALSE(list.NextFrameEntry());
+    EXPECT_TRUE(list.HasPreviousFrameEntry());
+    ASSERT_TRUE(list.PreviousFrameEntry());
+    EXPECT_EQ("Two fields", current());
+    EXPECT_FALSE(list.PreviousFrameEntry());
+}
+
 TEST_F(FrameLibrariesTest, APartitionsFrameIsFoundBehindOtherPluginObjects)
 {
     d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
@@ -818,6 +876,21 @@ TEST_F(FramePreferencesTest, ShowsTheDefaultsAndOkWritesThemBack)
     EXPECT_EQ("LW-Frame-Stile", Default(FrameField::kStileClass));
     EXPECT_EQ("Zeta", Default(FrameField::kRailClass));
     EXPECT_EQ("Eckig 60x20", Default(FrameField::kStileProfile));
+}
+
+// A stored section that has a file of its own is listed once, in its place among the files, whichever
+// place that is.
+TEST_F(FramePreferencesTest, AStoredSectionWithItsOwnFileIsListedOnce)
+{
+    for (const char* stored : {"Three rows", "Two fields"}) {
+        SetDefault(FrameField::kFrameSection, stored);
+        driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+            EXPECT_EQ("Three rows|Two fields", Entries(s, P::kFrameSection)) << stored;
+            EXPECT_EQ(stored, s.control(P::kFrameSection)->entries[size_t(s.selected(P::kFrameSection))].text.bytes());
+            s.cancel();
+        });
+        EXPECT_EQ(-5, RunFramePreferences(0));
+    }
 }
 
 TEST_F(FramePreferencesTest, AnAlternativePanelChosenThroughEditEnablesItsResizeBox)

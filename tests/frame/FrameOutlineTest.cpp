@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "frame/FrameOutline.h"
+#include "frame/LWPolyRahmen.h"
 
 using namespace FrameGeometry;
 
@@ -88,4 +90,40 @@ TEST(FrameOutlineTest, ZeroEdgesGiveAngleZeroNotNaN)
     ASSERT_EQ(5, repeated.EdgeCount());
     for (int16_t i = 0; i < repeated.EdgeCount(); ++i)
         EXPECT_FALSE(std::isnan(repeated.GetTurnAngle(i))) << i;
+}
+
+// The builder's outline runs clockwise without repeated vertices: one turned the other way is reversed, a
+// closed one still starting at its first vertex; a vertex on its neighbour, the closing repeat of the first
+// and a hair's-breadth tail back onto the first are dropped.
+TEST(FrameOutlineTest, NormalisedOutlinesRunClockwiseWithoutRepeatedVertices)
+{
+    using Points = std::vector<WorldPt>;
+    const Points square = {{0, 0}, {0, 800}, {600, 800}, {600, 0}};
+    const struct {
+        const char* what;
+        Points in;
+        bool closed;
+        Points out;
+    } cases[] = {
+        {"clockwise", square, true, square},
+        {"counter-clockwise, closed", {{0, 0}, {600, 0}, {600, 800}, {0, 800}}, true, square},
+        {"counter-clockwise, open", {{0, 0}, {600, 0}, {600, 800}, {0, 800}}, false,
+         {{0, 800}, {600, 800}, {600, 0}, {0, 0}}},
+        {"a repeated vertex", {{0, 0}, {0, 800}, {0, 800}, {600, 800}, {600, 0}}, true, square},
+        {"the first repeated at the end", {{0, 0}, {0, 800}, {600, 800}, {600, 0}, {0, 0}}, true, square},
+        {"a tail back onto the first", {{0, 0}, {0, 800}, {600, 800}, {600, 0}, {0, 0}, {1e-7, 0}, {0.5e-7, 0}}, true,
+         square},
+    };
+    for (const auto& c : cases) {
+        VWPolyLine outline(c.in);
+        LWPolyRahmen::NormaliseOutline(outline, c.closed);
+        Points got;
+        for (int16_t i = 0; i < outline.GetVertexCount(); ++i)
+            got.push_back(outline.GetVertexPoint(i));
+        ASSERT_EQ(c.out.size(), got.size()) << c.what;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(c.out[i].x, got[i].x) << c.what << " " << i;
+            EXPECT_EQ(c.out[i].y, got[i].y) << c.what << " " << i;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 
 #include "frame/LWPolyRahmen.h"
+#include "frame/FrameParameters.h"
 #include "frame/LWRahmenPIO.h"
 #include "interfaces/MaterialDialogValues.h"
 #include "materials/MaterialTemplateObject.h"
@@ -92,6 +93,17 @@ TEST_F(FramePieceMaterialsTest, PiecesReadTheirRecordsWithTheStileHeightAsThickn
     ASSERT_EQ(4u, values.size());
     for (const MaterialDialogValues& v : values)
         EXPECT_EQ(20, v.boardThickness);
+    // The thickness is the height of the stile profile the frame names now; one not in the drawing gives
+    // none.
+    MakeProfileSymbol("Tall 60x26", 60, 26);
+    for (const auto& [stile, thickness] : {std::pair{"Tall 60x26", 26.0}, std::pair{"Gone", 0.0}}) {
+        d().SetRecordField(d().GetParametricRecord(frame), FrameField::kStileProfile, stile);
+        values.clear();
+        LWRahmenPIO::GetPartMaterials(frame, values);
+        ASSERT_EQ(4u, values.size()) << stile;
+        for (const MaterialDialogValues& v : values)
+            EXPECT_EQ(thickness, v.boardThickness) << stile;
+    }
 }
 
 TEST_F(FramePieceMaterialsTest, SettingMaterialsKeepsOneRecordPerPieceAndLeavesPanelsAlone)

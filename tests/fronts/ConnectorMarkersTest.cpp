@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "fronts/division/CFELWElement.h"
@@ -93,6 +94,43 @@ TEST_F(ConnectorMarkersTest, MiddleSideEndsFollowTheirTerminationKinds)
     EXPECT_EQ(690, d.centres[0].y);
     EXPECT_EQ(119, d.centres[1].x);
     EXPECT_EQ(5, d.centres[1].y);
+}
+
+// One marker is a single polyline: three nested squares 6, 4 and 2 across about its point, each closed at
+// its lower left corner, then the point itself; a double marker is two such, 6 apart.
+TEST_F(ConnectorMarkersTest, AMarkerIsThreeNestedSquaresAboutItsPoint)
+{
+    class Outlines : public VerbinderDrawer {
+    public:
+        using VerbinderDrawer::VerbinderDrawer;
+        std::vector<std::vector<WorldPt>> complete;
+
+    protected:
+        void DrawMarkerOutline(const FixedPointList& points) override
+        {
+            if (points.GetCount() == 17)
+                complete.emplace_back(points.GetPoints(), points.GetPoints() + points.GetCount());
+        }
+    };
+    const auto expected = [](double x, double y) {
+        std::vector<WorldPt> out;
+        for (const double h : {3.0, 2.0, 1.0})
+            for (const auto& [dx, dy] : {std::pair{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-h, -h}})
+                out.emplace_back(x + dx, y + dy);
+        out.emplace_back(x, y);
+        out.emplace_back(x, y);
+        return out;
+    };
+    Outlines d(nullptr, nullptr, &list, nullptr);
+    d.DrawMarker(WorldPt(100, 10));
+    d.DrawDoubleMarker(WorldPt(50, 40));
+    const std::vector<std::vector<WorldPt>> want = {expected(100, 10), expected(47, 40), expected(53, 40)};
+    ASSERT_EQ(want.size(), d.complete.size());
+    for (size_t m = 0; m < want.size(); ++m)
+        for (size_t i = 0; i < want[m].size(); ++i) {
+            EXPECT_EQ(want[m][i].x, d.complete[m][i].x) << m << " " << i;
+            EXPECT_EQ(want[m][i].y, d.complete[m][i].y) << m << " " << i;
+        }
 }
 
 TEST_F(ConnectorMarkersTest, BoardsNeedTheirOwnRecordAndALooseShelfTakesBothEnds)

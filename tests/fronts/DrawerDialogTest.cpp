@@ -472,6 +472,31 @@ TEST_F(DrawerDialogTest, TheHandlePagePlacesTwoHandlesAndAStrip)
     SymbolTreeView::SetHandleReader(nullptr);
 }
 
+// The handle positions go round the drawer front's picture from its top left corner, clockwise, the
+// centre last: each position is the hot spot standing at its place on the page.
+TEST_F(DrawerDialogTest, EachHandlePositionIsTheHotSpotAtItsPlaceOnThePicture)
+{
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageHandle);
+        const ui::Window* centre = s.control(kDrawerHotSpots[8]);
+        ASSERT_NE(nullptr, centre);
+        // Where the spot's middle lies: -1 before the centre spot, 0 over it, 1 after it.
+        const auto place = [](int low, int high, int centreLow, int centreHigh) {
+            const int middle = (low + high) / 2;
+            return middle < centreLow ? -1 : middle > centreHigh ? 1 : 0;
+        };
+        const int columns[9] = {-1, 0, 1, 1, 1, 0, -1, -1, 0}, rows[9] = {-1, -1, -1, 0, 1, 1, 1, 0, 0};
+        for (int i = 0; i < 9; ++i) {
+            const ui::Window* spot = s.control(kDrawerHotSpots[size_t(i)]);
+            ASSERT_NE(nullptr, spot) << i;
+            const ui::Rect& r = spot->rect;
+            EXPECT_EQ(columns[i], place(r.left, r.right, centre->rect.left, centre->rect.right)) << i;
+            EXPECT_EQ(rows[i], place(r.top, r.bottom, centre->rect.top, centre->rect.bottom)) << i;
+        }
+        s.cancel();
+    }));
+}
+
 // The Double page stores the panel of a plain drawer and nothing of a framed one.
 TEST_F(DrawerDialogTest, ThePanelPageStoresNothingForAFrameConstruction)
 {

@@ -389,6 +389,35 @@ TEST_F(FrontBuildTest, DoorLeavesShareTheOpeningAndEverySecondLeafIsMirrored)
     EXPECT_FALSE(Model()->LayoutDoorLeaves(again, false, 0));
 }
 
+// A door of three leaves shares its opening by whichever side it is hinged: each leaf a third of the
+// opening less the outer gaps and the two middle gaps, the middle gap between neighbours, side by side for a
+// hinge on the left or right and stacked for one on the top or bottom.
+TEST_F(FrontBuildTest, DoorLeavesAreLaidOutSideBySideOrStackedByTheirHinge)
+{
+    struct Case {
+        char hinge;
+        bool stacked;
+    };
+    for (const Case& c : {Case{'l', false}, Case{'r', false}, Case{'u', true}, Case{'o', true}}) {
+        SCOPED_TRACE(c.hinge);
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        SetDoor(root->GetDoor(), 'b', c.hinge);
+        root->GetDoor().SetSecondCode(3);
+        Build(root);
+        std::vector<Part> leaves = OfType(Parts(), 3);
+        ASSERT_EQ(3u, leaves.size());
+        auto low = [&](const Part& p) { return c.stacked ? p.cube.minZ : p.cube.minX; };
+        std::sort(leaves.begin(), leaves.end(), [&](const Part& a, const Part& b) { return low(a) < low(b); });
+        const double w = ((c.stacked ? 720 : 600) - 4 - 6) / 3.0;
+        for (int i = 0; i < 3; ++i) {
+            const Part& leaf = leaves[i];
+            EXPECT_NEAR(2 + i * (w + 3), low(leaf), 1e-6) << i;
+            EXPECT_NEAR(w, c.stacked ? leaf.Height() : leaf.Width(), 1e-6) << i;
+            EXPECT_NEAR(c.stacked ? 596 : 716, c.stacked ? leaf.Width() : leaf.Height(), 1e-6) << i;
+        }
+    }
+}
+
 TEST_F(FrontBuildTest, GapsAtConstructionBoardsAndFaceFrames)
 {
     FrontNode* root = MakeRoot(600, 720, 'H');
@@ -1526,6 +1555,33 @@ WorldCube BoundsOf(MCObjectHandle h)
 }
 
 }  // namespace
+
+// A drawer's parts stand in one group of the drawer class, also when that class is the drawing's first
+// (index 1).
+TEST_F(FrontBuildTest, ADrawersPartsStandInTheDrawerClassEvenTheDrawingsFirst)
+{
+    WriteFileBytes(Resources() / "Configurations" / "Classes.txt", "Schublade:Drawer box\r\n");
+    DediroVedodir::ReleaseInstance();
+    ASSERT_EQ(1, Host().Classes().GetClassCount()) << "the drawing has its none class only";
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    SetDoor(d->GetDrawer(), 'a', 'r');
+    d->SetDrawerSideCount(3);
+    d->SetSFLetter('S');
+    d->SetSFValue(5, 400);
+    Build(root);
+    const int32_t drawerClass = Host().Classes().FindClass("Drawer box");
+    ASSERT_EQ(1, drawerClass);
+    std::vector<MCObjectHandle> classed;
+    for (MCObjectHandle g : OfObjectType(cabinet.GetHandle(), ObjectType::kGroup))
+        if (Doc().GetClassIndex(g) == drawerClass)
+            classed.push_back(g);
+    ASSERT_EQ(1u, classed.size());
+    std::vector<Part> inside;
+    CollectParts(classed[0], inside);
+    EXPECT_EQ(2u, OfType(inside, 17).size()) << "the box sides";
+    EXPECT_EQ(1u, OfType(inside, 16).size()) << "the front";
+}
 
 TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
 {

@@ -309,6 +309,13 @@ TEST_F(FrontCodeTest, RoundTripOfEveryGroup)
         "\"e4\" 3 4 )";
     Read(rich);
     ASSERT_FALSE(error);
+    // The framed drawer front's values after FT (two frame values and the thickness) and FP (the panel's).
+    const FrontElement& framed = Child(0)->GetDrawer();
+    EXPECT_EQ(5, framed.GetFrameValueE());
+    EXPECT_EQ(6, framed.GetFrameValueF());
+    EXPECT_EQ(19, framed.GetThickness());
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(i - 3, framed.GetPanelValue(i)) << i;
     const std::string first = Write();
     const FittingList firstList = Fittings();
     EXPECT_EQ(firstList.GetCount(), 10);

@@ -618,6 +618,44 @@ TEST_F(FrontLayoutTest, HingePositions)
 // A door too low for its end hinges' distances (100 from each end leave them under 64 apart, or the hole
 // grid puts both on one hole): each end hinge stands in the middle of its half of the hinge edge, then on the
 // grid; one the grid takes in too close goes a hole further out; a door high enough keeps the distances.
+// The hinges go along the door's hinge edge, from its lower end; on a carcass of size kind 1 with a face
+// frame and a plinth the door stands the plinth higher. Either leaf of a double door, and a door hinged on
+// its top edge, take the same range.
+TEST_F(FrontLayoutTest, TheHingeRangeRisesByThePlinthOnlyOnAFaceFramedCarcassOfKindOne)
+{
+    FrontNode* root = MakeRoot(600, 1000, 'H');
+    Add(root, "300", Model());
+    FrontNode* door = Add(root, " ", Model());
+    ASSERT_TRUE(root->Layout(Model(), 0, 0, true));
+    ASSERT_NEAR(300, door->GetOutlineMinY(), 1e-9);
+    unit->SetPlinthHeight(100);
+    const struct {
+        bool plinth;
+        char faceFrame;
+        int16_t polygonKind;
+        char hinge;
+        int state;
+        bool secondLeaf;
+        double raised;
+    } cases[] = {
+        {true, 'F', 1, 'l', 1, false, 100}, {true, 'F', 1, 'r', 1, false, 100}, {true, 'F', 1, 'o', 1, false, 100},
+        {true, 'F', 1, 'l', 2, true, 100},  {false, 'F', 1, 'l', 1, false, 0},  {true, 'N', 1, 'l', 1, false, 0},
+        {true, 'F', 0, 'l', 1, false, 0},   {true, 'F', 2, 'r', 1, false, 0},   {true, 'F', 0, 'l', 2, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plinth << c.faceFrame << c.polygonKind << c.hinge << c.state);
+        unit->SetHasPlinth(c.plinth);
+        unit->SetFaceFrameKind(c.faceFrame);
+        unit->SetPolygonKind(c.polygonKind);
+        door->GetDoor().SetState(c.state);
+        door->GetDoor().SetHingeSide(c.hinge);
+        double start = 0, end = 0;
+        door->GetHingeRange(*unit, start, end, c.secondLeaf);
+        EXPECT_NEAR(300 + c.raised, start, 1e-9);
+        EXPECT_NEAR(1000 + c.raised, end, 1e-9);
+    }
+}
+
 TEST_F(FrontLayoutTest, OnADoorTooLowForItsHingeDistancesTheHingesShareItsEdge)
 {
     unit->SetHasPlinth(false);

@@ -206,8 +206,9 @@ TEST_F(FrontTraverserTest, FramedFrontsDrawTheirMembersAndFilling)
         size_t lines;
     };
     // 'G': 4 edges, 4 inner edges, 4 mitres, 2 x 4 filling edges and 4 corner lines; type 0 no members.
-    // 'H' with the long-rail flag: inner top and bottom, then inner left and right; no mitres.
-    for (const Case c : {Case{'G', 24}, Case{0, 16}, Case{'H', 20}}) {
+    // 'H' with the long-rail flag: inner top and bottom, then inner left and right; no mitres. 'V' with the
+    // long-stile flag: inner left and right, then inner top and bottom.
+    for (const Case c : {Case{'G', 24}, Case{0, 16}, Case{'H', 20}, Case{'V', 20}}) {
         door.SetFrameType(c.type);
         const auto ops = Paint([&] {
             FrontDrawer d(root, &controller, &style);
@@ -219,6 +220,14 @@ TEST_F(FrontTraverserTest, FramedFrontsDrawTheirMembersAndFilling)
             EXPECT_EQ("60,920-60,380", lines[4]) << "inner left, between the cross rails";
             EXPECT_EQ("0,1000-60,920", lines[8]) << "the mitre at the bottom left";
             EXPECT_EQ("600,300-540,380", lines[10]) << "the mitre at the top right";
+        }
+        // 'H': the rails run the whole width and the stiles stand between them; 'V' the other way round.
+        if (c.type == 'H') {
+            EXPECT_EQ((Strings{"0,380-600,380", "0,920-600,920", "60,920-60,380", "540,920-540,380"}),
+                      Strings(lines.begin() + 4, lines.begin() + 8));
+        } else if (c.type == 'V') {
+            EXPECT_EQ((Strings{"60,1000-60,300", "540,1000-540,300", "60,380-540,380", "60,920-540,920"}),
+                      Strings(lines.begin() + 4, lines.begin() + 8));
         }
         // The filling's outer edges lie the profile offset inside the opening within the frame.
         const std::string outerBottom = lines[c.lines - 12 + 1];

@@ -464,7 +464,8 @@ void NCExportTabView::LoadValues()
     D.EnableItem(kAllOnLayer, true);
     D.EnableItem(kOnlySelected, groups);
     D.EnableItem(kAllButSelected, groups);
-    D.SetItemChecked(kAllPartsFrom, fExportKind == 1);
+    // Without units "all parts from" cannot be chosen: the page stands on "all on the layer" alone.
+    D.SetItemChecked(kAllPartsFrom, fExportKind == 1 && !fUnits.empty());
     D.SetItemChecked(kDeleteLayers, fExportKind == 1 && fDeleteLayers);
     D.SetItemChecked(kAllOnLayer, fExportKind == 2 || (!groups && fExportKind != 1) || fExportKind == 0 ||
                                       (fExportKind == 1 && fUnits.empty()));

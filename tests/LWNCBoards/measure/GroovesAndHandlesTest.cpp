@@ -34,6 +34,7 @@
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
+#include "sdk/NativePath.h"
 #include "model/unit/BackModel.h"
 
 namespace {
@@ -85,6 +86,19 @@ protected:
         HostFixture::TearDown();
     }
 
+    // A door of the state with one "Bar" handle at the letters, its position value and horizontal offset.
+    static FrontElement BarDoor(int state, char horizontal, char vertical, double position, double offset)
+    {
+        FrontElement door;
+        door.SetState(state);
+        door.SetHandleName("Bar");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, horizontal);
+        door.SetHandleVerticalLetter(0, vertical);
+        door.SetHandlePositionValue(0, position);
+        door.SetHandleHorizontalOffset(0, offset);
+        return door;
+    }
     // A 19 mm door with one "Profile" handle at the letters, its grip groove 12 wide and 8 deep.
     static FrontElement GripProfileDoor(char horizontal, char vertical)
     {
@@ -652,6 +666,34 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
 }
 
+// A handle is drilled only where every hole of its pattern lies on the board: a pattern reaching 200 past
+// the handle's point is drilled in the middle of a front 600 wide, not from the left column 20 in.
+TEST_F(GroovesAndHandlesTest, AHandleWhosePatternsLastHoleRunsOffTheBoardIsNotDrilled)
+{
+    WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Fittings\\DrillingPatterns\\Bar.txt"),
+                   "5\t0\t0\t\t\t\t\t\t\t\t\t\t\t12\t\r\n5\t200\t0\t\t\t\t\t\t\t\t\t\t\t12\t\r\n");
+    MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
+    const struct {
+        char column;
+        size_t made;
+        double x;
+    } cases[] = {{'m', 1, (600 - 128) / 2.0 - 20}, {'l', 0, 0}, {'r', 1, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        FrontNode node;
+        node.SetDoor(BarDoor(1, c.column, 'u', 50, 20));
+        fPart = PartListRecord();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        WorldPt start;
+        MakeBoard(3, 600, 700, 19).CreateOutlinePolygon(start, 0, 0);
+        EXPECT_EQ(c.made ? 0 : -1, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+        const auto made = Objects();
+        ASSERT_EQ(c.made, made.size());
+        if (c.made)
+            EXPECT_NEAR(c.x, made[0].At().x, 1e-9);
+    }
+}
+
 // A handle set by its height above the floor is drilled where the drawing puts it: the floor height less
 // how high the unit stands at the front (hung at its insertion height, on its plinth when the plinth is
 // not in the front layout already, on a bottom cover over the plinth) and the front's lower gap.
@@ -905,15 +947,7 @@ TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUpright
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrontNode node;
-        FrontElement door;
-        door.SetState(c.state);
-        door.SetHandleName("Bar");
-        door.SetHandleCount(1);
-        door.SetHandleHorizontalLetter(0, c.column);
-        door.SetHandleVerticalLetter(0, 'o');
-        door.SetHandlePositionValue(0, 60);
-        door.SetHandleHorizontalOffset(0, 40);
-        node.SetDoor(door);
+        node.SetDoor(BarDoor(c.state, c.column, 'o', 60, 40));
         fPart = PartListRecord();
         fPart.SetBoardPosition(c.position);
         Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
