@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BodyFixtures.h"
 #include "bodies/BoxBody.h"
 #include "geometry/Extended2DPoly.h"
 
@@ -251,6 +252,50 @@ TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
     for (int k : {3, 7, 10, 11})
         EXPECT_NEAR(side.ComputeBodyEdge(k).GetStartPoint().x, 119, 1e-9) << k;
     EXPECT_TRUE(side.CheckBackSideVector());  // the back side's normal points to -z, not +z
+}
+
+// A rectangle seen from the plan, the front or the side makes the same box as the body fixture: every body
+// edge's ends and its three normals (a zero vector where the edge has none).
+TEST(Extended2DPolyBody, RectanglesOfEveryViewMakeTheBox)
+{
+    // Sized as the regeneration sizes a unit's outline: ordered, with inward edge normals.
+    Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
+    plan.SetSize3D(800, 19, 500);
+    Extended2DPoly raised = plan;
+    raised.SetYRange(5, 24);
+    Extended2DPoly front(600, 400, 1);
+    front.SetSize3D(600, 400, 19);
+    Extended2DPoly side = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {kSideFront, kSideTop, kSideBack, kSideBottom}, 2);
+    side.SetSize3D(19, 720, 560);
+    Extended2DPoly shifted = side;
+    shifted.SetXRange(100, 119);
+    const struct {
+        const char* what;
+        Extended2DPoly* outline;
+        BoxBody box;
+    } cases[] = {
+        {"plan", &plan, MakeBox(0, 800, 0, 19, 0, 500)},
+        {"plan, raised", &raised, MakeBox(0, 800, 5, 24, 0, 500)},
+        {"front", &front, MakeBox(0, 600, 0, 400, 0, 19)},
+        {"side", &side, MakeBox(0, 19, 0, 720, 0, 560)},
+        {"side, shifted", &shifted, MakeBox(100, 119, 0, 720, 0, 560)},
+    };
+    for (const auto& c : cases) {
+        BoxBody body;
+        c.outline->FillBodyEdges(body);
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(std::string(c.what) + ", edge " + std::to_string(k));
+            const EdgeLine3D& got = body.GetEdgeLine(k);
+            const EdgeLine3D& want = c.box.GetEdgeLine(k);
+            ASSERT_EQ(1, got.GetSegmentCount());
+            ExpectPt3(got.GetStartPoint(), want.GetStartPoint().x, want.GetStartPoint().y, want.GetStartPoint().z);
+            ExpectPt3(got.GetEndPoint(), want.GetEndPoint().x, want.GetEndPoint().y, want.GetEndPoint().z);
+            for (int slot = 0; slot < 3; ++slot) {
+                const WorldPt3 n = want.GetNormal(slot, 0);
+                ExpectPt3(got.GetNormal(slot, 0), n.x, n.y, n.z);
+            }
+        }
+    }
 }
 
 TEST(Extended2DPolyBody, AngleOfTheFrontSide)
