@@ -70,6 +70,9 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_FALSE(def.GetReferenceEndPoint(7).IsSet());
     EXPECT_FALSE(def.GetEdgeNormal(3).IsSet());
     EXPECT_EQ(def.GetEdgeBounds(2).left, 1.7976931348623157e308);
+    // An outline without points spans nothing.
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}),
+              (std::vector<double>{def.GetPointsMinX(), def.GetPointsMaxX(), def.GetPointsMinY(), def.GetPointsMaxY()}));
 
     Extended2DPoly o(600, 400, 1);
     ExpectEdge(o, 0, 0, 0, 0, 400, 3);
@@ -106,8 +109,16 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_FALSE(o.FindSide(kSideBack, index));
     EXPECT_EQ(index, 0);
     EXPECT_EQ(o.IndexOfSide(kSideBottom), 3);
-    EXPECT_EQ(o.GetPreviousSideCode(0), kSideBottom);
-    EXPECT_EQ(o.GetNextSideCode(3), kSideLeft);
+    // Codes left, top, right, bottom: each edge's neighbours round the ring.
+    const struct {
+        int i;
+        int32_t previous, next;
+    } around[] = {{0, kSideBottom, kSideTop}, {1, kSideLeft, kSideRight}, {2, kSideTop, kSideBottom},
+                  {3, kSideRight, kSideLeft}};
+    for (const auto& a : around) {
+        EXPECT_EQ(a.previous, o.GetPreviousSideCode(a.i)) << a.i;
+        EXPECT_EQ(a.next, o.GetNextSideCode(a.i)) << a.i;
+    }
     EXPECT_EQ(o.PreviousIndex(0), 3);
     EXPECT_EQ(o.NextIndex(3), 0);
     EXPECT_EQ(Extended2DPoly().GetPreviousSideCode(0), kSideNone);
