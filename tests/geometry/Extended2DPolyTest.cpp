@@ -119,6 +119,14 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
         EXPECT_EQ(a.previous, o.GetPreviousSideCode(a.i)) << a.i;
         EXPECT_EQ(a.next, o.GetNextSideCode(a.i)) << a.i;
     }
+    // Exchanged edges take their points, inward normals and codes along.
+    Extended2DPoly swapped = o;
+    swapped.ComputeEdgeNormals();
+    swapped.SwapEdges(0, 2);
+    ExpectEdge(swapped, 0, 600, 400, 600, 0, kSideRight);
+    ExpectEdge(swapped, 2, 0, 0, 0, 400, kSideLeft);
+    ExpectPt3(swapped.GetEdgeNormal(0), -1, 0, 0);
+    ExpectPt3(swapped.GetEdgeNormal(2), 1, 0, 0);
     EXPECT_EQ(o.PreviousIndex(0), 3);
     EXPECT_EQ(o.NextIndex(3), 0);
     EXPECT_EQ(Extended2DPoly().GetPreviousSideCode(0), kSideNone);
@@ -536,12 +544,24 @@ TEST(Extended2DPolyCuts, AShuffledOutlineIsCutLikeTheOrderedOne)
         double at;
         int side;
     };
-    // Two edges of the ring exchanged before it is stored; -1: the aligned edges stored (side runs reversed).
-    for (const auto& [a, b] : {std::pair{1, 3}, std::pair{0, 2}, std::pair{0, 3}, std::pair{-1, -1}}) {
+    // Two edges of the ring exchanged before it is stored; -1: the aligned edges stored (side runs reversed);
+    // -2: the ring stored the other way round (counter-clockwise, every edge turned).
+    for (const auto& [a, b] :
+         {std::pair{1, 3}, std::pair{0, 2}, std::pair{0, 3}, std::pair{-1, -1}, std::pair{-2, -2}}) {
         Extended2DPoly shuffled = ordered;
         if (a >= 0) {
             shuffled.RestoreReferencePoints();
             shuffled.SwapEdges(a, b);
+        } else if (a == -2) {
+            shuffled.RestoreReferencePoints();
+            const int n = shuffled.GetVertexCount();
+            for (int i = 0; i < n; ++i) {
+                const WorldPt start = shuffled.GetStartPoint(i);
+                shuffled.SetStartPoint(i, shuffled.GetEndPoint(i));
+                shuffled.SetEndPoint(i, start);
+            }
+            for (int i = 0; i < n / 2; ++i)
+                shuffled.SwapEdges(i, n - 1 - i);
         }
         shuffled.StoreReferencePoints();
         shuffled.AlignSideEdges();
@@ -626,9 +646,12 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
 
     Extended2DPoly a = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     Extended2DPoly b = Outline({{600, 0}, {600, 400}, {1200, 400}, {1200, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    a.SetZLength(19);
+    EXPECT_NEAR(a.ComputeBodyEdge(0).GetEndPoint().x, 600, 1e-9);  // kept in the body edge cache
     ASSERT_TRUE(a.Merge(b));
     EXPECT_EQ(a.GetVertexCount(), 4);
     EXPECT_NEAR(a.GetWidth(), 1200, 1e-9);
+    EXPECT_NEAR(a.ComputeBodyEdge(0).GetEndPoint().x, 1200, 1e-9) << "the body follows the merged outline";
 
     // The merged outline would need nine edges: refused.
     Extended2DPoly roofA = Outline({{0, 0}, {0, 10}, {3, 12}, {6, 11}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
