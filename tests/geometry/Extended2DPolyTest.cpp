@@ -119,6 +119,13 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
         EXPECT_EQ(a.previous, o.GetPreviousSideCode(a.i)) << a.i;
         EXPECT_EQ(a.next, o.GetNextSideCode(a.i)) << a.i;
     }
+    // An edge without length has no normal (and no direction); its neighbours keep theirs.
+    Extended2DPoly stub = Outline({{0, 0}, {0, 400}, {0, 400}, {600, 400}}, {kSideLeft, kSideTop, kSideTop, kSideBottom}, 1);
+    stub.ComputeEdgeNormals();
+    ExpectPt3(stub.GetEdgeNormal(1), 0, 0, 0);
+    ExpectPt(stub.GetEdgeDirection(1), 0, 0);
+    ExpectPt3(stub.GetEdgeNormal(0), 1, 0, 0);
+    ExpectPt3(stub.GetEdgeNormal(2), 0, -1, 0);
     // Exchanged edges take their points, inward normals and codes along.
     Extended2DPoly swapped = o;
     swapped.ComputeEdgeNormals();
