@@ -158,3 +158,37 @@ TEST(BoxBodyTopology, SegmentAtStartAndGuideTables)
     EXPECT_EQ(t, 5);
     EXPECT_EQ(tf, 5);
 }
+
+// The segment a ring's start neighbour offers: its last one where the neighbour meets the ring with its
+// end, else its first. Edge k of the box is cut into k % 2 + 2 pieces (an edge holds three at most).
+TEST(BoxBodyTopology, StartNeighbourSegmentOfEveryRingAndAxis)
+{
+    BoxBody body = MakeBox(0, 60, 0, 30, 0, 90);
+    for (int k = 0; k < 12; ++k) {
+        const WorldPt3 a = body.GetEdgeLine(k).GetStartPoint(), b = body.GetEdgeLine(k).GetEndPoint();
+        const int pieces = k % 2 + 2;
+        const auto at = [&](int i) {
+            const double t = double(i) / pieces;
+            return WorldPt3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+        };
+        EdgeLine3D cut(at(0), at(1));
+        for (int i = 1; i < pieces; ++i)
+            cut.AppendSegment(Segment3D(at(i), at(i + 1)), false);
+        ASSERT_EQ(pieces, cut.GetSegmentCount());
+        body.SetEdgeLine(k, cut);
+    }
+    // Ring, axis: the last segment of the neighbouring edge (in brackets); every other pair answers 0.
+    const struct {
+        int ring, axis, segment;
+    } lasts[] = {{1, 1, 1 /* 2 */}, {2, 0, 2 /* 1 */}, {4, 2, 2 /* 9 */},  {5, 1, 1 /* 6 */},
+                 {5, 2, 1 /* 8 */}, {6, 0, 2 /* 5 */}, {6, 2, 2 /* 11 */}, {7, 2, 2 /* 9 */},
+                 {8, 1, 1 /* 2 */}, {9, 0, 1 /* 0 */}, {9, 1, 2 /* 3 */},  {10, 0, 2 /* 1 */}};
+    for (int ring = -1; ring <= 12; ++ring)
+        for (int axis = -1; axis <= 3; ++axis) {
+            int expected = 0;
+            for (const auto& l : lasts)
+                if (l.ring == ring && l.axis == axis)
+                    expected = l.segment;
+            EXPECT_EQ(expected, body.GetStartNeighbourSegment(ring, axis)) << ring << ", " << axis;
+        }
+}
