@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "BoardPartFixture.h"
+#include "DrawingShapes.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/unit/BackModel.h"
 #include "model/unit/InteriorModel.h"
@@ -124,6 +127,67 @@ TEST_F(BackBuildOffsetsTest, OffsetsAndPanelFollowTheBackKind)
         EXPECT_NEAR(600 - c.right, cube.maxX, 1e-6);
         EXPECT_NEAR(c.bottom, cube.minY, 1e-6);
         EXPECT_NEAR(720 - c.top, cube.maxY, 1e-6);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+void CollectPoints(const CADObject& object, std::vector<WorldPt3>& out)
+{
+    if (object.IsGroup()) {
+        for (const CADObject& m : Members(object))
+            CollectPoints(m, out);
+        return;
+    }
+    for (const WorldPt3& p : Vertices(object))
+        out.push_back(p);
+}
+
+// A mitred back meets a top board, or a traverse where the unit has none, in a mitre: its inner face (drawn
+// at the smaller depth) stops the top board's 19 below its outer face. With neither it ends square.
+TEST_F(BackBuildOffsetsTest, AMitredBackMeetsATopBoardOrATraverseInAMitre)
+{
+    const struct {
+        bool topBoard, traverse;
+        bool mitred;
+    } cases[] = {{true, false, true}, {false, true, true}, {true, true, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        CabinetUnit unit;
+        MarkMaterialsFilled(unit);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        unit.SetHasTopBoard(c.topBoard);
+        unit.GetInteriorModel()->GetRecord()->SetHasBackTraverse(c.traverse);
+        BackRecord& r = *unit.GetBackModel()->GetRecord();
+        r.SetKind(BackRecord::kMitred);
+        r.SetBackThickness(8);
+        const CADObject cabinet = NewCabinet();
+        unit.GetBackModel()->Build(&outline, cabinet);
+        ASSERT_NE(nullptr, unit.GetBackModel()->GetBackObject());
+        std::vector<WorldPt3> points;
+        CollectPoints(CADObject(unit.GetBackModel()->GetBackObject()), points);
+        ASSERT_FALSE(points.empty());
+        // Drawn points: x, depth, height.
+        double front = 1e9, back = -1e9;
+        for (const WorldPt3& p : points) {
+            front = std::min(front, p.y);
+            back = std::max(back, p.y);
+        }
+        EXPECT_NEAR(8, back - front, 1e-6) << "the back's thickness";
+        double innerTop = -1e9, outerTop = -1e9;
+        for (const WorldPt3& p : points) {
+            if (std::fabs(p.y - front) < 1e-6)
+                innerTop = std::max(innerTop, p.z);
+            if (std::fabs(p.y - back) < 1e-6)
+                outerTop = std::max(outerTop, p.z);
+        }
+        EXPECT_NEAR(720, outerTop, 1e-6) << c.topBoard << c.traverse;
+        EXPECT_NEAR(c.mitred ? 701 : 720, innerTop, 1e-6) << c.topBoard << c.traverse;
     }
 }
 
