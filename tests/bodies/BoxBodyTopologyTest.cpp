@@ -192,3 +192,52 @@ TEST(BoxBodyTopology, StartNeighbourSegmentOfEveryRingAndAxis)
             EXPECT_EQ(expected, body.GetStartNeighbourSegment(ring, axis)) << ring << ", " << axis;
         }
 }
+
+// The neighbours a run along a face starts and ends at, per construction type and face: ring, face and
+// which end segment (0 first, 1 last); where a ring's edge has collapsed to a point, its fall-back.
+TEST(BoxBodyTopology, GuideNeighboursOfEveryTypeAndFace)
+{
+    struct End {
+        int ring, face, choice;
+    };
+    const struct {
+        int type, face;
+        End start, end;
+        End startElse, endElse;  // ring -1: no fall-back
+    } rows[] = {
+        {0, 2, {1, 4, 0}, {5, 5, 0}, {9, 3, 0}, {9, 3, 1}},    {0, 3, {1, 4, 1}, {5, 5, 1}, {8, 2, 0}, {8, 2, 1}},
+        {0, 4, {8, 2, 0}, {9, 3, 0}, {-1, 0, 0}, {-1, 0, 0}},  {0, 5, {8, 2, 1}, {9, 3, 1}, {-1, 0, 0}, {-1, 0, 0}},
+        {1, 0, {0, 2, 1}, {2, 3, 1}, {3, 1, 0}, {3, 1, 1}},    {1, 1, {0, 2, 0}, {2, 3, 0}, {1, 0, 0}, {1, 0, 1}},
+        {1, 2, {3, 1, 0}, {1, 0, 0}, {2, 3, 0}, {2, 3, 1}},    {1, 3, {3, 1, 1}, {1, 0, 1}, {0, 2, 0}, {0, 2, 1}},
+        {2, 0, {2, 4, 1}, {6, 5, 1}, {-1, 0, 0}, {-1, 0, 0}},  {2, 1, {2, 4, 0}, {6, 5, 0}, {-1, 0, 0}, {9, 0, 1}},
+        {2, 4, {10, 1, 0}, {9, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}, {2, 5, {10, 1, 1}, {9, 0, 1}, {-1, 0, 0}, {-1, 0, 0}},
+    };
+    const BoxBody box = MakeBox(0, 60, 0, 30, 0, 90);
+    // The same box with the edge of the ring collapsed onto its start.
+    const auto collapsed = [&box](int ring) {
+        BoxBody b = box;
+        const EdgeLine3D e = box.GetEdgeByRingIndex(ring);
+        for (int k = 0; k < 12; ++k)
+            if (box.GetEdgeLine(k).GetStartPoint() == e.GetStartPoint() &&
+                box.GetEdgeLine(k).GetEndPoint() == e.GetEndPoint())
+                b.SetEdgeLine(k, EdgeLine3D(e.GetStartPoint(), e.GetStartPoint()));
+        return b;
+    };
+    const auto expect = [](const BoxBody& b, int type, int face, const End& start, const End& end) {
+        int s = -5, t = -5, sf = -5, tf = -5, sc = -5, tc = -5;
+        ASSERT_TRUE(b.GetGuideNeighbours(type, face, s, t, sf, tf, sc, tc));
+        EXPECT_EQ((std::vector<int>{start.ring, start.face, start.choice, end.ring, end.face, end.choice}),
+                  (std::vector<int>{s, sf, sc, t, tf, tc}));
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << r.type << ", face " << r.face);
+        expect(box, r.type, r.face, r.start, r.end);
+        if (r.startElse.ring >= 0)
+            expect(collapsed(r.start.ring), r.type, r.face, r.startElse, r.end);
+        if (r.endElse.ring >= 0)
+            expect(collapsed(r.end.ring), r.type, r.face, r.start, r.endElse);
+    }
+    int s = -5, t = -5, sf = -5, tf = -5, sc = -5, tc = -5;
+    EXPECT_FALSE(box.GetGuideNeighbours(0, 0, s, t, sf, tf, sc, tc)) << "no run along a type's outline face";
+    EXPECT_FALSE(box.GetGuideNeighbours(3, 2, s, t, sf, tf, sc, tc));
+}
