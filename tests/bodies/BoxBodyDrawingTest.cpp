@@ -21,18 +21,6 @@ struct Notch {
 
 constexpr Notch kNone{0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace};
 
-// Every vertex of the group, members and their members in turn.
-void CollectVertices(const CADObject& object, std::vector<WorldPt3>& out)
-{
-    if (object.IsGroup()) {
-        for (const CADObject& m : Members(object))
-            CollectVertices(m, out);
-        return;
-    }
-    for (const WorldPt3& p : Vertices(object))
-        out.push_back(p);
-}
-
 std::vector<WorldPt3> Sorted(std::vector<WorldPt3> points)
 {
     std::sort(points.begin(), points.end(),

@@ -61,12 +61,7 @@ TEST_F(BackBuildOffsetsTest, OffsetsAndPanelFollowTheBackKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CabinetUnit unit;
-        MarkMaterialsFilled(unit);
-        Extended2DPoly outline;
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit.SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
+        Extended2DPoly outline = FrontOutline(unit);
         unit.SetLeftSideThickness(19);
         unit.SetRightSideThickness(18);
         unit.SetTopBoardThickness(17);
@@ -134,17 +129,6 @@ TEST_F(BackBuildOffsetsTest, OffsetsAndPanelFollowTheBackKind)
 
 namespace {
 
-void CollectPoints(const CADObject& object, std::vector<WorldPt3>& out)
-{
-    if (object.IsGroup()) {
-        for (const CADObject& m : Members(object))
-            CollectPoints(m, out);
-        return;
-    }
-    for (const WorldPt3& p : Vertices(object))
-        out.push_back(p);
-}
-
 // A mitred back meets a top board, or a traverse where the unit has none, in a mitre: its inner face (drawn
 // at the smaller depth) stops the top board's 19 below its outer face. With neither it ends square.
 TEST_F(BackBuildOffsetsTest, AMitredBackMeetsATopBoardOrATraverseInAMitre)
@@ -155,12 +139,7 @@ TEST_F(BackBuildOffsetsTest, AMitredBackMeetsATopBoardOrATraverseInAMitre)
     } cases[] = {{true, false, true}, {false, true, true}, {true, true, true}, {false, false, false}};
     for (const auto& c : cases) {
         CabinetUnit unit;
-        MarkMaterialsFilled(unit);
-        Extended2DPoly outline;
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit.SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
+        Extended2DPoly outline = FrontOutline(unit);
         unit.SetHasTopBoard(c.topBoard);
         unit.GetInteriorModel()->GetRecord()->SetHasBackTraverse(c.traverse);
         BackRecord& r = *unit.GetBackModel()->GetRecord();
@@ -170,7 +149,7 @@ TEST_F(BackBuildOffsetsTest, AMitredBackMeetsATopBoardOrATraverseInAMitre)
         unit.GetBackModel()->Build(&outline, cabinet);
         ASSERT_NE(nullptr, unit.GetBackModel()->GetBackObject());
         std::vector<WorldPt3> points;
-        CollectPoints(CADObject(unit.GetBackModel()->GetBackObject()), points);
+        CollectVertices(CADObject(unit.GetBackModel()->GetBackObject()), points);
         ASSERT_FALSE(points.empty());
         // Drawn points: x, depth, height.
         double front = 1e9, back = -1e9;
