@@ -166,13 +166,26 @@ TEST_F(BoardConstructionsTest, FramePieceRunEndsOnTwoSegments)
 
 TEST_F(BoardConstructionsTest, FramePieceMitredStart)
 {
-    // The face-5 end edge leans: the mitred start follows it, the plain start the face-4 end edge.
-    for (char letter : {'G', 'H'}) {
+    // The face-5 end edges lean 10 in at both ends: a mitred end follows its lean, a plain end (or an end
+    // with a side value, left at the start and right at the end of a rail) the face-4 end edge.
+    const struct {
+        char letter;
+        double right;
+        WorldPt3 start, end;
+    } cases[] = {
+        {'G', 5, WorldPt3(1, 54, 0), WorldPt3(300, 54, 0)},
+        {'G', 0, WorldPt3(1, 54, 0), WorldPt3(299, 54, 0)},
+        {'H', 5, WorldPt3(0, 54, 0), WorldPt3(300, 54, 0)},
+        {'H', 0, WorldPt3(0, 54, 0), WorldPt3(300, 54, 0)},
+    };
+    for (const auto& c : cases) {
         BoxBody b = Box(300, 60, 20);
-        b.SetEdgeLine5(EdgeLine3D(WorldPt3(10, 0, 20), WorldPt3(300, 0, 20)));
-        const CADObjectGroup piece = FramePiece(b, {10, 6, 6, 4, 1, 0, 0, 5, 0, 0}, 0, 0, letter);
-        const WorldPt3 n0 = BodyVertices(Members(Members(piece)[0])[1])[0];
-        EXPECT_TRUE(Near(n0, letter == 'G' ? WorldPt3(1, 54, 0) : WorldPt3(0, 54, 0))) << letter;
+        b.SetEdgeLine5(EdgeLine3D(WorldPt3(10, 0, 20), WorldPt3(290, 0, 20)));
+        const CADObjectGroup piece = FramePiece(b, {10, 6, 6, 4, 1, 0, 0, c.right, 0, 0}, 0, 0, c.letter);
+        const std::vector<WorldPt3> front = BodyVertices(Members(Members(piece)[0])[1]);
+        ASSERT_GE(front.size(), 2u);
+        EXPECT_TRUE(Near(front[0], c.start)) << c.letter << " " << c.right;
+        EXPECT_TRUE(Near(front[1], c.end)) << c.letter << " " << c.right << ": " << front[1].x;
     }
 }
 

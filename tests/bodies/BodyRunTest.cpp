@@ -430,3 +430,46 @@ TEST_F(BodyRunTest, FormatValuePairNeedsRoomForBoth)
 }
 
 }  // namespace
+
+// Every body of a run turns alike about the axis: each corner goes where the turn of its offset from the
+// axis puts it (clockwise seen along the axis's direction), for axes along x, along y and across all three.
+TEST(BodyRunTurn, EveryBodyTurnsAboutTheAxis)
+{
+    const auto turned = [](const WorldPt3& p, const Segment3D& axis, double degrees) {
+        const WorldPt3 a = axis.GetStart(), d = axis.GetEnd() - a;
+        const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        const WorldPt3 k(d.x / len, d.y / len, d.z / len), v = p - a;
+        const double c = std::cos(degrees * M_PI / 180), s = -std::sin(degrees * M_PI / 180);
+        const double kv = k.x * v.x + k.y * v.y + k.z * v.z;
+        const WorldPt3 kxv(k.y * v.z - k.z * v.y, k.z * v.x - k.x * v.z, k.x * v.y - k.y * v.x);
+        return WorldPt3(a.x + v.x * c + kxv.x * s + k.x * kv * (1 - c), a.y + v.y * c + kxv.y * s + k.y * kv * (1 - c),
+                        a.z + v.z * c + kxv.z * s + k.z * kv * (1 - c));
+    };
+    const BoxBody boxes[2] = {MakeBox(0, 10, 0, 20, 0, 30), MakeBox(40, 45, 5, 25, 10, 12)};
+    const struct {
+        const char* what;
+        Segment3D axis;
+        double degrees;
+    } cases[] = {
+        {"along x", Segment3D(WorldPt3(0, 40, 50), WorldPt3(100, 40, 50)), 90},
+        {"along y", Segment3D(WorldPt3(7, 0, 3), WorldPt3(7, 60, 3)), 30},
+        {"across", Segment3D(WorldPt3(1, 2, 3), WorldPt3(31, 22, 13)), 45},
+    };
+    for (const auto& c : cases) {
+        auto run = std::make_unique<BodyRun>();
+        run->SetBodyCount(2);
+        for (int i = 0; i < 2; ++i)
+            run->SetBody(i, boxes[i]);
+        run->RotateAboutAxis(c.axis, c.degrees);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 12; ++k) {
+                const EdgeLine3D before = boxes[i].GetEdgeLine(k), after = run->GetBody(i).GetEdgeLine(k);
+                const WorldPt3 start = turned(before.GetStartPoint(), c.axis, c.degrees);
+                const WorldPt3 end = turned(before.GetEndPoint(), c.axis, c.degrees);
+                EXPECT_TRUE(Near(after.GetStartPoint(), start, 1e-6))
+                    << c.what << ", body " << i << ", edge " << k << ": " << Text(after.GetStartPoint()) << " "
+                    << Text(start);
+                EXPECT_TRUE(Near(after.GetEndPoint(), end, 1e-6)) << c.what << ", body " << i << ", edge " << k;
+            }
+    }
+}

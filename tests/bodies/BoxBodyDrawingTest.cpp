@@ -21,18 +21,6 @@ struct Notch {
 
 constexpr Notch kNone{0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace};
 
-// Every vertex of the group, members and their members in turn.
-void CollectVertices(const CADObject& object, std::vector<WorldPt3>& out)
-{
-    if (object.IsGroup()) {
-        for (const CADObject& m : Members(object))
-            CollectVertices(m, out);
-        return;
-    }
-    for (const WorldPt3& p : Vertices(object))
-        out.push_back(p);
-}
-
 std::vector<WorldPt3> Sorted(std::vector<WorldPt3> points)
 {
     std::sort(points.begin(), points.end(),
@@ -90,6 +78,9 @@ TEST_F(BoxBodyDrawingTest, FacesByTypeAndNotch)
         {"back rebate", 2, {20, 8, 0, 3, 5}, 0, {g1, g1, p4, g3, p6, p6}},
         {"back groove", 2, {20, 8, 12, 3, 5}, 0, {g1, g1, p4, g5, p8, p8}},
         {"front division rebate", 2, {10, 8, 0, 4, 1}, 0, {g3, g1, p6, p6, g1, p4}},
+        {"bottom rebate", 2, {20, 8, 0, 1, 5}, 0, {g1, g1, p6, p6, g1, g3}},
+        {"top rebate", 2, {20, 8, 0, 0, 5}, 0, {g1, g1, p6, p6, g3, g1}},
+        {"bottom groove", 2, {20, 8, 12, 1, 5}, 0, {g1, g1, p8, p8, g1, g5}},
         {"face 5 only", 2, kNone, 6, {l, l, l, l}},
         {"face 2 groove stays surfaces", 2, {20, 8, 12, 2, 5}, 3, {g5}},
         {"no face", 2, kNone, 7, {}},
@@ -125,24 +116,42 @@ TEST_F(BoxBodyDrawingTest, PiecesOfANotchedFace)
 
 TEST_F(BoxBodyDrawingTest, BackRebateOnFaceZeroOfBothTypes)
 {
-    // The 20 x 8 bite at faces 3 and 5, whether drawn as an outline (type 0) or as the notched last
-    // segment (type 2).
-    const std::vector<WorldPt3> expected = Sorted({WorldPt3(0, 0, 19), WorldPt3(100, 0, 19), WorldPt3(100, 40, 19),
-                                                   WorldPt3(92, 40, 19), WorldPt3(92, 60, 19), WorldPt3(0, 60, 19)});
+    // Face 0 in host points (x, z, y) with a 20 x 8 rebate or groove along face 5 in face 3 or face 2, whether
+    // drawn as an outline (type 0) or as the notched last segment (type 2; the notch at the end of edge 10
+    // for face 3, of edge 8 for face 2).
+    const auto at = [](std::initializer_list<std::pair<double, double>> xz) {
+        std::vector<WorldPt3> points;
+        for (const auto& [x, z] : xz)
+            points.emplace_back(x, z, 19);
+        return Sorted(points);
+    };
+    const struct {
+        const char* what;
+        Notch notch;
+        std::vector<int> types;
+        std::vector<WorldPt3> face0;
+    } cases[] = {
+        {"rebate in face 3", {20, 8, 0, 3, 5}, {0, 2}, at({{0, 0}, {100, 0}, {100, 40}, {92, 40}, {92, 60}, {0, 60}})},
+        {"groove in face 3", {20, 8, 12, 3, 5}, {0, 2},
+         at({{0, 0}, {100, 0}, {100, 28}, {92, 28}, {92, 48}, {100, 48}, {100, 60}, {0, 60}})},
+        {"rebate in face 2", {20, 8, 0, 2, 5}, {2}, at({{0, 0}, {100, 0}, {100, 60}, {8, 60}, {8, 40}, {0, 40}})},
+        {"groove in face 2", {20, 8, 12, 2, 5}, {2},
+         at({{0, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 48}, {8, 48}, {8, 28}, {0, 28}})},
+    };
+    for (const auto& c : cases)
+        for (int type : c.types) {
+            BoxBody b = Board(c.notch);
+            const std::vector<CADObject> members = Members(Draw(b, type));
+            ASSERT_GE(members.size(), 5u) << c.what;
+            EXPECT_EQ(Sorted(Vertices(members[4])), c.face0) << c.what << ", type " << type;
+        }
+    // Face 5 of a rebate in face 3 is drawn from a copy whose face 3 moved 8 in.
     for (int type : {0, 2}) {
         BoxBody b = Board({20, 8, 0, 3, 5});
         const std::vector<CADObject> members = Members(Draw(b, type));
-        EXPECT_EQ(Sorted(Vertices(members[4])), expected) << type;
-        // Face 5 is drawn from a copy whose face 3 moved 8 in.
         for (const WorldPt3& p : Vertices(members[1].GetFirstMember()))
             EXPECT_LE(p.x, 92) << type;
     }
-    // Type 2 with a groove in face 2: the notch at the end of edge 8, 12 from face 5.
-    BoxBody groove = Board({20, 8, 12, 2, 5});
-    const std::vector<CADObject> members = Members(Draw(groove, 2));
-    EXPECT_EQ(Sorted(Vertices(members[4])),
-              Sorted({WorldPt3(0, 0, 19), WorldPt3(100, 0, 19), WorldPt3(100, 60, 19), WorldPt3(0, 60, 19),
-                      WorldPt3(0, 48, 19), WorldPt3(8, 48, 19), WorldPt3(8, 28, 19), WorldPt3(0, 28, 19)}));
 }
 
 TEST_F(BoxBodyDrawingTest, InactiveNotchMovesNoFace)

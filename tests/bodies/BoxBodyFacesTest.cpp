@@ -188,6 +188,10 @@ TEST(BoxBodyFaces, TriangularFaceFour)
     EXPECT_EQ(zero.GetEdgeLine2().GetLength(), 0);
     ExpectPoint(zero.GetEdgeLine2().GetStartPoint(), 0, 10, 0);
     ExpectPoint(zero.GetEdgeLine8().GetStartPoint(), 0, 10, 0);
+    // The edges across the thickness at the apex run from the front apex to the back one.
+    ExpectPoint(zero.GetEdgeLine8().GetEndPoint(), 0, 10, 2);
+    ExpectPoint(zero.GetEdgeLine9().GetStartPoint(), 0, 10, 0);
+    ExpectPoint(zero.GetEdgeLine9().GetEndPoint(), 0, 10, 2);
 
     BoxBody one = b;
     one.OffsetFace1(0, 3);

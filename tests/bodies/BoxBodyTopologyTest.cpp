@@ -158,3 +158,86 @@ TEST(BoxBodyTopology, SegmentAtStartAndGuideTables)
     EXPECT_EQ(t, 5);
     EXPECT_EQ(tf, 5);
 }
+
+// The segment a ring's start neighbour offers: its last one where the neighbour meets the ring with its
+// end, else its first. Edge k of the box is cut into k % 2 + 2 pieces (an edge holds three at most).
+TEST(BoxBodyTopology, StartNeighbourSegmentOfEveryRingAndAxis)
+{
+    BoxBody body = MakeBox(0, 60, 0, 30, 0, 90);
+    for (int k = 0; k < 12; ++k) {
+        const WorldPt3 a = body.GetEdgeLine(k).GetStartPoint(), b = body.GetEdgeLine(k).GetEndPoint();
+        const int pieces = k % 2 + 2;
+        const auto at = [&](int i) {
+            const double t = double(i) / pieces;
+            return WorldPt3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+        };
+        EdgeLine3D cut(at(0), at(1));
+        for (int i = 1; i < pieces; ++i)
+            cut.AppendSegment(Segment3D(at(i), at(i + 1)), false);
+        ASSERT_EQ(pieces, cut.GetSegmentCount());
+        body.SetEdgeLine(k, cut);
+    }
+    // Ring, axis: the last segment of the neighbouring edge (in brackets); every other pair answers 0.
+    const struct {
+        int ring, axis, segment;
+    } lasts[] = {{1, 1, 1 /* 2 */}, {2, 0, 2 /* 1 */}, {4, 2, 2 /* 9 */},  {5, 1, 1 /* 6 */},
+                 {5, 2, 1 /* 8 */}, {6, 0, 2 /* 5 */}, {6, 2, 2 /* 11 */}, {7, 2, 2 /* 9 */},
+                 {8, 1, 1 /* 2 */}, {9, 0, 1 /* 0 */}, {9, 1, 2 /* 3 */},  {10, 0, 2 /* 1 */}};
+    for (int ring = -1; ring <= 12; ++ring)
+        for (int axis = -1; axis <= 3; ++axis) {
+            int expected = 0;
+            for (const auto& l : lasts)
+                if (l.ring == ring && l.axis == axis)
+                    expected = l.segment;
+            EXPECT_EQ(expected, body.GetStartNeighbourSegment(ring, axis)) << ring << ", " << axis;
+        }
+}
+
+// The neighbours a run along a face starts and ends at, per construction type and face: ring, face and
+// which end segment (0 first, 1 last); where a ring's edge has collapsed to a point, its fall-back.
+TEST(BoxBodyTopology, GuideNeighboursOfEveryTypeAndFace)
+{
+    struct End {
+        int ring, face, choice;
+    };
+    const struct {
+        int type, face;
+        End start, end;
+        End startElse, endElse;  // ring -1: no fall-back
+    } rows[] = {
+        {0, 2, {1, 4, 0}, {5, 5, 0}, {9, 3, 0}, {9, 3, 1}},    {0, 3, {1, 4, 1}, {5, 5, 1}, {8, 2, 0}, {8, 2, 1}},
+        {0, 4, {8, 2, 0}, {9, 3, 0}, {-1, 0, 0}, {-1, 0, 0}},  {0, 5, {8, 2, 1}, {9, 3, 1}, {-1, 0, 0}, {-1, 0, 0}},
+        {1, 0, {0, 2, 1}, {2, 3, 1}, {3, 1, 0}, {3, 1, 1}},    {1, 1, {0, 2, 0}, {2, 3, 0}, {1, 0, 0}, {1, 0, 1}},
+        {1, 2, {3, 1, 0}, {1, 0, 0}, {2, 3, 0}, {2, 3, 1}},    {1, 3, {3, 1, 1}, {1, 0, 1}, {0, 2, 0}, {0, 2, 1}},
+        {2, 0, {2, 4, 1}, {6, 5, 1}, {-1, 0, 0}, {-1, 0, 0}},  {2, 1, {2, 4, 0}, {6, 5, 0}, {-1, 0, 0}, {9, 0, 1}},
+        {2, 4, {10, 1, 0}, {9, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}, {2, 5, {10, 1, 1}, {9, 0, 1}, {-1, 0, 0}, {-1, 0, 0}},
+    };
+    const BoxBody box = MakeBox(0, 60, 0, 30, 0, 90);
+    // The same box with the edge of the ring collapsed onto its start.
+    const auto collapsed = [&box](int ring) {
+        BoxBody b = box;
+        const EdgeLine3D e = box.GetEdgeByRingIndex(ring);
+        for (int k = 0; k < 12; ++k)
+            if (box.GetEdgeLine(k).GetStartPoint() == e.GetStartPoint() &&
+                box.GetEdgeLine(k).GetEndPoint() == e.GetEndPoint())
+                b.SetEdgeLine(k, EdgeLine3D(e.GetStartPoint(), e.GetStartPoint()));
+        return b;
+    };
+    const auto expect = [](const BoxBody& b, int type, int face, const End& start, const End& end) {
+        int s = -5, t = -5, sf = -5, tf = -5, sc = -5, tc = -5;
+        ASSERT_TRUE(b.GetGuideNeighbours(type, face, s, t, sf, tf, sc, tc));
+        EXPECT_EQ((std::vector<int>{start.ring, start.face, start.choice, end.ring, end.face, end.choice}),
+                  (std::vector<int>{s, sf, sc, t, tf, tc}));
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << r.type << ", face " << r.face);
+        expect(box, r.type, r.face, r.start, r.end);
+        if (r.startElse.ring >= 0)
+            expect(collapsed(r.start.ring), r.type, r.face, r.startElse, r.end);
+        if (r.endElse.ring >= 0)
+            expect(collapsed(r.end.ring), r.type, r.face, r.start, r.endElse);
+    }
+    int s = -5, t = -5, sf = -5, tf = -5, sc = -5, tc = -5;
+    EXPECT_FALSE(box.GetGuideNeighbours(0, 0, s, t, sf, tf, sc, tc)) << "no run along a type's outline face";
+    EXPECT_FALSE(box.GetGuideNeighbours(3, 2, s, t, sf, tf, sc, tc));
+}

@@ -46,3 +46,15 @@ inline std::vector<WorldPt3> Vertices(const CADObject& object)
     const int n = object.GetVertices(64, points);
     return std::vector<WorldPt3>(points, points + n);
 }
+
+// Every vertex of the group, members and their members in turn.
+inline void CollectVertices(const CADObject& object, std::vector<WorldPt3>& out)
+{
+    if (object.IsGroup()) {
+        for (const CADObject& m : Members(object))
+            CollectVertices(m, out);
+        return;
+    }
+    for (const WorldPt3& p : Vertices(object))
+        out.push_back(p);
+}

@@ -10,6 +10,7 @@
 #include "UnitFixture.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/objects/VWObjectHandle.h"
 #include "model/partlists/CNCInfo.h"
@@ -20,6 +21,18 @@
 
 class BoardPartFixture : public UnitFixture {
 protected:
+    // A unit 600 wide, 720 high and 560 deep drawn from the front, its materials filled.
+    static Extended2DPoly FrontOutline(CabinetUnit& unit)
+    {
+        MarkMaterialsFilled(unit);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        return outline;
+    }
+
     // A carcass space 500 wide, 700 high and 400 deep, seen from the front (outline kind 1).
     static BoxBody Space() { return MakeBox(0, 500, 0, 700, 0, 400); }
 

@@ -29,8 +29,14 @@ public:
     int32_t GetEdgeCount() const override { return edges; }
     double GetEdgeLength() const override { return edges * 600.0; }
     int16_t GetSlantedSegmentCount() const override { return slanted; }
+    bool HasCovering() const override { return inner || outer; }
+    bool HasCovering1() const override { return inner; }
+    bool HasCovering2() const override { return outer; }
+    bool HasProfile() const override { return profile; }
+    bool HasLaminate() const override { return laminate; }
 
     bool fitting = false;
+    bool inner = false, outer = false, profile = false, laminate = false;
     bool rabbet = false;
     int32_t dados = 0;
     int32_t edges = 0;
@@ -106,6 +112,67 @@ TEST_F(CostCentreTest, TheBasisChoosesTheSelectionAndTheFirstEqualRowWins)
         centre.EvaluateQuantity(parts, units, nullptr);
         EXPECT_NEAR(centre.GetQuantity(), c.quantity, 1e-9) << c.basis;
         EXPECT_EQ(centre.GetPartCount(), c.count) << c.basis;
+    }
+}
+
+// Each part kind once, in a quantity of its own power of two: a basis's piece count names the parts it takes.
+TEST_F(CostCentreTest, EveryPartBasisTakesItsOwnParts)
+{
+    enum : int32_t {
+        kPlain = 1, kEdged = 2, kInner = 4, kOuter = 8, kDado = 16, kRabbet = 32, kChamfer = 64, kSlanted1 = 128,
+        kSlanted2 = 256, kSlanted3 = 512, kSlanted4 = 1024, kFitting = 2048, kLaminate = 4096
+    };
+    TeileListe parts, units;
+    const auto add = [&](int32_t quantity, auto set) {
+        auto* row = new Row(600, 400, 19, quantity);
+        set(*row);
+        parts.Append(row);
+    };
+    add(kPlain, [](Row&) {});
+    add(kEdged, [](Row& r) { r.edges = 1; });
+    add(kInner, [](Row& r) { r.inner = true; });
+    add(kOuter, [](Row& r) { r.outer = true; });
+    add(kDado, [](Row& r) { r.dados = 1; });
+    add(kRabbet, [](Row& r) { r.rabbet = true; });
+    add(kChamfer, [](Row& r) { r.profile = true; });
+    add(kSlanted1, [](Row& r) { r.slanted = 1; });
+    add(kSlanted2, [](Row& r) { r.slanted = 2; });
+    add(kSlanted3, [](Row& r) { r.slanted = 3; });
+    add(kSlanted4, [](Row& r) { r.slanted = 4; });
+    add(kFitting, [](Row& r) { r.fitting = true; });
+    add(kLaminate, [](Row& r) { r.laminate = true; });
+    const int32_t boards = 8191 - kFitting;
+    const int32_t slanted = kSlanted1 | kSlanted2 | kSlanted3 | kSlanted4;
+    const struct {
+        const char* basis;
+        int32_t count;
+    } cases[] = {
+        {"parts", boards},
+        {"parts with edging", kEdged},
+        {"parts w/o edging", boards - kEdged},
+        {"parts with coverings", kInner | kOuter},
+        {"parts w/o coverings", boards - kInner - kOuter},
+        {"parts with inner coverings", kInner},
+        {"parts w/o inner coverings", boards - kInner},
+        {"parts with outer coverings", kOuter},
+        {"parts w/o outer coverings", boards - kOuter},
+        {"parts with dado", kDado},
+        {"parts with rabbet", kRabbet},
+        {"parts w/o rabbet/dado", boards - kDado - kRabbet},
+        {"parts with chamfers", kChamfer},
+        {"parts w/o chamfers", boards - kChamfer},
+        {"angled parts", slanted},
+        {"angled parts (1 corner)", kSlanted1},
+        {"angled parts (2 corners)", kSlanted2},
+        {"angled parts (3 corners)", kSlanted3},
+        {"angled parts (4 corners)", kSlanted4},
+        {"rectangular parts", boards - slanted},
+    };
+    for (const auto& c : cases) {
+        Kostenstelle centre = Centre(c.basis, "Stk");
+        centre.EvaluateQuantity(parts, units, nullptr);
+        EXPECT_EQ(centre.GetPartCount(), c.count) << c.basis;
+        EXPECT_NEAR(centre.GetQuantity(), c.count, 1e-9) << c.basis;
     }
 }
 

@@ -132,6 +132,23 @@ TEST_F(ScriptFunctionsTest, ProjectDataAndPositions)
     }
 }
 
+// A script imports a project file by the path it passes first: the document's project importer (set by
+// the plug-in's start) is handed that path, and nothing else.
+TEST_F(ScriptFunctionsTest, AScriptImportsTheProjectFileItNames)
+{
+    std::vector<std::string> imported;
+    SetProjectXMLImporter([&imported](const TXString& path) {
+        imported.push_back(path.bytes());
+        return true;
+    });
+    ScriptArgTable import;
+    import.Arg(0).SetString("Projects:Kitchen.xml");
+    import.Arg(1).SetString("Projects:Other.xml");
+    Run("projImportXML", import);
+    SetProjectXMLImporter(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"Projects:Kitchen.xml"}), imported);
+}
+
 TEST_F(ScriptFunctionsTest, LocaleCurrencyAndConversions)
 {
     const struct {

@@ -12,17 +12,6 @@ namespace {
 
 class TopCoverBuildTest : public BoardPartFixture {
 protected:
-    // A unit 600 wide and 720 high drawn from the front.
-    static Extended2DPoly FrontOutline(CabinetUnit& unit)
-    {
-        MarkMaterialsFilled(unit);
-        Extended2DPoly outline;
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit.SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
-        return outline;
-    }
     static std::string ClassOfEntry(int32_t entry)
     {
         return Host().Classes().GetClassName(DediroVedodir::Instance()->GetClassID(entry, false)).bytes();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BodyFixtures.h"
 #include "bodies/BoxBody.h"
 #include "geometry/Extended2DPoly.h"
 
@@ -69,6 +70,9 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_FALSE(def.GetReferenceEndPoint(7).IsSet());
     EXPECT_FALSE(def.GetEdgeNormal(3).IsSet());
     EXPECT_EQ(def.GetEdgeBounds(2).left, 1.7976931348623157e308);
+    // An outline without points spans nothing.
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}),
+              (std::vector<double>{def.GetPointsMinX(), def.GetPointsMaxX(), def.GetPointsMinY(), def.GetPointsMaxY()}));
 
     Extended2DPoly o(600, 400, 1);
     ExpectEdge(o, 0, 0, 0, 0, 400, 3);
@@ -105,8 +109,31 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_FALSE(o.FindSide(kSideBack, index));
     EXPECT_EQ(index, 0);
     EXPECT_EQ(o.IndexOfSide(kSideBottom), 3);
-    EXPECT_EQ(o.GetPreviousSideCode(0), kSideBottom);
-    EXPECT_EQ(o.GetNextSideCode(3), kSideLeft);
+    // Codes left, top, right, bottom: each edge's neighbours round the ring.
+    const struct {
+        int i;
+        int32_t previous, next;
+    } around[] = {{0, kSideBottom, kSideTop}, {1, kSideLeft, kSideRight}, {2, kSideTop, kSideBottom},
+                  {3, kSideRight, kSideLeft}};
+    for (const auto& a : around) {
+        EXPECT_EQ(a.previous, o.GetPreviousSideCode(a.i)) << a.i;
+        EXPECT_EQ(a.next, o.GetNextSideCode(a.i)) << a.i;
+    }
+    // An edge without length has no normal (and no direction); its neighbours keep theirs.
+    Extended2DPoly stub = Outline({{0, 0}, {0, 400}, {0, 400}, {600, 400}}, {kSideLeft, kSideTop, kSideTop, kSideBottom}, 1);
+    stub.ComputeEdgeNormals();
+    ExpectPt3(stub.GetEdgeNormal(1), 0, 0, 0);
+    ExpectPt(stub.GetEdgeDirection(1), 0, 0);
+    ExpectPt3(stub.GetEdgeNormal(0), 1, 0, 0);
+    ExpectPt3(stub.GetEdgeNormal(2), 0, -1, 0);
+    // Exchanged edges take their points, inward normals and codes along.
+    Extended2DPoly swapped = o;
+    swapped.ComputeEdgeNormals();
+    swapped.SwapEdges(0, 2);
+    ExpectEdge(swapped, 0, 600, 400, 600, 0, kSideRight);
+    ExpectEdge(swapped, 2, 0, 0, 0, 400, kSideLeft);
+    ExpectPt3(swapped.GetEdgeNormal(0), -1, 0, 0);
+    ExpectPt3(swapped.GetEdgeNormal(2), 1, 0, 0);
     EXPECT_EQ(o.PreviousIndex(0), 3);
     EXPECT_EQ(o.NextIndex(3), 0);
     EXPECT_EQ(Extended2DPoly().GetPreviousSideCode(0), kSideNone);
@@ -251,6 +278,50 @@ TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
     for (int k : {3, 7, 10, 11})
         EXPECT_NEAR(side.ComputeBodyEdge(k).GetStartPoint().x, 119, 1e-9) << k;
     EXPECT_TRUE(side.CheckBackSideVector());  // the back side's normal points to -z, not +z
+}
+
+// A rectangle seen from the plan, the front or the side makes the same box as the body fixture: every body
+// edge's ends and its three normals (a zero vector where the edge has none).
+TEST(Extended2DPolyBody, RectanglesOfEveryViewMakeTheBox)
+{
+    // Sized as the regeneration sizes a unit's outline: ordered, with inward edge normals.
+    Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
+    plan.SetSize3D(800, 19, 500);
+    Extended2DPoly raised = plan;
+    raised.SetYRange(5, 24);
+    Extended2DPoly front(600, 400, 1);
+    front.SetSize3D(600, 400, 19);
+    Extended2DPoly side = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {kSideFront, kSideTop, kSideBack, kSideBottom}, 2);
+    side.SetSize3D(19, 720, 560);
+    Extended2DPoly shifted = side;
+    shifted.SetXRange(100, 119);
+    const struct {
+        const char* what;
+        Extended2DPoly* outline;
+        BoxBody box;
+    } cases[] = {
+        {"plan", &plan, MakeBox(0, 800, 0, 19, 0, 500)},
+        {"plan, raised", &raised, MakeBox(0, 800, 5, 24, 0, 500)},
+        {"front", &front, MakeBox(0, 600, 0, 400, 0, 19)},
+        {"side", &side, MakeBox(0, 19, 0, 720, 0, 560)},
+        {"side, shifted", &shifted, MakeBox(100, 119, 0, 720, 0, 560)},
+    };
+    for (const auto& c : cases) {
+        BoxBody body;
+        c.outline->FillBodyEdges(body);
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(std::string(c.what) + ", edge " + std::to_string(k));
+            const EdgeLine3D& got = body.GetEdgeLine(k);
+            const EdgeLine3D& want = c.box.GetEdgeLine(k);
+            ASSERT_EQ(1, got.GetSegmentCount());
+            ExpectPt3(got.GetStartPoint(), want.GetStartPoint().x, want.GetStartPoint().y, want.GetStartPoint().z);
+            ExpectPt3(got.GetEndPoint(), want.GetEndPoint().x, want.GetEndPoint().y, want.GetEndPoint().z);
+            for (int slot = 0; slot < 3; ++slot) {
+                const WorldPt3 n = want.GetNormal(slot, 0);
+                ExpectPt3(got.GetNormal(slot, 0), n.x, n.y, n.z);
+            }
+        }
+    }
 }
 
 TEST(Extended2DPolyBody, AngleOfTheFrontSide)
@@ -480,12 +551,24 @@ TEST(Extended2DPolyCuts, AShuffledOutlineIsCutLikeTheOrderedOne)
         double at;
         int side;
     };
-    // Two edges of the ring exchanged before it is stored; -1: the aligned edges stored (side runs reversed).
-    for (const auto& [a, b] : {std::pair{1, 3}, std::pair{0, 2}, std::pair{0, 3}, std::pair{-1, -1}}) {
+    // Two edges of the ring exchanged before it is stored; -1: the aligned edges stored (side runs reversed);
+    // -2: the ring stored the other way round (counter-clockwise, every edge turned).
+    for (const auto& [a, b] :
+         {std::pair{1, 3}, std::pair{0, 2}, std::pair{0, 3}, std::pair{-1, -1}, std::pair{-2, -2}}) {
         Extended2DPoly shuffled = ordered;
         if (a >= 0) {
             shuffled.RestoreReferencePoints();
             shuffled.SwapEdges(a, b);
+        } else if (a == -2) {
+            shuffled.RestoreReferencePoints();
+            const int n = shuffled.GetVertexCount();
+            for (int i = 0; i < n; ++i) {
+                const WorldPt start = shuffled.GetStartPoint(i);
+                shuffled.SetStartPoint(i, shuffled.GetEndPoint(i));
+                shuffled.SetEndPoint(i, start);
+            }
+            for (int i = 0; i < n / 2; ++i)
+                shuffled.SwapEdges(i, n - 1 - i);
         }
         shuffled.StoreReferencePoints();
         shuffled.AlignSideEdges();
@@ -570,9 +653,12 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
 
     Extended2DPoly a = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     Extended2DPoly b = Outline({{600, 0}, {600, 400}, {1200, 400}, {1200, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    a.SetZLength(19);
+    EXPECT_NEAR(a.ComputeBodyEdge(0).GetEndPoint().x, 600, 1e-9);  // kept in the body edge cache
     ASSERT_TRUE(a.Merge(b));
     EXPECT_EQ(a.GetVertexCount(), 4);
     EXPECT_NEAR(a.GetWidth(), 1200, 1e-9);
+    EXPECT_NEAR(a.ComputeBodyEdge(0).GetEndPoint().x, 1200, 1e-9) << "the body follows the merged outline";
 
     // The merged outline would need nine edges: refused.
     Extended2DPoly roofA = Outline({{0, 0}, {0, 10}, {3, 12}, {6, 11}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);

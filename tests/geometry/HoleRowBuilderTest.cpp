@@ -232,16 +232,33 @@ TEST_F(HoleRowBuilderTest, BlockersSortByHeight)
     EXPECT_EQ(0, builder.GetBlockers()[2].position.x);
 }
 
+// Runs are drawn while another class is active: a unit's class puts them into it, even the none class
+// (index 0, what a class table without the entry gives), and no class leaves them in the active one.
 TEST_F(HoleRowBuilderTest, RunGroupsTakeTheUnitsClass)
 {
-    HoleRowUnitValues unit;
-    unit.runClass = Host().Classes().CreateClass("LW-HoleRow");
-    ASSERT_GT(unit.runClass, 0);
-    const MCObjectHandle parent = host().drawing().CreateGroup();
-    HoleRowBuilder builder({At(128)}, unit);
-    Layout(builder, parent);
-    for (CADObject g = CADObject(parent).GetFirstMember(); g.IsValid(); g = CADObject(parent).GetNextObject(g))
-        EXPECT_EQ(unit.runClass, Host().Document().GetClassIndex(g.GetHandle()));
+    const int32_t rowClass = Host().Classes().CreateClass("LW-HoleRow");
+    const int32_t active = Host().Classes().CreateClass("LW-Active");
+    ASSERT_GT(rowClass, 0);
+    ASSERT_GT(active, 0);
+    ASSERT_NE(rowClass, active);
+    const struct {
+        int32_t runClass, expected;
+    } cases[] = {{rowClass, rowClass}, {kNoneClassIndex, kNoneClassIndex}, {-1, active}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runClass);
+        Host().Classes().SetActiveClass(active);
+        HoleRowUnitValues unit;
+        unit.runClass = c.runClass;
+        const MCObjectHandle parent = host().drawing().CreateGroup();
+        HoleRowBuilder builder({At(128)}, unit);
+        Layout(builder, parent);
+        int runs = 0;
+        for (CADObject g = CADObject(parent).GetFirstMember(); g.IsValid(); g = CADObject(parent).GetNextObject(g)) {
+            EXPECT_EQ(c.expected, Host().Document().GetClassIndex(g.GetHandle()));
+            ++runs;
+        }
+        EXPECT_EQ(2, runs) << "the blocked hole splits the row in two";
+    }
 }
 
 // A 600 deep edge along z from the front (z 0) to the back.

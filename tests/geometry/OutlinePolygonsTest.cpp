@@ -72,14 +72,20 @@ TEST_F(OutlinePolygonsTest, CubeMatchAndLevelFacesOfABox)
     front.SetVertexPoint(3, WorldPt(100, 0));
     EXPECT_FALSE(CubeMatchesPolyline(box, front)) << "1 mm higher";
 
-    const int before = CountObjects();
-    VWPolyLine3D level;
-    FindTopPolygon3D(box, level);
-    EXPECT_EQ(CountObjects(), before) << "neither the copy nor its faces stay";
-    ASSERT_GE(level.GetVertexCount(), 4);
-    for (int16_t i = 0; i < level.GetVertexCount(); ++i)
-        EXPECT_EQ(level.GetVertexPoint(i).y, 50) << "the face at the largest y";
-    EXPECT_EQ(level.GetHostObject(), nullptr);
+    // The face at the largest y, whichever of the two level faces the host lists first: the box as drawn
+    // and turned half round in place (its faces swap places, not their order).
+    VWObjectHandle turned = Box(100, 50, 20);
+    turned.SetMatrix(TransformMatrix::RotationZ(180).Then(TransformMatrix::Translation(100, 50, 0)));
+    for (const VWObjectHandle* b : {&box, &turned}) {
+        const int before = CountObjects();
+        VWPolyLine3D level;
+        FindTopPolygon3D(*b, level);
+        EXPECT_EQ(CountObjects(), before) << "neither the copy nor its faces stay";
+        ASSERT_GE(level.GetVertexCount(), 4);
+        for (int16_t i = 0; i < level.GetVertexCount(); ++i)
+            EXPECT_NEAR(level.GetVertexPoint(i).y, 50, 1e-9) << (b == &box ? "as drawn" : "turned");
+        EXPECT_EQ(level.GetHostObject(), nullptr);
+    }
 }
 
 TEST_F(OutlinePolygonsTest, StraightPolylinesHaveCornersOnly)

@@ -130,8 +130,24 @@ TEST(PlaneGeometry, PairsOf3DSegments)
     EXPECT_FALSE(SameSegment3D(Line3({{0, 0, 0}, {1, 2, 3}}), Line3({{1, 2, 3}, {0, 0, 1}})));
     // Parallel edges apart, collinear edges, crossing edges.
     const VWPolyLine3D base = Line3({{0, 0, 0}, {10, 0, 0}});
-    EXPECT_TRUE(AreParallelNotCollinear3D(base, Line3({{0, 5, 0}, {10, 5, 0}}), 1e-8));
-    EXPECT_FALSE(AreParallelNotCollinear3D(base, Line3({{0, 5, 0}, {10, 6, 0}}), 1e-8));
+    const struct {
+        WorldPt3 s0, s1, t0, t1;
+        bool parallelApart;
+    } pairs[] = {
+        {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 5, 0}, true},
+        {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}, true},  // the other way round
+        {{0, 0, 0}, {10, 0, 0}, {0, 5, 3}, {10, 5, 3}, true},  // apart in y and z
+        {{0, 0, 2}, {10, 0, 2}, {0, 0, 7}, {10, 0, 7}, true},
+        {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 0, 4}, true},    // twice as long
+        {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 6, 0}, false},
+        {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 1, 4}, false},
+        {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, false},   // on one line in the x-z plane
+        {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {4, 4, 4}, false},   // on one line across all axes
+        {{1, 1, 1}, {1, 1, 1}, {0, 5, 0}, {10, 5, 0}, false},  // no direction
+    };
+    for (const auto& p : pairs)
+        EXPECT_EQ(p.parallelApart, AreParallelNotCollinear3D(Line3({p.s0, p.s1}), Line3({p.t0, p.t1}), 1e-8))
+            << p.t0.x << "," << p.t0.y << "," << p.t0.z;
     EXPECT_TRUE(SamePlanLine(base, Line3({{20, 0, 5}, {30, 0, 5}}), 1e-8));
     EXPECT_TRUE(PlanSegmentsTouch(base, Line3({{5, -5, 0}, {5, 5, 0}})));
     EXPECT_FALSE(PlanSegmentsTouch(base, Line3({{20, -5, 0}, {20, -4, 0}})));

@@ -158,9 +158,20 @@ TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
     ext.ExtendEnds(2);
     ExpectPoints(ext, {{-2, 0}, {10, 0}, {10, 12}});
 
-    VWPolyLine rotated = Poly({{1, 0}});
-    rotated.RotateAbout(90, WorldPt(0, 0));
-    ExpectPoints(rotated, {{0, 1}});
+    // Turned about a centre, or started one vertex back: the arcs become corners.
+    VWPolyLine rotated;
+    rotated.AppendVertex(WorldPt(11, 2), 4, 3);
+    rotated.AppendVertex(WorldPt(10, 5), 2, 4);
+    VWPolyLine backward = rotated;
+    rotated.RotateAbout(90, WorldPt(10, 2));
+    ExpectPoints(rotated, {{10, 3}, {7, 2}});
+    backward.RotateBackwardPoints();
+    ExpectPoints(backward, {{10, 5}, {11, 2}});
+    for (const VWPolyLine* p : {&rotated, &backward})
+        for (int16_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(0, p->GetVertexType(i)) << i;
+            EXPECT_EQ(0, p->GetVertexRadius(i)) << i;
+        }
     EXPECT_EQ(Poly({{0, 0}, {4, 0}, {4, 3}}).GetLength(), 7);
     const WorldRect bounds = Poly({{1, 2}, {5, -3}}).BoundsRect();
     EXPECT_EQ(bounds.top, 2);

@@ -147,6 +147,32 @@ TEST(CNCLine2D, MachineMirrorDecidesDirection)
     mirror = saved;
 }
 
+// Both ends of a line in every mirror mode, reference (100, 50); an end beyond the reference comes back
+// at its distance from it.
+TEST(CNCLine2D, MachineMirrorOfBothEnds)
+{
+    CNCMachineMirror& mirror = GetCNCMachineMirror();
+    const CNCMachineMirror saved = mirror;
+    const struct {
+        int mode;
+        Vector2D start, end, machineStart, machineEnd;
+    } cases[] = {
+        {1, {10, 20}, {30, 5}, {10, 20}, {30, 5}},
+        {2, {10, 20}, {30, 5}, {10, 30}, {30, 45}},
+        {3, {10, 20}, {30, 5}, {90, 30}, {70, 45}},
+        {4, {10, 20}, {30, 5}, {90, 20}, {70, 5}},
+        {3, {120, 60}, {30, 5}, {20, 10}, {70, 45}},
+        {4, {30, 5}, {120, 60}, {70, 5}, {20, 60}},
+    };
+    for (const auto& c : cases) {
+        mirror = {c.mode, 100, 50};
+        const CNCLine2D m = CNCLine2D(c.start, c.end).ToMachine();
+        EXPECT_TRUE(m.GetStart().Equals(c.machineStart)) << c.mode << ": " << m.GetStart().x << "," << m.GetStart().y;
+        EXPECT_TRUE(m.GetEnd().Equals(c.machineEnd)) << c.mode << ": " << m.GetEnd().x << "," << m.GetEnd().y;
+    }
+    mirror = saved;
+}
+
 TEST(Arc2D, RadialOffsetAndValues)
 {
     const Arc2D arc({10, 0}, {0, 10}, {0, 0}, 10);

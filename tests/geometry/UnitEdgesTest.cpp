@@ -239,6 +239,24 @@ TEST(UnitEdges, UnitsGivenOutOfOrderAreOrderedBridgedAndSnapped)
                        {1300, 0, 900}, {2000, 0, 900}, {2000, -700, 900}, {2000, -700, 900}, {2000, -1300, 900}}}));
 }
 
+// The middle unit's back edge rises to 50 at its right end, where its right edge stands at that height:
+// the bridge to the corner unit runs from there, its corner (where the backs' plan lines meet) takes the
+// height the back edge starts at, and it ends on the corner unit's back edge.
+TEST(UnitEdges, ASnappedCornerTakesTheHeightOfTheEdgeItContinues)
+{
+    LWUnitEdges a, b, c, d;
+    const Unit rising{kMiddle.a, {{1300, 0, 50}, {1300, -600, 50}}, kMiddle.c, {{700, 0, 0}, {1300, 0, 50}}};
+    for (const Unit* u : {&rising, &kCorner}) {
+        a.Append(Line(u->a));
+        b.Append(Line(u->b));
+        c.Append(Line(u->c));
+        d.Append(Line(u->d));
+    }
+    ASSERT_TRUE(UnitEdgeSet(&a, &b, &c, &d).BridgeGaps(a, b, c, d));
+    ASSERT_EQ(3, d.GetCount());
+    EXPECT_TRUE(Near({PointsOf(*d.GetAt(1))}, {{{1300, 0, 50}, {2000, 0, 0}, {2000, -700, 0}}}));
+}
+
 TEST(UnitEdges, AllHorizontalExaminesEveryList)
 {
     LWUnitEdges a, b, c, d;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "ModelFixture.h"
@@ -225,6 +226,21 @@ TEST_F(SampleInstallationTest, EveryClassEntryAndKindGetsItsClassAndTextures)
         EXPECT_EQ(keyed ? 20 + kind % 40 : 16 + kind * 3, colors.GetTexture(kind * 3).GetKind()) << kind;
     }
     EXPECT_EQ("White Edge", colors.GetTexture(4 * 3 + 2).GetName().bytes());
+}
+
+// Each board kind draws in a class of its own: no two kinds resolve to one class (a kind the sample table
+// gives no class, in the none class, is left out).
+TEST_F(SampleInstallationTest, EveryBoardKindResolvesToAClassOfItsOwn)
+{
+    std::map<std::string, int32_t> kindOfClass;
+    for (const auto& board : ConstructionGroupManager::Instance()->Boards()) {
+        const int32_t index = board->ResolveClass(false);
+        if (index == kNoneClassIndex)
+            continue;
+        const std::string name = Host().Classes().GetClassName(index).bytes();
+        const auto [at, fresh] = kindOfClass.emplace(name, board->GetId());
+        EXPECT_TRUE(fresh) << "kinds " << at->second << " and " << board->GetId() << " both in " << name;
+    }
 }
 
 }  // namespace

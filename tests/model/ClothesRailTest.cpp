@@ -220,8 +220,9 @@ TEST_F(ClothesRailTest, ARailWithoutLengthIsNotBuilt)
 {
     FittingRecord& rod = Add(13);
     rod.SetD16(600);
+    rod.SetD17(490);  // the length an earlier build gave it
     EXPECT_TRUE(Build().rods.empty());
-    EXPECT_DOUBLE_EQ(0, rod.GetD17());
+    EXPECT_DOUBLE_EQ(0, rod.GetD17()) << "the parts list shows no length for a rail not built";
 }
 
 // An undivided front is one compartment, the root node (id 0): its rail is built, and its top bearings'

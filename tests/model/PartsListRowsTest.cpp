@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "database/tables/SQLiteSalesTable.h"
+#include "model/submodels/SheetFigures.h"
 #include "model/partlists/ListHelpers.h"
 #include "model/records/VirtuelleBaugruppe.h"
 #include "model/materials/MaterialInfoListen.h"
@@ -348,6 +349,11 @@ TEST_F(PartsListRowsTest, ListHelpersAndCostLines)
     EXPECT_EQ(TXString("Board"), list.GetAt(0)->GetDescription());
     EXPECT_DOUBLE_EQ(20 * 5 * 1.1, list.GetTotal());
     EXPECT_DOUBLE_EQ(1.5 * 20 * 5 * 1.1, list.GetTotalWithMarkup());
+    // The sheet's figures: the amount with its waste times the price, then the markup, each to the cent.
+    EXPECT_DOUBLE_EQ(110, list.GetSheetTotal());
+    EXPECT_DOUBLE_EQ(165, list.GetSheetTotalWithMarkup());
+    EXPECT_DOUBLE_EQ(2.68, SheetCents(2.675)) << "a half cent a binary hair short rounds up";
+    EXPECT_DOUBLE_EQ(0.123457, SheetWrittenNumber(0.1234567)) << "six places, as the sheet writes it";
 
     std::vector<Teil*> rows{new Kante("E", 1, 1, 1, 1, "", "U", 0, 0, 0, ""), new Kante("F", 1, 1, 1, 1, "", "U", 0, 0, 0, "")};
     DeleteAllItems(rows);

@@ -20,6 +20,7 @@
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 #include "cabinet/regeneration/PlinthBuildState.h"
+#include "model/unit/PlinthFittingPresets.h"
 #include "model/unit/PlinthModel.h"
 #include "model/unit/TopModel.h"
 #include "cabinet/regeneration/PlinthPinPlacers.h"
@@ -536,5 +537,36 @@ TEST_F(PlinthBuildTest, TheMiddleLevellerRowStandsHalfTheSidesMeanDepthBehindThe
             ASSERT_NE(at, places.end()) << rightFront << " " << x;
             EXPECT_NEAR(x * slope + half * along, at->at.y, 1e-6) << rightFront << " " << x;
         }
+    }
+}
+
+// Whether every corner the plinth's sides make is mitred: corners front left 1, front right 2, back left 4,
+// back right 8 (set: mitred); sides front 1, back 2, left 4, right 8.
+TEST(PlinthCorners, AllCornersMitredAsksOnlyTheCornersTheSidesMake)
+{
+    enum : unsigned { F = 1, B = 2, L = 4, R = 8 };
+    const struct {
+        unsigned sides, mitred;
+        bool all;
+    } cases[] = {
+        {F | B | L | R, 15, true},  {F | B | L | R, 7, false}, {B | L | R, 12, true},  {B | L | R, 4, false},
+        {B | L | R, 3, false},      {F | L | R, 3, true},      {F | L | R, 1, false},  {F | L | R, 2, false},
+        {F | L | R, 12, false},     {B | L | F, 5, true},      {B | L | F, 1, false},  {B | R | F, 10, true},
+        {B | R | F, 8, false},      {F | L, 1, true},          {F | L, 14, false},     {F | R, 2, true},
+        {F | R, 13, false},         {B | L, 4, true},          {B | L, 11, false},     {B | R, 8, true},
+        {B | R, 7, false},          {L | R, 15, false},        {F | B, 15, false},     {F, 15, false},
+        {0, 15, false},
+    };
+    for (const auto& c : cases) {
+        PlinthRecord r;
+        r.SetHasPlinthBuildFront(c.sides & F);
+        r.SetHasPlinthBuildBack(c.sides & B);
+        r.SetHasPlinthBuildLeft(c.sides & L);
+        r.SetHasPlinthBuildRight(c.sides & R);
+        r.SetPlinthCornerFrontLeft(c.mitred & 1 ? 1 : 0);
+        r.SetPlinthCornerFrontRight(c.mitred & 2 ? 1 : 0);
+        r.SetPlinthCornerBackLeft(c.mitred & 4 ? 1 : 0);
+        r.SetPlinthCornerBackRight(c.mitred & 8 ? 1 : 0);
+        EXPECT_EQ(c.all, PlinthAllCornersMitred(r)) << "sides " << c.sides << ", mitred " << c.mitred;
     }
 }

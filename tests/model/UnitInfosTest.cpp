@@ -122,23 +122,25 @@ TEST_F(UnitInfosTest, OlderStoredJobRecords)
         uint32_t version;
         const char* projectId;
         const char* commission;
+        const char* construction;
         const char* company;
         bool loaded;
     } cases[] = {
-        {"current", 752, 200, "P-1", "C", "Firm", true},
-        {"little-endian version", 752, 0xC8000000u, "P-1", "C", "Firm", true},
-        {"older version", 300, 150, "P-1", "C", "", true},
-        {"same version, short", 300, 200, "", "", "", true},
-        {"too short", 154, 200, "", "", "", true},
+        {"current", 752, 200, "P-1", "C", "Carcass", "Firm", true},
+        {"little-endian version", 752, 0xC8000000u, "P-1", "C", "Carcass", "Firm", true},
+        {"older version", 300, 150, "P-1", "C", "Carcass", "", true},
+        {"same version, short", 300, 200, "", "", "", "", true},
+        {"too short", 154, 200, "", "", "", "", true},
     };
     for (const auto& c : cases) {
         host().drawing().Clear();
-        StoreJobRecord(c.size, c.version, {{176, "P-1"}, {48, "C"}, {352, "Firm"}});
+        StoreJobRecord(c.size, c.version, {{176, "P-1"}, {48, "C"}, {112, "Carcass"}, {352, "Firm"}});
         JobData job;
         EXPECT_EQ(c.loaded, job.IsLoaded()) << c.what;
         EXPECT_EQ(200u, job.GetVersion()) << c.what;
         EXPECT_EQ(TXString(c.projectId), job.GetProjectID()) << c.what;
         EXPECT_EQ(TXString(c.commission), job.GetProjectCommission()) << c.what;
+        EXPECT_EQ(TXString(c.construction), job.GetProjectConstruction()) << c.what;
         EXPECT_EQ(TXString(c.company), job.GetCompany()) << c.what;
     }
 

@@ -37,17 +37,6 @@ constexpr uint32_t kBackCode = MakeTag('B', 'A', 'C', 'K');
 
 class BacksAndScribesBuildTest : public BoardPartFixture {
 protected:
-    // A unit 600 wide, 720 high and 560 deep drawn from the front.
-    static Extended2DPoly FrontOutline(CabinetUnit& unit)
-    {
-        MarkMaterialsFilled(unit);
-        Extended2DPoly outline;
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit.SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
-        return outline;
-    }
     static std::vector<int32_t> Kinds(const CADObject& group)
     {
         std::vector<int32_t> kinds;
