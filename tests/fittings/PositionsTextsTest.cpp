@@ -117,6 +117,37 @@ TEST_F(PositionsTextsTest, AdaptingToANewQuantityAddsOrRemovesInnerEntries)
     }
 }
 
+// A camless bolt of more than one piece whose ends both sit at 0 takes the pieces 50 from either end;
+// an end placed by the user or by the reference distances (a text whose first entry is 0 counts as unset
+// and runs between them), or a single piece, keeps its text.
+TEST_F(PositionsTextsTest, CamlessBoltsWithoutEndsTakeTheirEndDistance)
+{
+    const struct {
+        int16_t quantity;
+        const char* text;
+        double firstReference, lastReference;
+        const char* result;
+    } cases[] = {
+        {3, "0 0 0", 0, 0, "50 0 -50"},
+        {2, "", 0, 0, "50 -50"},
+        {4, "0 0 0 0", 0, 0, "50 0 0 -50"},
+        {1, "0", 0, 0, "0"},
+        {3, "30 0 0", 0, 0, "30 0 0"},
+        {3, "30 0 -30", 0, 0, "30 0 -30"},
+        {3, "0 0 -30", 0, 0, "50 0 -50"},
+        {3, "", 0, 40, "0 0 -40 "},
+        {3, "", 40, 0, "40 0 0 "},
+    };
+    for (const auto& c : cases) {
+        FittingRecord bolt = Positioned(0, c.quantity, c.text);
+        bolt.SetD18(c.firstReference);
+        bolt.SetD19(c.lastReference);
+        GiveCamlessBoltPositions(bolt, 600);
+        EXPECT_EQ(c.result, bolt.GetPositionsText().bytes())
+            << c.quantity << " \"" << c.text << "\" " << c.firstReference << " " << c.lastReference;
+    }
+}
+
 TEST_F(PositionsTextsTest, SpacingsAreDistancesToTheNeighbour)
 {
     std::vector<double> values;
