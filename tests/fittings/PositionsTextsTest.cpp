@@ -218,10 +218,21 @@ TEST_F(PositionsTextsTest, ALongTextIsCutBetweenEntries)
     FittingRecord r;
     r.SetPositionsText(TXString(text));
     const std::string stored = r.GetPositionsText().bytes();
-    EXPECT_LE(stored.size(), 127u);
-    EXPECT_EQ(0u, stored.size() % 7) << "whole entries only: " << stored;
+    EXPECT_EQ(126u, stored.size()) << "18 whole entries: " << stored;
     r.SetPositionsText(TXString(std::string(300, '7')));
     EXPECT_EQ("", r.GetPositionsText().bytes()) << "one entry too long for the field";
+
+    // Blanks and semicolons both end an entry; the cut keeps the separator before the entry it drops.
+    const struct {
+        const char* text;
+        size_t max;
+        const char* kept;
+    } cuts[] = {
+        {"12 34 56", 5, "12 34"}, {"12 34 56", 4, "12 "},  {"12;34;56", 5, "12;34"}, {"12;34;56", 4, "12;"},
+        {"12 34;56", 7, "12 34;"}, {"12 34 56", 8, "12 34 56"}, {"12345678", 4, ""},   {"12 34", 2, "12"},
+    };
+    for (const auto& c : cuts)
+        EXPECT_EQ(c.kept, CutPositionsText(c.text, c.max).bytes()) << c.text << " to " << c.max;
 }
 
 TEST_F(PositionsTextsTest, DefaultDisplayTexts)
