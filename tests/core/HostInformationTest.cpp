@@ -134,6 +134,7 @@ TEST(EditionCode, Rules)
         const char* productOptions;
         const char* servicePack;
         int32_t code;
+        bool versionAnswered = true;
     };
     const Case cases[] = {
         {"Win32s", 0, 3, 10, 1, 0, 0, true, "", "", 64},
@@ -160,6 +161,8 @@ TEST(EditionCode, Rules)
         {"8 workstation", 2, 6, 2, 1, 0x0100, 9, true, "", "", 0},
         {"nt4 registry lanman", 2, 4, 0, 1, 0, 0, false, "LanmanNT", "", 9},
         {"2003 registry servernt", 2, 5, 2, 1, 0, 0, false, "SERVERNT", "", 21},
+        {"7 without a version answered", 2, 6, 1, 1, 0, 9, true, "", "", 0, false},
+        {"Win32s without a version answered", 0, 3, 10, 1, 0, 0, true, "", "", 0, false},
     };
     for (const Case& c : cases) {
         SystemInfo info;
@@ -172,6 +175,7 @@ TEST(EditionCode, Rules)
         info.extendedAvailable = c.extended;
         info.productOptions = c.productOptions;
         info.servicePack = c.servicePack;
+        info.versionAvailable = c.versionAnswered;
         EXPECT_EQ(ComputeEditionCode(info), c.code) << c.what;
     }
 }
