@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "core/settings/HostDocumentUnits.h"
@@ -114,6 +115,17 @@ TEST_F(HostDocumentServicesTest, UnitsRecordAndLengthTexts)
     char small[3] = "25";
     EXPECT_FALSE(MillimetreTextToDimensionTextInPlace(small, sizeof small));
     EXPECT_STREQ("25", small);
+
+    // A buffer of the text's length and its terminator takes it; one byte less keeps what it held.
+    for (size_t spare : {1u, 0u}) {
+        std::vector<char> exact(inches.size() + spare, 'x');
+        std::memcpy(exact.data(), "30", 3);
+        EXPECT_EQ(spare == 1, NumberTextToFeetAndInchTextInPlace(exact.data(), exact.size())) << spare;
+        EXPECT_EQ(spare == 1 ? inches : std::string("30"), std::string(exact.data())) << spare;
+        if (spare == 0) {
+            EXPECT_EQ(std::string(exact.size() - 3, 'x'), std::string(exact.data() + 3, exact.size() - 3));
+        }
+    }
 }
 
 TEST_F(HostDocumentServicesTest, StoredTextsAreConvertedForTheDocument)
