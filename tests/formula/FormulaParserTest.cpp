@@ -95,6 +95,11 @@ TEST_F(FormulaParserTest, OperatorsConditionsAndCases)
         {"'a' + 'b' & 'c'", "abc", 0, nullptr},
         {"3 & 4", "4", 0, nullptr},  // two numbers are not joined: the right one stays on top
         {"TRUE + WAHR + FALSE + FALSCH", "2", 0, nullptr},
+        {"TRUE", "1", 0, nullptr},
+        {"FALSCH", "0", 0, nullptr},
+        {"WAHR * 3 + FALSE * 5", "3", 0, nullptr},
+        {"IF FALSE THEN 'a' ELSE 'b'", "b", 0, nullptr},
+        {"NOT TRUE", "0", 0, nullptr},
     });
 }
 
