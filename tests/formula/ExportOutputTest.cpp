@@ -513,6 +513,19 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
     data.SetCurrentPart(&bare);
     EXPECT_EQ(data.GetValue("fNodeID").bytes(), "-1");
+
+    // The groove keyword of each side letter answers for its own side only: 2 for a double groove, else 1.
+    const std::pair<int16_t, char> sides[] = {{0, 'O'}, {1, 'U'}, {2, 'L'}, {3, 'R'}};
+    for (const auto& [code, letter] : sides)
+        for (char grooveDouble : {'b', 'e'}) {
+            bare.SetGrooveSide(code);
+            bare.SetGrooveDouble(grooveDouble);
+            for (const auto& asked : sides) {
+                const std::string name = std::string("NutFalz") + asked.second;
+                const char* expected = asked.second != letter ? "0" : grooveDouble == 'b' ? "2" : "1";
+                EXPECT_EQ(expected, data.GetValue(name.c_str()).bytes()) << name << " of side " << code;
+            }
+        }
 }
 
 // The export's column "NC program" says "none" for each part the part layout makes no workpiece of.
