@@ -784,6 +784,37 @@ TEST_F(ProjectExportTest, ABlockEndsAtItsPosition)
     EXPECT_EQ(count(two, " BEGIN Block\r\n"), 2u) << "the runner and the box side in one block, the board in its own";
 }
 
+// Each part's construction group decides its block type, its object class and whether it is dimensioned.
+TEST_F(ProjectExportTest, TheGroupOfAPartGivesItsTypeClassAndDimensions)
+{
+    const struct {
+        long kind;
+        bool complex, other, dimensioned;
+    } kinds[] = {
+        {0, false, false, true},     {12, false, true, true},    {15, false, false, true},
+        {16, true, false, true},     {18, true, true, true},     {20, true, false, true},
+        {21, false, true, false},    {25, true, false, true},    {26, false, false, true},
+        {73, false, false, true},    {74, false, false, false},  {1000, false, true, false},
+        {1001, true, true, false},   {1002, false, true, false}, {1003, false, false, false},
+        {1006, false, true, false},  {1007, false, true, false}, {1008, false, false, false},
+    };
+    std::vector<std::string> positions;
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        positions.push_back(std::to_string(i + 1));
+    std::vector<ProjectPart> parts;
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        parts.push_back({positions[i].c_str(), int32_t(kinds[i].kind)});
+    ASSERT_EQ(WriteProject(MakeProjectList(parts)), 0);
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const auto& k = kinds[i];
+        const std::string mox = File(std::to_string(i + 1) + ".MOX");
+        EXPECT_NE(mox.find(k.complex ? "  Typ=komplex\r\n" : "  Typ=einfach\r\n"), std::string::npos) << k.kind;
+        EXPECT_NE(mox.find(k.other ? "   Klasse=Sonstiges\r\n" : "   Klasse=Platte\r\n"), std::string::npos) << k.kind;
+        EXPECT_EQ(k.dimensioned, mox.find("BEGIN Dimension\r\n") != std::string::npos) << k.kind;
+        EXPECT_EQ(k.dimensioned, mox.find("BEGIN Randkurven\r\n") != std::string::npos) << k.kind;
+    }
+}
+
 TEST_F(ProjectExportTest, PositionKeysBecomeSafeDistinctFileNames)
 {
     ASSERT_EQ(WriteProject(MakeProjectList({{"123456789", 0}, {"123456780", 0}, {"", 0}, {"a/../b", 0}})), 0);
