@@ -160,6 +160,13 @@ TEST_F(FormulaParserTest, FunctionsWithGermanAndEnglishNames)
         {"WIEDERHOLEN('ab'; 3)", "ababab", 0, nullptr},
         {"WIEDERHOLEN(1; 3)", "", -20, nullptr},
         {"ERSETZEN('aXbX'; 'X'; 'XX')", "aXXbXX", 0, nullptr},
+        // Inside a longer formula a text function takes its own arguments off the stack, and only those.
+        {"'<' & ERSETZEN('aXb'; 'X'; 'YY') & '>'", "<aYYb>", 0, nullptr},
+        {"'<' & MID('abcdef'; 2; 3) & '>'", "<bcd>", 0, nullptr},
+        {"'<' & TEIL('abc'; 5; 1) & '>'", "<>", 0, nullptr},
+        {"'<' & MITTE('abc'; 0; 2) & '>'", "<ab>", 0, nullptr},
+        {"'<' & MID('abc'; 2; 0) & '>'", "<>", 0, nullptr},
+        {"'<' & LINKS('abc'; 2) & RECHTS('abc'; 2) & LEFT('abc'; 5) & '>'", "<abbcabc>", 0, nullptr},
         {"REPLACE('abc'; ''; 'x')", "abc", 0, nullptr},
         {"IDENTISCH('Ab'; 'aB')", "1", 0, nullptr},
         {"CHR(65) & ASCIIONLY('a\tb')", "Aab", 0, nullptr},
