@@ -60,6 +60,36 @@ TEST_F(HostDocumentServicesTest, TypeNamesAndTags)
                           {98, "?? 98"}};
     for (const Case& c : names)
         EXPECT_EQ(std::string(c.name), GetObjectTypeName(c.type).bytes()) << c.type;
+    // Every type the host names, and the numbers between them that it does not.
+    const Case all[] = {
+        {ObjectType::kLine, "lineNode"},          {ObjectType::kRectangle, "boxNode"},
+        {ObjectType::kOval, "ovalNode"},          {ObjectType::kArc, "arcNode"},
+        {7, "?? 7"},                              {ObjectType::kType8, "curveNode"},
+        {ObjectType::kLocus3D, "loc3DNode"},      {ObjectType::kText, "textNode"},
+        {ObjectType::kGroup, "groupNode"},        {12, "qArcNode"},
+        {ObjectType::kRoundRect, "rBoxNode"},     {14, "paintNode"},
+        {ObjectType::kSymbol, "symNode"},         {ObjectType::kLocus2D, "locNode"},
+        {ObjectType::kWorksheet, "worksheetNode"}, {19, "?? 19"},
+        {20, "?? 20"},                            {ObjectType::kPolyline, "polylineNode"},
+        {22, "picTDNode"},                        {23, "?? 23"},
+        {ObjectType::kExtrude, "xtrdNode"},       {ObjectType::kPolygon3D, "qPolyNode"},
+        {26, "?? 26"},                            {29, "layerRefNode"},
+        {30, "?? 30"},                            {ObjectType::kLayer, "layerNode"},
+        {ObjectType::kType34, "sweepNode"},       {38, "mxtrdNode"},
+        {39, "?? 39"},                            {ObjectType::kMesh, "meshNode"},
+        {ObjectType::kRecordFormat, "formatNode"}, {ObjectType::kRecord, "recordNode"},
+        {56, "worksheetDummyNode"},               {ObjectType::kResourceContainer, "dataNode"},
+        {ObjectType::kDimension, "dimHeaderNode"}, {65, "hatchContainerNode"},
+        {ObjectType::kHatch, "hatchDefNode"},     {ObjectType::kWall, "wallNode"},
+        {69, "cavityNode"},                       {71, "slabNode"},
+        {ObjectType::kType76, "userDataNode"},    {81, "kLightNode"},
+        {ObjectType::kSolidResult, "kCSGTreeNode"}, {ObjectType::kPluginObject, "kParametricNode"},
+        {89, "kRoundWallNode"}, {ObjectType::kType90, "kUndoPlaceholderNode"},
+        {91, "?? 91"},                            {ObjectType::kSolid, "kSolidNode"},
+        {96, "?? 96"},
+    };
+    for (const Case& c : all)
+        EXPECT_EQ(std::string(c.name), GetObjectTypeName(c.type).bytes()) << c.type;
 
     struct Tag {
         uint32_t code;
