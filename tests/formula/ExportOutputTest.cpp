@@ -11,6 +11,7 @@
 
 #include "FileSizeLimit.h"
 #include "FormulaFixture.h"
+#include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
 #include "core/files/WinFile.h"
 #include "database/tables/SQLTableList.h"
@@ -526,6 +527,18 @@ TEST_F(ExportOutputTest, Keywords)
                 EXPECT_EQ(expected, data.GetValue(name.c_str()).bytes()) << name << " of side " << code;
             }
         }
+}
+
+// A definition may end right at its code section's marker: the section is empty, not missing.
+TEST_F(ExportOutputTest, ADefinitionEndingAtItsCodeStartHasNoMissingMarker)
+{
+    for (const char* definition : {"CODESTART", "POSTFIX = \"x\"\nCODESTART", "CODESTART\nSPLIT\nCODESTART"}) {
+        EXPECT_EQ("(untouched)", RunToClipboard(definition, kThreeParts)) << definition;
+        for (int32_t i = 0; i < LWLogger::Instance().CountEntries(); ++i)
+            EXPECT_EQ(std::string::npos,
+                      LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes().find("section marker is missing"))
+                << definition;
+    }
 }
 
 // The export's column "NC program" says "none" for each part the part layout makes no workpiece of.
