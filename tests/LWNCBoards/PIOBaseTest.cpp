@@ -100,6 +100,15 @@ TEST_F(PIOBaseTest, FieldsByNameTypedAndSwapped)
     h.SwapTexts("Popup", "Side");
     EXPECT_STREQ(h.GetText("Side").c_str(), "Top");
     EXPECT_STREQ(h.GetText("Popup").c_str(), "Links");
+    // A swap with a field the object lacks, on either side, leaves the field it has.
+    for (const auto& [a, b] : {std::pair{"Popup", "Missing"}, {"Missing", "Popup"}}) {
+        h.SwapTexts(a, b);
+        EXPECT_STREQ(h.GetText("Popup").c_str(), "Links") << a << " " << b;
+        h.SwapBools(a[0] == 'P' ? "Flag2" : a, b[0] == 'P' ? "Flag2" : b);
+        EXPECT_TRUE(h.GetBool("Flag2")) << a << " " << b;
+        h.SwapReals(a[0] == 'P' ? "LineLength" : a, b[0] == 'P' ? "LineLength" : b);
+        EXPECT_EQ(h.GetReal("LineLength"), 3.5) << a << " " << b;
+    }
 }
 
 TEST_F(PIOBaseTest, PopupDigitIsTheSecondCharacter)

@@ -37,7 +37,7 @@ TEST_F(TimeStampTest, TextRoundTripAndStepping)
 TEST_F(TimeStampTest, FieldsOutOfRangeFail)
 {
     for (const char* bad : {"1899-01-01 0:0:00", "2012-13-01 0:0:00", "2012-1-32 0:0:00", "2012-1-1 24:0:00",
-                            "2012-1-1 0:60:00", "", "garbage"})
+                            "2012-1-1 0:60:00", "", "garbage", "2012-1- 10:5:00", "2012-- 10:5:00"})
         EXPECT_THROW(TimeStamp(TXString(bad)), TimeStamp::Failure) << bad;
 }
 

@@ -625,6 +625,12 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
     EXPECT_FALSE(palette().Widget(DynalogWidget::kFileName)->enabled);
     EXPECT_FALSE(palette().Widget(DynalogWidget::kPath)->visible);
     EXPECT_FALSE(palette().Widget(DynalogWidget::kConfigure)->visible);
+    // The host draws the palette from the object's own widgets and resets it on a move, not on an undo.
+    std::vector<std::string> properties;
+    for (const auto& p : d().ObjectProperties())
+        properties.push_back((p.slot == d().SlotOf(h) ? std::string("object") : p.type) + " " +
+                             std::to_string(p.property) + "=" + std::to_string(p.value));
+    EXPECT_EQ(properties, (std::vector<std::string>{"object 3=1", "object 21=0", "object 8=1", "object 12=1"}));
 
     // The order file of the configured folder, both paths quoted; nothing is run.
     const std::filesystem::path pool = userDir() / "Pool";

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "core/settings/HostDocumentUnits.h"
@@ -58,6 +59,36 @@ TEST_F(HostDocumentServicesTest, TypeNamesAndTags)
                           {92, "kFolderNode"}, {97, "kMaterialNode"}, {-1, "?? -1"}, {-32768, "?? -32768"},
                           {98, "?? 98"}};
     for (const Case& c : names)
+        EXPECT_EQ(std::string(c.name), GetObjectTypeName(c.type).bytes()) << c.type;
+    // Every type the host names, and the numbers between them that it does not.
+    const Case all[] = {
+        {ObjectType::kLine, "lineNode"},          {ObjectType::kRectangle, "boxNode"},
+        {ObjectType::kOval, "ovalNode"},          {ObjectType::kArc, "arcNode"},
+        {7, "?? 7"},                              {ObjectType::kType8, "curveNode"},
+        {ObjectType::kLocus3D, "loc3DNode"},      {ObjectType::kText, "textNode"},
+        {ObjectType::kGroup, "groupNode"},        {12, "qArcNode"},
+        {ObjectType::kRoundRect, "rBoxNode"},     {14, "paintNode"},
+        {ObjectType::kSymbol, "symNode"},         {ObjectType::kLocus2D, "locNode"},
+        {ObjectType::kWorksheet, "worksheetNode"}, {19, "?? 19"},
+        {20, "?? 20"},                            {ObjectType::kPolyline, "polylineNode"},
+        {22, "picTDNode"},                        {23, "?? 23"},
+        {ObjectType::kExtrude, "xtrdNode"},       {ObjectType::kPolygon3D, "qPolyNode"},
+        {26, "?? 26"},                            {29, "layerRefNode"},
+        {30, "?? 30"},                            {ObjectType::kLayer, "layerNode"},
+        {ObjectType::kType34, "sweepNode"},       {38, "mxtrdNode"},
+        {39, "?? 39"},                            {ObjectType::kMesh, "meshNode"},
+        {ObjectType::kRecordFormat, "formatNode"}, {ObjectType::kRecord, "recordNode"},
+        {56, "worksheetDummyNode"},               {ObjectType::kResourceContainer, "dataNode"},
+        {ObjectType::kDimension, "dimHeaderNode"}, {65, "hatchContainerNode"},
+        {ObjectType::kHatch, "hatchDefNode"},     {ObjectType::kWall, "wallNode"},
+        {69, "cavityNode"},                       {71, "slabNode"},
+        {ObjectType::kType76, "userDataNode"},    {81, "kLightNode"},
+        {ObjectType::kSolidResult, "kCSGTreeNode"}, {ObjectType::kPluginObject, "kParametricNode"},
+        {89, "kRoundWallNode"}, {ObjectType::kType90, "kUndoPlaceholderNode"},
+        {91, "?? 91"},                            {ObjectType::kSolid, "kSolidNode"},
+        {96, "?? 96"},
+    };
+    for (const Case& c : all)
         EXPECT_EQ(std::string(c.name), GetObjectTypeName(c.type).bytes()) << c.type;
 
     struct Tag {
@@ -114,6 +145,17 @@ TEST_F(HostDocumentServicesTest, UnitsRecordAndLengthTexts)
     char small[3] = "25";
     EXPECT_FALSE(MillimetreTextToDimensionTextInPlace(small, sizeof small));
     EXPECT_STREQ("25", small);
+
+    // A buffer of the text's length and its terminator takes it; one byte less keeps what it held.
+    for (size_t spare : {1u, 0u}) {
+        std::vector<char> exact(inches.size() + spare, 'x');
+        std::memcpy(exact.data(), "30", 3);
+        EXPECT_EQ(spare == 1, NumberTextToFeetAndInchTextInPlace(exact.data(), exact.size())) << spare;
+        EXPECT_EQ(spare == 1 ? inches : std::string("30"), std::string(exact.data())) << spare;
+        if (spare == 0) {
+            EXPECT_EQ(std::string(exact.size() - 3, 'x'), std::string(exact.data() + 3, exact.size() - 3));
+        }
+    }
 }
 
 TEST_F(HostDocumentServicesTest, StoredTextsAreConvertedForTheDocument)

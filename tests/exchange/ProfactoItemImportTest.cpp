@@ -236,6 +236,52 @@ TEST_F(ProfactoItemImportTest, ItemTextsStayInTheirFieldsAndOnlyItemsThatLandLea
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+// The log tells the length the catalogue line of a refused item would have, and a cut description leaves
+// a line of exactly the longest length the catalogue reads: the numbers are those of the written lines.
+TEST_F(ProfactoItemImportTest, TheLogTellsTheLengthsOfTheLinesThatWouldNotFit)
+{
+    Request();
+    // Group and supplier named, so that the id is no fallback of theirs and stands once in the line. The
+    // line of "L" is 65 characters long, 58 without its description.
+    const auto add = [this](const std::string& id, const std::string& description) {
+        AddRawItem(0, {{0, id}, {1, description}, {3, "20"}, {8, "19"}, {12, "G"}, {20, "S"}});
+    };
+    add("L", "Long id");
+    add(std::string(3000, 'i'), "Long id");
+    add("C", std::string(5000, 'd'));
+    add(std::string(1989, 'e'), "Long id");  // one character of the description left
+    add(std::string(1990, 'f'), "Long id");  // the whole description would have to go
+    ImportProfactoItems();
+
+    std::istringstream boards(FileText(Materials("Boards.txt")));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(boards, line);)
+        lines.push_back(line.substr(0, line.find('\r')));
+    ASSERT_EQ(3u, lines.size());
+    ASSERT_EQ(0u, lines[0].find("L\tLong id\t"));
+    ASSERT_EQ(65u, lines[0].size());
+    ASSERT_EQ(0u, lines[1].find("C\td"));
+    EXPECT_EQ(LWDatei::kMaxLine, lines[1].size());
+    const size_t description = lines[1].find('\t', 2) - 2;
+    EXPECT_EQ(std::string(description, 'd'), lines[1].substr(2, description));
+    EXPECT_EQ(0u, lines[2].find(std::string(1989, 'e') + "\tL\t")) << lines[2].substr(1980, 20);
+    EXPECT_EQ(LWDatei::kMaxLine, lines[2].size());
+
+    const struct {
+        std::string item, note;
+    } notes[] = {
+        {std::string(60, 'i'), "its catalogue line would be " + std::to_string(65 + 2999) +
+                                   " characters long, more than 2047; it stays in the exchange database"},
+        {"C", "its description was cut to " + std::to_string(description) + " characters to fit the catalogue line"},
+        {std::string(60, 'e'), "its description was cut to 1 characters to fit the catalogue line"},
+        {std::string(60, 'f'), "its catalogue line would be 2054 characters long, more than 2047; it stays in the "
+                               "exchange database"},
+    };
+    for (const auto& n : notes)
+        EXPECT_TRUE(RunLogContains("ERP item import: item " + n.item + ": " + n.note)) << n.note;
+    EXPECT_EQ("1", Processed());
+}
+
 // On a full disk the boards file cannot be written: the catalogue files, the items and the request stay
 // as they were, and the user is told once.
 TEST_F(ProfactoItemImportTest, AFullDiskLeavesCatalogueAndExchangeAsTheyWereWithOneAlert)

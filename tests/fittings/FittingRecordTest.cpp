@@ -193,8 +193,19 @@ TEST_F(FittingRecordTest, OlderVersionsReadTheirOwnFieldsOnly)
         EXPECT_EQ(77, read.GetReservedInteger());
         EXPECT_FALSE(read.IsListed());
     }
+    // A version's record ends where the first field of a later version begins; versions the table does
+    // not know are stored whole.
     FittingRecord sized;
-    for (const auto& [version, bytes] : {std::pair{220, 1061}, {205, 672}, {230, 2054}, {202, 2054}, {224, 1733}}) {
+    const std::pair<int, int> sizes[] = {
+        {202, 2054}, {203, 538}, {204, 546}, {205, FittingRecord::kReservedInteger},
+        {206, FittingRecord::kListed}, {207, FittingRecord::kListed}, {208, FittingRecord::kT1},
+        {209, FittingRecord::kT2}, {210, FittingRecord::kT2}, {211, FittingRecord::kT2}, {212, FittingRecord::kT2},
+        {213, FittingRecord::kT3}, {214, FittingRecord::kT3}, {215, FittingRecord::kT4}, {216, FittingRecord::kT4},
+        {217, FittingRecord::kT4}, {218, FittingRecord::kT4}, {219, FittingRecord::kT5},
+        {220, FittingRecord::kOrderNumber}, {221, FittingRecord::kT8}, {222, FittingRecord::kT11},
+        {223, FittingRecord::kT16}, {224, FittingRecord::kT17}, {225, 2054}, {230, 2054},
+    };
+    for (const auto& [version, bytes] : sizes) {
         sized.StoreVersion(int16_t(version));
         EXPECT_EQ(bytes, sized.GetStoredSize()) << version;
     }

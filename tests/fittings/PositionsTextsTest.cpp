@@ -117,6 +117,37 @@ TEST_F(PositionsTextsTest, AdaptingToANewQuantityAddsOrRemovesInnerEntries)
     }
 }
 
+// A camless bolt of more than one piece whose ends both sit at 0 takes the pieces 50 from either end;
+// an end placed by the user or by the reference distances (a text whose first entry is 0 counts as unset
+// and runs between them), or a single piece, keeps its text.
+TEST_F(PositionsTextsTest, CamlessBoltsWithoutEndsTakeTheirEndDistance)
+{
+    const struct {
+        int16_t quantity;
+        const char* text;
+        double firstReference, lastReference;
+        const char* result;
+    } cases[] = {
+        {3, "0 0 0", 0, 0, "50 0 -50"},
+        {2, "", 0, 0, "50 -50"},
+        {4, "0 0 0 0", 0, 0, "50 0 0 -50"},
+        {1, "0", 0, 0, "0"},
+        {3, "30 0 0", 0, 0, "30 0 0"},
+        {3, "30 0 -30", 0, 0, "30 0 -30"},
+        {3, "0 0 -30", 0, 0, "50 0 -50"},
+        {3, "", 0, 40, "0 0 -40 "},
+        {3, "", 40, 0, "40 0 0 "},
+    };
+    for (const auto& c : cases) {
+        FittingRecord bolt = Positioned(0, c.quantity, c.text);
+        bolt.SetD18(c.firstReference);
+        bolt.SetD19(c.lastReference);
+        GiveCamlessBoltPositions(bolt, 600);
+        EXPECT_EQ(c.result, bolt.GetPositionsText().bytes())
+            << c.quantity << " \"" << c.text << "\" " << c.firstReference << " " << c.lastReference;
+    }
+}
+
 TEST_F(PositionsTextsTest, SpacingsAreDistancesToTheNeighbour)
 {
     std::vector<double> values;
@@ -187,10 +218,21 @@ TEST_F(PositionsTextsTest, ALongTextIsCutBetweenEntries)
     FittingRecord r;
     r.SetPositionsText(TXString(text));
     const std::string stored = r.GetPositionsText().bytes();
-    EXPECT_LE(stored.size(), 127u);
-    EXPECT_EQ(0u, stored.size() % 7) << "whole entries only: " << stored;
+    EXPECT_EQ(126u, stored.size()) << "18 whole entries: " << stored;
     r.SetPositionsText(TXString(std::string(300, '7')));
     EXPECT_EQ("", r.GetPositionsText().bytes()) << "one entry too long for the field";
+
+    // Blanks and semicolons both end an entry; the cut keeps the separator before the entry it drops.
+    const struct {
+        const char* text;
+        size_t max;
+        const char* kept;
+    } cuts[] = {
+        {"12 34 56", 5, "12 34"}, {"12 34 56", 4, "12 "},  {"12;34;56", 5, "12;34"}, {"12;34;56", 4, "12;"},
+        {"12 34;56", 7, "12 34;"}, {"12 34 56", 8, "12 34 56"}, {"12345678", 4, ""},   {"12 34", 2, "12"},
+    };
+    for (const auto& c : cuts)
+        EXPECT_EQ(c.kept, CutPositionsText(c.text, c.max).bytes()) << c.text << " to " << c.max;
 }
 
 TEST_F(PositionsTextsTest, DefaultDisplayTexts)

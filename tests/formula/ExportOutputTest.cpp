@@ -11,6 +11,7 @@
 
 #include "FileSizeLimit.h"
 #include "FormulaFixture.h"
+#include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
 #include "core/files/WinFile.h"
 #include "database/tables/SQLTableList.h"
@@ -513,6 +514,31 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
     data.SetCurrentPart(&bare);
     EXPECT_EQ(data.GetValue("fNodeID").bytes(), "-1");
+
+    // The groove keyword of each side letter answers for its own side only: 2 for a double groove, else 1.
+    const std::pair<int16_t, char> sides[] = {{0, 'O'}, {1, 'U'}, {2, 'L'}, {3, 'R'}};
+    for (const auto& [code, letter] : sides)
+        for (char grooveDouble : {'b', 'e'}) {
+            bare.SetGrooveSide(code);
+            bare.SetGrooveDouble(grooveDouble);
+            for (const auto& asked : sides) {
+                const std::string name = std::string("NutFalz") + asked.second;
+                const char* expected = asked.second != letter ? "0" : grooveDouble == 'b' ? "2" : "1";
+                EXPECT_EQ(expected, data.GetValue(name.c_str()).bytes()) << name << " of side " << code;
+            }
+        }
+}
+
+// A definition may end right at its code section's marker: the section is empty, not missing.
+TEST_F(ExportOutputTest, ADefinitionEndingAtItsCodeStartHasNoMissingMarker)
+{
+    for (const char* definition : {"CODESTART", "POSTFIX = \"x\"\nCODESTART", "CODESTART\nSPLIT\nCODESTART"}) {
+        EXPECT_EQ("(untouched)", RunToClipboard(definition, kThreeParts)) << definition;
+        for (int32_t i = 0; i < LWLogger::Instance().CountEntries(); ++i)
+            EXPECT_EQ(std::string::npos,
+                      LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes().find("section marker is missing"))
+                << definition;
+    }
 }
 
 // The export's column "NC program" says "none" for each part the part layout makes no workpiece of.
@@ -769,6 +795,37 @@ TEST_F(ProjectExportTest, ABlockEndsAtItsPosition)
     EXPECT_EQ(count(one, "  BEGIN Objekt\r\n"), 2u) << one;
     EXPECT_EQ(count(two, "  BEGIN Objekt\r\n"), 3u) << two;
     EXPECT_EQ(count(two, " BEGIN Block\r\n"), 2u) << "the runner and the box side in one block, the board in its own";
+}
+
+// Each part's construction group decides its block type, its object class and whether it is dimensioned.
+TEST_F(ProjectExportTest, TheGroupOfAPartGivesItsTypeClassAndDimensions)
+{
+    const struct {
+        long kind;
+        bool complex, other, dimensioned;
+    } kinds[] = {
+        {0, false, false, true},     {12, false, true, true},    {15, false, false, true},
+        {16, true, false, true},     {18, true, true, true},     {20, true, false, true},
+        {21, false, true, false},    {25, true, false, true},    {26, false, false, true},
+        {73, false, false, true},    {74, false, false, false},  {1000, false, true, false},
+        {1001, true, true, false},   {1002, false, true, false}, {1003, false, false, false},
+        {1006, false, true, false},  {1007, false, true, false}, {1008, false, false, false},
+    };
+    std::vector<std::string> positions;
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        positions.push_back(std::to_string(i + 1));
+    std::vector<ProjectPart> parts;
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        parts.push_back({positions[i].c_str(), int32_t(kinds[i].kind)});
+    ASSERT_EQ(WriteProject(MakeProjectList(parts)), 0);
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const auto& k = kinds[i];
+        const std::string mox = File(std::to_string(i + 1) + ".MOX");
+        EXPECT_NE(mox.find(k.complex ? "  Typ=komplex\r\n" : "  Typ=einfach\r\n"), std::string::npos) << k.kind;
+        EXPECT_NE(mox.find(k.other ? "   Klasse=Sonstiges\r\n" : "   Klasse=Platte\r\n"), std::string::npos) << k.kind;
+        EXPECT_EQ(k.dimensioned, mox.find("BEGIN Dimension\r\n") != std::string::npos) << k.kind;
+        EXPECT_EQ(k.dimensioned, mox.find("BEGIN Randkurven\r\n") != std::string::npos) << k.kind;
+    }
 }
 
 TEST_F(ProjectExportTest, PositionKeysBecomeSafeDistinctFileNames)

@@ -95,6 +95,11 @@ TEST_F(FormulaParserTest, OperatorsConditionsAndCases)
         {"'a' + 'b' & 'c'", "abc", 0, nullptr},
         {"3 & 4", "4", 0, nullptr},  // two numbers are not joined: the right one stays on top
         {"TRUE + WAHR + FALSE + FALSCH", "2", 0, nullptr},
+        {"TRUE", "1", 0, nullptr},
+        {"FALSCH", "0", 0, nullptr},
+        {"WAHR * 3 + FALSE * 5", "3", 0, nullptr},
+        {"IF FALSE THEN 'a' ELSE 'b'", "b", 0, nullptr},
+        {"NOT TRUE", "0", 0, nullptr},
     });
 }
 
@@ -134,6 +139,17 @@ TEST_F(FormulaParserTest, FunctionsWithGermanAndEnglishNames)
         {"ANZAHL(1; 'a'; 2)", "2", 0, nullptr},
         {"STABW(5)", "0", 0, nullptr},
         {"VARIANZEN(1; 3)", "1", 0, nullptr},
+        {"VARIANZ(1; 3)", "2", 0, nullptr},
+        {"VARIANZ(0; 2; 4)", "4", 0, nullptr},
+        {"VARIANZ(7)", "0", 0, nullptr},
+        {"STABW(0; 2; 4)", "2", 0, nullptr},
+        {"STABW(1; 3) * STABW(1; 3)", "2", 0, nullptr},
+        {"STABWN(1; 3)", "1", 0, nullptr},
+        {"STABWN(2; 4; 4; 4; 5; 5; 7; 9)", "2", 0, nullptr},
+        {"VARIANZEN(2; 4; 4; 4; 5; 5; 7; 9)", "4", 0, nullptr},
+        {"VARIANZEN(7)", "0", 0, nullptr},
+        {"MITTELWERT()", "0", 0, nullptr},
+        {"MIN(4; -2; 9)", "-2", 0, nullptr},
         {"WURZEL(16) + SQRT(-4)", "4", 0, nullptr},
         {"L\xC4NGE('abc') + STRLEN(12)", "3", 0, nullptr},
         {"L\xE4nge('abc')", "", -24, "Identifier: (L\xE4NGE)"},
@@ -144,6 +160,13 @@ TEST_F(FormulaParserTest, FunctionsWithGermanAndEnglishNames)
         {"WIEDERHOLEN('ab'; 3)", "ababab", 0, nullptr},
         {"WIEDERHOLEN(1; 3)", "", -20, nullptr},
         {"ERSETZEN('aXbX'; 'X'; 'XX')", "aXXbXX", 0, nullptr},
+        // Inside a longer formula a text function takes its own arguments off the stack, and only those.
+        {"'<' & ERSETZEN('aXb'; 'X'; 'YY') & '>'", "<aYYb>", 0, nullptr},
+        {"'<' & MID('abcdef'; 2; 3) & '>'", "<bcd>", 0, nullptr},
+        {"'<' & TEIL('abc'; 5; 1) & '>'", "<>", 0, nullptr},
+        {"'<' & MITTE('abc'; 0; 2) & '>'", "<ab>", 0, nullptr},
+        {"'<' & MID('abc'; 2; 0) & '>'", "<>", 0, nullptr},
+        {"'<' & LINKS('abc'; 2) & RECHTS('abc'; 2) & LEFT('abc'; 5) & '>'", "<abbcabc>", 0, nullptr},
         {"REPLACE('abc'; ''; 'x')", "abc", 0, nullptr},
         {"IDENTISCH('Ab'; 'aB')", "1", 0, nullptr},
         {"CHR(65) & ASCIIONLY('a\tb')", "Aab", 0, nullptr},

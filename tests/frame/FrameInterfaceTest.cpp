@@ -150,6 +150,11 @@ TEST_F(FrameInterfaceTest, OnlyAnAxisParallelFourVertexOutlineIsRectangular)
         {"turned by 90 degrees", Rotated(kRectangle, 90), true},
         {"turned by 30 degrees", Rotated(kRectangle, 30), false},
         {"a trapezoid", trapezoid, false},
+        // One side off each way round: the first vertex's neighbours along x, then along y.
+        {"the third side slanted, along x first", {{0, 0}, {600, 0}, {600, 800}, {0, 700}}, false},
+        {"the last side slanted, along y first", {{0, 0}, {0, 800}, {600, 800}, {500, 0}}, false},
+        {"the second side slanted, along y first", {{0, 0}, {0, 800}, {600, 700}, {600, 0}}, false},
+        {"the first side slanted, along x first", {{0, 0}, {600, 50}, {600, 800}, {0, 800}}, false},
         {"three vertices", {{0, 0}, {600, 0}, {600, 800}}, false},
         {"five vertices", {{0, 0}, {300, 0}, {600, 0}, {600, 800}, {0, 800}}, false},
     };

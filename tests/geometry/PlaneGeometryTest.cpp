@@ -76,6 +76,19 @@ TEST(PlaneGeometry, SlopesLinesAndPerpendiculars)
 
     EXPECT_TRUE(SlopeLine(WorldPt(0, 0), WorldPt(1, 2)).IsPerpendicularTo(SlopeLine(WorldPt(0, 0), WorldPt(2, -1))));
     EXPECT_TRUE(SlopeLine(WorldPt(0, 0), WorldPt(0, 5)).IsPerpendicularTo(SlopeLine(WorldPt(0, 0), WorldPt(5, 0))));
+
+    const struct {
+        WorldPt a, b;  // the second line's direction from the origin
+        bool perpendicular;
+    } pairs[] = {
+        {{1, 1}, {1, -1}, true},   {{1, -1}, {1, 1}, true},  {{2, 1}, {-1, 2}, true},  {{5, 0}, {0, 3}, true},
+        {{0, 3}, {5, 0}, true},    {{1, 1}, {1, 1}, false},  {{1, 1}, {0, 3}, false},  {{5, 0}, {2, 0}, false},
+        {{0, 3}, {0, -2}, false},  {{1, 1}, {5, 0}, false},  {{1, 2}, {2, 1}, false},
+    };
+    for (const auto& p : pairs)
+        EXPECT_EQ(p.perpendicular,
+                  SlopeLine(WorldPt(0, 0), p.a).IsPerpendicularTo(SlopeLine(WorldPt(0, 0), p.b)))
+            << p.a.x << "," << p.a.y << " and " << p.b.x << "," << p.b.y;
 }
 
 TEST(PlaneGeometry, SideAndContainmentTests)
@@ -83,6 +96,11 @@ TEST(PlaneGeometry, SideAndContainmentTests)
     EXPECT_TRUE(IsRightOfLine(WorldPt(5, -1), WorldPt(0, 0), WorldPt(10, 0)));
     EXPECT_FALSE(IsRightOfLine(WorldPt(5, 0), WorldPt(0, 0), WorldPt(10, 0)));
     EXPECT_TRUE(IsLeftOfLine(WorldPt(5, 1), WorldPt(0, 0), WorldPt(10, 0)));
+    // Close to the line each side is still its own side; on it, neither.
+    for (const auto& [y, right] : {std::pair{0.05, false}, {-0.05, true}, {0.0, false}, {-3.0, true}, {3.0, false}}) {
+        EXPECT_EQ(right, IsRightOfLine(WorldPt(5, y), WorldPt(0, 0), WorldPt(10, 0))) << y;
+        EXPECT_EQ(right, IsRightOfLine(WorldPt(-y, 5), WorldPt(0, 0), WorldPt(0, 10))) << y;
+    }
     const VWPolyLine square(std::vector<WorldPt>{{0, 0}, {0, 10}, {10, 10}, {10, 0}});  // clockwise
     EXPECT_TRUE(IsInsideConvexPolygon(WorldPt(5, 5), square));
     EXPECT_FALSE(IsInsideConvexPolygon(WorldPt(15, 5), square));

@@ -149,6 +149,40 @@ TEST_F(ExtrusionReaderTest, RaisedPolygonGivesItsPlaneAndNonFlatOnesFailQuietly)
     EXPECT_EQ((std::set<MCObjectHandle>{raised, twisted}), Added());
 }
 
+// Edges of any length keep their corners and give the outline its size: an edge 1 long is no shorter
+// than any other to the corner test and the frame.
+TEST_F(ExtrusionReaderTest, ShortEdgesKeepTheirCornersAndTheOutlineItsSize)
+{
+    const struct {
+        const char* what;
+        std::vector<WorldPt3> points;
+        size_t corners;
+        double width, height;
+    } cases[] = {
+        {"a square of 1", {{10, 20, 5}, {11, 20, 5}, {11, 21, 5}, {10, 21, 5}}, 4, 1, 1},
+        {"1 wide, 30 deep", {{10, 20, 5}, {11, 20, 5}, {11, 50, 5}, {10, 50, 5}}, 4, 1, 30},
+        {"30 wide, 1 deep", {{10, 20, 5}, {40, 20, 5}, {40, 21, 5}, {10, 21, 5}}, 4, 30, 1},
+        {"a corner cut by 1", {{10, 20, 5}, {40, 20, 5}, {40, 59, 5}, {39, 60, 5}, {10, 60, 5}}, 5, 30, 40},
+        {"a straight corner 1 from the next", {{10, 20, 5}, {11, 20, 5}, {40, 20, 5}, {40, 60, 5}, {10, 60, 5}}, 4, 30,
+         40},
+    };
+    for (const auto& c : cases) {
+        MCObjectHandle h = Polygon3D(c.points);
+        CADObject source(h);
+        {
+            ExtrusionReader reader(source);
+            ASSERT_TRUE(reader.Read(false)) << c.what;
+            EXPECT_EQ(WorldPt3(10, 20, 5), reader.GetPlacement().Offset()) << c.what;
+            EXPECT_EQ(c.corners, Outline(source.GetHandle()).size()) << c.what;
+            WorldRect box;
+            d().Get2DBounds(source.GetHandle(), box);
+            EXPECT_NEAR(c.width, box.Width(), 1e-9) << c.what;
+            EXPECT_NEAR(c.height, box.Height(), 1e-9) << c.what;
+        }
+        d().DeleteObject(h, false);
+    }
+}
+
 TEST_F(ExtrusionReaderTest, CurvedPolylineIsRefusedWithItsMessages)
 {
     MCObjectHandle line = d().CreatePolyline();

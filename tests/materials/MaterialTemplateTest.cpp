@@ -309,13 +309,15 @@ TEST_F(MaterialTemplateTest, NCInfoStoredVersions)
     EXPECT_FALSE(read != info);
     EXPECT_EQ(7u, read.GetFrontMacro().GetRawParameterNames().GetSize()) << "the record keeps every name";
 
-    // Older streams, as those versions wrote them.
-    for (int32_t version : {1, 2}) {
+    // Older streams, as those versions wrote them; version 0 had no name: its stream starts at the
+    // version field, which reads as an empty name.
+    for (int32_t version : {0, 1, 2}) {
         SCOPED_TRACE(version);
         std::vector<uint8_t> old(256, 0);
         old[47] = uint8_t(version);
         VWAuxObjectWriter w(old.data() + 48);
-        w.WriteText(TXString());
+        if (version > 0)
+            w.WriteText(TXString());
         for (const char* name : {"Front", "Back"}) {
             w.WriteText(name);
             w.WriteTextArray(TXStringArray{"p"});

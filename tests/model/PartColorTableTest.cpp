@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -279,6 +281,40 @@ TEST_F(PartColorTableTest, TextureAxesOutsideTheirRangeAreReplaced)
     EXPECT_EQ(9, m[0][3]) << "the fourth value is not checked";
     EXPECT_EQ(1, m[1][2]) << "16 is above 10";
     EXPECT_EQ(-1, m[2][1]);
+
+    // Whole rows, in both layouts: a row outside 0.1 .. 10 (or no number) becomes its row's default.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        std::array<double, 3> row;
+        bool kept;
+    } rows[] = {
+        {{0, 0, 0}, false},   {{0.3, 0, 0}, false}, {{0, 0, 3.2}, false}, {{nan, 1, 0}, false},
+        {{0.5, 0, 0}, true},  {{0, -1, 0}, true},   {{3, 0, 1}, true},    {{1, 2, 2}, true},
+    };
+    const double defaults[3][3] = {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+    for (const auto& r : rows)
+        for (int row = 0; row < 3; ++row) {
+            double flat[12] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 8, 8, 8};
+            double square[4][4] = {{7, 7, 7, 9}, {7, 7, 7, 9}, {7, 7, 7, 9}, {8, 8, 8, 8}};
+            for (int k = 0; k < 3; ++k)
+                flat[3 * row + k] = square[row][k] = r.row[size_t(k)];
+            flat[3 * ((row + 1) % 3)] = square[(row + 1) % 3][0] = 1;  // the other rows sound
+            flat[3 * ((row + 2) % 3)] = square[(row + 2) % 3][0] = 1;
+            for (int k = 1; k < 3; ++k)
+                flat[3 * ((row + 1) % 3) + k] = flat[3 * ((row + 2) % 3) + k] = square[(row + 1) % 3][k] =
+                    square[(row + 2) % 3][k] = 0;
+            CheckTextureAxes(flat);
+            CheckTextureAxes4(square);
+            for (int k = 0; k < 3; ++k) {
+                const double expected = r.kept ? r.row[size_t(k)] : defaults[row][k];
+                EXPECT_EQ(expected, flat[3 * row + k]) << "row " << row << " value " << k;
+                EXPECT_EQ(expected, square[row][k]) << "row " << row << " value " << k;
+                EXPECT_EQ(k == 0 ? 1 : 0, flat[3 * ((row + 1) % 3) + k]) << "row " << row;
+                EXPECT_EQ(k == 0 ? 1 : 0, square[(row + 2) % 3][k]) << "row " << row;
+            }
+            EXPECT_EQ(8, flat[9]);
+            EXPECT_EQ(9, square[row][3]);
+        }
 }
 
 TEST_F(PartColorTableTest, TheNamedTexturesAreImportedOnceFromTheTextureLibraries)

@@ -222,6 +222,15 @@ TEST_F(ShopOrderTest, PasswordChecks)
     host().application().serialNumber = "SER-OTHER1";
     EXPECT_FALSE(User("", false).CheckPassword(TXString(check))) << "another installation";
 
+    // The salt is the serial number's last six characters, or the whole of a shorter one.
+    for (const auto& [serial, expected] : {std::pair{"1234567", "234567"}, {"123456", "123456"}, {"12345", "12345"},
+                                           {"AB-XYZ-654321", "654321"}}) {
+        host().application().serialNumber = serial;
+        RemoveShopPasswordHash();
+        EXPECT_TRUE(User("pass", true).CheckPassword(TXString(check))) << serial;
+        EXPECT_EQ(Md5(check + expected), GetShopPasswordHash().bytes()) << serial;
+    }
+
     EXPECT_TRUE(IsPasswordPlaceholder("********"));
     EXPECT_TRUE(IsPasswordPlaceholder("*"));
     EXPECT_FALSE(IsPasswordPlaceholder("*a*"));

@@ -310,12 +310,28 @@ TEST_F(SupplierSolidScriptsTest, HalvesAndCentredSolids)
         ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(half), bounds)) << name;
         EXPECT_NEAR(bounds.maxY - bounds.minY, std::string(name) == "Knob(1)" ? 97.2 : 102.8, 1e-6) << name;
     }
+    WorldCube before[2];
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(doc().GetNamedObject(i == 0 ? "Knob(1)" : "Knob(2)")), before[i]));
     CenterSymbolSolids();
     MCObjectHandle first = doc().FirstMember(doc().GetNamedObject("Knob(1)"));
     ASSERT_EQ(doc().GetObjectType(first), ObjectType::kGroup) << "a direct solid is wrapped into a group";
     WorldCube bounds;
     ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(first), bounds));
     EXPECT_NEAR(bounds.minZ + bounds.maxZ, 0, 1e-6);
+    // Only the height moves: each half keeps its plan and its thickness, centred on the symbol's origin.
+    for (int i = 0; i < 2; ++i) {
+        MCObjectHandle group = doc().FirstMember(doc().GetNamedObject(i == 0 ? "Knob(1)" : "Knob(2)"));
+        ASSERT_EQ(doc().GetObjectType(group), ObjectType::kGroup) << i;
+        WorldCube after;
+        ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(group), after)) << i;
+        EXPECT_NEAR(before[i].minX, after.minX, 1e-6) << i;
+        EXPECT_NEAR(before[i].maxX, after.maxX, 1e-6) << i;
+        EXPECT_NEAR(before[i].minY, after.minY, 1e-6) << i;
+        EXPECT_NEAR(before[i].maxY, after.maxY, 1e-6) << i;
+        EXPECT_NEAR(-20, after.minZ, 1e-6) << i;
+        EXPECT_NEAR(20, after.maxZ, 1e-6) << i;
+    }
 }
 
 }  // namespace

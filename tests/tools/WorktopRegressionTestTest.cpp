@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "HostFixture.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/NativePath.h"
 #include "tools/WorktopRegressionTest.h"
 
 namespace {
@@ -50,6 +53,32 @@ TEST(WorktopDumpComparisonTest, OnlyLayersNamingAnOperationAreCases)
         EXPECT_TRUE(IsWorktopTestLayerName(name)) << name;
     for (const char* name : {"Layer-1", "create 1", "Edit", "Edit add"})
         EXPECT_FALSE(IsWorktopTestLayerName(name)) << name;
+}
+
+class WorktopSampleComparisonTest : public HostFixture {};
+
+// The comparison over the drawing's test layers: a dump that matches its sample goes, a differing one stays,
+// and the report names each differing dump by its file name alone, the folders left out.
+TEST_F(WorktopSampleComparisonTest, TheReportNamesTheDifferingDumpsByTheirFileNames)
+{
+    const std::filesystem::path cases = userDir() / "cases";
+    WorktopTestContext context(NativePath::FolderFromNative(cases.string()));
+    const std::string line = "Pathvertex: X=0.00, Y=0.00, Z=40.00\r\n";
+    WriteFileBytes(cases / "Export" / "Create 1.txt", line);
+    WriteFileBytes(cases / "Muster" / "Create 1.txt", line);
+    WriteFileBytes(cases / "Export" / "Edit Add 2.txt", "Pathvertex: X=0.00, Y=7.00, Z=40.00\r\n");
+    WriteFileBytes(cases / "Muster" / "Edit Add 2.txt", line);
+    WriteFileBytes(cases / "Export" / "Plan.txt", "not a case\r\n");
+    std::vector<MCObjectHandle> layers;
+    for (const char* name : {"Create 1", "Edit Add 2", "Plan"})
+        layers.push_back(Host().Classes().CreateLayer(name));
+    ASSERT_NE(nullptr, layers[2]);
+
+    EXPECT_FALSE(CompareWithSamples(context, layers));
+    EXPECT_EQ("Dateiname\tFehlertext\r\n\r\nEdit Add 2.txt\t1Y\r\n", ReadFileBytes(cases / "Error.txt"));
+    EXPECT_FALSE(std::filesystem::exists(cases / "Export" / "Create 1.txt")) << "a matching dump goes";
+    EXPECT_TRUE(std::filesystem::exists(cases / "Export" / "Edit Add 2.txt"));
+    EXPECT_TRUE(std::filesystem::exists(cases / "Export" / "Plan.txt")) << "no test layer, no comparison";
 }
 
 }  // namespace
