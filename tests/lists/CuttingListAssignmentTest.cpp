@@ -660,6 +660,52 @@ TEST_F(CuttingListAssignmentTest, LinkingPagePreviewsAUnitAndKeepsItsModes)
     }
 }
 
+// Each entry of the four preview popups shows its own host code, wireframe (code 0) among them, from stored
+// modes no entry of the case is.
+TEST_F(CuttingListAssignmentTest, EveryPreviewPopupEntryShowsItsCode)
+{
+    Cabinet("Base 1", "{UNIT-A}");
+    const MCObjectHandle shelf = Rectangle(0, 0, 600, 400);
+    const std::string file = D::PreferenceFileName();
+    const struct {
+        int16_t item, index;
+        bool unit;
+        const char* shown;
+    } cases[] = {{D::kRenderMode, 0, false, "render mode 0 view 5"},
+                 {D::kRenderMode, 1, false, "render mode 2 view 5"},
+                 {D::kRenderMode, 8, false, "render mode 11 view 5"},
+                 {D::kViewMode, 0, false, "render mode 6 view 3"},
+                 {D::kViewMode, 13, false, "render mode 6 view 16"},
+                 {D::kUnitRenderMode, 0, true, "render mode 0 view 5"},
+                 {D::kUnitRenderMode, 7, true, "render mode 18 view 5"},
+                 {D::kUnitView, 0, true, "render mode 6 view 3"},
+                 {D::kUnitView, 13, true, "render mode 6 view 16"}};
+    for (const auto& c : cases) {
+        WritePreferenceFile(file, "ObjectListRenderMode:6\r\nObjectListViewMode:5\r\nRenderMode:6\r\nViewMode:5\r\n");
+        Select({shelf});
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            const int16_t preview = c.unit ? D::kUnitPreview : D::kPreview;
+            if (c.unit) {
+                s.tab(D::kTabControl, 3);
+                s.cell(D::kUnitList, 0, 0);
+            }
+            const std::string symbol = c.unit ? "symbol \"LWPREVIEW1\" " : "symbol \"LWPREVIEW2\" ";
+            EXPECT_EQ(symbol + "render mode 6 view 5", s.control(preview)->image.bytes()) << "the stored modes";
+            s.select(c.item, c.index);
+            EXPECT_EQ(symbol + c.shown, s.control(preview)->image.bytes()) << c.item << " entry " << c.index;
+            s.ok();
+        });
+        EXPECT_TRUE(AssignCuttingListInfoToSelection());
+        // What was shown is what the next dialog starts from.
+        const std::string render = std::string(c.shown).substr(12, std::string(c.shown).find(" view") - 12);
+        const std::string view = std::string(c.shown).substr(std::string(c.shown).find("view ") + 5);
+        const std::string prefix = c.unit ? "\n" : "ObjectList";
+        const std::string written = "\n" + PreferenceFile(file);
+        EXPECT_NE(std::string::npos, written.find(prefix + "RenderMode:" + render + "\r\n")) << written;
+        EXPECT_NE(std::string::npos, written.find(prefix + "ViewMode:" + view + "\r\n")) << written;
+    }
+}
+
 TEST_F(CuttingListAssignmentTest, ObjectPageMessageLinesAndTheirIcon)
 {
     const char* const kUnknown = "The dimensions of the object could not be determined.";
