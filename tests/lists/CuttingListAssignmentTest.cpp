@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -317,6 +318,39 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
 }
 
+// Items of one window that cover each other, as "id/id" pairs; the pages of a tab stand one over the other,
+// their items are walked.
+void CollectOverlaps(const Window& window, std::vector<std::string>& found)
+{
+    for (size_t i = 0; i < window.children.size(); ++i) {
+        const Window& a = *window.children[i];
+        CollectOverlaps(a, found);
+        for (size_t j = i + 1; j < window.children.size(); ++j) {
+            const Window& b = *window.children[j];
+            if (a.rect.IsEmpty() || b.rect.IsEmpty() || window.kind == EKind::TabControl)
+                continue;
+            if (a.rect.left < b.rect.right && b.rect.left < a.rect.right && a.rect.top < b.rect.bottom &&
+                b.rect.top < a.rect.bottom)
+                found.push_back(std::to_string(a.id) + "/" + std::to_string(b.id));
+        }
+    }
+}
+
+TEST_F(CuttingListAssignmentTest, NoItemOfAnyPageCoversAnother)
+{
+    Select({Rectangle(0, 0, 300, 800)});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        std::vector<std::string> found;
+        CollectOverlaps(*s.window(), found);
+        std::string all;
+        for (const std::string& pair : found)
+            all += pair + " ";
+        EXPECT_EQ("", all);
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+}
+
 TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
 {
     const MCObjectHandle r1 = Rectangle(0, 0, 300, 800);
@@ -350,6 +384,20 @@ TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
                 {D::kPosition, "Job position the part is assigned to."}};
             for (const auto& [id, text] : help)
                 EXPECT_EQ(text, s.control(id)->helpText.bytes()) << id;
+            // Each item explains itself, not its neighbour: no two items share a text but the two previews'
+            // popups of the same kind.
+            const std::set<std::pair<int, int>> alike = {{D::kRenderMode, D::kUnitRenderMode}, {D::kViewMode, D::kUnitView}};
+            std::map<std::string, int> owner;
+            size_t explained = 0;
+            for (int id = 1; id <= 12605; ++id) {
+                const Window* item = s.window()->FindDescendant(id, true);
+                if (!item || item->helpText.bytes().empty())
+                    continue;
+                ++explained;
+                const auto [it, added] = owner.emplace(item->helpText.bytes(), id);
+                EXPECT_TRUE(added || alike.count({it->second, id})) << "items " << it->second << " and " << id << ": " << it->first;
+            }
+            EXPECT_EQ(60u, explained) << "the dialog's and its pages' items";
             s.cancel();
         });
         EXPECT_FALSE(AssignCuttingListInfoToSelection());
