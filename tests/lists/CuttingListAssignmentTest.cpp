@@ -2,6 +2,7 @@
 // driven on rectangles and solids as a user would.
 
 #include "DialogsFixture.h"
+#include "ItemOverlaps.h"
 #include "../materials/SampleCatalogueFixture.h"
 
 #include <algorithm>
@@ -318,34 +319,11 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
 }
 
-// Items of one window that cover each other, as "id/id" pairs; the pages of a tab stand one over the other,
-// their items are walked.
-void CollectOverlaps(const Window& window, std::vector<std::string>& found)
-{
-    for (size_t i = 0; i < window.children.size(); ++i) {
-        const Window& a = *window.children[i];
-        CollectOverlaps(a, found);
-        for (size_t j = i + 1; j < window.children.size(); ++j) {
-            const Window& b = *window.children[j];
-            if (a.rect.IsEmpty() || b.rect.IsEmpty() || window.kind == EKind::TabControl)
-                continue;
-            if (a.rect.left < b.rect.right && b.rect.left < a.rect.right && a.rect.top < b.rect.bottom &&
-                b.rect.top < a.rect.bottom)
-                found.push_back(std::to_string(a.id) + "/" + std::to_string(b.id));
-        }
-    }
-}
-
 TEST_F(CuttingListAssignmentTest, NoItemOfAnyPageCoversAnother)
 {
     Select({Rectangle(0, 0, 300, 800)});
     driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
-        std::vector<std::string> found;
-        CollectOverlaps(*s.window(), found);
-        std::string all;
-        for (const std::string& pair : found)
-            all += pair + " ";
-        EXPECT_EQ("", all);
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
         s.cancel();
     });
     EXPECT_FALSE(AssignCuttingListInfoToSelection());

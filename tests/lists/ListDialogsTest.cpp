@@ -3,6 +3,7 @@
 // and what they hand to the list builders.
 
 #include "UiFixture.h"
+#include "ItemOverlaps.h"
 
 #include <filesystem>
 #include <map>
@@ -842,6 +843,7 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
     WriteFileBytes(CostDir() / "Empty.txt", "");
     driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
         EXPECT_EQ(s.title(), "Edit cost centers...");
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "items that cover each other";
         // Opened with nothing chosen, only a new set can be made.
         const std::pair<int, bool> opening[] = {{KVD::kSetAdd, true},         {1, true},
                                                 {KVD::kSetDuplicate, false},  {KVD::kSetDelete, false},
