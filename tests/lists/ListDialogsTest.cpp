@@ -5,6 +5,8 @@
 #include "UiFixture.h"
 #include "ItemOverlaps.h"
 
+#include <functional>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -535,6 +537,37 @@ TEST_F(ListDialogsTest, ListCommandsOpenTheirDialogs)
     for (MCObjectHandle h : Host().Document().GetWorksheets())
         sheets.push_back(Host().Document().GetObjectName(h).bytes());
     EXPECT_EQ(sheets, Strings{"List (Materials Required) - Base 60"});
+}
+
+// No item of a list dialog, nor of any page of one, covers another.
+TEST_F(ListDialogsTest, NoItemOfAListDialogCoversAnother)
+{
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } dialogs[] = {{"AVStuecklisteDialog", [] { AVStuecklisteDialog().Run(); }},
+                   {"AVMaterialbedarfDialog", [] { AVMaterialbedarfDialog().Run(); }},
+                   {"AVBeschlaglisteDialog", [] { AVBeschlaglisteDialog().Run(); }},
+                   {"AVMoebellisteDialog", [] { AVMoebellisteDialog().Run(); }},
+                   {"AVArbeitsanweisungenDialog", [] { AVArbeitsanweisungenDialog().Run(); }},
+                   {"KalkulationDialog", [] { KalkulationDialog().Run(); }},
+                   {"AVUnterlagenDialog", [] { AVUnterlagenDialog().Run(); }},
+                   {"BaugruppenVerwaltenDialog", [] { BaugruppenVerwaltenDialog().Run(); }},
+                   {"AVVoreinstellungenDialog", [] {
+                        ProductionPreferencesEdit edit;
+                        RunProductionPreferencesDialog(edit);
+                    }}};
+    for (const auto& d : dialogs) {
+        bool opened = false;
+        driver().expect(d.name, [&](Session& s) {
+            opened = true;
+            EXPECT_EQ("", ItemOverlaps(*s.window())) << d.name;
+            s.cancel();
+        });
+        d.run();
+        EXPECT_TRUE(opened) << d.name;
+        alerts().ClearRecords();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
