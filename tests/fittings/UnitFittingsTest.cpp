@@ -156,6 +156,16 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
     EXPECT_EQ(4, Pieces(connector)) << "stretchers 20 and 0";
     middle->SetTRValue(2, 20);
     EXPECT_EQ(8, Pieces(connector)) << "both stretchers";
+    // A stretcher of 0.01 or less is none.
+    const struct {
+        double first, second;
+        int32_t pieces;
+    } stretchers[] = {{0.01, 0.01, 0}, {0.011, 0, 4}, {0, 0.011, 4}, {0.011, 0.01, 4}, {0.02, 700, 8}};
+    for (const auto& c : stretchers) {
+        middle->SetTRValue(1, c.first);
+        middle->SetTRValue(2, c.second);
+        EXPECT_EQ(c.pieces, Pieces(connector)) << "stretchers " << c.first << " and " << c.second;
+    }
 
     middle->SetTRFlag(false);
     middle->SetAbschlussKind1(1);

@@ -1010,6 +1010,8 @@ TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDesc
         s.set(D::kDescription, TXString("Shelf"));
         s.click(D::kDescriptionPicker);
         EXPECT_EQ("Adj. shelf", s.text(D::kDescription).bytes());
+        s.click(D::kDescriptionPicker);
+        EXPECT_EQ("Adj. shelf", s.text(D::kDescription).bytes()) << "the first row, the current description, chosen";
         s.cancel();
     });
     driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
@@ -1046,6 +1048,11 @@ TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDesc
     driver().expect("RowEditDialog", [](Session& s) { s.set(11, TXString("Plinth board")).ok(); });
     driver().expectAlert(1, "Do you want to remove entry \"Adj. shelf\" ?");
     driver().expectAlert(1, "Do you want to remove entry \"Top\" ?");
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
+        EXPECT_EQ("Adj. shelf|Current description", rows(s)[0]);
+        s.select(P::kList, 0);
+        s.ok();
+    });
     std::filesystem::remove(DialogsDir() / "StuecklisteZuweisenHilfsBezeichnungDialog.txt");
     EXPECT_FALSE(AssignCuttingListInfoToSelection());
     // The picker keeps its size and list layout, written on OK.
