@@ -1196,6 +1196,32 @@ TEST_F(PreferencesDialogTest, NumbersShowAndStoreInTheirUnits)
     EXPECT_EQ(9, p.GetListFontSize());
 }
 
+// The construction page shows the stored cup distance and stores the one entered, in millimetres.
+TEST_F(PreferencesDialogTest, TheCupDistanceShowsAndStores)
+{
+    constexpr int kCupDistanceField = 1720;
+    const struct {
+        const char *stored, *shown, *entered;
+        double kept;
+    } cases[] = {{"Cup Distance:\t4.5\r\n", "4.5", nullptr, 4.5},
+                 {"Cup Distance:\t4.5\r\n", "4.5", "6", 6},
+                 {"", "0", "3.2", 3.2}};
+    for (const auto& c : cases) {
+        WritePreferences(c.stored);
+        ProductionPreferencesEdit edit;
+        ASSERT_TRUE(Run(
+            [&](Session& s) {
+                s.tab(Pages::kTabControl, 6);
+                EXPECT_EQ(c.shown, s.text(kCupDistanceField).bytes());
+                if (c.entered)
+                    s.set(kCupDistanceField, c.entered);
+                s.ok();
+            },
+            edit));
+        EXPECT_DOUBLE_EQ(c.kept, edit.preferences.GetCupDistance()) << c.stored << (c.entered ? c.entered : "");
+    }
+}
+
 TEST_F(PreferencesDialogTest, FontsChangeOnlyThroughTheFontDialogsAnswer)
 {
     WritePreferences("List Font:\tArial\r\nList Font Size:\t9\r\nHeader Font:\tArial\r\nHeader Font Size:\t12\r\n");
