@@ -662,7 +662,8 @@ void RunScript(const char* name, ScriptArgTable& args)
 TEST_F(ProductionListsTest, ScriptFunctionsStartTheirCommands)
 {
     RegisterProductionListScriptFunctions();
-    host().drawing().SetSelected(Place("LW KM PIO", "{U}"), true);
+    const MCObjectHandle cabinet = Place("LW KM PIO", "{U}");
+    host().drawing().SetSelected(cabinet, true);
     std::vector<ListCommand> lists;
     SetListDialogRunner([&](ListCommand list, ListSettings&) { lists.push_back(list); return false; });
     for (const char* name : {"unitMaterials", "unitInstructions", "unitCuttingList", "unitBoardList", "unitCoveringList",
@@ -707,6 +708,18 @@ TEST_F(ProductionListsTest, ScriptFunctionsStartTheirCommands)
     RunScript("unitCostingSilent", silent);
     EXPECT_EQ(costed.name.bytes(), "Kitchen");
     EXPECT_TRUE(costed.hideLaborTime && costed.warn);
+    // Both silent lists run over the tracked objects of the selection, and not without them.
+    int costings = 0, instructions = 0;
+    SetCostingBuilder([&](const CostingSettings&) { ++costings; });
+    SetWorkInstructionsBuilder([&](const ListSettings&) { ++instructions; });
+    for (const bool selected : {true, false}) {
+        host().drawing().SetSelected(cabinet, selected);
+        costings = instructions = 0;
+        RunScript("unitCostingSilent", silent);
+        RunScript("unitInstructionsSil", silent);
+        EXPECT_EQ(selected ? 1 : 0, costings) << selected;
+        EXPECT_EQ(selected ? 1 : 0, instructions) << selected;
+    }
     for (const char* name : {"unitCosting", "unitCuttingList", "unitBoardList", "unitCoveringList", "unitEdgingSingleList",
                              "unitEdgingTotalList", "unitFuncHardwareList", "unitList", "unitMaterials",
                              "unitInstructions", "unitDocuments", "editCostCenters", "preferencesShop", "editBoards",
