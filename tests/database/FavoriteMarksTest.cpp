@@ -104,3 +104,15 @@ TEST_F(FavoriteMarksTest, AFilledListChoosesTheRememberedArticleOrItsOnlyRow)
             << c.rows << " rows, remembered '" << c.orderNumber << "' of '" << c.supplier << "', keep " << c.keepSingle;
     }
 }
+
+// A fittings list is usable while it has a row at all.
+TEST_F(FavoriteMarksTest, AFittingsListIsEnabledWhileItHasARow)
+{
+    for (const int rows : {0, 1, 2, 0}) {
+        fFittings.DeleteAllRows();
+        for (int i = 0; i < rows; ++i)
+            fFittings.AddRow(TXStringArray{"", TXString::Formatted("C-%d", i), "Cap", "Supplier A"});
+        fFittings.EnableIfRows();
+        EXPECT_EQ(rows > 0, fHolder.IsItemEnabled(ListHolderDialog::kList)) << rows << " rows";
+    }
+}
