@@ -82,3 +82,37 @@ TEST_F(FavoriteMarksTest, WithoutATableOrWithAnUnusableNameNothingIsWritten)
     EXPECT_EQ(Favorites(), "");
     EXPECT_EQ(CriticalAlerts(), 0u);
 }
+
+// After a fill the remembered article is chosen again; with none remembered a list of one row chooses it
+// when asked to, and any other list chooses nothing.
+TEST_F(FavoriteMarksTest, AFilledListChoosesTheRememberedArticleOrItsOnlyRow)
+{
+    const struct {
+        int rows;
+        const char *orderNumber, *supplier;
+        bool keepSingle;
+        int16_t chosen;
+    } cases[] = {{1, "", "", true, 0},          {1, "", "", false, -1},         {3, "", "", true, -1},
+                 {3, "", "", false, -1},        {3, "C-2", "Supplier A", false, 1}, {3, "C-3", "Supplier B", true, 2},
+                 {3, "C-2", "Supplier B", true, -1}, {3, "C-9", "Supplier A", true, -1}};
+    for (const auto& c : cases) {
+        fFittings.DeleteAllRows();
+        for (int i = 1; i <= c.rows; ++i)
+            fFittings.AddRow(TXStringArray{"", TXString::Formatted("C-%d", i), "Cap", i == 3 ? "Supplier B" : "Supplier A"});
+        fFittings.SelectRemembered(c.orderNumber, c.supplier, c.keepSingle);
+        EXPECT_EQ(c.chosen, fFittings.GetSelectedRow())
+            << c.rows << " rows, remembered '" << c.orderNumber << "' of '" << c.supplier << "', keep " << c.keepSingle;
+    }
+}
+
+// A fittings list is usable while it has a row at all.
+TEST_F(FavoriteMarksTest, AFittingsListIsEnabledWhileItHasARow)
+{
+    for (const int rows : {0, 1, 2, 0}) {
+        fFittings.DeleteAllRows();
+        for (int i = 0; i < rows; ++i)
+            fFittings.AddRow(TXStringArray{"", TXString::Formatted("C-%d", i), "Cap", "Supplier A"});
+        fFittings.EnableIfRows();
+        EXPECT_EQ(rows > 0, fHolder.IsItemEnabled(ListHolderDialog::kList)) << rows << " rows";
+    }
+}

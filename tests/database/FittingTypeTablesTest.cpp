@@ -80,6 +80,25 @@ TEST_F(FittingTypeTablesTest, EachFunctionFollowsTheCodeTableWithItsOwnException
     }
 }
 
+// Each fitting kind reads the catalogue table of its own articles; kinds without one read the miscellaneous.
+TEST_F(FittingTypeTablesTest, EveryKindNamesTheTableOfItsArticles)
+{
+    const std::pair<int, const char*> kinds[] = {
+        {0, "connectors"},      {1, "sliders"},         {2, "hinges"},          {3, "shelfstuds"},
+        {4, "locks"},           {5, "miscellaneous"},   {6, "dowels"},          {7, "caps"},
+        {8, "sockets"},         {9, "mountingplates"},  {10, "frontfixtures"},  {11, "bottomprofiles"},
+        {12, "backs"},          {13, "clothesrails"},   {14, "clothesrailbearings"}, {15, "handles"},
+        {16, "woodenpins"},     {17, "miscellaneous"},  {18, "miscellaneous"},  {19, "miscellaneous"},  {20, "leglevellers"},
+        {21, "foldinghinges"},  {22, "foldinghinges"},  {23, "foldingtracks"},  {24, "foldingtracks"},
+        {25, "foldingguides"},  {26, "foldingguides"},  {27, "foldingguides"},  {28, "foldingguides"},  {29, "handleprofiles"}, {30, "levellersplate"},
+        {31, "levellersclip"},  {32, "drawerprofiles"}, {33, "clipsfront"},     {34, "miscellaneous"},  {35, "miscellaneous"},
+        {36, "lockcases"},      {37, "lockbarrels"},    {38, "lockrods"},       {39, "suspensionbrackets"},
+        {40, "miscellaneous"},  {41, "miscellaneous"},  {42, "countertopconnectors"}, {1005, "countertopinsertables"},
+        {1004, "miscellaneous"}, {-1, "miscellaneous"}};
+    for (const auto& [kind, table] : kinds)
+        EXPECT_EQ(table, GetFittingTypeTableName(kind).bytes()) << kind;
+}
+
 TEST_F(FittingTypeTablesTest, TablesWhoseClassIsMissingGiveNull)
 {
     // Nothing registered: not even the miscellaneous table can be made.

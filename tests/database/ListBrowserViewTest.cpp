@@ -368,3 +368,23 @@ TEST_F(ListBrowserViewTest, UnboundViewAnswersNeutralValuesAndChangesNothing)
     EXPECT_EQ(view.GetColumnCount(), 1);
     EXPECT_TRUE(list().columns.empty());
 }
+
+// A row given fewer texts than it has columns takes them from the left and keeps its other cells.
+TEST_F(ListBrowserViewTest, RowTextsFillTheirColumnsAndLeaveTheRest)
+{
+    const struct {
+        std::vector<const char*> texts;
+        const char* row;
+    } cases[] = {{{"x"}, "x|b|c"}, {{"x", "y"}, "x|y|c"}, {{"x", "y", "z"}, "x|y|z"}, {{}, "a|b|c"}};
+    Fill({"One", "Two", "Three"}, {{"a", "b", "c"}});
+    for (const auto& c : cases) {
+        fView.SetRowTexts(0, TXStringArray{"a", "b", "c"});
+        TXStringArray texts;
+        for (const char* t : c.texts)
+            texts.Append(t);
+        fView.SetRowTexts(0, texts);
+        const std::string shown = fView.GetCellText(0, 0).bytes() + "|" + fView.GetCellText(0, 1).bytes() + "|" +
+                                  fView.GetCellText(0, 2).bytes();
+        EXPECT_EQ(c.row, shown) << c.texts.size() << " texts";
+    }
+}

@@ -339,3 +339,24 @@ TEST_F(SQLiteDBTest, StartUpImportErrorsAreWrittenThenTheUserIsAsked)
 }
 
 }  // namespace
+
+// A statement that makes, drops or alters a table starts a new catalogue generation, whatever blanks and case
+// it starts with, as one that changes rows does; one that only attaches a database does not.
+TEST_F(SQLiteDBTest, TableChangesStartANewCatalogueGeneration)
+{
+    const struct {
+        const char* sql;
+        bool newGeneration;
+    } cases[] = {{"CREATE TABLE gen_a (x TEXT)", true},
+                 {"  \r\n\tcreate table gen_b (x TEXT)", true},
+                 {"INSERT INTO gen_a VALUES ('1')", true},
+                 {"   INSERT INTO gen_b VALUES ('1')", true},
+                 {"\n  Alter Table gen_b ADD COLUMN y TEXT", true},
+                 {"ATTACH DATABASE ':memory:' AS gen_mem", false},
+                 {"  DROP TABLE gen_a", true}};
+    for (const auto& c : cases) {
+        const uint64_t before = SQLiteDB::CatalogueGeneration();
+        db().Exec(c.sql);
+        EXPECT_EQ(c.newGeneration, SQLiteDB::CatalogueGeneration() != before) << c.sql;
+    }
+}

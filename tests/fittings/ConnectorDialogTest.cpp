@@ -385,6 +385,22 @@ TEST_F(ConnectorDialogTest, DowelsWithoutConnectorOpenOnTheDowelPageAndCancelSto
     EXPECT_TRUE(FileExists(GetDialogPreferencesPath(VerbinderDialog::kPreferenceFile)));
 }
 
+// A pin chosen on the dowel page shows the joint's recesses beside it.
+TEST_F(ConnectorDialogTest, TheDowelPageShowsTheJointsRecessesWithTheChosenPin)
+{
+    Joint joint(fUnit, 'n');
+    joint.dialog->SetRecessFront(12);
+    joint.dialog->SetRecessBack(-5);
+    driver().expect("VerbinderDialog", [&](ui::Session& s) {
+        s.tab(VerbinderDialog::kTabControl, 1);
+        s.select(DuebelTabView::kList, 0);
+        EXPECT_EQ("12mm", s.text(DuebelDetailView::kRecessFront).bytes());
+        EXPECT_EQ("-5mm", s.text(DuebelDetailView::kRecessBack).bytes());
+        s.cancel();
+    });
+    EXPECT_FALSE(joint.dialog->Run());
+}
+
 TEST_F(ConnectorDialogTest, SinglePageDialogHasNoTabsSocketsOrCaps)
 {
     Joint joint(fUnit, 'n', false);

@@ -7,6 +7,7 @@
 #include "database/tables/SchlossTabellen.h"
 #include "fittings/doors/SchlossFilter.h"
 #include "fittings/doors/SchlossListViews.h"
+#include "fronts/division/FrontNode.h"
 #include "hostobjects/records/FittingRecord.h"
 
 namespace {
@@ -134,6 +135,25 @@ TEST_F(LockViewsTest, TheCaseViewReadsPositionAndDistances)
     FittingRecord r;
     EXPECT_FALSE(door.FillFittingRecord("", "", "", &r)) << "no front node";
     EXPECT_FALSE(door.FillFittingRecord("", "", "", nullptr));
+
+    // With a door the case goes into the door's first lock, read from the items once more; the second
+    // lock keeps what it had.
+    FrontNode node;
+    node.GetDoor().SetState(1);
+    node.GetDoor().SetLockFloorDistance(1, 40);
+    door.SetRecord(&node);
+    ASSERT_TRUE(door.FillFittingRecord("", "", "", &r));
+    const FrontElement& e = node.GetDoor();
+    EXPECT_TRUE(e.IsLockFromFloor(0));
+    EXPECT_DOUBLE_EQ(850, e.GetLockFloorDistance(0));
+    EXPECT_EQ(16, e.GetLockPositionType(0, 0, false, false));
+    EXPECT_FALSE(e.IsLockFromFloor(1));
+    EXPECT_DOUBLE_EQ(40, e.GetLockFloorDistance(1));
+    Radio(18);
+    fItems.SetDimensionValue(14, 260);
+    ASSERT_TRUE(door.FillFittingRecord("", "", "", &r));
+    EXPECT_FALSE(e.IsLockFromFloor(0)) << "from the top again";
+    EXPECT_DOUBLE_EQ(260, e.GetLockVerticalOffset(0));
 }
 
 TEST_F(LockViewsTest, RodFlagsAndGuideCountsGoIntoTheRecords)

@@ -156,6 +156,16 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
     EXPECT_EQ(4, Pieces(connector)) << "stretchers 20 and 0";
     middle->SetTRValue(2, 20);
     EXPECT_EQ(8, Pieces(connector)) << "both stretchers";
+    // A stretcher of 0.01 or less is none.
+    const struct {
+        double first, second;
+        int32_t pieces;
+    } stretchers[] = {{0.01, 0.01, 0}, {0.011, 0, 4}, {0, 0.011, 4}, {0.011, 0.01, 4}, {0.02, 700, 8}};
+    for (const auto& c : stretchers) {
+        middle->SetTRValue(1, c.first);
+        middle->SetTRValue(2, c.second);
+        EXPECT_EQ(c.pieces, Pieces(connector)) << "stretchers " << c.first << " and " << c.second;
+    }
 
     middle->SetTRFlag(false);
     middle->SetAbschlussKind1(1);
@@ -522,6 +532,58 @@ TEST_F(UnitFittingsTest, TwoSidedRecordsAreSplit)
     EXPECT_EQ("FAUF2l|FAUF2L", Describe(List()));
     EXPECT_EQ(1, List().GetAt(0)->GetQuantity());
     EXPECT_EQ(1, List().GetAt(1)->GetQuantity());
+}
+
+// A door hinged at its top or bottom edge opens horizontally: its node's hinge codes become 'u' and its connectors
+// are split to both sides as those of a divider; any other door keeps left and right codes.
+TEST_F(UnitFittingsTest, OlderFrontNodesTakeTheHingeCodesAndSplitsOfTheirDoor)
+{
+    const struct {
+        bool lFlag;
+        int16_t doorState;
+        char hinge, kind;
+        int32_t codes[2];
+        bool codesChanged;
+        const char* codesAfter;
+        bool split;
+    } cases[] = {{true, 1, 'o', 'M', {'l', 'r'}, true, "uu", true},
+                 {true, 1, 'u', 'M', {'o', 'u'}, false, "ou", true},
+                 {true, 1, 'u', 'M', {'u', 'l'}, true, "uu", true},
+                 {true, 1, 'l', 'M', {'o', 'u'}, true, "ll", false},
+                 {true, 1, 'r', 'M', {'l', 'r'}, false, "lr", false},
+                 {true, 0, 'o', 'M', {'r', 'l'}, false, "rl", false},
+                 {false, 1, 'o', 'M', {'l', 'r'}, false, "lr", false},
+                 {false, 1, 'l', 'D', {'l', 'r'}, false, "lr", true},
+                 {false, 0, 'l', 'K', {'l', 'r'}, false, "lr", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("hinge ") + c.hinge + " kind " + c.kind + " L " + std::to_string(c.lFlag) +
+                     " door " + std::to_string(c.doorState));
+        middle->SetKindLetter(c.kind);
+        middle->SetLDivider(c.lFlag, 0);
+        middle->GetDoor().SetState(c.doorState);
+        middle->GetDoor().SetHingeSide(c.hinge);
+        middle->SetDivisionCode(1, c.codes[0]);
+        middle->SetDivisionCode(2, c.codes[1]);
+        List().Clear();
+        List().Add(Record(kFAUF, 2, ' ', 0, 4));
+        CabinetUnit::SetChangedOnReading(false);
+        EXPECT_EQ(c.codesChanged, Fittings().FixHingeSideCodes(*unit, Model()));
+        EXPECT_EQ(c.codesChanged, RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged());
+        const std::string codes{char(middle->GetDivisionCode(1)), char(middle->GetDivisionCode(2))};
+        EXPECT_EQ(c.codesAfter, codes);
+
+        middle->SetDivisionValue(0, 25);
+        middle->SetDivisionCode(0, 'x');
+        for (int d = 1; d <= 4; ++d)
+            middle->SetDivisionValue(d, 0);
+        CabinetUnit::SetChangedOnReading(false);
+        EXPECT_EQ(c.split, Fittings().SplitFrontFittings(*unit, Model()));
+        EXPECT_EQ(c.split, RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged());
+        EXPECT_EQ(c.split ? "FAUF2l|FAUF2r" : "FAUF2 ", Describe(List()));
+        EXPECT_EQ(c.split ? 2 : 4, List().GetAt(0)->GetQuantity());
+        EXPECT_EQ(c.split ? 25 : 0, middle->GetDivisionValue(4)) << "the divider's values on all its sides";
+    }
+    CabinetUnit::SetChangedOnReading(false);
 }
 
 TEST_F(UnitFittingsTest, TheChainRunsTheStepsOfTheStoredVersion)

@@ -249,6 +249,16 @@ TEST_F(UsedFittingsDialogTest, LockRodsAndRunnersAddTheRowsOfTheirComponents)
              Fittings().Add(r);
          },
          {"HS-SL500|Slide|2|12", "? OR-BP|Slide bottom fixture|2|12", "? OR-FF|Slide front fixture|2|12"}},
+        {"a runner's back alone",
+         [&] {
+             FittingRecord r;
+             r.SetFromCatalogue("SL-500", MakeTag('D', 'R', 'W', 'Z'), 12, 'l', 1, "HS-SL500", "Holm & Sohn");
+             r.SetQuantity(3);
+             r.SetThirdAccessoryId("DB-1");
+             r.SetAccessoryOrderNumber3("OR-DB");
+             Fittings().Add(r);
+         },
+         {"HS-SL500|Slide|3|12", "? OR-DB|Slide metal back|3|12"}},
     };
     for (const Case& c : cases) {
         Fittings().Clear();

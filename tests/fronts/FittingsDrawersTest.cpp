@@ -288,6 +288,27 @@ TEST_F(FittingsDrawersTest, RunnerLinesBesideADrawer)
 
     drawer->SetSFLetter('x');
     EXPECT_TRUE(Layers(root, kLayerRunners).empty()) << "an unknown runner type draws nothing";
+
+
+    // An under-mount runner: an L at each lower corner, a quarter of the height up each side and as far
+    // along the bottom, drawn four lines strong towards the inside.
+    drawer->SetSFLetter('u');
+    std::vector<std::string> drawn;
+    for (const DrawOp& op : OfKind(Layers(root, kLayerRunners), DrawOp::EKind::Line)) {
+        const int top = std::min(op.from.y, op.to.y), bottom = std::max(op.from.y, op.to.y);
+        const int left = std::min(op.from.x, op.to.x), right = std::max(op.from.x, op.to.x);
+        drawn.push_back(std::to_string(left) + "-" + std::to_string(right) + " x " + std::to_string(top) + "-" +
+                        std::to_string(bottom));
+    }
+    std::sort(drawn.begin(), drawn.end());
+    const std::vector<std::string> corners = {
+        "0-0 x 950-1000",     "0-50 x 1000-1000",   "0-50 x 997-997",     "0-50 x 998-998",     "0-50 x 999-999",
+        "1-1 x 950-1000",     "2-2 x 950-1000",     "3-3 x 950-1000",     "550-600 x 1000-1000", "550-600 x 997-997",
+        "550-600 x 998-998",  "550-600 x 999-999",  "597-597 x 950-1000", "598-598 x 950-1000", "599-599 x 950-1000",
+        "600-600 x 950-1000"};
+    std::vector<std::string> want = corners;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(want, drawn);
 }
 
 // The editor's drawing puts the connector markers on before the hinges, clips, runners and rails, which

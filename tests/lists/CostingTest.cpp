@@ -140,6 +140,16 @@ TEST_F(CostingTest, LabourLineCostAndItsFormulas)
     EXPECT_EQ(table.GetCellText(8, 10).bytes(), "=ROUND((I9*J9/60)*100)/100");
     EXPECT_EQ(table.GetCellText(10, 8).bytes(), "=SUM(I9..I9)/60");
     EXPECT_EQ(table.GetCellText(10, 7).bytes(), "Time Total (h):") << "hours under a column of minutes";
+    // Times show in minutes with two decimals, their total in hours.
+    const struct {
+        int32_t row, column;
+        const char* trailer;
+        int16_t accuracy;
+    } formats[] = {{8, 1, " min", 2}, {8, 2, " min", 2}, {8, 3, " min", 2}, {10, 8, " h", 2}};
+    for (const auto& f : formats) {
+        EXPECT_EQ(f.trailer, table.GetCellTrailer(f.row, f.column).bytes()) << f.row << "," << f.column;
+        EXPECT_EQ(f.accuracy, table.GetCell(f.row, f.column).numberAccuracy) << f.row << "," << f.column;
+    }
     const MCObjectHandle sheet = Sheet(table);
     ASSERT_NE(sheet, nullptr);
     EXPECT_DOUBLE_EQ(Value(sheet, 9, 9).number, 54);

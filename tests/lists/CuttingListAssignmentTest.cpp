@@ -2,10 +2,12 @@
 // driven on rectangles and solids as a user would.
 
 #include "DialogsFixture.h"
+#include "ItemOverlaps.h"
 #include "../materials/SampleCatalogueFixture.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -317,6 +319,16 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
 }
 
+TEST_F(CuttingListAssignmentTest, NoItemOfAnyPageCoversAnother)
+{
+    Select({Rectangle(0, 0, 300, 800)});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+}
+
 TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
 {
     const MCObjectHandle r1 = Rectangle(0, 0, 300, 800);
@@ -350,6 +362,20 @@ TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
                 {D::kPosition, "Job position the part is assigned to."}};
             for (const auto& [id, text] : help)
                 EXPECT_EQ(text, s.control(id)->helpText.bytes()) << id;
+            // Each item explains itself, not its neighbour: no two items share a text but the two previews'
+            // popups of the same kind.
+            const std::set<std::pair<int, int>> alike = {{D::kRenderMode, D::kUnitRenderMode}, {D::kViewMode, D::kUnitView}};
+            std::map<std::string, int> owner;
+            size_t explained = 0;
+            for (int id = 1; id <= 12605; ++id) {
+                const Window* item = s.window()->FindDescendant(id, true);
+                if (!item || item->helpText.bytes().empty())
+                    continue;
+                ++explained;
+                const auto [it, added] = owner.emplace(item->helpText.bytes(), id);
+                EXPECT_TRUE(added || alike.count({it->second, id})) << "items " << it->second << " and " << id << ": " << it->first;
+            }
+            EXPECT_EQ(60u, explained) << "the dialog's and its pages' items";
             s.cancel();
         });
         EXPECT_FALSE(AssignCuttingListInfoToSelection());
@@ -660,6 +686,52 @@ TEST_F(CuttingListAssignmentTest, LinkingPagePreviewsAUnitAndKeepsItsModes)
     }
 }
 
+// Each entry of the four preview popups shows its own host code, wireframe (code 0) among them, from stored
+// modes no entry of the case is.
+TEST_F(CuttingListAssignmentTest, EveryPreviewPopupEntryShowsItsCode)
+{
+    Cabinet("Base 1", "{UNIT-A}");
+    const MCObjectHandle shelf = Rectangle(0, 0, 600, 400);
+    const std::string file = D::PreferenceFileName();
+    const struct {
+        int16_t item, index;
+        bool unit;
+        const char* shown;
+    } cases[] = {{D::kRenderMode, 0, false, "render mode 0 view 5"},
+                 {D::kRenderMode, 1, false, "render mode 2 view 5"},
+                 {D::kRenderMode, 8, false, "render mode 11 view 5"},
+                 {D::kViewMode, 0, false, "render mode 6 view 3"},
+                 {D::kViewMode, 13, false, "render mode 6 view 16"},
+                 {D::kUnitRenderMode, 0, true, "render mode 0 view 5"},
+                 {D::kUnitRenderMode, 7, true, "render mode 18 view 5"},
+                 {D::kUnitView, 0, true, "render mode 6 view 3"},
+                 {D::kUnitView, 13, true, "render mode 6 view 16"}};
+    for (const auto& c : cases) {
+        WritePreferenceFile(file, "ObjectListRenderMode:6\r\nObjectListViewMode:5\r\nRenderMode:6\r\nViewMode:5\r\n");
+        Select({shelf});
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            const int16_t preview = c.unit ? D::kUnitPreview : D::kPreview;
+            if (c.unit) {
+                s.tab(D::kTabControl, 3);
+                s.cell(D::kUnitList, 0, 0);
+            }
+            const std::string symbol = c.unit ? "symbol \"LWPREVIEW1\" " : "symbol \"LWPREVIEW2\" ";
+            EXPECT_EQ(symbol + "render mode 6 view 5", s.control(preview)->image.bytes()) << "the stored modes";
+            s.select(c.item, c.index);
+            EXPECT_EQ(symbol + c.shown, s.control(preview)->image.bytes()) << c.item << " entry " << c.index;
+            s.ok();
+        });
+        EXPECT_TRUE(AssignCuttingListInfoToSelection());
+        // What was shown is what the next dialog starts from.
+        const std::string render = std::string(c.shown).substr(12, std::string(c.shown).find(" view") - 12);
+        const std::string view = std::string(c.shown).substr(std::string(c.shown).find("view ") + 5);
+        const std::string prefix = c.unit ? "\n" : "ObjectList";
+        const std::string written = "\n" + PreferenceFile(file);
+        EXPECT_NE(std::string::npos, written.find(prefix + "RenderMode:" + render + "\r\n")) << written;
+        EXPECT_NE(std::string::npos, written.find(prefix + "ViewMode:" + view + "\r\n")) << written;
+    }
+}
+
 TEST_F(CuttingListAssignmentTest, ObjectPageMessageLinesAndTheirIcon)
 {
     const char* const kUnknown = "The dimensions of the object could not be determined.";
@@ -938,6 +1010,8 @@ TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDesc
         s.set(D::kDescription, TXString("Shelf"));
         s.click(D::kDescriptionPicker);
         EXPECT_EQ("Adj. shelf", s.text(D::kDescription).bytes());
+        s.click(D::kDescriptionPicker);
+        EXPECT_EQ("Adj. shelf", s.text(D::kDescription).bytes()) << "the first row, the current description, chosen";
         s.cancel();
     });
     driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
@@ -974,6 +1048,11 @@ TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDesc
     driver().expect("RowEditDialog", [](Session& s) { s.set(11, TXString("Plinth board")).ok(); });
     driver().expectAlert(1, "Do you want to remove entry \"Adj. shelf\" ?");
     driver().expectAlert(1, "Do you want to remove entry \"Top\" ?");
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
+        EXPECT_EQ("Adj. shelf|Current description", rows(s)[0]);
+        s.select(P::kList, 0);
+        s.ok();
+    });
     std::filesystem::remove(DialogsDir() / "StuecklisteZuweisenHilfsBezeichnungDialog.txt");
     EXPECT_FALSE(AssignCuttingListInfoToSelection());
     // The picker keeps its size and list layout, written on OK.

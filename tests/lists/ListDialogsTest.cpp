@@ -3,6 +3,9 @@
 // and what they hand to the list builders.
 
 #include "UiFixture.h"
+#include "ItemOverlaps.h"
+
+#include <functional>
 
 #include <filesystem>
 #include <map>
@@ -536,6 +539,37 @@ TEST_F(ListDialogsTest, ListCommandsOpenTheirDialogs)
     EXPECT_EQ(sheets, Strings{"List (Materials Required) - Base 60"});
 }
 
+// No item of a list dialog, nor of any page of one, covers another.
+TEST_F(ListDialogsTest, NoItemOfAListDialogCoversAnother)
+{
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } dialogs[] = {{"AVStuecklisteDialog", [] { AVStuecklisteDialog().Run(); }},
+                   {"AVMaterialbedarfDialog", [] { AVMaterialbedarfDialog().Run(); }},
+                   {"AVBeschlaglisteDialog", [] { AVBeschlaglisteDialog().Run(); }},
+                   {"AVMoebellisteDialog", [] { AVMoebellisteDialog().Run(); }},
+                   {"AVArbeitsanweisungenDialog", [] { AVArbeitsanweisungenDialog().Run(); }},
+                   {"KalkulationDialog", [] { KalkulationDialog().Run(); }},
+                   {"AVUnterlagenDialog", [] { AVUnterlagenDialog().Run(); }},
+                   {"BaugruppenVerwaltenDialog", [] { BaugruppenVerwaltenDialog().Run(); }},
+                   {"AVVoreinstellungenDialog", [] {
+                        ProductionPreferencesEdit edit;
+                        RunProductionPreferencesDialog(edit);
+                    }}};
+    for (const auto& d : dialogs) {
+        bool opened = false;
+        driver().expect(d.name, [&](Session& s) {
+            opened = true;
+            EXPECT_EQ("", ItemOverlaps(*s.window())) << d.name;
+            s.cancel();
+        });
+        d.run();
+        EXPECT_TRUE(opened) << d.name;
+        alerts().ClearRecords();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Article records
 
@@ -842,6 +876,15 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
     WriteFileBytes(CostDir() / "Empty.txt", "");
     driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
         EXPECT_EQ(s.title(), "Edit cost centers...");
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "items that cover each other";
+        // Opened with nothing chosen, only a new set can be made.
+        const std::pair<int, bool> opening[] = {{KVD::kSetAdd, true},         {1, true},
+                                                {KVD::kSetDuplicate, false},  {KVD::kSetDelete, false},
+                                                {KVD::kSetNameField, false},  {KVD::kCostList, false},
+                                                {KVD::kCostAdd, false},       {KVD::kCostDuplicate, false},
+                                                {KVD::kCostDelete, false},    {KVD::kNameField, false}};
+        for (const auto& [id, on] : opening)
+            EXPECT_EQ(on, s.enabled(id)) << id;
         ASSERT_EQ(s.control(KVD::kSetList)->rows.size(), 2u);
         s.select(KVD::kSetList, Cell(s, KVD::kSetList, 0, 0) == "Empty" ? 0 : 1);
         EXPECT_TRUE(s.control(KVD::kCostList)->rows.empty()) << "an unreadable set stays empty";
@@ -865,6 +908,20 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
         EXPECT_EQ(s.text(SampleItem(3, 8)).bytes(), "54.00 min") << "10 + 0.5 x 8 + 2 x 20";
         EXPECT_NE(s.text(SampleItem(3, 12)).bytes().find("54.00"), std::string::npos);
         EXPECT_EQ(s.text(SampleItem(2, 6)).bytes(), "m2");
+        // The sample calculation's grid, row by row.
+        const auto grid = [&](int row) {
+            std::string line;
+            for (int c = 0; c < KVD::kSampleColumns; ++c)
+                line += (c ? "|" : "") + s.text(SampleItem(row, c)).bytes();
+            return line;
+        };
+        // Each time at 60 EUR an hour: 10 min, 8 parts of 0.5 min, 20 m2 of 2 min.
+        const char* const rows[] = {"|Setup Time|=|10.00 min||||=|10.00 min|*|60.00 EUR|=|10.00 EUR",
+                                    "+|Setup Time (Part)|=|0.50 min|*|8|Parts|=|4.00 min|*|60.00 EUR|=|4.00 EUR",
+                                    "+|Labor Time|=|2.00 min|*|20|m2|=|40.00 min|*|60.00 EUR|=|40.00 EUR",
+                                    "||||||Total|=|54.00 min|*|60.00 EUR|=|54.00 EUR"};
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(rows[row], grid(row)) << row;
         // The labels' column holds "Setup Time (Part)" whole (the host draws 8 pixels a character), and the
         // next column starts where it ends, under the cells above.
         const std::string partLabel = s.text(SampleItem(1, 1)).bytes();
@@ -1137,6 +1194,32 @@ TEST_F(PreferencesDialogTest, NumbersShowAndStoreInTheirUnits)
     EXPECT_FALSE(p.GetAutoImport());
     EXPECT_EQ("", p.GetHeaderFont().bytes());
     EXPECT_EQ(9, p.GetListFontSize());
+}
+
+// The construction page shows the stored cup distance and stores the one entered, in millimetres.
+TEST_F(PreferencesDialogTest, TheCupDistanceShowsAndStores)
+{
+    constexpr int kCupDistanceField = 1720;
+    const struct {
+        const char *stored, *shown, *entered;
+        double kept;
+    } cases[] = {{"Cup Distance:\t4.5\r\n", "4.5", nullptr, 4.5},
+                 {"Cup Distance:\t4.5\r\n", "4.5", "6", 6},
+                 {"", "0", "3.2", 3.2}};
+    for (const auto& c : cases) {
+        WritePreferences(c.stored);
+        ProductionPreferencesEdit edit;
+        ASSERT_TRUE(Run(
+            [&](Session& s) {
+                s.tab(Pages::kTabControl, 6);
+                EXPECT_EQ(c.shown, s.text(kCupDistanceField).bytes());
+                if (c.entered)
+                    s.set(kCupDistanceField, c.entered);
+                s.ok();
+            },
+            edit));
+        EXPECT_DOUBLE_EQ(c.kept, edit.preferences.GetCupDistance()) << c.stored << (c.entered ? c.entered : "");
+    }
 }
 
 TEST_F(PreferencesDialogTest, FontsChangeOnlyThroughTheFontDialogsAnswer)

@@ -10,6 +10,7 @@
 #include "host/document/HostDrawing.h"
 #include "lists/costing/KostenstellenListeFiles.h"
 #include "lists/cutting/ListTable.h"
+#include "lists/cutting/ListTableWorksheet.h"
 #include "lists/production/ProductionListBuilders.h"
 #include "lists/production/ProductionListCommands.h"
 #include "lists/production/ProductionListScriptFunctions.h"
@@ -232,6 +233,61 @@ TEST_F(ProductionListsTest, CostLineFormulasAndFormats)
     EXPECT_EQ(GetQuantityFormat("kg"), 13);
     EXPECT_EQ(GetQuantityFormat("ft."), 14);
     EXPECT_EQ(table.GetName().bytes(), "Costing (Material) - Kitchen");
+}
+
+// Each line shows its own figures, and the sheet works out the amount with waste, the line total and the
+// total with markup from them; the materials-required page stops at the waste.
+TEST_F(ProductionListsTest, CostLinesShowTheirFiguresAndTheSheetWorksThemOut)
+{
+    const struct {
+        const char *id, *description, *unit;
+        double quantity, waste, price, markup;
+        double amount, total, withMarkup;
+    } lines[] = {{"PB-19", "Chipboard 19", "m2", 2.5, 10, 20, 5, 2.75, 55, 57.75},
+                 {"PB-16", "Chipboard 16", "Stk", 3, 0, 7.5, 20, 3, 22.5, 27},
+                 {"GL-4", "Glue", "kg", 0.4, 25, 3.33, 0, 0.5, 1.67, 1.67}};
+    MaterialInfoListen lists;
+    for (const auto& l : lines) {
+        MaterialInfo line;
+        line.SetArticle(l.id, l.quantity);
+        line.SetSalesData(l.description, l.waste, l.unit, l.price, l.markup);
+        lists.GetBoardList()->Add(line);
+    }
+    for (const bool costing : {true, false}) {
+        SCOPED_TRACE(costing ? "costing" : "materials required");
+        ListTable table;
+        MaterialCostSheet sheet("P", "C", "K", "1");
+        if (costing)
+            sheet.WriteMaterialCosting(table, lists, WorkshopPreferences(), "Kitchen", "", true, true, true);
+        else
+            sheet.WriteMaterialsRequired(table, lists, WorkshopPreferences(), "Kitchen", "", true);
+        ASSERT_TRUE(WriteListTableToWorksheet(table));
+        const MCObjectHandle worksheet = Host().Document().GetNamedObject(table.GetName());
+        ASSERT_NE(nullptr, worksheet);
+        for (int32_t i = 0; i < 3; ++i) {
+            const auto& l = lines[i];
+            SCOPED_TRACE(l.id);
+            const int32_t r = 9 + i;  // below the title, the job header, the headings and the section title
+            const auto text = [&](int32_t c) { return table.GetCellText(r, c).bytes(); };
+            const auto value = [&](int32_t c) { return Host().Document().GetWorksheetCellValue(worksheet, r + 1, c + 1).number; };
+            EXPECT_EQ(l.id, text(0));
+            EXPECT_EQ(l.description, text(1));
+            EXPECT_NEAR(l.quantity, value(2), 1e-9);
+            EXPECT_EQ(l.unit, text(3));
+            EXPECT_NEAR(l.waste, value(4), 1e-9);
+            EXPECT_NEAR(l.amount, value(5), 1e-9) << "the amount with waste";
+            EXPECT_EQ("=D" + std::to_string(r + 1), text(6));
+            if (costing) {
+                EXPECT_NEAR(l.price, value(7), 1e-9);
+                EXPECT_NEAR(l.total, value(8), 1e-9);
+                EXPECT_NEAR(l.markup, value(9), 1e-9);
+                EXPECT_NEAR(l.withMarkup, value(10), 1e-9);
+            } else {
+                for (int32_t c = 7; c <= 10; ++c)
+                    EXPECT_EQ("", text(c)) << c;
+            }
+        }
+    }
 }
 
 TEST_F(ProductionListsTest, AnEdgeBandsAllowanceIsNamedUnderItsLinesAndSummedNowhere)
@@ -606,7 +662,8 @@ void RunScript(const char* name, ScriptArgTable& args)
 TEST_F(ProductionListsTest, ScriptFunctionsStartTheirCommands)
 {
     RegisterProductionListScriptFunctions();
-    host().drawing().SetSelected(Place("LW KM PIO", "{U}"), true);
+    const MCObjectHandle cabinet = Place("LW KM PIO", "{U}");
+    host().drawing().SetSelected(cabinet, true);
     std::vector<ListCommand> lists;
     SetListDialogRunner([&](ListCommand list, ListSettings&) { lists.push_back(list); return false; });
     for (const char* name : {"unitMaterials", "unitInstructions", "unitCuttingList", "unitBoardList", "unitCoveringList",
@@ -651,6 +708,18 @@ TEST_F(ProductionListsTest, ScriptFunctionsStartTheirCommands)
     RunScript("unitCostingSilent", silent);
     EXPECT_EQ(costed.name.bytes(), "Kitchen");
     EXPECT_TRUE(costed.hideLaborTime && costed.warn);
+    // Both silent lists run over the tracked objects of the selection, and not without them.
+    int costings = 0, instructions = 0;
+    SetCostingBuilder([&](const CostingSettings&) { ++costings; });
+    SetWorkInstructionsBuilder([&](const ListSettings&) { ++instructions; });
+    for (const bool selected : {true, false}) {
+        host().drawing().SetSelected(cabinet, selected);
+        costings = instructions = 0;
+        RunScript("unitCostingSilent", silent);
+        RunScript("unitInstructionsSil", silent);
+        EXPECT_EQ(selected ? 1 : 0, costings) << selected;
+        EXPECT_EQ(selected ? 1 : 0, instructions) << selected;
+    }
     for (const char* name : {"unitCosting", "unitCuttingList", "unitBoardList", "unitCoveringList", "unitEdgingSingleList",
                              "unitEdgingTotalList", "unitFuncHardwareList", "unitList", "unitMaterials",
                              "unitInstructions", "unitDocuments", "editCostCenters", "preferencesShop", "editBoards",

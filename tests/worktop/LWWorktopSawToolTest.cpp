@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemOverlaps.h"
 #include "WorktopToolFixture.h"
 #include "WorktopTypeFixture.h"
 #include "core/settings/Singleton.h"
@@ -428,6 +429,7 @@ TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsAmountFollowsTheDistancesAndTh
         EXPECT_EQ(c.distances, dialog.GetDistances().bytes());
     }
     driver().expect("Preferences...", [](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "items that cover each other";
         EXPECT_EQ("9079575", s.text(LWWorktopSawPreferencesDialog::kSymbolName).bytes()) << "a new dialog's connector";
         s.set(LWWorktopSawPreferencesDialog::kAmount, 2.0);
         EXPECT_EQ("80 -80", s.text(LWWorktopSawPreferencesDialog::kDistance).bytes());

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -126,6 +127,86 @@ TEST_F(LWWorktopTest, AVertexAddedInsideAStoredEdgeGivesBothHalvesItsKind)
     for (int i = 0; i < kinds.GetCount(); ++i)
         fronts += kinds.GetKind(i) == kWorktopEdgeFront;
     EXPECT_EQ(2, fronts);
+}
+
+// A vertex added inside a slanted edge splits it too: both halves keep the slanted edge's kind, the other
+// edges theirs.
+TEST_F(LWWorktopTest, AVertexAddedInsideASlantedEdgeGivesBothHalvesItsKind)
+{
+    const struct {
+        const char* name;
+        std::vector<WorldPt> stored, edited;
+        int left, back, right, front;
+    } cases[] = {{"slanted right end",
+                  {{0, 0}, {0, 600}, {2800, 600}, {3000, 0}},
+                  {{0, 0}, {0, 600}, {2800, 600}, {2900, 300}, {3000, 0}},
+                  1, 1, 2, 1},
+                 {"slanted left end",
+                  {{200, 0}, {0, 600}, {3000, 600}, {3000, 0}},
+                  {{200, 0}, {100, 300}, {0, 600}, {3000, 600}, {3000, 0}},
+                  2, 1, 1, 1},
+                 {"slanted back",
+                  {{0, 0}, {0, 600}, {3000, 900}, {3000, 0}},
+                  {{0, 0}, {0, 600}, {1000, 700}, {3000, 900}, {3000, 0}},
+                  1, 2, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VWObjectHandle worktop = NewWorktop(c.stored);
+        MCObjectHandle path = d().CreatePolygon();
+        for (const WorldPt& p : c.edited)
+            d().AddVertex(path, p, VertexType::kCorner, 0, true);
+        d().SetPluginPath(worktop.GetHandle(), path);
+        LWWorktop regenerator(worktop);
+        regenerator.UpdateSegments();
+        WorktopSegmentCache cache(worktop);
+        cache.LoadFromOwner();
+        WorktopSegments kinds;
+        cache.CopyKindsTo(kinds);
+        ASSERT_EQ(5, kinds.GetCount());
+        int count[4] = {};
+        const int16_t order[4] = {kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront};
+        for (int i = 0; i < kinds.GetCount(); ++i)
+            for (int k = 0; k < 4; ++k)
+                count[k] += kinds.GetKind(i) == order[k];
+        EXPECT_EQ(c.left, count[0]);
+        EXPECT_EQ(c.back, count[1]);
+        EXPECT_EQ(c.right, count[2]);
+        EXPECT_EQ(c.front, count[3]);
+    }
+}
+
+// A path whose vertices all lie on the stored outline takes the stored vertices back: a vertex slid along
+// its edge, slanted or not, goes back to its place.
+TEST_F(LWWorktopTest, AVertexSlidAlongItsEdgeGoesBackToItsStoredPlace)
+{
+    const struct {
+        const char* name;
+        std::vector<WorldPt> stored;
+        size_t moved;
+        WorldPt slid;
+    } cases[] = {{"along a straight edge", {{0, 0}, {0, 600}, {1500, 600}, {3000, 600}, {3000, 0}}, 2, {1000, 600}},
+                 {"along a slanted edge", {{0, 0}, {0, 600}, {2800, 600}, {2900, 300}, {3000, 0}}, 3, {2850, 450}},
+                 {"along a slanted back", {{0, 0}, {0, 600}, {1000, 700}, {3000, 900}, {3000, 0}}, 2, {2000, 800}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VWObjectHandle worktop = NewWorktop(c.stored);
+        MCObjectHandle path = d().CreatePolygon();
+        for (size_t i = 0; i < c.stored.size(); ++i)
+            d().AddVertex(path, i == c.moved ? c.slid : c.stored[i], VertexType::kCorner, 0, true);
+        d().SetPluginPath(worktop.GetHandle(), path);
+        LWWorktop(worktop).UpdateSegments();
+        const VWPolyLine now(Host().PluginObjects().GetPluginPath(worktop.GetHandle()));
+        ASSERT_EQ(5, now.GetVertexCount());
+        const auto has = [&](const WorldPt& p) {
+            for (int16_t i = 0; i < now.GetVertexCount(); ++i)
+                if (std::hypot(now.GetVertexPoint(i).x - p.x, now.GetVertexPoint(i).y - p.y) < 1e-9)
+                    return true;
+            return false;
+        };
+        for (const WorldPt& p : c.stored)
+            EXPECT_TRUE(has(p)) << p.x << "," << p.y;
+        EXPECT_FALSE(has(c.slid));
+    }
 }
 
 TEST_F(LWWorktopTest, AWorktopWhosePathTurnsInvalidKeepsItsRecords)

@@ -290,6 +290,36 @@ TEST_F(WorktopCreationTest, AnUprightExtrudeGivesItsProfileAndATiltedOneItsPlan)
         << "converted as a whole: its plan";
 }
 
+// Only an extrude whose own up points straight up lends the worktop its placement; one turned over, tilted or
+// squashed flat (no up at all) is placed in the plan at the foot of its bounds.
+TEST_F(WorktopCreationTest, AnExtrudeLendsItsPlacementOnlyWhenItStandsUp)
+{
+    TransformMatrix squashed = TransformMatrix::Translation(0, 0, 300);
+    squashed.v[6] = squashed.v[7] = squashed.v[8] = 0;
+    const struct {
+        const char* name;
+        TransformMatrix matrix;
+        bool placed;
+    } cases[] = {{"moved", TransformMatrix::Translation(100, 0, 800), true},
+                 {"turned in the plan", TransformMatrix::RotationZ(90).Then(TransformMatrix::Translation(0, 0, 500)), true},
+                 {"turned over", TransformMatrix::RotationX(180).Then(TransformMatrix::Translation(0, 0, 700)), false},
+                 {"tilted forward", TransformMatrix::RotationX(30), false},
+                 {"tilted sideways", TransformMatrix::RotationY(30), false},
+                 {"squashed flat", squashed, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle extrude = Extrude(Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}}));
+        d().SetMatrix(extrude, c.matrix);
+        const WorldCube bounds = VWObjectHandle(extrude).Get3DBounds();
+        const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(extrude));
+        ASSERT_TRUE(worktop.IsSet());
+        const TransformMatrix m = worktop.GetMatrix();
+        const TransformMatrix want = c.placed ? c.matrix : TransformMatrix::Translation(0, 0, bounds.minZ);
+        for (size_t i = 0; i < m.v.size(); ++i)
+            EXPECT_NEAR(want.v[i], m.v[i], 1e-9) << "matrix entry " << i;
+    }
+}
+
 TEST_F(WorktopCreationTest, UnusableObjectsAndOutlinesGiveTheirAlertsAndNoWorktop)
 {
     const MCObjectHandle locus = d().CreateLocus2D(WorldPt(0, 0));

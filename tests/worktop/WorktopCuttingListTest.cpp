@@ -324,18 +324,22 @@ TEST_F(WorktopCuttingListTest, AnUncutStripRunsOnAtASlantedSideAsAPiecesStripDoe
 {
     const struct Case {
         const char* what;
-        double leftTop;  // x of the left side's back end
-        double extra;    // the strip's run past the front's left corner
+        double leftTop;   // x of the left side's back end
+        double rightTop;  // x of the right side's back end
+        double extra;     // the strip's run past the front's corners
     } cases[] = {
-        {"square side", 0, 0},
-        {"side slanting outwards", -400, 30 * 400.0 / 600},
-        {"side slanting inwards", 400, 0},
+        {"square side", 0, 3000, 0},
+        {"side slanting outwards", -400, 3000, 30 * 400.0 / 600},
+        {"side slanting inwards", 400, 3000, 0},
+        {"right side slanting outwards", 0, 3400, 30 * 400.0 / 600},
+        {"right side slanting inwards", 0, 2600, 0},
+        {"both sides slanting outwards", -300, 3600, 30 * 300.0 / 600 + 30 * 600.0 / 600},
     };
     for (const Case& c : cases) {
-        const std::vector<WorldPt> path = {{0, 0}, {c.leftTop, 600}, {3000, 600}, {3000, 0}};
+        const std::vector<WorldPt> path = {{0, 0}, {c.leftTop, 600}, {c.rightTop, 600}, {3000, 0}};
         VWPolyLineList none, pieces;
         pieces.push_back(std::make_unique<VWPolyLine>(std::vector<WorldPt>{{0, 0}, {c.leftTop, 600}, {1500, 600}, {1500, 0}}));
-        pieces.push_back(Box(1500, 0, 3000, 600));
+        pieces.push_back(std::make_unique<VWPolyLine>(std::vector<WorldPt>{{1500, 0}, {1500, 600}, {c.rightTop, 600}, {3000, 0}}));
         double total[2] = {0, 0};
         for (int cut = 0; cut < 2; ++cut) {
             const VWObjectHandle worktop = NewWorktop(path);

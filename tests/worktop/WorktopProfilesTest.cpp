@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemOverlaps.h"
 #include "DialogsFixture.h"
 #include "WorktopTypeFixture.h"
 #include "core/files/LWLogger.h"
@@ -246,6 +247,7 @@ TEST_F(WorktopProfilesTest, ChooserImportsTheChosenProfileIntoProfiles)
     WriteSampleProfiles();
     const MCObjectHandle folder = ProfilesFolder();
     driver().expect("ArbeitsplattenMopsenDialogLW", [&](Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "items that cover each other";
         EXPECT_EQ("Select Profile", s.dialog().text.bytes());
         EXPECT_TRUE(s.control(1)->enabled);
         EXPECT_EQ(2, int(s.control(ArbeitsplattenMopsenDialogLW::kProfilePopup)->entries.size()));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ItemOverlaps.h"
 #include "SampleCatalogueFixture.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/SQLTableList.h"
@@ -62,6 +63,7 @@ protected:
 TEST_F(ZubehoerAuswahlDialogTest, InsertingShowsTheInsertionPointAndEditingTheAlignment)
 {
     driver().expect("Select accessory...", [](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "items that cover each other";
         EXPECT_EQ("Insertion point", s.text(D::kInsertionGroup).bytes());
         EXPECT_EQ("Origin of symbol", s.text(D::kOrigin).bytes());
         for (int id = 101; id <= 109; ++id)
@@ -79,6 +81,7 @@ TEST_F(ZubehoerAuswahlDialogTest, InsertingShowsTheInsertionPointAndEditingTheAl
     EXPECT_FALSE(insert.Run());
 
     driver().expect("Edit accessory...", [](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "items that cover each other";
         EXPECT_EQ("Alignment", s.text(D::kAlignmentGroup).bytes());
         for (int id : {D::kRotation, D::kXOffset, D::kYOffset, D::kFlush, D::kZOffset})
             EXPECT_TRUE(Has(s, id)) << id;
@@ -252,6 +255,7 @@ TEST_F(ZubehoerAuswahlDialogTest, TheConnectorDialogsAmountAndDistancesFollowEac
     using C = ConnectorZubehoerAuswahlDialog;
     ChooserAnswers("NOT-IN-TABLE");
     driver().expect("Edit accessory...", [](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "items that cover each other";
         for (int id : {int(D::kRotation), int(D::kXOffset), int(D::kYOffset), int(D::kZOffset), int(D::kFlush), 101})
             EXPECT_FALSE(Has(s, id)) << id;
         EXPECT_EQ("Amount:", s.text(C::kAmountLabel).bytes());

@@ -359,9 +359,10 @@ void AuszuegeDrawer::VisitNode(FrontNode* node, FrontElement* /*element*/)
         DrawRunnerLine(Shortened(body.GetEdgeLine3(), h / 2.75, h / 2.75), -3);
         break;
     case 'U': {
+        // The left side runs up from the bottom, the right side down to it: each keeps its lower quarter.
         const EdgeLine3D left = Shortened(body.GetEdgeLine2(), 0, 3 * h / 4);
         DrawRunnerLine(left, 3);
-        DrawRunnerLine(Shortened(body.GetEdgeLine3(), 0, 3 * h / 4), -3);
+        DrawRunnerLine(Shortened(body.GetEdgeLine3(), 3 * h / 4, 0), -3);
         // Two pieces of the bottom edge, from each end inwards, as long as the shortened side line.
         const double piece = left.GetMaxY() - left.GetMinY();
         const EdgeLine3D bottom = body.GetEdgeLine1();
