@@ -75,7 +75,11 @@ TEST(EdgePictureCodes, CyclesAndTheCornerRules)
     for (const Adjust& a : {Adjust{1, 1, 0, true, 3}, {3, 0, 1, true, 1}, {4, 1, 0, true, 2}, {2, 0, 1, true, 4},
                             {5, 2, 0, true, 2}, {5, 0, 2, true, 1}, {5, 2, 2, true, 0}, {0, 2, 2, true, 0},
                             {-1, 0, 0, false, 2}, {-1, 1, 1, false, -1}, {-1, 1, 1, true, -1}, {0, 1, 1, true, 4},
-                            {0, 0, 0, true, 2}, {0, 1, 0, true, 0}, {0, 0, 1, true, 0}}) {
+                            {0, 0, 0, true, 2}, {0, 1, 0, true, 0}, {0, 0, 1, true, 0},
+                            // A differing corner beside a differing edge: E when the other edge is
+                            // uncovered, I when the side edge is; left differing otherwise.
+                            {-1, -1, 0, false, 2}, {-1, 0, -1, false, 1}, {-1, -1, 1, false, -1},
+                            {-1, 1, -1, false, -1}, {-1, 0, 1, false, -1}, {-1, -1, -1, false, -1}}) {
         int32_t p = a.p;
         AdjustCornerCode(p, a.q, a.r, a.fromDiffering);
         EXPECT_EQ(a.after, p) << a.p << " q " << a.q << " r " << a.r;
