@@ -288,6 +288,50 @@ TEST_F(MaterialDialogTest, TheMaterialPageStoresEdgesCommentAndThicknessIntoTheU
     EXPECT_EQ(19.0, fUnit->GetPartThickness(kSide));
 }
 
+// The material page shows each field of the part's material in its own box, and OK without a change
+// gives every one of them back as it was.
+TEST_F(MaterialDialogTest, TheMaterialPageShowsEachFieldInItsBoxAndOKKeepsThem)
+{
+    using C = CMatMaterialTab;
+    MaterialTemplate& m = *Entry(kSide);
+    m.SetMaterialName("Board name");
+    m.SetCovering1("Inner");
+    m.SetCovering2("Outer");
+    m.SetLaminate1("Finish 1");
+    m.SetLaminate2("Finish 2");
+    m.SetLaminate3("Finish 3");
+    m.SetEdge1("Edge 1");
+    m.SetEdge2("Edge 2");
+    m.SetEdge3("Edge 3");
+    m.SetEdge4("Edge 4");
+    m.SetEdgeThickness1(1);
+    m.SetEdgeThickness2(2);
+    m.SetEdgeThickness3(3);
+    m.SetEdgeThickness4(4);
+    m.SetRemark("Comment");
+    const struct {
+        int box;
+        const char* shown;
+    } fields[] = {{C::kArticle, "SP-W19"},      {C::kDescription, "Board name"}, {C::kInnerCovering, "Inner"},
+                  {C::kOuterCovering, "Outer"},  {C::kFinish1, "Finish 1"},       {C::kFinish2, "Finish 2"},
+                  {C::kFinish3, "Finish 3"},     {C::kEdge1, "Edge 1"},           {C::kEdge2, "Edge 2"},
+                  {C::kEdge3, "Edge 3"},         {C::kEdge4, "Edge 4"},           {C::kEdge1Thickness, "1"},
+                  {C::kEdge2Thickness, "2"},     {C::kEdge3Thickness, "3"},       {C::kEdge4Thickness, "4"},
+                  {C::kComment, "Comment"}};
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        for (const auto& f : fields)
+            EXPECT_EQ(f.shown, s.text(f.box).bytes()) << f.box;
+        s.ok();
+    });
+    EXPECT_EQ("SP-W19|Board name|Inner|Outer|Finish 1|Finish 2|Finish 3|Edge 1|Edge 2|Edge 3|Edge 4|Comment",
+              std::string(m.GetArticleNo()) + "|" + m.GetMaterialName() + "|" + m.GetCovering1() + "|" +
+                  m.GetCovering2() + "|" + m.GetLaminate1() + "|" + m.GetLaminate2() + "|" + m.GetLaminate3() + "|" +
+                  m.GetEdge1() + "|" + m.GetEdge2() + "|" + m.GetEdge3() + "|" + m.GetEdge4() + "|" + m.GetRemark());
+    EXPECT_EQ((std::vector<double>{1, 2, 3, 4}),
+              (std::vector<double>{m.GetEdgeThickness1(), m.GetEdgeThickness2(), m.GetEdgeThickness3(),
+                                   m.GetEdgeThickness4()}));
+}
+
 TEST_F(MaterialDialogTest, AnotherThicknessIsAskedAndAnAlwaysAnswerIsKeptOnlyOnUse)
 {
     const auto choose = [](const char* board) {
