@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -330,6 +331,30 @@ TEST_F(MaterialDialogTest, TheMaterialPageShowsEachFieldInItsBoxAndOKKeepsThem)
     EXPECT_EQ((std::vector<double>{1, 2, 3, 4}),
               (std::vector<double>{m.GetEdgeThickness1(), m.GetEdgeThickness2(), m.GetEdgeThickness3(),
                                    m.GetEdgeThickness4()}));
+}
+
+// A text typed for a part is kept when another filter is chosen before OK.
+TEST_F(MaterialDialogTest, ChoosingAFilterKeepsWhatWasTypedForThePart)
+{
+    const fs::path filters = userDir() / "lw" / "LW Resources" / "Configurations" / "ComponentFilters";
+    fs::create_directories(filters);
+    WriteFileBytes(filters / "Carcass.txt", "0\r\n31\r\n");
+    RunDialog(
+        [&](Session& s, MaterialDialogLW&) {
+            ASSERT_EQ((std::vector<std::string>{"All Unit parts", "Carcass"}), Entries(s, MaterialDialogLW::kFilter));
+            const std::vector<std::string> parts = Column(s, MaterialDialogLW::kUnitGroupList);
+            const auto side = std::find(parts.begin(), parts.end(), "Side left");
+            ASSERT_NE(side, parts.end());
+            s.select(MaterialDialogLW::kUnitGroupList, static_cast<int>(side - parts.begin()));
+            s.set(CMatMaterialTab::kDescription, "Typed side");
+            s.select(MaterialDialogLW::kFilter, "Carcass");
+            EXPECT_EQ((std::vector<std::string>{"Side left", "Side right"}), Column(s, MaterialDialogLW::kUnitGroupList));
+            EXPECT_EQ(std::vector<int>{0}, s.selectedRows(MaterialDialogLW::kUnitGroupList));
+            EXPECT_EQ("Typed side", s.text(CMatMaterialTab::kDescription).bytes());
+            s.ok();
+        },
+        false);
+    EXPECT_STREQ("Typed side", Entry(kSide)->GetMaterialName());
 }
 
 TEST_F(MaterialDialogTest, AnotherThicknessIsAskedAndAnAlwaysAnswerIsKeptOnlyOnUse)

@@ -198,6 +198,8 @@ TEST_F(MaterialPagesTest, TheHatchPageListsTheDocumentsHatchesAndKeepsAChoiceAss
     RunDialog([&](Session& s, MaterialDialogLW& dialog) {
         s.tab(9898, 2);
         CMatHatchTab* page = dialog.GetHatchPage();
+        EXPECT_EQ("Hatch:", s.text(8988).bytes());
+        EXPECT_EQ("Others...", s.text(9910).bytes());
         EXPECT_EQ((std::vector<std::string>{"'None'", "-----------------------", "Brick", "Tiles"}), Entries(s, 8986));
         EXPECT_EQ(0, s.selected(8986)) << "a hatch the document lacks";
         s.selectRows(6768, {1});
