@@ -259,6 +259,53 @@ TEST_F(MaterialPagesTest, TheProductionPageKeepsDifferingLengthsAndMarksItsSecti
     }
 }
 
+// The production page shows each formatting value of the part in its own box and OK gives them back.
+TEST_F(MaterialPagesTest, TheProductionPageShowsEachFormattingValueAndOKKeepsThem)
+{
+    using C = CMatFertigungTab;
+    const struct {
+        bool format, separately, backFinished, jointing;
+        double addLength, addWidth, jointingAdd;
+        const char *lengthText, *widthText, *jointingText;
+    } cases[] = {{true, false, true, false, 10, 7, 1.5, "10", "7", "1.5"},
+                 {false, true, false, true, 3, 12, 2, "3", "12", "2"}};
+    const std::vector<int32_t> kinds = FirstKinds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lengthText);
+        CNCInfo info;
+        NCFormatierungSpec formatting;
+        formatting.SetFormatieren(c.format);
+        formatting.SetGetrenntFormatieren(c.separately);
+        formatting.SetRueckseiteFertigmass(c.backFinished);
+        formatting.SetFertigungFuegen(c.jointing);
+        formatting.SetZugabeLaenge(c.addLength);
+        formatting.SetZugabeBreite(c.addWidth);
+        formatting.SetFertigungFuegenmass(c.jointingAdd);
+        info.SetFormatting(formatting);
+        Entry(kinds[0])->SetNCInfo(info);
+        RunDialog([&](Session& s, MaterialDialogLW&) {
+            s.tab(9898, 3);
+            EXPECT_EQ(std::vector<int>{0}, s.selectedRows(6768));
+            EXPECT_EQ(c.format ? 1 : 0, s.checked(C::kFormat));
+            EXPECT_EQ(c.separately ? 1 : 0, s.checked(C::kFormatSeparately));
+            EXPECT_EQ(c.backFinished ? 1 : 0, s.checked(C::kBackFinished));
+            EXPECT_EQ(c.jointing ? 1 : 0, s.checked(C::kJointing));
+            EXPECT_EQ(c.lengthText, s.text(C::kAddLength).bytes());
+            EXPECT_EQ(c.widthText, s.text(C::kAddWidth).bytes());
+            EXPECT_EQ(c.jointingText, s.text(C::kJointingAdd).bytes());
+            s.ok();
+        });
+        const NCFormatierungSpec kept = Entry(kinds[0])->GetNCInfo().GetFormatting();
+        EXPECT_EQ(c.format, kept.GetFormatieren());
+        EXPECT_EQ(c.separately, kept.GetGetrenntFormatieren());
+        EXPECT_EQ(c.backFinished, kept.GetRueckseiteFertigmass());
+        EXPECT_EQ(c.jointing, kept.GetFertigungFuegen());
+        EXPECT_EQ(c.addLength, kept.GetZugabeLaenge());
+        EXPECT_EQ(c.addWidth, kept.GetZugabeBreite());
+        EXPECT_EQ(c.jointingAdd, kept.GetFertigungFuegenmass());
+    }
+}
+
 TEST_F(MaterialPagesTest, AParameterTypedForTwoGroupsReachesGroupsThatHeldFewer)
 {
     // Both groups call the macro with two parameters (as a material file of two reads them); a third typed
