@@ -306,6 +306,38 @@ TEST_F(MaterialPagesTest, TheProductionPageShowsEachFormattingValueAndOKKeepsThe
     }
 }
 
+// A favourite written before a part kind existed has no settings for it: the part takes those of the
+// kind it grew out of (the frame parts those of their like, the face frames those of the horizontal one),
+// and a part of no such kind those of the left side.
+TEST_F(MaterialPagesTest, AFavouriteWithoutAPartGivesItTheSettingsOfItsOlderKind)
+{
+    const std::vector<int32_t> inFile = {0, 2, 3, 5, 7, 8, 11, 13, 15, 33, 43, 48, 51, 55};
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "Materials";
+    fs::create_directories(folder);
+    {
+        LWFileWriter writer(NativePath::FromNative((folder / "Older.txt").string()));
+        for (int32_t kind : inFile) {
+            UnitGroup group(kind, TXString());
+            group.GetMaterial().SetArticleNo(TXString("A") + TXString::FromInt(kind));
+            group.WriteSettingsWithKey(writer);
+        }
+    }
+    const struct {
+        int32_t kind, takes;
+    } parts[] = {{22, 2},  {23, 5},  {24, 13}, {27, 8},  {31, 0},  {33, 33}, {37, 7},  {43, 43}, {44, 15},
+                 {45, 33}, {49, 48}, {52, 51}, {54, 11}, {56, 43}, {57, 43}, {58, 43}, {59, 15}, {62, 3},
+                 {64, 33}, {68, 15}, {69, 33}, {25, 0},  {26, 0},  {30, 55}};
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        s.select(9747, "Older");
+        s.ok();
+    });
+    for (const auto& p : parts) {
+        MaterialTemplate* entry = Entry(p.kind);
+        ASSERT_NE(nullptr, entry) << "kind " << p.kind;
+        EXPECT_EQ("A" + std::to_string(p.takes), std::string(entry->GetArticleNo())) << "kind " << p.kind;
+    }
+}
+
 TEST_F(MaterialPagesTest, AParameterTypedForTwoGroupsReachesGroupsThatHeldFewer)
 {
     // Both groups call the macro with two parameters (as a material file of two reads them); a third typed
