@@ -14,6 +14,7 @@
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteDB.h"
 #include "model/materials/MultiUnitGroup.h"
+#include "materials/CreateCustomUnitGroupDialog.h"
 #include "materials/EdgePicture.h"
 #include "materials/LabelledValueList.h"
 #include "materials/MatMaterialTab.h"
@@ -446,6 +447,30 @@ TEST_F(MaterialDialogTest, ACustomGroupTakesAnotherThicknessWithoutAsking)
     EXPECT_NE(ReadFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt")
                   .find("SP-W25"),
               std::string::npos);
+}
+
+// A new custom group takes the thickness the dialog was opened for, or without one the unit's side.
+TEST_F(MaterialDialogTest, ANewCustomGroupTakesTheAskedThicknessOrTheUnitsSide)
+{
+    const struct {
+        double asked, chosen;
+    } cases[] = {{0, 19}, {22, 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        RunDialog(
+            [&](Session& s, MaterialDialogLW& dialog) {
+                driver().expect("CreateCustomUnitGroupDialog", [&](Session& name) {
+                    name.set(CreateCustomUnitGroupDialog::kName, "Fresh " + std::to_string(static_cast<int>(c.asked)));
+                    name.ok();
+                });
+                s.click(MaterialDialogLW::kAddButton);
+                EXPECT_EQ(1u, s.selectedRows(MaterialDialogLW::kCustomList).size());
+                s.ok();
+                EXPECT_EQ(-99, dialog.GetChosenGroup().GetId());
+                EXPECT_EQ(c.chosen, dialog.GetChosenThickness());
+            },
+            false, c.asked);
+    }
 }
 
 TEST_F(MaterialDialogTest, WithoutOneSelectedObjectTheFilterOffersAllPartsAndIsNotRemembered)
