@@ -287,6 +287,21 @@ TEST_F(MaterialChooserTest, FavouriteFilesAreListedReadAndWrittenInTheirPlaces)
     EXPECT_EQ(6, model.GetFavorites().GetCount());
 }
 
+// A new favourite is sorted in below the default and the separator, even a name that sorts before it.
+TEST_F(MaterialChooserTest, ANewFavouriteIsSortedInBelowTheSeparator)
+{
+    WriteFileBytes(Folder() / "Oak.txt", "STIArtikelNr:EI-19\r\n");
+    MaterialDialogFavoritesModel model("Parts.txt", "Parts");
+    model.Load();
+    EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "Oak"}), Names(model));
+    MaterialDialogValues v;
+    v.board = "SP-W19";
+    model.Save("#2 Beech", v);
+    model.Save("(Ash)", v);
+    EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "#2 Beech", "(Ash)", "Oak"}), Names(model));
+    EXPECT_STREQ("(Ash)", model.GetName(model.GetSelectedIndex()).c_str());
+}
+
 // A favourite file holds every material field under its cutting-list key, in the file's order, and
 // reads each back into its own field.
 TEST_F(MaterialChooserTest, AFavouriteFileHoldsEveryFieldUnderItsKey)

@@ -123,6 +123,26 @@ TEST_F(MaterialCopyDialogTest, RowsOfOtherThicknessAreDisabledButTheColumnButton
     EXPECT_EQ("EB-W2", std::string(Part(kLeftSide).GetEdge1()));
 }
 
+// Each row is labelled with its part, top to bottom.
+TEST_F(MaterialCopyDialogTest, EachRowIsLabelledWithItsPart)
+{
+    const std::vector<std::string> expected = {
+        "Top unit shelf",   "Bottom unit shelf", "Left unit side", "Right unit side",  "Stretcher front/back",
+        "Adj. Shelf",       "Fixed shelf",       "Partition",      "Nailer",           "Partition 2",
+        "Panel 2",          "Plinth",            "Back",           "Stop",             "Finished Bottom",
+        "Scribes",          "Finished side",     "Finished top",   "Finished Back",    "Door",
+        "Door frame ver.",  "Door frame hor.",   "Door panel",     "Door muntins",     "Drawer box front",
+        "Drawer front",     "Shelf 2",           "Drawer box side", "Drawer box bottom", "Drawer box back",
+        "Drawer slide"};
+    Run([&](Session& s) {
+        std::vector<std::string> labels;
+        for (const MatChangeDlg::Row& row : MatChangeDlg::kRows)
+            labels.push_back(s.text(row.labelItem).bytes());
+        EXPECT_EQ(expected, labels);
+        s.cancel();
+    });
+}
+
 TEST_F(MaterialCopyDialogTest, CancelCopiesNothingAndLongTextsAreCutToTheirFields)
 {
     // Every entry byte for byte as before.

@@ -16,6 +16,7 @@
 #include "core/files/LWFileWriter.h"
 #include "core/files/ProgramFolders.h"
 #include "dialogs/ColorPopup.h"
+#include "materials/ErrorMaterialStaerke.h"
 #include "model/unit/UnitGroup.h"
 #include "model/materials/UnitGroupsFilter.h"
 #include "materials/MatFertigungTab.h"
@@ -335,6 +336,40 @@ TEST_F(MaterialPagesTest, AFavouriteWithoutAPartGivesItTheSettingsOfItsOlderKind
         MaterialTemplate* entry = Entry(p.kind);
         ASSERT_NE(nullptr, entry) << "kind " << p.kind;
         EXPECT_EQ("A" + std::to_string(p.takes), std::string(entry->GetArticleNo())) << "kind " << p.kind;
+    }
+}
+
+// A board of another thickness given to two groups at once asks what to do with the group whose
+// thickness differs: change it to the board's, or leave that group's material as it was.
+TEST_F(MaterialPagesTest, ABoardOfAnotherThicknessForTwoGroupsAsksAboutTheDifferingOne)
+{
+    const std::vector<int32_t> kinds = FirstKinds();
+    const struct {
+        int answer;
+        const char* secondArticle;
+        double secondThickness;
+    } cases[] = {{ErrorMaterialStaerke::kChangeThickness, "EI-25", 25},
+                 {ErrorMaterialStaerke::kSameThicknessOnly, "MDF-19", 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fUnit->SetPartThickness(int16_t(kinds[0]), 25);
+        Entry(kinds[0])->SetArticleNo("SP-W25");
+        fUnit->SetPartThickness(int16_t(kinds[1]), 19);
+        Entry(kinds[1])->SetArticleNo("MDF-19");
+        RunDialog([&](Session& s, MaterialDialogLW&) {
+            s.selectRows(6768, {0, 1});
+            s.check(7229, 1);
+            s.set(6497, "EI-25");
+            driver().expect("ErrorMaterialStaerke", [&](Session& q) {
+                q.check(c.answer, 1);
+                q.ok();
+            });
+            s.ok();
+        });
+        EXPECT_STREQ("EI-25", Entry(kinds[0])->GetArticleNo());
+        EXPECT_EQ(25.0, fUnit->GetPartThickness(int16_t(kinds[0])));
+        EXPECT_STREQ(c.secondArticle, Entry(kinds[1])->GetArticleNo());
+        EXPECT_EQ(c.secondThickness, fUnit->GetPartThickness(int16_t(kinds[1])));
     }
 }
 
