@@ -382,6 +382,27 @@ TEST_F(MaterialChooserTest, AnUnreadableFavouriteAlertsEachTimeItIsShownAndKeeps
     EXPECT_EQ(0, loader.Release());
 }
 
+// The chooser's labels and buttons carry their texts.
+TEST_F(MaterialChooserTest, TheChooserLabelsItsFieldsAndButtons)
+{
+    const struct {
+        int id;
+        const char* text;
+    } texts[] = {{1, "OK"},           {2, "Cancel"},         {47, "Favorite:"},   {49, "Save..."},
+                 {50, "Edit..."},     {10, "Construction"},  {11, "Description:"}, {14, "Board:"},
+                 {19, "Covering 1:"}, {24, "Covering 2:"},   {29, "Edging:"},     {34, "Finishing 1:"},
+                 {38, "Finishing 2:"}, {42, "Finishing 3:"}, {45, "Note:"}};
+    CMaterialDialog dialog(&host());
+    MaterialDialogValues values;
+    driver().expect("MaterialDialogView", [&](Session& s) {
+        EXPECT_EQ("Construction...", s.title().bytes());
+        for (const auto& t : texts)
+            EXPECT_EQ(t.text, s.text(t.id).bytes()) << t.id;
+        s.cancel();
+    });
+    dialog.RunMaterialDialog(&values, "Parts.txt", "Parts");
+}
+
 TEST_F(MaterialChooserTest, TheChooserPicksTypesChoosesTexturesAndSavesAFavourite)
 {
     WriteFileBytes(Favorites() / "Parts.txt", "STIName:Part\r\n");
