@@ -449,6 +449,25 @@ TEST_F(MaterialDialogTest, ACustomGroupTakesAnotherThicknessWithoutAsking)
               std::string::npos);
 }
 
+// The new-group dialog: the name right of its label, the copy box under the name and the source popup
+// under the box, each one gap apart.
+TEST_F(MaterialDialogTest, TheNewGroupDialogSetsItsFieldsOutUnderTheName)
+{
+    using D = CreateCustomUnitGroupDialog;
+    driver().expect("CreateCustomUnitGroupDialog", [](Session& s) {
+        const auto at = [&](int id) { return s.control(id)->WindowRectOnScreen(); };
+        EXPECT_EQ(at(D::kNameLabel).right + 2, at(D::kName).left);
+        EXPECT_EQ(at(D::kNameLabel).top, at(D::kName).top);
+        EXPECT_EQ(at(D::kName).left, at(D::kCopy).left);
+        EXPECT_EQ(std::max(at(D::kNameLabel).bottom, at(D::kName).bottom) + 1, at(D::kCopy).top);
+        EXPECT_EQ(at(D::kCopy).left, at(D::kSource).left);
+        EXPECT_EQ(at(D::kCopy).bottom + 1, at(D::kSource).top);
+        s.cancel();
+    });
+    CreateCustomUnitGroupDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+}
+
 // A new custom group takes the thickness the dialog was opened for, or without one the unit's side.
 TEST_F(MaterialDialogTest, ANewCustomGroupTakesTheAskedThicknessOrTheUnitsSide)
 {
