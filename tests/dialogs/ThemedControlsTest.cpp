@@ -109,6 +109,30 @@ protected:
     }
 };
 
+// An icon larger than its button (80 x 40) is centred and cut at the button's right and bottom edges.
+TEST_F(ThemedControlsTest, AnIconLargerThanItsButtonIsCutAtItsEdges)
+{
+    const struct {
+        int width, height;
+        Rect drawn;
+    } cases[] = {{16, 16, {32, 12, 48, 28}}, {48, 48, {16, -4, 64, 40}}, {100, 16, {-10, 12, 80, 28}},
+                 {120, 60, {-20, -10, 80, 40}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        RegisterImageSize("icon:500", c.width, c.height);
+        driver().expect("ButtonDialog", [&](Session& s) {
+            std::vector<Rect> images;
+            for (const DrawOp& op : s.paint(kIconOnly))
+                if (op.kind == DrawOp::EKind::Image)
+                    images.push_back(op.rect);
+            EXPECT_EQ(std::vector<Rect>{c.drawn}, images);
+            s.ok();
+        });
+        ButtonDialog dialog;
+        dialog.DoModal();
+    }
+}
+
 TEST_F(ThemedControlsTest, ClassicButtonsPlaceTheirIcons)
 {
     driver().expect("ButtonDialog", [](Session& s) {

@@ -151,6 +151,23 @@ TEST_F(MaterialPagesTest, TheTexturePageShowsLocksAndMarksItsSections)
     });
 }
 
+// A texture chosen in a section's popup becomes the group's texture of that section.
+TEST_F(MaterialPagesTest, ATextureChosenInTheTexturePageIsTheGroupsTexture)
+{
+    ASSERT_GT(Host().Resources().CreateTexture("Walnut"), 0);
+    RunDialog([&](Session& s, MaterialDialogLW& dialog) {
+        UnitGroup* group = dialog.GetUnitGroupsEditor()->GetShownGroups().at(0);
+        s.tab(9898, 1);
+        EXPECT_EQ("", group->GetTexture(0).GetName().bytes());
+        s.select(6537, "Walnut");
+        s.tab(9898, 0);
+        EXPECT_EQ("Walnut", group->GetTexture(0).GetName().bytes());
+        s.tab(9898, 1);
+        EXPECT_EQ("Walnut", s.text(6537).bytes());
+        s.cancel();
+    });
+}
+
 TEST_F(MaterialPagesTest, InASelectionATypedColourTicksItsSectionOnly)
 {
     RunDialog([&](Session& s, MaterialDialogLW& dialog) {
