@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/files/LWFileWriter.h"
 #include "core/files/ProgramFolders.h"
 #include "dialogs/ColorPopup.h"
+#include "dialogs/Preset.h"
 #include "materials/ErrorMaterialStaerke.h"
 #include "model/unit/UnitGroup.h"
 #include "model/materials/UnitGroupsFilter.h"
@@ -166,6 +168,35 @@ TEST_F(MaterialPagesTest, ATextureChosenInTheTexturePageIsTheGroupsTexture)
         EXPECT_EQ("Walnut", s.text(6537).bytes());
         s.cancel();
     });
+}
+
+// The Save button asks for a name in the material favourites and saves the groups under it.
+TEST_F(MaterialPagesTest, TheSaveButtonSavesTheGroupsAsAFavourite)
+{
+    FavouriteDialogs dialogs;
+    std::string askedFolder;
+    dialogs.askSaveName = [&](const TXString&, const TXString& folder, const TXString&, bool, bool, TXString& name,
+                              bool& asDefault) {
+        askedFolder = folder.bytes();
+        name = "Saved here";
+        asDefault = false;
+        return true;
+    };
+    RegisterFavouriteDialogs(std::move(dialogs));
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "Materials";
+    fs::create_directories(folder);
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        s.set(6497, "EI-19");
+        s.click(MaterialDialogLW::kSaveButton);
+        const std::vector<std::string> entries = Entries(s, MaterialDialogLW::kFavorites);
+        EXPECT_NE(entries.end(), std::find(entries.begin(), entries.end(), "Saved here"));
+        EXPECT_EQ("Saved here", s.text(MaterialDialogLW::kFavorites).bytes());
+        s.cancel();
+    });
+    RegisterFavouriteDialogs(FavouriteDialogs());
+    EXPECT_EQ("Materials", askedFolder);
+    const std::string saved = ReadFileBytes(folder / "Saved here.txt");
+    EXPECT_NE(std::string::npos, saved.find("EI-19")) << saved.substr(0, 200);
 }
 
 TEST_F(MaterialPagesTest, InASelectionATypedColourTicksItsSectionOnly)
