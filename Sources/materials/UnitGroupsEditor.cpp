@@ -168,9 +168,13 @@ int32_t UnitGroupsEditor::GetFallbackKind(int32_t kind)
 
 void UnitGroupsEditor::ReadGroupsWithKeys(LWFileReader& reader)
 {
-    for (const std::unique_ptr<UnitGroup>& g : fGroups) {
-        if (g->ReadSettingsWithKey(reader))
-            continue;
+    // Every group the file holds first: a fallback may come later in the list (a vertical stop takes
+    // the horizontal one's settings).
+    std::vector<UnitGroup*> missing;
+    for (const std::unique_ptr<UnitGroup>& g : fGroups)
+        if (!g->ReadSettingsWithKey(reader))
+            missing.push_back(g.get());
+    for (UnitGroup* g : missing) {
         const int32_t fallback = GetFallbackKind(g->GetId());
         for (const std::unique_ptr<UnitGroup>& other : fGroups)
             if (other->GetId() == fallback) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DialogsFixture.h"
 #include "dialogs/DialogWindowParent.h"
 #include "dialogs/ExternalDialog.h"
+#include "dialogs/PicturePainter.h"
 #include "dialogs/StaticLink.h"
 #include "sdk/IHostModalUI.h"
 #include "ui/DialogTemplate.h"
@@ -448,4 +451,20 @@ TEST_F(ExternalDialogTest, SubDialogOverItsOpenerLeavesTheOpenerWhole)
     EXPECT_EQ(opener.DoModal(), IDOK);
     EXPECT_EQ(opener.subResult, IDCANCEL);
     EXPECT_EQ(userInterface().modalUI().modalBegins, 2);
+}
+
+// A picture's pens by colour number: red, orange, grey, green, blue, dark grey; any other number black.
+TEST(PicturePainterColours, EachNumberDrawsItsColour)
+{
+    const struct {
+        int32_t index;
+        int red, green, blue;
+    } colours[] = {{0, 255, 0, 0},  {1, 0, 0, 0},     {2, 255, 128, 8}, {3, 128, 128, 128}, {4, 0, 255, 0},
+                   {5, 0, 0, 255},  {6, 90, 90, 90},  {7, 0, 0, 0},     {-1, 0, 0, 0}};
+    for (const auto& c : colours) {
+        const ui::COLORREF colour = PicturePainter::ColourOfIndex(c.index);
+        EXPECT_EQ((std::vector<int>{c.red, c.green, c.blue}),
+                  (std::vector<int>{ui::GetRValue(colour), ui::GetGValue(colour), ui::GetBValue(colour)}))
+            << c.index;
+    }
 }

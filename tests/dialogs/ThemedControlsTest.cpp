@@ -109,6 +109,61 @@ protected:
     }
 };
 
+// An icon larger than its button (80 x 40) is centred and cut at the button's right and bottom edges.
+TEST_F(ThemedControlsTest, AnIconLargerThanItsButtonIsCutAtItsEdges)
+{
+    const struct {
+        int width, height;
+        Rect drawn;
+    } cases[] = {{16, 16, {32, 12, 48, 28}}, {48, 48, {16, -4, 64, 40}}, {100, 16, {-10, 12, 80, 28}},
+                 {120, 60, {-20, -10, 80, 40}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        RegisterImageSize("icon:500", c.width, c.height);
+        driver().expect("ButtonDialog", [&](Session& s) {
+            std::vector<Rect> images;
+            for (const DrawOp& op : s.paint(kIconOnly))
+                if (op.kind == DrawOp::EKind::Image)
+                    images.push_back(op.rect);
+            EXPECT_EQ(std::vector<Rect>{c.drawn}, images);
+            s.ok();
+        });
+        ButtonDialog dialog;
+        dialog.DoModal();
+    }
+}
+
+// Beside an icon a button's text box is one icon narrower than the text area (64): with the icon on the
+// left it starts one and a half icons in, with the icon on the right half an icon in.
+TEST_F(ThemedControlsTest, ATextBesideAnIconKeepsHalfAnIconFromTheEdges)
+{
+    const struct {
+        int alignment;
+        int iconLeft, textLeft, textRight;
+    } cases[] = {{1, 4, 24, 56}, {2, 96, 8, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        ButtonDialog dialog;
+        driver().expect("ButtonDialog", [&](Session& s) {
+            dialog.iconRight.SetIconResource(500, c.alignment);
+            std::vector<Rect> icons, texts;
+            for (const DrawOp& op : s.paint(kIconRight)) {
+                if (op.kind == DrawOp::EKind::Image)
+                    icons.push_back(op.rect);
+                if (op.kind == DrawOp::EKind::Text && op.text == "Text")
+                    texts.push_back(op.rect);
+            }
+            ASSERT_EQ(1u, icons.size());
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(c.iconLeft, icons[0].left);
+            EXPECT_EQ(c.textLeft, texts.back().left);
+            EXPECT_EQ(c.textRight, texts.back().right);
+            s.ok();
+        });
+        dialog.DoModal();
+    }
+}
+
 TEST_F(ThemedControlsTest, ClassicButtonsPlaceTheirIcons)
 {
     driver().expect("ButtonDialog", [](Session& s) {

@@ -42,6 +42,9 @@ TEST_F(VersionInfoDialogTest, ShowsTheFourFoldersOpensEachAndCopiesTheSummary)
         EXPECT_EQ(s.text(144), "Not found");
         EXPECT_EQ(s.text(145), GetHostFolder(2) + "lw\\");
         EXPECT_EQ(s.text(146), "Show content");
+        // A version text and its label are as wide as their texts (the host's 8 a character): none is cut.
+        for (int id : {101, 104, 121, 124, 141, 144})
+            EXPECT_EQ(static_cast<int>(s.text(id).GetLength()) * 8, s.control(id)->rect.Width()) << id;
         // Version and path start at the same x.
         EXPECT_EQ(s.control(104)->rect.left, s.control(105)->rect.left);
         EXPECT_GT(s.control(100)->rect.top, s.control(90)->rect.top);

@@ -287,6 +287,79 @@ TEST_F(MaterialChooserTest, FavouriteFilesAreListedReadAndWrittenInTheirPlaces)
     EXPECT_EQ(6, model.GetFavorites().GetCount());
 }
 
+// A new favourite is sorted in below the default and the separator, even a name that sorts before it.
+TEST_F(MaterialChooserTest, ANewFavouriteIsSortedInBelowTheSeparator)
+{
+    WriteFileBytes(Folder() / "Oak.txt", "STIArtikelNr:EI-19\r\n");
+    MaterialDialogFavoritesModel model("Parts.txt", "Parts");
+    model.Load();
+    EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "Oak"}), Names(model));
+    MaterialDialogValues v;
+    v.board = "SP-W19";
+    model.Save("#2 Beech", v);
+    model.Save("(Ash)", v);
+    EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "#2 Beech", "(Ash)", "Oak"}), Names(model));
+    EXPECT_STREQ("(Ash)", model.GetName(model.GetSelectedIndex()).c_str());
+}
+
+// A favourite file holds every material field under its cutting-list key, in the file's order, and
+// reads each back into its own field.
+TEST_F(MaterialChooserTest, AFavouriteFileHoldsEveryFieldUnderItsKey)
+{
+    const std::string file = "STIArtikelNr:B\r\nSTIDicke:19\r\nSTIName:D\r\nSTIBelag1:C1\r\nSTIBelag1Dicke:0.8\r\n"
+                             "STIBelag2:C2\r\nSTIBelag2Dicke:0.6\r\nEdgeID:E\r\nEdgeThickness:2\r\n"
+                             "STILaminate1:L1\r\nSTILaminate2:L2\r\nSTILaminate3:L3\r\nSTIBemerkung:N\r\n"
+                             "BoardTextureType:2\r\nBoardTexture:T0\r\nCovering1TextureType:3\r\nCovering1Texture:T1\r\n"
+                             "Covering2TextureType:4\r\nCovering2Texture:T2\r\nEdgeTextureType:5\r\nEdgeTexture:T3\r\n";
+    MaterialDialogValues v;
+    v.board = "B";
+    v.boardThickness = 19;
+    v.description = "D";
+    v.covering1 = "C1";
+    v.covering1Thickness = 0.8;
+    v.covering2 = "C2";
+    v.covering2Thickness = 0.6;
+    v.edge = "E";
+    v.edgeThickness = 2;
+    v.laminate1 = "L1";
+    v.laminate2 = "L2";
+    v.laminate3 = "L3";
+    v.note = "N";
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        v.textures[layer] = {layer + 2, TXString("T") + TXString::FromInt(layer)};
+    MaterialDialogFavoritesModel model("Parts.txt", "Parts");
+    model.Load();
+    model.Save("All", v);
+    const std::string written = ReadFileBytes(Folder() / "All.txt");
+    EXPECT_EQ(file, written);
+
+    // Read back from a file of other values: each key lands in its own field.
+    WriteFileBytes(Folder() / "Other.txt", "STIArtikelNr:b\r\nSTIDicke:18\r\nSTIName:d\r\nSTIBelag1:c1\r\n"
+                                           "STIBelag1Dicke:0.4\r\nSTIBelag2:c2\r\nSTIBelag2Dicke:0.3\r\nEdgeID:e\r\n"
+                                           "EdgeThickness:1\r\nSTILaminate1:l1\r\nSTILaminate2:l2\r\nSTILaminate3:l3\r\n"
+                                           "STIBemerkung:n\r\nBoardTextureType:3\r\nBoardTexture:t0\r\n"
+                                           "Covering1TextureType:4\r\nCovering1Texture:t1\r\nCovering2TextureType:5\r\n"
+                                           "Covering2Texture:t2\r\nEdgeTextureType:6\r\nEdgeTexture:t3\r\n");
+    model.Reload();
+    int other = -1;
+    for (int i = 0; i < model.GetFavorites().GetCount(); ++i)
+        if (model.GetName(i) == "Other")
+            other = i;
+    ASSERT_GE(other, 0);
+    const MaterialDialogValues& r = model.GetValues(other)->values;
+    EXPECT_EQ("b|d|c1|c2|e|l1|l2|l3|n", r.board.bytes() + "|" + r.description.bytes() + "|" + r.covering1.bytes() + "|" +
+                                            r.covering2.bytes() + "|" + r.edge.bytes() + "|" + r.laminate1.bytes() + "|" +
+                                            r.laminate2.bytes() + "|" + r.laminate3.bytes() + "|" + r.note.bytes());
+    EXPECT_EQ(18, r.boardThickness);
+    EXPECT_DOUBLE_EQ(0.4, r.covering1Thickness);
+    EXPECT_DOUBLE_EQ(0.3, r.covering2Thickness);
+    EXPECT_EQ(1, r.edgeThickness);
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        EXPECT_EQ(layer + 3, r.textures[layer].kind) << layer;
+        EXPECT_EQ("t" + std::to_string(layer), r.textures[layer].texture.bytes()) << layer;
+    }
+}
+
 TEST_F(MaterialChooserTest, AnUnreadableFavouriteAlertsEachTimeItIsShownAndKeepsItsValues)
 {
     WriteFileBytes(Folder() / "Gone.txt", "STIArtikelNr:EI-19\r\n");
@@ -307,6 +380,27 @@ TEST_F(MaterialChooserTest, AnUnreadableFavouriteAlertsEachTimeItIsShownAndKeeps
     EXPECT_EQ(1, loader.AddRef());
     EXPECT_EQ(0, loader.Release());
     EXPECT_EQ(0, loader.Release());
+}
+
+// The chooser's labels and buttons carry their texts.
+TEST_F(MaterialChooserTest, TheChooserLabelsItsFieldsAndButtons)
+{
+    const struct {
+        int id;
+        const char* text;
+    } texts[] = {{1, "OK"},           {2, "Cancel"},         {47, "Favorite:"},   {49, "Save..."},
+                 {50, "Edit..."},     {10, "Construction"},  {11, "Description:"}, {14, "Board:"},
+                 {19, "Covering 1:"}, {24, "Covering 2:"},   {29, "Edging:"},     {34, "Finishing 1:"},
+                 {38, "Finishing 2:"}, {42, "Finishing 3:"}, {45, "Note:"}};
+    CMaterialDialog dialog(&host());
+    MaterialDialogValues values;
+    driver().expect("MaterialDialogView", [&](Session& s) {
+        EXPECT_EQ("Construction...", s.title().bytes());
+        for (const auto& t : texts)
+            EXPECT_EQ(t.text, s.text(t.id).bytes()) << t.id;
+        s.cancel();
+    });
+    dialog.RunMaterialDialog(&values, "Parts.txt", "Parts");
 }
 
 TEST_F(MaterialChooserTest, TheChooserPicksTypesChoosesTexturesAndSavesAFavourite)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,26 @@ TEST_F(MaterialCopyDialogTest, RowsOfOtherThicknessAreDisabledButTheColumnButton
     EXPECT_EQ("EB-W2", std::string(Part(kLeftSide).GetEdge1()));
 }
 
+// Each row is labelled with its part, top to bottom.
+TEST_F(MaterialCopyDialogTest, EachRowIsLabelledWithItsPart)
+{
+    const std::vector<std::string> expected = {
+        "Top unit shelf",   "Bottom unit shelf", "Left unit side", "Right unit side",  "Stretcher front/back",
+        "Adj. Shelf",       "Fixed shelf",       "Partition",      "Nailer",           "Partition 2",
+        "Panel 2",          "Plinth",            "Back",           "Stop",             "Finished Bottom",
+        "Scribes",          "Finished side",     "Finished top",   "Finished Back",    "Door",
+        "Door frame ver.",  "Door frame hor.",   "Door panel",     "Door muntins",     "Drawer box front",
+        "Drawer front",     "Shelf 2",           "Drawer box side", "Drawer box bottom", "Drawer box back",
+        "Drawer slide"};
+    Run([&](Session& s) {
+        std::vector<std::string> labels;
+        for (const MatChangeDlg::Row& row : MatChangeDlg::kRows)
+            labels.push_back(s.text(row.labelItem).bytes());
+        EXPECT_EQ(expected, labels);
+        s.cancel();
+    });
+}
+
 TEST_F(MaterialCopyDialogTest, CancelCopiesNothingAndLongTextsAreCutToTheirFields)
 {
     // Every entry byte for byte as before.
@@ -150,6 +171,52 @@ TEST_F(MaterialCopyDialogTest, CancelCopiesNothingAndLongTextsAreCutToTheirField
     }));
     EXPECT_EQ(std::string(MaterialTemplate::kLaminateText - 1, 'x'), std::string(Part(kBottom).GetLaminate1()));
     EXPECT_EQ(std::string(MaterialTemplate::kWideText - 1, 'x'), std::string(Part(kBottom).GetCovering2()));
+}
+
+
+// Each column copies all its fields and no other: the board its article, the coverings both names and
+// descriptions, the finishes three layers, the edges all four codes and thicknesses.
+TEST(CopyMaterialColumnTest, EachColumnCopiesItsFieldsOnly)
+{
+    struct Field {
+        const char* name;
+        int column;
+        std::function<void(MaterialTemplate&, int)> set;
+        std::function<std::string(const MaterialTemplate&)> get;
+    };
+#define TEXT_FIELD(NAME, COLUMN)                                                                      \
+    Field{#NAME, COLUMN, [](MaterialTemplate& m, int v) { m.Set##NAME(std::to_string(v).c_str()); }, \
+          [](const MaterialTemplate& m) { return std::string(m.Get##NAME()); }}
+#define NUMBER_FIELD(NAME, COLUMN)                                                                          \
+    Field{#NAME, COLUMN, [](MaterialTemplate& m, int v) { m.Set##NAME(v); },                               \
+          [](const MaterialTemplate& m) { return std::to_string(static_cast<int>(m.Get##NAME())); }}
+    const std::vector<Field> fields = {
+        TEXT_FIELD(ArticleNo, MatChangeDlg::kBoard),          TEXT_FIELD(MaterialName, -1),
+        TEXT_FIELD(Covering1, MatChangeDlg::kCovering),       TEXT_FIELD(Covering2, MatChangeDlg::kCovering),
+        TEXT_FIELD(Covering1Description, MatChangeDlg::kCovering),
+        TEXT_FIELD(Covering2Description, MatChangeDlg::kCovering),
+        TEXT_FIELD(Laminate1, MatChangeDlg::kFinish),         TEXT_FIELD(Laminate2, MatChangeDlg::kFinish),
+        TEXT_FIELD(Laminate3, MatChangeDlg::kFinish),         TEXT_FIELD(Laminate4, -1),
+        TEXT_FIELD(Edge1, MatChangeDlg::kEdge),               TEXT_FIELD(Edge2, MatChangeDlg::kEdge),
+        TEXT_FIELD(Edge3, MatChangeDlg::kEdge),               TEXT_FIELD(Edge4, MatChangeDlg::kEdge),
+        NUMBER_FIELD(EdgeThickness1, MatChangeDlg::kEdge),    NUMBER_FIELD(EdgeThickness2, MatChangeDlg::kEdge),
+        NUMBER_FIELD(EdgeThickness3, MatChangeDlg::kEdge),    NUMBER_FIELD(EdgeThickness4, MatChangeDlg::kEdge),
+    };
+#undef TEXT_FIELD
+#undef NUMBER_FIELD
+    for (int column = MatChangeDlg::kBoard; column <= MatChangeDlg::kColumnCount; ++column) {
+        MaterialTemplate source, target;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            fields[i].set(source, static_cast<int>(i) + 1);
+            fields[i].set(target, static_cast<int>(i) + 101);
+        }
+        CopyMaterialColumn(source, target, column);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const int from = fields[i].column == column ? static_cast<int>(i) + 1 : static_cast<int>(i) + 101;
+            EXPECT_EQ(std::to_string(from), fields[i].get(target)) << fields[i].name << " column " << column;
+            EXPECT_EQ(std::to_string(i + 1), fields[i].get(source)) << fields[i].name << " column " << column;
+        }
+    }
 }
 
 }  // namespace

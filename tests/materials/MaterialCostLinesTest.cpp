@@ -318,6 +318,19 @@ TEST_F(MaterialCostLinesTest, DialogKeepsItsSizeAndColumnsOnlyWhenClosedWithOK)
         s.ok();
     });
     EXPECT_TRUE(MaterialNotFoundDialog(&entries).Run());
+    // A remembered size too small for the list opens as large as ten rows of it need.
+    driver().expect("MaterialNotFoundDialog", [](Session& s) {
+        s.dialog().rect = {40, 30, 100, 60};
+        s.ok();
+    });
+    EXPECT_TRUE(MaterialNotFoundDialog(&entries).Run());
+    driver().expect("MaterialNotFoundDialog", [](Session& s) {
+        // The host's list: 22 for its header and frame, 18 a row.
+        EXPECT_EQ(22 + 10 * 18, s.control(MaterialNotFoundDialog::kList)->rect.Height());
+        EXPECT_EQ(272, s.dialog().rect.Height());
+        s.ok();
+    });
+    EXPECT_TRUE(MaterialNotFoundDialog(&entries).Run());
 
     // An unreadable file gives the defaults; a Dialogs folder that cannot be written loses only the layout.
     const char garbage[] = "\xff\0garbage:::\r\nDialogWidth:abc\r\nNumColumns:x\r\n";

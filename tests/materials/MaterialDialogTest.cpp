@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteDB.h"
 #include "model/materials/MultiUnitGroup.h"
+#include "materials/CreateCustomUnitGroupDialog.h"
 #include "materials/EdgePicture.h"
 #include "materials/LabelledValueList.h"
 #include "materials/MatMaterialTab.h"
@@ -75,7 +77,11 @@ TEST(EdgePictureCodes, CyclesAndTheCornerRules)
     for (const Adjust& a : {Adjust{1, 1, 0, true, 3}, {3, 0, 1, true, 1}, {4, 1, 0, true, 2}, {2, 0, 1, true, 4},
                             {5, 2, 0, true, 2}, {5, 0, 2, true, 1}, {5, 2, 2, true, 0}, {0, 2, 2, true, 0},
                             {-1, 0, 0, false, 2}, {-1, 1, 1, false, -1}, {-1, 1, 1, true, -1}, {0, 1, 1, true, 4},
-                            {0, 0, 0, true, 2}, {0, 1, 0, true, 0}, {0, 0, 1, true, 0}}) {
+                            {0, 0, 0, true, 2}, {0, 1, 0, true, 0}, {0, 0, 1, true, 0},
+                            // A differing corner beside a differing edge: E when the other edge is
+                            // uncovered, I when the side edge is; left differing otherwise.
+                            {-1, -1, 0, false, 2}, {-1, 0, -1, false, 1}, {-1, -1, 1, false, -1},
+                            {-1, 1, -1, false, -1}, {-1, 0, 1, false, -1}, {-1, -1, -1, false, -1}}) {
         int32_t p = a.p;
         AdjustCornerCode(p, a.q, a.r, a.fromDiffering);
         EXPECT_EQ(a.after, p) << a.p << " q " << a.q << " r " << a.r;
@@ -284,6 +290,74 @@ TEST_F(MaterialDialogTest, TheMaterialPageStoresEdgesCommentAndThicknessIntoTheU
     EXPECT_EQ(19.0, fUnit->GetPartThickness(kSide));
 }
 
+// The material page shows each field of the part's material in its own box, and OK without a change
+// gives every one of them back as it was.
+TEST_F(MaterialDialogTest, TheMaterialPageShowsEachFieldInItsBoxAndOKKeepsThem)
+{
+    using C = CMatMaterialTab;
+    MaterialTemplate& m = *Entry(kSide);
+    m.SetMaterialName("Board name");
+    m.SetCovering1("Inner");
+    m.SetCovering2("Outer");
+    m.SetLaminate1("Finish 1");
+    m.SetLaminate2("Finish 2");
+    m.SetLaminate3("Finish 3");
+    m.SetEdge1("Edge 1");
+    m.SetEdge2("Edge 2");
+    m.SetEdge3("Edge 3");
+    m.SetEdge4("Edge 4");
+    m.SetEdgeThickness1(1);
+    m.SetEdgeThickness2(2);
+    m.SetEdgeThickness3(3);
+    m.SetEdgeThickness4(4);
+    m.SetRemark("Comment");
+    const struct {
+        int box;
+        const char* shown;
+    } fields[] = {{C::kArticle, "SP-W19"},      {C::kDescription, "Board name"}, {C::kInnerCovering, "Inner"},
+                  {C::kOuterCovering, "Outer"},  {C::kFinish1, "Finish 1"},       {C::kFinish2, "Finish 2"},
+                  {C::kFinish3, "Finish 3"},     {C::kEdge1, "Edge 1"},           {C::kEdge2, "Edge 2"},
+                  {C::kEdge3, "Edge 3"},         {C::kEdge4, "Edge 4"},           {C::kEdge1Thickness, "1"},
+                  {C::kEdge2Thickness, "2"},     {C::kEdge3Thickness, "3"},       {C::kEdge4Thickness, "4"},
+                  {C::kComment, "Comment"}};
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        for (const auto& f : fields)
+            EXPECT_EQ(f.shown, s.text(f.box).bytes()) << f.box;
+        s.ok();
+    });
+    EXPECT_EQ("SP-W19|Board name|Inner|Outer|Finish 1|Finish 2|Finish 3|Edge 1|Edge 2|Edge 3|Edge 4|Comment",
+              std::string(m.GetArticleNo()) + "|" + m.GetMaterialName() + "|" + m.GetCovering1() + "|" +
+                  m.GetCovering2() + "|" + m.GetLaminate1() + "|" + m.GetLaminate2() + "|" + m.GetLaminate3() + "|" +
+                  m.GetEdge1() + "|" + m.GetEdge2() + "|" + m.GetEdge3() + "|" + m.GetEdge4() + "|" + m.GetRemark());
+    EXPECT_EQ((std::vector<double>{1, 2, 3, 4}),
+              (std::vector<double>{m.GetEdgeThickness1(), m.GetEdgeThickness2(), m.GetEdgeThickness3(),
+                                   m.GetEdgeThickness4()}));
+}
+
+// A text typed for a part is kept when another filter is chosen before OK.
+TEST_F(MaterialDialogTest, ChoosingAFilterKeepsWhatWasTypedForThePart)
+{
+    const fs::path filters = userDir() / "lw" / "LW Resources" / "Configurations" / "ComponentFilters";
+    fs::create_directories(filters);
+    WriteFileBytes(filters / "Carcass.txt", "0\r\n31\r\n");
+    RunDialog(
+        [&](Session& s, MaterialDialogLW&) {
+            ASSERT_EQ((std::vector<std::string>{"All Unit parts", "Carcass"}), Entries(s, MaterialDialogLW::kFilter));
+            const std::vector<std::string> parts = Column(s, MaterialDialogLW::kUnitGroupList);
+            const auto side = std::find(parts.begin(), parts.end(), "Side left");
+            ASSERT_NE(side, parts.end());
+            s.select(MaterialDialogLW::kUnitGroupList, static_cast<int>(side - parts.begin()));
+            s.set(CMatMaterialTab::kDescription, "Typed side");
+            s.select(MaterialDialogLW::kFilter, "Carcass");
+            EXPECT_EQ((std::vector<std::string>{"Side left", "Side right"}), Column(s, MaterialDialogLW::kUnitGroupList));
+            EXPECT_EQ(std::vector<int>{0}, s.selectedRows(MaterialDialogLW::kUnitGroupList));
+            EXPECT_EQ("Typed side", s.text(CMatMaterialTab::kDescription).bytes());
+            s.ok();
+        },
+        false);
+    EXPECT_STREQ("Typed side", Entry(kSide)->GetMaterialName());
+}
+
 TEST_F(MaterialDialogTest, AnotherThicknessIsAskedAndAnAlwaysAnswerIsKeptOnlyOnUse)
 {
     const auto choose = [](const char* board) {
@@ -373,6 +447,49 @@ TEST_F(MaterialDialogTest, ACustomGroupTakesAnotherThicknessWithoutAsking)
     EXPECT_NE(ReadFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt")
                   .find("SP-W25"),
               std::string::npos);
+}
+
+// The new-group dialog: the name right of its label, the copy box under the name and the source popup
+// under the box, each one gap apart.
+TEST_F(MaterialDialogTest, TheNewGroupDialogSetsItsFieldsOutUnderTheName)
+{
+    using D = CreateCustomUnitGroupDialog;
+    driver().expect("CreateCustomUnitGroupDialog", [](Session& s) {
+        const auto at = [&](int id) { return s.control(id)->WindowRectOnScreen(); };
+        EXPECT_EQ(at(D::kNameLabel).right + 2, at(D::kName).left);
+        EXPECT_EQ(at(D::kNameLabel).top, at(D::kName).top);
+        EXPECT_EQ(at(D::kName).left, at(D::kCopy).left);
+        EXPECT_EQ(std::max(at(D::kNameLabel).bottom, at(D::kName).bottom) + 1, at(D::kCopy).top);
+        EXPECT_EQ(at(D::kCopy).left, at(D::kSource).left);
+        EXPECT_EQ(at(D::kCopy).bottom + 1, at(D::kSource).top);
+        s.cancel();
+    });
+    CreateCustomUnitGroupDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+}
+
+// A new custom group takes the thickness the dialog was opened for, or without one the unit's side.
+TEST_F(MaterialDialogTest, ANewCustomGroupTakesTheAskedThicknessOrTheUnitsSide)
+{
+    const struct {
+        double asked, chosen;
+    } cases[] = {{0, 19}, {22, 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        RunDialog(
+            [&](Session& s, MaterialDialogLW& dialog) {
+                driver().expect("CreateCustomUnitGroupDialog", [&](Session& name) {
+                    name.set(CreateCustomUnitGroupDialog::kName, "Fresh " + std::to_string(static_cast<int>(c.asked)));
+                    name.ok();
+                });
+                s.click(MaterialDialogLW::kAddButton);
+                EXPECT_EQ(1u, s.selectedRows(MaterialDialogLW::kCustomList).size());
+                s.ok();
+                EXPECT_EQ(-99, dialog.GetChosenGroup().GetId());
+                EXPECT_EQ(c.chosen, dialog.GetChosenThickness());
+            },
+            false, c.asked);
+    }
 }
 
 TEST_F(MaterialDialogTest, WithoutOneSelectedObjectTheFilterOffersAllPartsAndIsNotRemembered)

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "SampleCatalogueFixture.h"
 #include "core/settings/Singleton.h"
@@ -306,6 +309,95 @@ TEST_F(MaterialEditorsTest, TheCurrencyLabelFollowsTheLocale)
             s.cancel();
         });
         EditFinishingsCatalogue();
+    }
+}
+
+// Every editor sets its fields out in rows: a label, its field and what follows the field stand side by
+// side at the host's gap, each row one gap under the tallest item of the row above, the fields of a group
+// in one column; the record, supplier and properties groups stack right of the list.
+TEST_F(MaterialEditorsTest, EveryEditorSetsItsFieldsOutInEvenRowsAndColumns)
+{
+    constexpr int kGapRight = 2, kGapBelow = 1;
+    using Rows = std::vector<std::vector<int>>;  // 0: no item in that column
+    const Rows list = {{11}, {12, 13, 14}};
+    const Rows supplier = {{24, 25}, {26, 27}, {28, 29, 30}, {31, 32, 33}};
+    const struct {
+        const char* dialog;
+        bool (*open)();
+        Rows record, properties;
+    } editors[] = {
+        {"PlattenBearbeitenDialog", EditBoardsCatalogue,
+         {{16, 17}, {18, 19}, {100, 101, 103}, {104, 105}, {20, 21}, {0, 22}}, {{35, 36, 37}, {38, 39}}},
+        {"BelaegeBearbeitenDialog", EditCoveringsCatalogue,
+         {{16, 17}, {18, 19}, {100, 101}, {20, 21}, {0, 22}}, {{35, 36, 37}, {38, 39}}},
+        {"BeschichtungenBearbeitenDialog", EditFinishingsCatalogue,
+         {{16, 17}, {18, 19}, {20, 21}, {0, 22}}, {{35, 36, 37}, {38, 39}, {100, 101}}},
+        {"KantenBearbeitenDialog", EditEdgingsCatalogue,
+         {{16, 17}, {18, 19}, {100, 101}, {102, 103}, {20, 21}, {0, 22}}, {{35, 36, 37}, {38, 39}}},
+        {"GriffeBearbeitenDialog", EditHandlesCatalogue, {{16, 17}, {18, 19}}, {{35, 36, 37}, {101}}},
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.dialog);
+        driver().expect(e.dialog, [&](Session& s) {
+            auto at = [&](int id) {
+                Window* w = s.control(id);
+                EXPECT_NE(nullptr, w) << id;
+                return w ? w->WindowRectOnScreen() : Rect{};
+            };
+            // Where the first row of a group starts, from the group's corner: the same in every group.
+            std::set<std::pair<int, int>> firstRowOffsets;
+            // The labels and fields of the record, supplier and properties groups: one column each.
+            std::map<int, int> columnLeft;
+            auto checkGroup = [&](int group, const Rows& rows) {
+                SCOPED_TRACE(group);
+                if (group == 10 || group == 15)
+                    columnLeft.clear();
+                else
+                    columnLeft.erase(2);
+                int rowTop = 0, previousBottom = 0;
+                for (size_t r = 0; r < rows.size(); ++r) {
+                    int bottom = 0;
+                    bool first = true;
+                    for (size_t c = 0; c < rows[r].size(); ++c) {
+                        const int id = rows[r][c];
+                        if (!id)
+                            continue;
+                        const Rect item = at(id);
+                        if (first) {
+                            rowTop = item.top;
+                            if (r == 0)
+                                firstRowOffsets.insert({item.left - at(group).left, item.top - at(group).top});
+                            else
+                                EXPECT_EQ(previousBottom + kGapBelow, item.top) << "row of " << id;
+                        }
+                        EXPECT_EQ(rowTop, item.top) << id;
+                        if (!first)
+                            EXPECT_EQ(at(rows[r][c - 1]).right + kGapRight, item.left) << id;
+                        if (!columnLeft.count(static_cast<int>(c)))
+                            columnLeft[static_cast<int>(c)] = item.left;
+                        EXPECT_EQ(columnLeft[static_cast<int>(c)], item.left) << "column of " << id;
+                        bottom = std::max(bottom, static_cast<int>(item.bottom));
+                        first = false;
+                    }
+                    previousBottom = bottom;
+                }
+            };
+            checkGroup(10, list);
+            checkGroup(15, e.record);
+            checkGroup(23, supplier);
+            checkGroup(34, e.properties);
+            EXPECT_EQ(1u, firstRowOffsets.size());
+            // The markup's and the waste's percent signs stand one above the other.
+            EXPECT_EQ(at(33).left, at(37).left);
+            EXPECT_EQ(at(10).top, at(15).top);
+            EXPECT_EQ(at(10).right + kGapRight, at(15).left);
+            for (const auto& [above, below] : {std::pair{15, 23}, std::pair{23, 34}}) {
+                EXPECT_EQ(at(above).left, at(below).left) << below;
+                EXPECT_EQ(at(above).bottom + kGapBelow, at(below).top) << below;
+            }
+            s.cancel();
+        });
+        EXPECT_FALSE(e.open());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "core/files/LWFileWriter.h"
 #include "core/files/ProgramFolders.h"
 #include "dialogs/ColorPopup.h"
+#include "dialogs/Preset.h"
+#include "materials/ErrorMaterialStaerke.h"
 #include "model/unit/UnitGroup.h"
 #include "model/materials/UnitGroupsFilter.h"
 #include "materials/MatFertigungTab.h"
@@ -150,6 +153,52 @@ TEST_F(MaterialPagesTest, TheTexturePageShowsLocksAndMarksItsSections)
     });
 }
 
+// A texture chosen in a section's popup becomes the group's texture of that section.
+TEST_F(MaterialPagesTest, ATextureChosenInTheTexturePageIsTheGroupsTexture)
+{
+    ASSERT_GT(Host().Resources().CreateTexture("Walnut"), 0);
+    RunDialog([&](Session& s, MaterialDialogLW& dialog) {
+        UnitGroup* group = dialog.GetUnitGroupsEditor()->GetShownGroups().at(0);
+        s.tab(9898, 1);
+        EXPECT_EQ("", group->GetTexture(0).GetName().bytes());
+        s.select(6537, "Walnut");
+        s.tab(9898, 0);
+        EXPECT_EQ("Walnut", group->GetTexture(0).GetName().bytes());
+        s.tab(9898, 1);
+        EXPECT_EQ("Walnut", s.text(6537).bytes());
+        s.cancel();
+    });
+}
+
+// The Save button asks for a name in the material favourites and saves the groups under it.
+TEST_F(MaterialPagesTest, TheSaveButtonSavesTheGroupsAsAFavourite)
+{
+    FavouriteDialogs dialogs;
+    std::string askedFolder;
+    dialogs.askSaveName = [&](const TXString&, const TXString& folder, const TXString&, bool, bool, TXString& name,
+                              bool& asDefault) {
+        askedFolder = folder.bytes();
+        name = "Saved here";
+        asDefault = false;
+        return true;
+    };
+    RegisterFavouriteDialogs(std::move(dialogs));
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "Materials";
+    fs::create_directories(folder);
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        s.set(6497, "EI-19");
+        s.click(MaterialDialogLW::kSaveButton);
+        const std::vector<std::string> entries = Entries(s, MaterialDialogLW::kFavorites);
+        EXPECT_NE(entries.end(), std::find(entries.begin(), entries.end(), "Saved here"));
+        EXPECT_EQ("Saved here", s.text(MaterialDialogLW::kFavorites).bytes());
+        s.cancel();
+    });
+    RegisterFavouriteDialogs(FavouriteDialogs());
+    EXPECT_EQ("Materials", askedFolder);
+    const std::string saved = ReadFileBytes(folder / "Saved here.txt");
+    EXPECT_NE(std::string::npos, saved.find("EI-19")) << saved.substr(0, 200);
+}
+
 TEST_F(MaterialPagesTest, InASelectionATypedColourTicksItsSectionOnly)
 {
     RunDialog([&](Session& s, MaterialDialogLW& dialog) {
@@ -198,6 +247,8 @@ TEST_F(MaterialPagesTest, TheHatchPageListsTheDocumentsHatchesAndKeepsAChoiceAss
     RunDialog([&](Session& s, MaterialDialogLW& dialog) {
         s.tab(9898, 2);
         CMatHatchTab* page = dialog.GetHatchPage();
+        EXPECT_EQ("Hatch:", s.text(8988).bytes());
+        EXPECT_EQ("Others...", s.text(9910).bytes());
         EXPECT_EQ((std::vector<std::string>{"'None'", "-----------------------", "Brick", "Tiles"}), Entries(s, 8986));
         EXPECT_EQ(0, s.selected(8986)) << "a hatch the document lacks";
         s.selectRows(6768, {1});
@@ -254,6 +305,119 @@ TEST_F(MaterialPagesTest, TheProductionPageKeepsDifferingLengthsAndMarksItsSecti
         EXPECT_TRUE(info.GetFormatting().GetFormatieren());
         EXPECT_EQ(i == 0 ? 10.0 : 20.0, info.GetFormatting().GetZugabeLaenge());
         EXPECT_EQ(0u, info.GetBackMacro().GetParameterCount());
+    }
+}
+
+// The production page shows each formatting value of the part in its own box and OK gives them back.
+TEST_F(MaterialPagesTest, TheProductionPageShowsEachFormattingValueAndOKKeepsThem)
+{
+    using C = CMatFertigungTab;
+    const struct {
+        bool format, separately, backFinished, jointing;
+        double addLength, addWidth, jointingAdd;
+        const char *lengthText, *widthText, *jointingText;
+    } cases[] = {{true, false, true, false, 10, 7, 1.5, "10", "7", "1.5"},
+                 {false, true, false, true, 3, 12, 2, "3", "12", "2"}};
+    const std::vector<int32_t> kinds = FirstKinds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lengthText);
+        CNCInfo info;
+        NCFormatierungSpec formatting;
+        formatting.SetFormatieren(c.format);
+        formatting.SetGetrenntFormatieren(c.separately);
+        formatting.SetRueckseiteFertigmass(c.backFinished);
+        formatting.SetFertigungFuegen(c.jointing);
+        formatting.SetZugabeLaenge(c.addLength);
+        formatting.SetZugabeBreite(c.addWidth);
+        formatting.SetFertigungFuegenmass(c.jointingAdd);
+        info.SetFormatting(formatting);
+        Entry(kinds[0])->SetNCInfo(info);
+        RunDialog([&](Session& s, MaterialDialogLW&) {
+            s.tab(9898, 3);
+            EXPECT_EQ(std::vector<int>{0}, s.selectedRows(6768));
+            EXPECT_EQ(c.format ? 1 : 0, s.checked(C::kFormat));
+            EXPECT_EQ(c.separately ? 1 : 0, s.checked(C::kFormatSeparately));
+            EXPECT_EQ(c.backFinished ? 1 : 0, s.checked(C::kBackFinished));
+            EXPECT_EQ(c.jointing ? 1 : 0, s.checked(C::kJointing));
+            EXPECT_EQ(c.lengthText, s.text(C::kAddLength).bytes());
+            EXPECT_EQ(c.widthText, s.text(C::kAddWidth).bytes());
+            EXPECT_EQ(c.jointingText, s.text(C::kJointingAdd).bytes());
+            s.ok();
+        });
+        const NCFormatierungSpec kept = Entry(kinds[0])->GetNCInfo().GetFormatting();
+        EXPECT_EQ(c.format, kept.GetFormatieren());
+        EXPECT_EQ(c.separately, kept.GetGetrenntFormatieren());
+        EXPECT_EQ(c.backFinished, kept.GetRueckseiteFertigmass());
+        EXPECT_EQ(c.jointing, kept.GetFertigungFuegen());
+        EXPECT_EQ(c.addLength, kept.GetZugabeLaenge());
+        EXPECT_EQ(c.addWidth, kept.GetZugabeBreite());
+        EXPECT_EQ(c.jointingAdd, kept.GetFertigungFuegenmass());
+    }
+}
+
+// A favourite written before a part kind existed has no settings for it: the part takes those of the
+// kind it grew out of (the frame parts those of their like, the face frames those of the horizontal one),
+// and a part of no such kind those of the left side.
+TEST_F(MaterialPagesTest, AFavouriteWithoutAPartGivesItTheSettingsOfItsOlderKind)
+{
+    const std::vector<int32_t> inFile = {0, 2, 3, 5, 7, 8, 11, 13, 15, 33, 43, 48, 51, 55};
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "Materials";
+    fs::create_directories(folder);
+    {
+        LWFileWriter writer(NativePath::FromNative((folder / "Older.txt").string()));
+        for (int32_t kind : inFile) {
+            UnitGroup group(kind, TXString());
+            group.GetMaterial().SetArticleNo(TXString("A") + TXString::FromInt(kind));
+            group.WriteSettingsWithKey(writer);
+        }
+    }
+    const struct {
+        int32_t kind, takes;
+    } parts[] = {{22, 2},  {23, 5},  {24, 13}, {27, 8},  {31, 0},  {33, 33}, {37, 7},  {43, 43}, {44, 15},
+                 {45, 33}, {49, 48}, {52, 51}, {54, 11}, {56, 43}, {57, 43}, {58, 43}, {59, 15}, {62, 3},
+                 {64, 33}, {68, 15}, {69, 33}, {25, 0},  {26, 0},  {30, 55}};
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        s.select(9747, "Older");
+        s.ok();
+    });
+    for (const auto& p : parts) {
+        MaterialTemplate* entry = Entry(p.kind);
+        ASSERT_NE(nullptr, entry) << "kind " << p.kind;
+        EXPECT_EQ("A" + std::to_string(p.takes), std::string(entry->GetArticleNo())) << "kind " << p.kind;
+    }
+}
+
+// A board of another thickness given to two groups at once asks what to do with the group whose
+// thickness differs: change it to the board's, or leave that group's material as it was.
+TEST_F(MaterialPagesTest, ABoardOfAnotherThicknessForTwoGroupsAsksAboutTheDifferingOne)
+{
+    const std::vector<int32_t> kinds = FirstKinds();
+    const struct {
+        int answer;
+        const char* secondArticle;
+        double secondThickness;
+    } cases[] = {{ErrorMaterialStaerke::kChangeThickness, "EI-25", 25},
+                 {ErrorMaterialStaerke::kSameThicknessOnly, "MDF-19", 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fUnit->SetPartThickness(int16_t(kinds[0]), 25);
+        Entry(kinds[0])->SetArticleNo("SP-W25");
+        fUnit->SetPartThickness(int16_t(kinds[1]), 19);
+        Entry(kinds[1])->SetArticleNo("MDF-19");
+        RunDialog([&](Session& s, MaterialDialogLW&) {
+            s.selectRows(6768, {0, 1});
+            s.check(7229, 1);
+            s.set(6497, "EI-25");
+            driver().expect("ErrorMaterialStaerke", [&](Session& q) {
+                q.check(c.answer, 1);
+                q.ok();
+            });
+            s.ok();
+        });
+        EXPECT_STREQ("EI-25", Entry(kinds[0])->GetArticleNo());
+        EXPECT_EQ(25.0, fUnit->GetPartThickness(int16_t(kinds[0])));
+        EXPECT_STREQ(c.secondArticle, Entry(kinds[1])->GetArticleNo());
+        EXPECT_EQ(c.secondThickness, fUnit->GetPartThickness(int16_t(kinds[1])));
     }
 }
 
