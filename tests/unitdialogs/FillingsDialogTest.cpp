@@ -656,6 +656,41 @@ TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
     EXPECT_NE(std::string::npos, text.find("PosRight:2"));
 }
 
+TEST_F(FillingsDialogTest, EachTopJointClickedToIsStoredAsItsOneFlagOnOk)
+{
+    // Every flag starts set (across wins, state 1), so a flag OK leaves alone shows up as stale.
+    const struct { int32_t left, right; } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + "/" + std::to_string(c.right));
+        CabinetUnit unit(false);
+        unit.SetHasCover(true);
+        FillingsRecord& r = Record(unit);
+        r.SetPosLeft(1);
+        r.SetPosRight(2);
+        for (auto set : {&FillingsRecord::SetDLGehrung, &FillingsRecord::SetDLTopFlush,
+                         &FillingsRecord::SetDLTopCoverAcross, &FillingsRecord::SetDRGehrung,
+                         &FillingsRecord::SetDRTopFlush, &FillingsRecord::SetDRTopCoverAcross})
+            (r.*set)(1);
+        driver().expect("#11184", [&](Session& s) {
+            CBlendenDSTab& page = *Dialog(s).GetScribePage();
+            for (int i = 0; i < 4 && page.GetLeftTopState() != c.left; ++i)
+                page.CycleTop(true);
+            for (int i = 0; i < 4 && page.GetRightTopState() != c.right; ++i)
+                page.CycleTop(false);
+            EXPECT_EQ(c.left, page.GetLeftTopState());
+            EXPECT_EQ(c.right, page.GetRightTopState());
+            s.ok();
+        });
+        ASSERT_TRUE(RunFillingsDialog(unit, nullptr));
+        EXPECT_EQ(c.left == 3, r.GetDLGehrung() != 0);
+        EXPECT_EQ(c.left == 2, r.GetDLTopFlush() != 0);
+        EXPECT_EQ(c.left == 1, r.GetDLTopCoverAcross() != 0);
+        EXPECT_EQ(c.right == 3, r.GetDRGehrung() != 0);
+        EXPECT_EQ(c.right == 2, r.GetDRTopFlush() != 0);
+        EXPECT_EQ(c.right == 1, r.GetDRTopCoverAcross() != 0);
+    }
+}
+
 TEST_F(FillingsDialogTest, DocumentWithoutScribesPresetOnlyLocksThePopup)
 {
     DocumentPrefData prefs;
