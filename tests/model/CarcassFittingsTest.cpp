@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -375,5 +376,47 @@ TEST_F(CarcassFittingsTest, HoleRowEndsBelowTheTopsJoint)
         ASSERT_FALSE(heights.empty()) << c.corner;
         EXPECT_DOUBLE_EQ(c.highest, *heights.rbegin()) << "top corner " << c.corner;
         EXPECT_LE(*heights.rbegin(), c.sideEnd - 19 - 5) << "top corner " << c.corner;
+    }
+}
+
+// A side whose edge of the front outline bends is built of two pieces: the seam between them takes the
+// joint's dowels on the first piece, the left side's as the right side's.
+TEST_F(CarcassFittingsTest, ABentSidesSeamTakesItsDowels)
+{
+    for (const char* n : {"Con", "Bolt", "Pin"})
+        Symbol(n);
+    struct Case {
+        char letter;
+        bool bentLeft;
+    };
+    for (const Case& c : {Case{'m', true}, Case{'s', false}}) {
+        SCOPED_TRACE(c.letter);
+        fUnit.GetFittings()->GetList().Clear();
+        const double l = c.bentLeft ? -60 : 0, r = c.bentLeft ? 600 : 660;
+        Extended2DPoly o;
+        o.AppendEdge(WorldPt(0, 0), WorldPt(l, 360), 3);
+        o.AppendEdge(WorldPt(l, 360), WorldPt(0, 720), 3);
+        o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
+        o.AppendEdge(WorldPt(600, 720), WorldPt(r, 360), 4);
+        o.AppendEdge(WorldPt(r, 360), WorldPt(600, 0), 4);
+        o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
+        fOutline = o;
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 660, 720, 560);
+        fOutline.ComputeEdgeNormals();
+        AddJoint(c.letter);
+        const std::vector<Drilling> all = Regenerate();
+        std::vector<double> depths;
+        for (const Drilling& d : all)
+            if (d.letter == c.letter && d.kind == 16) {
+                EXPECT_NEAR(360, d.at.z, 1e-6) << "at the bend's height";
+                depths.push_back(d.at.y);
+            }
+        ASSERT_EQ(2u, depths.size());
+        std::sort(depths.begin(), depths.end());
+        // The right side is the left one mirrored in depth.
+        const double front = c.bentLeft ? 69.2621 : 560 - 529.2621, back = c.bentLeft ? 529.2621 : 560 - 69.2621;
+        EXPECT_NEAR(front, depths[0], 1e-3);
+        EXPECT_NEAR(back, depths[1], 1e-3);
     }
 }
