@@ -33,6 +33,8 @@ struct Drilling {
     // Where and how the board that takes the bolt drills it: the second frame, diameter and depth.
     WorldPt3 end;
     double diameter, depth;
+    // The drilling's own axis.
+    WorldPt3 axis;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -85,7 +87,7 @@ protected:
             r.ReadFromStored(o);
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
                            r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset(), r.GetEndPosition().Offset(),
-                           r.GetParameter(3), r.GetParameter(6)});
+                           r.GetParameter(3), r.GetParameter(6), r.GetPosition().Axis(2)});
         }
     }
     std::vector<Drilling> Regenerate()
@@ -418,5 +420,49 @@ TEST_F(CarcassFittingsTest, ABentSidesSeamTakesItsDowels)
         const double front = c.bentLeft ? 69.2621 : 560 - 529.2621, back = c.bentLeft ? 529.2621 : 560 - 69.2621;
         EXPECT_NEAR(front, depths[0], 1e-3);
         EXPECT_NEAR(back, depths[1], 1e-3);
+    }
+}
+
+// A dowel's drilling is turned with its corner: across the board under the side at a 'B' corner, along the
+// side's face at an 'S' one, each corner the mirror of its neighbour.
+TEST_F(CarcassFittingsTest, CornerDowelsAreTurnedWithTheirCorner)
+{
+    struct Case {
+        char kind, letter;
+        double x, z;
+        WorldPt3 axis;
+    };
+    const Case cases[] = {
+        {'B', 'L', 9.5, 19, {-1, 0, 0}},    {'B', 'R', 590.5, 19, {1, 0, 0}},
+        {'B', 'l', 9.5, 701, {1, 0, 0}},    {'B', 'r', 590.5, 701, {-1, 0, 0}},
+        {'S', 'L', 19, 9.5, {0, 0, 1}},     {'S', 'R', 581, 9.5, {0, 0, -1}},
+        {'S', 'l', 19, 710.5, {0, 0, -1}},  {'S', 'r', 581, 710.5, {0, 0, 1}},
+    };
+    for (char kind : {'B', 'S'}) {
+        SCOPED_TRACE(kind);
+        fUnit.GetFittings()->GetList().Clear();
+        fUnit.SetCornerKindBottomLeft(kind);
+        fUnit.SetCornerKindBottomRight(kind);
+        fUnit.SetCornerKindTopLeft(kind);
+        fUnit.SetCornerKindTopRight(kind);
+        for (char l : {'L', 'R', 'l', 'r'})
+            Add(l, 16, "Pin").SetD14(5);
+        const std::vector<Drilling> all = Regenerate();
+        for (const Case& c : cases) {
+            if (c.kind != kind)
+                continue;
+            std::vector<double> depths;
+            for (const Drilling& d : all) {
+                if (d.kind != 16 || d.letter != c.letter)
+                    continue;
+                EXPECT_NEAR(c.x, d.at.x, 1e-9) << c.letter;
+                EXPECT_NEAR(c.z, d.at.z, 1e-9) << c.letter;
+                EXPECT_NEAR(c.axis.x, d.axis.x, 1e-9) << c.letter;
+                EXPECT_NEAR(c.axis.y, d.axis.y, 1e-9) << c.letter;
+                EXPECT_NEAR(c.axis.z, d.axis.z, 1e-9) << c.letter;
+                depths.push_back(std::round(d.at.y * 1000) / 1000);
+            }
+            EXPECT_EQ((std::vector<double>{50, 510}), depths) << c.letter;
+        }
     }
 }
