@@ -33,8 +33,8 @@ struct Drilling {
     // Where and how the board that takes the bolt drills it: the second frame, diameter and depth.
     WorldPt3 end;
     double diameter, depth;
-    // The drilling's own axis.
-    WorldPt3 axis;
+    // The drilling's own axis and the first axes of its two frames, which show their turn about it.
+    WorldPt3 axis, across, endAcross;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -87,7 +87,8 @@ protected:
             r.ReadFromStored(o);
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
                            r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset(), r.GetEndPosition().Offset(),
-                           r.GetParameter(3), r.GetParameter(6), r.GetPosition().Axis(2)});
+                           r.GetParameter(3), r.GetParameter(6), r.GetPosition().Axis(2),
+                           r.GetPosition().Axis(0), r.GetEndPosition().Axis(0)});
         }
     }
     std::vector<Drilling> Regenerate()
@@ -464,5 +465,45 @@ TEST_F(CarcassFittingsTest, CornerDowelsAreTurnedWithTheirCorner)
             }
             EXPECT_EQ((std::vector<double>{50, 510}), depths) << c.letter;
         }
+    }
+}
+
+// A connector's two frames at the bottom corners: the right corner's are the left's turned half round, the
+// board's drilling and the side's.
+TEST_F(CarcassFittingsTest, BottomCornerConnectorFramesAreMirroredOnTheRight)
+{
+    for (const char* n : {"Con", "Bolt"})
+        Symbol(n);
+    fUnit.SetCornerKindBottomLeft('S');
+    fUnit.SetCornerKindBottomRight('S');
+    AddJoint('L', false);
+    AddJoint('R', false);
+    struct Case {
+        char letter;
+        double x, endX;
+        WorldPt3 across, endAcross;
+    };
+    const Case cases[] = {{'L', 31, 19, {1, 0, 0}, {1, 0, 0}}, {'R', 569, 581, {-1, 0, 0}, {-1, 0, 0}}};
+    const std::vector<Drilling> all = Regenerate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        std::vector<double> depths;
+        for (const Drilling& d : all) {
+            if (d.kind != 0 || d.letter != c.letter)
+                continue;
+            EXPECT_NEAR(c.x, d.at.x, 1e-9);
+            EXPECT_NEAR(0, d.at.z, 1e-9);
+            EXPECT_NEAR(c.endX, d.end.x, 1e-9);
+            EXPECT_NEAR(d.at.y, d.end.y, 1e-9);
+            EXPECT_NEAR(9.5, d.end.z, 1e-9) << "on the bottom board's axis";
+            for (const auto& [want, got] : {std::pair{c.across, d.across}, std::pair{c.endAcross, d.endAcross},
+                                            std::pair{WorldPt3(0, 0, 1), d.axis}}) {
+                EXPECT_NEAR(want.x, got.x, 1e-9);
+                EXPECT_NEAR(want.y, got.y, 1e-9);
+                EXPECT_NEAR(want.z, got.z, 1e-9);
+            }
+            depths.push_back(std::round(d.at.y * 1000) / 1000);
+        }
+        EXPECT_EQ((std::vector<double>{50, 510}), depths);
     }
 }
