@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -32,6 +33,8 @@ struct Drilling {
     // Where and how the board that takes the bolt drills it: the second frame, diameter and depth.
     WorldPt3 end;
     double diameter, depth;
+    // The drilling's own axis and the first axes of its two frames, which show their turn about it.
+    WorldPt3 axis, across, endAcross;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -84,7 +87,8 @@ protected:
             r.ReadFromStored(o);
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
                            r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset(), r.GetEndPosition().Offset(),
-                           r.GetParameter(3), r.GetParameter(6)});
+                           r.GetParameter(3), r.GetParameter(6), r.GetPosition().Axis(2),
+                           r.GetPosition().Axis(0), r.GetEndPosition().Axis(0)});
         }
     }
     std::vector<Drilling> Regenerate()
@@ -375,5 +379,131 @@ TEST_F(CarcassFittingsTest, HoleRowEndsBelowTheTopsJoint)
         ASSERT_FALSE(heights.empty()) << c.corner;
         EXPECT_DOUBLE_EQ(c.highest, *heights.rbegin()) << "top corner " << c.corner;
         EXPECT_LE(*heights.rbegin(), c.sideEnd - 19 - 5) << "top corner " << c.corner;
+    }
+}
+
+// A side whose edge of the front outline bends is built of two pieces: the seam between them takes the
+// joint's dowels on the first piece, the left side's as the right side's.
+TEST_F(CarcassFittingsTest, ABentSidesSeamTakesItsDowels)
+{
+    for (const char* n : {"Con", "Bolt", "Pin"})
+        Symbol(n);
+    struct Case {
+        char letter;
+        bool bentLeft;
+    };
+    for (const Case& c : {Case{'m', true}, Case{'s', false}}) {
+        SCOPED_TRACE(c.letter);
+        fUnit.GetFittings()->GetList().Clear();
+        const double l = c.bentLeft ? -60 : 0, r = c.bentLeft ? 600 : 660;
+        Extended2DPoly o;
+        o.AppendEdge(WorldPt(0, 0), WorldPt(l, 360), 3);
+        o.AppendEdge(WorldPt(l, 360), WorldPt(0, 720), 3);
+        o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
+        o.AppendEdge(WorldPt(600, 720), WorldPt(r, 360), 4);
+        o.AppendEdge(WorldPt(r, 360), WorldPt(600, 0), 4);
+        o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
+        fOutline = o;
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 660, 720, 560);
+        fOutline.ComputeEdgeNormals();
+        AddJoint(c.letter);
+        const std::vector<Drilling> all = Regenerate();
+        std::vector<double> depths;
+        for (const Drilling& d : all)
+            if (d.letter == c.letter && d.kind == 16) {
+                EXPECT_NEAR(360, d.at.z, 1e-6) << "at the bend's height";
+                depths.push_back(d.at.y);
+            }
+        ASSERT_EQ(2u, depths.size());
+        std::sort(depths.begin(), depths.end());
+        // The right side is the left one mirrored in depth.
+        const double front = c.bentLeft ? 69.2621 : 560 - 529.2621, back = c.bentLeft ? 529.2621 : 560 - 69.2621;
+        EXPECT_NEAR(front, depths[0], 1e-3);
+        EXPECT_NEAR(back, depths[1], 1e-3);
+    }
+}
+
+// A dowel's drilling is turned with its corner: across the board under the side at a 'B' corner, along the
+// side's face at an 'S' one, each corner the mirror of its neighbour.
+TEST_F(CarcassFittingsTest, CornerDowelsAreTurnedWithTheirCorner)
+{
+    struct Case {
+        char kind, letter;
+        double x, z;
+        WorldPt3 axis;
+    };
+    const Case cases[] = {
+        {'B', 'L', 9.5, 19, {-1, 0, 0}},    {'B', 'R', 590.5, 19, {1, 0, 0}},
+        {'B', 'l', 9.5, 701, {1, 0, 0}},    {'B', 'r', 590.5, 701, {-1, 0, 0}},
+        {'S', 'L', 19, 9.5, {0, 0, 1}},     {'S', 'R', 581, 9.5, {0, 0, -1}},
+        {'S', 'l', 19, 710.5, {0, 0, -1}},  {'S', 'r', 581, 710.5, {0, 0, 1}},
+    };
+    for (char kind : {'B', 'S'}) {
+        SCOPED_TRACE(kind);
+        fUnit.GetFittings()->GetList().Clear();
+        fUnit.SetCornerKindBottomLeft(kind);
+        fUnit.SetCornerKindBottomRight(kind);
+        fUnit.SetCornerKindTopLeft(kind);
+        fUnit.SetCornerKindTopRight(kind);
+        for (char l : {'L', 'R', 'l', 'r'})
+            Add(l, 16, "Pin").SetD14(5);
+        const std::vector<Drilling> all = Regenerate();
+        for (const Case& c : cases) {
+            if (c.kind != kind)
+                continue;
+            std::vector<double> depths;
+            for (const Drilling& d : all) {
+                if (d.kind != 16 || d.letter != c.letter)
+                    continue;
+                EXPECT_NEAR(c.x, d.at.x, 1e-9) << c.letter;
+                EXPECT_NEAR(c.z, d.at.z, 1e-9) << c.letter;
+                EXPECT_NEAR(c.axis.x, d.axis.x, 1e-9) << c.letter;
+                EXPECT_NEAR(c.axis.y, d.axis.y, 1e-9) << c.letter;
+                EXPECT_NEAR(c.axis.z, d.axis.z, 1e-9) << c.letter;
+                depths.push_back(std::round(d.at.y * 1000) / 1000);
+            }
+            EXPECT_EQ((std::vector<double>{50, 510}), depths) << c.letter;
+        }
+    }
+}
+
+// A connector's two frames at the bottom corners: the right corner's are the left's turned half round, the
+// board's drilling and the side's.
+TEST_F(CarcassFittingsTest, BottomCornerConnectorFramesAreMirroredOnTheRight)
+{
+    for (const char* n : {"Con", "Bolt"})
+        Symbol(n);
+    fUnit.SetCornerKindBottomLeft('S');
+    fUnit.SetCornerKindBottomRight('S');
+    AddJoint('L', false);
+    AddJoint('R', false);
+    struct Case {
+        char letter;
+        double x, endX;
+        WorldPt3 across, endAcross;
+    };
+    const Case cases[] = {{'L', 31, 19, {1, 0, 0}, {1, 0, 0}}, {'R', 569, 581, {-1, 0, 0}, {-1, 0, 0}}};
+    const std::vector<Drilling> all = Regenerate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        std::vector<double> depths;
+        for (const Drilling& d : all) {
+            if (d.kind != 0 || d.letter != c.letter)
+                continue;
+            EXPECT_NEAR(c.x, d.at.x, 1e-9);
+            EXPECT_NEAR(0, d.at.z, 1e-9);
+            EXPECT_NEAR(c.endX, d.end.x, 1e-9);
+            EXPECT_NEAR(d.at.y, d.end.y, 1e-9);
+            EXPECT_NEAR(9.5, d.end.z, 1e-9) << "on the bottom board's axis";
+            for (const auto& [want, got] : {std::pair{c.across, d.across}, std::pair{c.endAcross, d.endAcross},
+                                            std::pair{WorldPt3(0, 0, 1), d.axis}}) {
+                EXPECT_NEAR(want.x, got.x, 1e-9);
+                EXPECT_NEAR(want.y, got.y, 1e-9);
+                EXPECT_NEAR(want.z, got.z, 1e-9);
+            }
+            depths.push_back(std::round(d.at.y * 1000) / 1000);
+        }
+        EXPECT_EQ((std::vector<double>{50, 510}), depths);
     }
 }
