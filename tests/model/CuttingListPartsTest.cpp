@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "database/tables/SQLTableList.h"
 #include "materials/MaterialTableRows.h"
@@ -306,6 +307,18 @@ namespace {
 
 class FittingPartsTest : public CollectorFixture {
 protected:
+    // Each listed part of the cabinet, in list order, as the text given of it.
+    static std::vector<std::string> Rows(MCObjectHandle cabinet,
+                                         const std::function<std::string(const PartListRecord&)>& text)
+    {
+        CuttingListCollector collector;
+        ExportPartList list;
+        collector.CollectObject(cabinet, list);
+        std::vector<std::string> rows;
+        for (int32_t i = 0; i < list.GetPartCount(); ++i)
+            rows.push_back(text(*list.GetPart(i)));
+        return rows;
+    }
     // Every listed part of the cabinet as "item x quantity [length]", in list order.
     std::string Parts(MCObjectHandle cabinet)
     {
@@ -489,16 +502,11 @@ TEST_F(FittingPartsTest, RailAndCapsAreListedAsTheirKindsWithTheirOrderNumbersAn
     SetValue(pair, 166, 900.0);
     SetValue(pair, 117, int8_t(3));
     Attach(cabinet, pair);
-    CuttingListCollector collector;
-    ExportPartList list;
-    collector.CollectObject(cabinet, list);
-    std::vector<std::string> rows;
-    for (int32_t i = 0; i < list.GetPartCount(); ++i) {
-        const PartListRecord& p = *list.GetPart(i);
-        rows.push_back(p.GetItemId().bytes() + "|" + std::to_string(p.GetUnitGroup()) + "|" + p.GetOrderNumber().bytes() +
-                       "|" + p.GetDescription().bytes() + "|" + p.GetSupplier().bytes() + "|" +
-                       std::to_string(p.GetBoardCount()) + "|" + std::to_string(int(p.GetLength())));
-    }
+    const auto rows = Rows(cabinet, [](const PartListRecord& p) {
+        return p.GetItemId().bytes() + "|" + std::to_string(p.GetUnitGroup()) + "|" + p.GetOrderNumber().bytes() + "|" +
+               p.GetDescription().bytes() + "|" + p.GetSupplier().bytes() + "|" + std::to_string(p.GetBoardCount()) +
+               "|" + std::to_string(int(p.GetLength()));
+    });
     EXPECT_EQ((std::vector<std::string>{"SB|1032||Desc SB|Holm|1|0", "RAIL|1034|ON-R|Rail 900|Holm|1|900",
                                         "CAP|1033|ON-C|Cap left|Holm|3|0", "CAP2|1033|ON-D|Cap right|Holm|3|0"}),
               rows);
@@ -545,16 +553,10 @@ protected:
     // Each collected part as "article: order number / supplier / description".
     std::vector<std::string> Texts(MCObjectHandle cabinet)
     {
-        CuttingListCollector collector;
-        ExportPartList list;
-        collector.CollectObject(cabinet, list);
-        std::vector<std::string> rows;
-        for (int32_t i = 0; i < list.GetPartCount(); ++i) {
-            const PartListRecord& p = *list.GetPart(i);
-            rows.push_back(p.GetItemId().bytes() + ": " + p.GetOrderNumber().bytes() + " / " + p.GetSupplier().bytes() +
-                           " / " + p.GetDescription().bytes());
-        }
-        return rows;
+        return Rows(cabinet, [](const PartListRecord& p) {
+            return p.GetItemId().bytes() + ": " + p.GetOrderNumber().bytes() + " / " + p.GetSupplier().bytes() + " / " +
+                   p.GetDescription().bytes();
+        });
     }
 };
 
