@@ -202,6 +202,19 @@ TEST_F(SpecStatementsTest, SpecFileIsReadByKeyWhereverItsLineStands)
     EXPECT_EQ(std::string("id|TEXT\tname|TEXT"), spec.GetColumnSpec().bytes());
     EXPECT_EQ(std::string("id|UNIQUE"), spec.GetIndexSpec().bytes());
 
+    // A spec line is kept far past the short value length of settings files, up to a line's 2047 characters.
+    const struct {
+        size_t written, kept;
+    } lengths[] = {{300, 300}, {2046, 2046}, {2047, 2047}, {2048, 2047}, {3000, 2047}};
+    for (const auto& c : lengths) {
+        const std::string columns(c.written, 'c');
+        WriteData("LongSpec.txt", "tablename:t\r\ncolumns:" + columns + "\r\nindexes:" + columns + "\r\n");
+        TableSpec longSpec;
+        ASSERT_TRUE(ReadTableSpecFile(DataPath("LongSpec.txt"), longSpec));
+        EXPECT_EQ(columns.substr(0, c.kept), longSpec.GetColumnSpec().bytes()) << c.written;
+        EXPECT_EQ(columns.substr(0, c.kept), longSpec.GetIndexSpec().bytes()) << c.written;
+    }
+
     WriteData("EmptySpec.txt", "columns:id\r\n");
     TableSpec partial;
     ASSERT_TRUE(ReadTableSpecFile(DataPath("EmptySpec.txt"), partial));

@@ -564,6 +564,38 @@ TEST_F(PartTemplateTest, EmptyRowsMillingsEdgesPricesAndSizes)
         << "the [Milling2] row goes for parts with fewer millings; an empty price is empty";
 }
 
+// Each of a part's finishing steps shows its own catalogue row; a step the catalogue lacks shows its article alone.
+TEST_F(PartTemplateTest, FinishingStepsShowTheirCatalogueRows)
+{
+    ASSERT_EQ(db().Exec("INSERT INTO finishings (id, cost, supplier_id, supplier, description) VALUES "
+                        "('LK-M', 6.4, 'NB-LK1', 'Nordbeschlag', 'Clear lacquer'), "
+                        "('OEL-N', 4.9, 'OB-OIL', 'O''Brady', 'Hard wax oil'), "
+                        "('WX-N', 5.25, '', 'Holm', 'Clear wax')"),
+              0);
+    GenericTeilRecord r = Board();
+    r.laminates[0] = "LK-M";
+    r.laminates[1] = "OEL-N";
+    r.laminates[2] = "WX-N";
+    GenericTeilRecord other = Board();
+    other.width = 300;
+    other.laminates[0] = "WX-N";
+    other.laminates[1] = "NOPE";
+    Grid rows{{"[ListStart]"}};
+    for (const std::string n : {"1", "2", "3"}) {
+        const std::string step = "[FinishingStep" + n;
+        rows.push_back({step + "Item]|" + step + "OrderNo]|" + step + "OrderNoItem]|" + step + "Description]|" + step +
+                        "Supplier]|" + step + "UnitPrice]"});
+    }
+    rows.push_back({"[ListEnd]"});
+    EXPECT_EQ(Fill(Table(rows), {r, other}),
+              (Grid{{"LK-M|NB-LK1|NB-LK1|Clear lacquer|Nordbeschlag|6.40"},
+                    {"OEL-N|OB-OIL|OB-OIL|Hard wax oil|O'Brady|4.90"},
+                    {"WX-N||WX-N|Clear wax|Holm|5.25"},
+                    {"WX-N||WX-N|Clear wax|Holm|5.25"},
+                    {"NOPE||NOPE|||"},
+                    {"|||||"}}));
+}
+
 TEST_F(PartTemplateTest, IncompleteTemplatesGiveDefinedResults)
 {
     const GenericTeilRecord b = Board();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "database/tables/SQLTableList.h"
 #include "materials/MaterialTableRows.h"
@@ -306,6 +307,18 @@ namespace {
 
 class FittingPartsTest : public CollectorFixture {
 protected:
+    // Each listed part of the cabinet, in list order, as the text given of it.
+    static std::vector<std::string> Rows(MCObjectHandle cabinet,
+                                         const std::function<std::string(const PartListRecord&)>& text)
+    {
+        CuttingListCollector collector;
+        ExportPartList list;
+        collector.CollectObject(cabinet, list);
+        std::vector<std::string> rows;
+        for (int32_t i = 0; i < list.GetPartCount(); ++i)
+            rows.push_back(text(*list.GetPart(i)));
+        return rows;
+    }
     // Every listed part of the cabinet as "item x quantity [length]", in list order.
     std::string Parts(MCObjectHandle cabinet)
     {
@@ -465,6 +478,40 @@ TEST_F(FittingPartsTest, CapsOfBracketsOutsideTheBackFollowTheirPattern)
     }
 }
 
+// A bracket pair's rail and both caps are rows of their own kinds, each with the order number and name the
+// record gives it, and the bracket's supplier.
+TEST_F(FittingPartsTest, RailAndCapsAreListedAsTheirKindsWithTheirOrderNumbersAndNames)
+{
+    MCObjectHandle cabinet = Cabinet("Rail", kUnitA);
+    FittingRecord pair = Fitting(39, "SB");
+    pair.SetQuantity(1);
+    SetText(pair, 1093, "Holm");
+    const struct {
+        int article, orderNumber, description;
+        const char *item, *order, *name;
+    } extras[] = {
+        {965, 1189, 1413, "RAIL", "ON-R", "Rail 900"},
+        {997, 1221, 1477, "CAP", "ON-C", "Cap left"},
+        {1029, 1253, 1541, "CAP2", "ON-D", "Cap right"},
+    };
+    for (const auto& e : extras) {
+        SetText(pair, e.article, e.item);
+        SetText(pair, e.orderNumber, e.order);
+        SetText(pair, e.description, e.name);
+    }
+    SetValue(pair, 166, 900.0);
+    SetValue(pair, 117, int8_t(3));
+    Attach(cabinet, pair);
+    const auto rows = Rows(cabinet, [](const PartListRecord& p) {
+        return p.GetItemId().bytes() + "|" + std::to_string(p.GetUnitGroup()) + "|" + p.GetOrderNumber().bytes() + "|" +
+               p.GetDescription().bytes() + "|" + p.GetSupplier().bytes() + "|" + std::to_string(p.GetBoardCount()) +
+               "|" + std::to_string(int(p.GetLength()));
+    });
+    EXPECT_EQ((std::vector<std::string>{"SB|1032||Desc SB|Holm|1|0", "RAIL|1034|ON-R|Rail 900|Holm|1|900",
+                                        "CAP|1033|ON-C|Cap left|Holm|3|0", "CAP2|1033|ON-D|Cap right|Holm|3|0"}),
+              rows);
+}
+
 TEST_F(FittingPartsTest, DrawerSidesFixturesAndUnlistedFittings)
 {
     MCObjectHandle cabinet = Cabinet("Drawer", kUnitA);
@@ -506,16 +553,10 @@ protected:
     // Each collected part as "article: order number / supplier / description".
     std::vector<std::string> Texts(MCObjectHandle cabinet)
     {
-        CuttingListCollector collector;
-        ExportPartList list;
-        collector.CollectObject(cabinet, list);
-        std::vector<std::string> rows;
-        for (int32_t i = 0; i < list.GetPartCount(); ++i) {
-            const PartListRecord& p = *list.GetPart(i);
-            rows.push_back(p.GetItemId().bytes() + ": " + p.GetOrderNumber().bytes() + " / " + p.GetSupplier().bytes() +
-                           " / " + p.GetDescription().bytes());
-        }
-        return rows;
+        return Rows(cabinet, [](const PartListRecord& p) {
+            return p.GetItemId().bytes() + ": " + p.GetOrderNumber().bytes() + " / " + p.GetSupplier().bytes() + " / " +
+                   p.GetDescription().bytes();
+        });
     }
 };
 

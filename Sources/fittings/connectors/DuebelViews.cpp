@@ -203,12 +203,7 @@ void DuebelDetailView::Show(const TXString& id, const TXString& orderNumber, con
     fDialog->SetItemText(kSupplier, LayoutManagerDialog::MakeDialogText(table.GetSupplier()));
     fDialog->SetItemText(kOrderNumber, LayoutManagerDialog::MakeDialogText(table.GetOrderNumber()));
     fDialog->SetItemText(kDescription, LayoutManagerDialog::MakeDialogText(table.GetDescription()));
-    PushDepths();
-    if (!fHideRecess) {
-        fDialog->SetItemText(kRecessFront, fRecessFront);
-        fDialog->SetItemText(kRecessBack, fRecessBack);
-    }
-    fDialog->SetItemText(kPositions, fPositions);
+    PushMeasures();
     EnableEditItems(true);
 }
 
@@ -276,13 +271,19 @@ void DuebelDetailView::PushValues()
     if (!fDialog)
         return;
     fDialog->SetRealValue(kQuantity, fQuantity);
+    PushMeasures();
+    PositionsTextChanged(true);
+}
+
+// The depths, the joint's recesses where the page has them, and the positions.
+void DuebelDetailView::PushMeasures()
+{
     PushDepths();
     if (!fHideRecess) {
         fDialog->SetItemText(kRecessFront, fRecessFront);
         fDialog->SetItemText(kRecessBack, fRecessBack);
     }
     fDialog->SetItemText(kPositions, fPositions);
-    PositionsTextChanged(true);
 }
 
 void DuebelDetailView::PushDepths()

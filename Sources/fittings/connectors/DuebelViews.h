@@ -88,6 +88,7 @@ public:
                     FrontNode* node, const TXString& positions);
     void PushValues();
     void PushDepths();
+    void PushMeasures();
     // Writes quantity (twice for the side 'x'), positions and depths into the record.
     void StoreInto(FittingRecord& record, char side);
     void OnItemChanged(int32_t item);
