@@ -751,6 +751,38 @@ TEST_F(NCExportDialogTest, AStoredSeparateSwitchCountsOnlyWithAllParts)
     EXPECT_EQ(2, NCExportSettings(dialog).formattingMode);
 }
 
+// Each stored switch opens its own check box checked, and OK untouched hands it, and only it, to the run
+// (cumulating counts only together with the cutting list).
+TEST_F(NCExportDialogTest, StoredSwitchesOpenCheckedAndReachTheRun)
+{
+    struct Case {
+        const char* key;
+        int item;
+        bool NCExportSettings::*field;
+        bool runReadsItAlone;
+    };
+    const Case cases[] = {
+        {"IgnoreLeereWerkstuecke", Tab::kIgnoreWithoutRoutings, &NCExportSettings::ignorePartsWithoutRoutings, true},
+        {"ExportOrdnerOeffnen", Tab::kShowPrograms, &NCExportSettings::openExportFolder, true},
+        {"ArbeitsinfoErzeugen", Tab::kWorkList, &NCExportSettings::createWorkList, true},
+        {"ZuschnittsinfoErzeugen", Tab::kCuttingInfo, &NCExportSettings::createCuttingInfo, true},
+        {"ZuschnittsinfoKumulieren", Tab::kCumulate, &NCExportSettings::cumulateCuttingInfo, false},
+    };
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    for (const Case& on : cases) {
+        Write(Preferences("NCExport.txt"), std::string(on.key) + ":1\r\n");
+        NCExportDialogLW dialog(false);
+        EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+            for (const Case& c : cases)
+                EXPECT_EQ(&c == &on ? 1 : 0, s.checked(c.item)) << on.key << " stored, item " << c.key;
+            s.ok();
+        }));
+        const NCExportSettings settings(dialog);
+        for (const Case& c : cases)
+            EXPECT_EQ(&c == &on && c.runReadsItAlone, settings.*c.field) << on.key << " stored, run reads " << c.key;
+    }
+}
+
 TEST_F(NCExportDialogTest, SettingsPageHandsEditedValuesToTheRunNotToTheTemplate)
 {
     Write(Templates() / "Alpha.tmpl", kAlpha);

@@ -87,6 +87,33 @@ TEST_F(FrameFoldTest, AStraightContinuationCutsWithoutTurning)
     EXPECT_EQ(before + 1, Members(frame));
 }
 
+// Both pieces of a folded member have their texture turned across the cut; a frame panel's pieces keep theirs.
+TEST_F(FrameFoldTest, FoldedPiecesTurnTheirTextureExceptAFramePanels)
+{
+    const struct {
+        const char* name;
+        const char* stem;
+        double degrees;
+    } cases[] = {{"Rail{7}", "Rail{", 90}, {"FramePanel{2}", "FramePanel{", 0}};
+    for (const auto& c : cases) {
+        MCObjectHandle part = AddBox(WorldRect(20, 0, 0, 1800), 60, frame);
+        VWObjectHandle(part).SetName(c.name);
+        std::vector<MCObjectHandle> parts{part};
+        LWPolyRahmen::FoldState state;
+        builder->FoldAtVertex(Vertices({WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1800, 0)}), parts, 0, state);
+        int pieces = 0;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m)) {
+            if (VWObjectHandle(m).GetName().bytes().rfind(c.stem, 0) != 0)
+                continue;
+            ++pieces;
+            EXPECT_NEAR(c.degrees * M_PI / 180,
+                        d().GetObjectVariable(m, ObjectVariableSelector::kTextureRotation).realValue, 1e-9)
+                << c.name;
+        }
+        EXPECT_EQ(2, pieces) << c.name << ": the piece before the fold and the rest";
+    }
+}
+
 TEST_F(FrameFoldTest, AFailingCutKeepsThePieceWhole)
 {
     // A 2-D rectangle cannot be sawn by a solid: the part stays, nothing is added or removed.

@@ -12,6 +12,8 @@
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/RahmenSegment.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +113,29 @@ TEST_F(FrameSectionTest, TheStoredCopyRoundTripsAndReadsEmptyWithoutARecord)
     EXPECT_EQ("<a/>", Text(read, false));
     EXPECT_EQ("Two", Text(read, true));
     EXPECT_EQ(7, read.GetValue());
+}
+
+// A stored copy cut short reads as empty texts and 0, also into a copy that held another frame's values.
+TEST_F(FrameSectionTest, AStoredCopyCutShortReadsEmpty)
+{
+    MCObjectHandle frame = MakeSectionFrame("Standard");
+    LWFrameSectionCache full;
+    full.SetSectionText("<a/>");
+    full.SetSectionName("Two");
+    full.SetValue(7);
+    full.Save(VWObjectHandle(frame));
+    IHostRecords& records = Host().Records();
+    const MCObjectHandle record = full.Find(VWObjectHandle(frame)).GetHandle();
+    ASSERT_NE(nullptr, record);
+    ASSERT_TRUE(records.ResizeDataObject(record, records.GetDataObjectSize(record) - 1));
+    LWFrameSectionCache reused;
+    reused.SetSectionText("<b/>");
+    reused.SetSectionName("Other");
+    reused.SetValue(3);
+    reused.Load(VWObjectHandle(frame));
+    EXPECT_EQ("", Text(reused, false));
+    EXPECT_EQ("", Text(reused, true));
+    EXPECT_EQ(0, reused.GetValue());
 }
 
 TEST_F(FrameSectionTest, SegmentVerticesRecord)

@@ -1,6 +1,8 @@
 // The frame texture records "LWFT": their defaults, the stored name's length, a record cut short, the
 // rail flags that make outer edges rails; the frame texts and the frame tabs' option pair.
 
+#include <cmath>
+
 #include "FrameFixture.h"
 
 #include "frame/FrameOptionPair.h"
@@ -115,6 +117,39 @@ TEST_F(FrameTextureTest, AMemberTakesTheTextureAndMappingOfItsRecord)
     EXPECT_EQ(7, d().GetObjectVariable(mapping, TextureMappingVariable::kOffset).pointValue.y);
     EXPECT_EQ(1, d().GetObjectVariable(mapping, TextureMappingVariable::kScale).realValue) << "a scale of 0 counts as 1";
     EXPECT_NE(oak, d().GetTextureRef(outline.GetMember(0), 0)) << "edge 0 has no record";
+}
+
+// The member's texture turns by the first angle its record sets (-1 is unset); with none set it keeps the
+// turn the frame gives it.
+TEST_F(FrameTextureTest, AMemberTextureTurnsByTheFirstSetAngleOfItsRecord)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    d().CreateTexture("Oak user");
+    const auto rotation = [&](const int16_t* angles) {
+        MCObjectHandle frame = MakeRectFrame(600, 800);
+        if (angles) {
+            FrameTexture record('F', 1);
+            record.SetTextureName("Oak user");
+            const auto pack = [](int16_t low, int16_t high) { return uint32_t(uint16_t(high)) << 16 | uint16_t(low); };
+            record.SetMappingAngles(pack(angles[0], angles[1]), pack(angles[2], angles[3]));
+            record.Save(VWObjectHandle(frame));
+        }
+        auto builder = LWPolyRahmen::Create(frame);
+        builder->Regenerate();
+        const MCObjectHandle member = builder->GetFrameOutline().GetMember(1);
+        return d().GetObjectVariable(member, ObjectVariableSelector::kTextureRotation).realValue * 180 / M_PI;
+    };
+    const double own = rotation(nullptr);
+    struct Case {
+        int16_t angles[4];
+        double expected;
+    };
+    const Case cases[] = {
+        {{15, 30, 45, 60}, 15}, {{-1, 30, 45, -1}, 30}, {{-1, -1, -1, 270}, 270}, {{-1, -1, -1, -1}, own},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.expected, rotation(c.angles), 1e-9)
+            << c.angles[0] << " " << c.angles[1] << " " << c.angles[2] << " " << c.angles[3];
 }
 
 TEST_F(FrameTextureTest, FrameTextsAndTheOptionPair)

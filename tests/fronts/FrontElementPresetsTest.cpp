@@ -294,6 +294,37 @@ TEST_F(FrontElementPresetsTest, ADoorFavouriteHangsTheDoorOnItsSideWithItsHandle
     RegisterDoorPresetHinges();
 }
 
+// A door favourite's handle keys without a number are the first handle's, those ending in 2 the second's.
+TEST_F(FrontElementPresetsTest, ADoorFavouritesHandleOffsetsGoToTheirOwnHandle)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    const struct {
+        const char* keys;
+        int count;
+        double x[2], y[2];
+    } cases[] = {
+        {"Griffe:1\r\nGriff2:1\r\nDistanceX:11\r\nDistanceY:12\r\nDistanceX2:21\r\nDistanceY2:22\r\n", 2, {11, 21}, {12, 22}},
+        {"Griffe:1\r\nDistanceX2:21\r\n", 1, {5, 21}, {6, 6}},
+        {"Griffe:0\r\nDistanceY:12\r\n", 0, {5, 5}, {12, 6}},
+    };
+    for (const auto& c : cases) {
+        FrontElement& door = root->GetDoor();
+        door.Reset(true);
+        door.SetState(1);
+        for (int slot = 0; slot < 2; ++slot) {
+            door.SetHandleHorizontalOffset(slot, 5);
+            door.SetHandlePositionValue(slot, 6);
+        }
+        WriteFavorite("Door.txt", c.keys);
+        root->LoadDoorPreset("Door.txt");
+        EXPECT_EQ(c.count, door.GetHandleCount()) << c.keys;
+        for (int slot = 0; slot < 2; ++slot) {
+            EXPECT_EQ(c.x[slot], door.GetHandleHorizontalOffset(slot)) << c.keys << " handle " << slot;
+            EXPECT_EQ(c.y[slot], door.GetHandleVerticalOffset(slot)) << c.keys << " handle " << slot;
+        }
+    }
+}
+
 // However a door's hinge side is set on its own (the unit's hinge-side property, the type group of "Change
 // Front..."), a handle left on the new hinge edge goes to the edge the door opens at; a pair keeps its handles.
 TEST_F(FrontElementPresetsTest, ANewHingeSideLeavesNoHandleOnTheHingeEdge)

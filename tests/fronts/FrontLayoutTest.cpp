@@ -368,6 +368,41 @@ TEST_F(FrontLayoutTest, EmptyOutlinesAndMissingNeighboursStillAnswer)
     EXPECT_TRUE(std::isfinite(middle->GetRunClearWidth()));
 }
 
+// A run of fronts starts at the nearest plain middle side on the left: stop sides ('L' here) are walked
+// across, and a node split into a stack answers as itself, not as the last leaf of its stack.
+TEST_F(FrontLayoutTest, RunStartIsTheNearestPlainMiddleSideOnTheLeft)
+{
+    struct Case {
+        const char* dividers;  // per child: ' ' none, 'M' middle side, 'L' middle side that stops
+        int stacked;           // child split into two stacked leaves, or -1
+        int from;
+        int expected;
+    };
+    const Case cases[] = {
+        {" MM", -1, 2, 2}, {" ML", -1, 2, 1}, {" MLL", -1, 3, 1}, {" MLML", -1, 4, 3},
+        {" ML", 1, 2, 1},  {" MML", 2, 3, 2}, {" ML", -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FrontNode* root = MakeRoot(1200, 700, 'V');
+        std::vector<FrontNode*> children;
+        for (int i = 0; c.dividers[i]; ++i) {
+            FrontNode* child = Add(root, "200", nullptr);
+            child->SetId(i + 1);
+            child->SetDivider(c.dividers[i] == ' ' ? ' ' : 'M', 0, 19, 0);
+            child->SetLDivider(c.dividers[i] == 'L', 0);
+            if (i == c.stacked) {
+                child->SetOrientation('H');
+                Add(child, "300", nullptr)->SetId(10 * (i + 1) + 1);
+                Add(child, "300", nullptr)->SetId(10 * (i + 1) + 2);
+            }
+            children.push_back(child);
+        }
+        root->LinkNeighbours();
+        EXPECT_EQ(children[size_t(c.expected)], children[size_t(c.from)]->FindRunStart())
+            << "\"" << c.dividers << "\" stacked " << c.stacked << " from " << c.from;
+    }
+}
+
 TEST_F(FrontLayoutTest, AThousandChildrenAreLaidOutAndMirrored)
 {
     FrontNode* root = MakeRoot(100000, 700, 'V');

@@ -744,6 +744,48 @@ TEST_F(BoardJointsTest, ABacksContactOnABottomRunningThroughTheSideMovesByTheCor
     fMeasure.Unit = nullptr;
 }
 
+// A rebated back's connector goes deeper by the back's width into the board that holds the back: the bottom
+// by its own flag, the top by its own; the other board's flag leaves the depth alone.
+TEST_F(BoardJointsTest, ARebatedBacksConnectorGoesDeeperOnlyIntoTheBoardHoldingIt)
+{
+    CabinetUnit unit;
+    BackRecord& back = *unit.GetBackModel()->GetRecord();
+    back.SetConnectorPosition(4, 'i');
+    back.SetConnectorPosition(3, 'i');
+    back.SetBackWidth(8);
+    fMeasure.Unit = &unit;
+    fMeasure.UnitBackKind = 2;
+    FittingRecord fitting = fConnector;
+    fitting.SetQuantity(1);
+    fitting.SetD21(15);  // the connector's drill diameter
+    fitting.SetD23(13);  // and depth
+    const struct {
+        int32_t board;
+        bool inBottom, inTop;
+        double depth;
+    } cases[] = {
+        {1, false, false, 13}, {1, true, false, 13 + 8}, {1, false, true, 13}, {1, true, true, 13 + 8},
+        {32, false, false, 13}, {32, false, true, 13 + 8}, {32, true, false, 13}, {32, true, true, 13 + 8},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << (k.board == 1 ? "bottom" : "top") << ", held in the bottom " << k.inBottom
+                                        << ", in the top " << k.inTop);
+        back.SetBackInBottomBoard(k.inBottom);
+        back.SetBackInTopBoard(k.inTop);
+        const bool bottom = k.board == 1;
+        NewBoard(k.board, bottom ? 1 : 0, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        fitting.SetSide(bottom ? 'b' : 't');
+        Add(fitting, 8, BoardIds::kNone, BoardIds::kNone, WorldPt(300, 0)).TopBoardId =
+            bottom ? BoardIds::kBottom : BoardIds::kTop;
+        fMeasure.DrillBoardJoints();
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_DOUBLE_EQ(k.depth, made[0].object.GetReal("BohrTiefe"));
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(BoardJointsTest, ANailersContactIsAFaceDrillingWhereItButtsAndElseAnEdgeConnector)
 {
     CabinetUnit unit;
