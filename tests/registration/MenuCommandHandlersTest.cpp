@@ -98,6 +98,19 @@ TEST_F(MenuCommandHandlersTest, APreparedCommandDoesNotRunWhenThePreparationFail
     }
 }
 
+// A host short of memory refuses the folders record: the data folder cannot be found, so the commands
+// that read it answer "not done" to the host's run instead of going on with empty paths.
+TEST_F(MenuCommandHandlersTest, CommandsThatNeedTheDataFolderAnswerNotDoneWithoutTheFoldersRecord)
+{
+    host().memory().RefuseBlocksOver(sizeof(ProgramFoldersRecord) - 1);
+    for (const char* name : {"PolygonalUnit", "MaterialExchange", "CopyPartMaterials", "PartLayout", "NCExport",
+                             "NCAcceptanceTest", "DeriridExport"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(0, RunRegisteredCommand(name));
+    }
+    host().memory().RefuseBlocksOver(0);
+}
+
 TEST_F(MenuCommandHandlersTest, TheSupportPageQueryIsPercentEncoded)
 {
     SetUpFolders();
