@@ -419,9 +419,14 @@ void SplitHandlesToDocuments(const SupplierScriptSettings& settings)
 void MergeSeparatedDocuments(const SupplierScriptSettings& settings)
 {
     const TXString target = settings.File("HaefeleTemplate.vwx");
-    for (int number = 1; number <= 9; ++number) {
-        TXString path = settings.folder + "Haefele_Handles_";
-        path << number << "_Done.vwx";
+    // The split numbers as many batches as the handles need; past the ninth, the merge goes on while
+    // the batch or its done copy is there.
+    for (int number = 1;; ++number) {
+        TXString batch = settings.folder + "Haefele_Handles_";
+        batch << number;
+        const TXString path = batch + "_Done.vwx";
+        if (number > 9 && !FileExists(path) && !FileExists(batch + ".vwx"))
+            break;
         if (!Host().Application().OpenDocument(path))
             continue;
         SymbolList list = OpenDocumentSymbolList();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemOverlaps.h"
 #include "CatalogueFixture.h"
 #include "database/tables/MaterialChanges.h"
 #include "exchange/ArticleImportDialogs.h"
@@ -98,6 +99,14 @@ TEST_F(ArticleImportDialogTest, TheAssignmentBrowsesLinesAndOnlyTheOkdDestinatio
         s.ok();
     });
     driver().expect("Assign fields...", [](ui::Session& s) {
+        // The rows stand under the line's texts, from the first text's left edge, and cover nothing.
+        ASSERT_TRUE(s.window());
+        const ui::Window* firstText = s.window()->FindDescendant(12);
+        const ui::Window* rows = s.window()->FindDescendant(ZD::kRowGroup);
+        ASSERT_TRUE(firstText && rows);
+        EXPECT_EQ(rows->rect.left, firstText->rect.left);
+        EXPECT_GE(rows->rect.top, firstText->rect.bottom);
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
         EXPECT_FALSE(s.enabled(ZD::kPrevious));
         EXPECT_TRUE(s.enabled(ZD::kNext));
         s.select(ZD::SourceItem(0), 2);

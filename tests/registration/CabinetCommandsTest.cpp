@@ -35,6 +35,7 @@
 #include "unitdialogs/plinth/PlinthDialogLW.h"
 #include "unitdialogs/plinth/PlinthPlinthTab.h"
 #include "unitdialogs/main/UnitDialogsRegistration.h"
+#include "registration/Registration.h"
 
 using ui::Session;
 
@@ -321,6 +322,22 @@ TEST_F(CabinetCommandsTest, DeriveInARotatedPlanViewAlertsAndOpensNothing)
     host().application().preferences[HostPreference::kPlanRotation] = 1;
     EXPECT_EQ(kCabinetCommandCancelled, DeriveCabinetParts(unit));
     EXPECT_EQ(1u, AlertsContaining("rotated top/plan views"));
+}
+
+// "Derive Parts..." confirmed lays the unit's parts out on a layer of their own and answers done to the
+// host's run; cancelled, it answers not done and the drawing keeps its layer.
+TEST_F(CabinetCommandsTest, ThePartLayoutMenuCommandAnswersWhetherThePartsWereLaidOut)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        Select({unit});
+        const TXString before = drawing().GetObjectName(drawing().ActiveLayer());
+        driver().expect("#11251", [&](ui::Session& s) { confirm ? s.ok() : s.cancel(); });
+        EXPECT_EQ(confirm ? 1 : 0, RunRegisteredCommand("PartLayout"));
+        const TXString after = drawing().GetObjectName(drawing().ActiveLayer());
+        EXPECT_EQ(confirm, after != before) << after.bytes();
+    }
 }
 
 // The "EditUnit" menu command records its undo step as the palette's edit does.

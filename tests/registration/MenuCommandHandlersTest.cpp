@@ -98,6 +98,46 @@ TEST_F(MenuCommandHandlersTest, APreparedCommandDoesNotRunWhenThePreparationFail
     }
 }
 
+// A host short of memory refuses the folders record: the data folder cannot be found, so the commands
+// that read it answer "not done" to the host's run instead of going on with empty paths.
+TEST_F(MenuCommandHandlersTest, CommandsThatNeedTheDataFolderAnswerNotDoneWithoutTheFoldersRecord)
+{
+    host().memory().RefuseBlocksOver(sizeof(ProgramFoldersRecord) - 1);
+    for (const char* name : {"PolygonalUnit", "MaterialExchange", "CopyPartMaterials", "PartLayout", "NCExport",
+                             "NCAcceptanceTest", "DeriridExport"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(0, RunRegisteredCommand(name));
+    }
+    host().memory().RefuseBlocksOver(0);
+}
+
+// What the host's run counts: the project item chooser is done with nothing to assign, the companion
+// program without its configuration is not (and says why).
+TEST_F(MenuCommandHandlersTest, CommandsAnswerWhetherTheyRan)
+{
+    SetUpFolders();
+    struct Case {
+        const char* name;
+        int32_t answer;
+        const char* alert;  // null: none
+    };
+    const Case cases[] = {
+        {"Assign Project Item...", 1, nullptr},
+        {"CompanionProgram", 0, "Error #[-87]: XML error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts().ClearRecords();
+        EXPECT_EQ(c.answer, RunRegisteredCommand(c.name));
+        if (c.alert) {
+            ASSERT_EQ(alerts().Records().size(), 1u);
+            EXPECT_EQ(alerts().Records()[0].text.bytes(), c.alert);
+        } else {
+            EXPECT_TRUE(alerts().Records().empty());
+        }
+    }
+}
+
 TEST_F(MenuCommandHandlersTest, TheSupportPageQueryIsPercentEncoded)
 {
     SetUpFolders();

@@ -162,6 +162,22 @@ TEST_F(ObjectEventsTest, PopupsOfParametersAndOfTheirOwnReachTheObject)
     EXPECT_EQ(Field(3), "Framed");
 }
 
+// The events that ask the object for nothing back answer "none" to the host, as its transcript shows.
+TEST_F(ObjectEventsTest, EventsWithoutAnAnswerAnswerNone)
+{
+    palette().SelectObjects({box});
+    EXPECT_TRUE(palette().ChoosePopup(23, "Ash"));
+    EXPECT_TRUE(palette().Set(1, "120"));
+    EXPECT_TRUE(palette().Click(21));
+    palette().SelectObjects({});
+    const std::string t = TranscriptText();
+    for (const char* event : {"pane activate of \"Box-1\" 1\n  answer of pane activate: 0\n",
+                              "widget change of \"Box-1\" 23\n  answer of widget change: 0\n",
+                              "parameter changed of \"Box-1\" 1\n  answer of parameter changed: 0\n",
+                              "button of \"Box-1\" 21\n", "pane deactivate of \"Box-1\"\n  answer of pane deactivate: 0\n"})
+        EXPECT_NE(t.find(std::string("object event ") + event), std::string::npos) << event << "\n" << t;
+}
+
 TEST_F(ObjectEventsTest, DoubleClickAndPreferencesAnswerTheirCodes)
 {
     palette().SelectObjects({box});

@@ -132,6 +132,39 @@ TEST_F(SupplierLibraryScriptsTest, SplittingWritesDocumentsOfAHundredAndReplaces
     }
 }
 
+// The merge takes the handles of every batch the user marked done into the template, past the ninth
+// batch too (a thousand handles make ten); a batch not yet done is left out and the next ones still count.
+TEST_F(SupplierLibraryScriptsTest, MergingCollectsEveryDoneBatchIntoTheTemplate)
+{
+    const std::filesystem::path folder = userDir() / "maintenance";
+    {
+        hostdoc::HostDrawing empty;
+        std::string error;
+        ASSERT_TRUE(SaveDrawing(empty, (folder / "HaefeleTemplate.vwx").string(), error)) << error;
+    }
+    const TXString target = settings.File("HaefeleTemplate.vwx");
+    for (int number = 1; number <= 12; ++number) {
+        const TXString batch = settings.folder + TXString::Formatted("Haefele_Handles_%d", number);
+        ASSERT_TRUE(Host().Application().OpenDocument(target));
+        Definition(TXString::Formatted("B%d", number));
+        // The seventh and the eleventh are not done yet.
+        const bool done = number != 7 && number != 11;
+        ASSERT_TRUE(Host().Application().SaveActiveDocument(batch + (done ? "_Done.vwx" : ".vwx")));
+        Host().Application().CloseActiveDocument();
+    }
+    MergeSeparatedDocuments(settings);
+    ASSERT_TRUE(Host().Application().OpenDocument(target));
+    int32_t n = 0;
+    const int32_t list = Host().Resources().BuildDocumentResourceList(16, n);
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= n; ++i)
+        names.push_back(Host().Resources().GetResourceListName(list, i).bytes());
+    Host().Resources().DisposeResourceList(list);
+    Host().Application().CloseActiveDocument();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"B1", "B10", "B12", "B2", "B3", "B4", "B5", "B6", "B8", "B9"}));
+}
+
 TEST_F(SupplierLibraryScriptsTest, LociRowsComeAndGoAroundOtherMembers)
 {
     MCObjectHandle definition = Definition("Handle", true);
