@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,11 @@ protected:
         ASSERT_GE(hinge, 0);
         s.select(AnschlagTabView::kHingeList, hinge);
         EXPECT_EQ("5.000mm", s.text(BaenderDetailView::kCupDistancePopup).bytes()) << "the workshop's cup distance";
+        // The detail pane names the picked hinge as it is ordered.
+        for (auto [item, text] : {std::pair{BaenderDetailView::kSupplierItem, "Nordbeschlag"},
+                                  {BaenderDetailView::kOrderNumberItem, "NB-HI110"},
+                                  {BaenderDetailView::kDescriptionItem, "Hinge 110 degrees"}})
+            EXPECT_EQ(text, s.text(item).bytes()) << item;
         s.select(BaenderDetailView::kCupDistancePopup, "6.000mm");
         // The plain plate and the cross plate of the sample kitchen's fronts both fit HI-110.
         ASSERT_EQ("NB-MP0|NB-MPK", Column(pane.GetPlateList()));

@@ -620,6 +620,32 @@ TEST_F(FillingsDialogTest, ARadioPictureStepsTheBottomJointOnceLikeItsRadio)
     RunFillingsDialog(unit, nullptr);
 }
 
+// Each side's position radios and overlap explain themselves in the help line, the right side's as the left's.
+TEST_F(FillingsDialogTest, SidePositionControlsShowTheirHelpText)
+{
+    const struct {
+        int control;
+        const char* help;
+    } cases[] = {
+        {Tab::kLeftFlushUnit, "Filling is flush with unit."},
+        {Tab::kRightFlushUnit, "Filling is flush with unit."},
+        {Tab::kLeftFlushDoors, "Filling is flush with doors."},
+        {Tab::kRightFlushDoors, "Filling is flush with doors."},
+        {Tab::kRightOverlap, "Overlap of filling on case or recess from front of case."},
+    };
+    CabinetUnit unit(false);
+    driver().expect("#11184", [&](Session& s) {
+        s.click(Tab::kLeftOn).click(Tab::kRightOn);
+        for (const auto& c : cases) {
+            s.hover(Tab::kLeftThickness);
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(Dlg::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+}
+
 TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
 {
     CabinetUnit unit(false);
