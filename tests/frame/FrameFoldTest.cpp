@@ -114,6 +114,24 @@ TEST_F(FrameFoldTest, FoldedPiecesTurnTheirTextureExceptAFramePanels)
     }
 }
 
+// At a square corner the rest of the member is turned about the fold point onto the next side.
+TEST_F(FrameFoldTest, ASquareCornerTurnsTheRestAboutTheFoldPoint)
+{
+    MCObjectHandle part = AddBox(WorldRect(20, 0, 0, 1800), 60, frame);
+    std::vector<MCObjectHandle> parts{part};
+    LWPolyRahmen::FoldState state;
+    builder->FoldAtVertex(Vertices({WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}), parts, 0, state);
+    ASSERT_EQ(1u, parts.size());
+    const WorldCube box = VWObjectHandle(parts[0]).Get3DBounds();
+    EXPECT_NEAR(1000, state.position.x, 1e-9);
+    EXPECT_NEAR(0, state.position.y, 1e-9);
+    // The member's 20 of width now lies across x up to the fold point, its far end 800 up the next side.
+    EXPECT_NEAR(980, box.minX, 1e-6);
+    EXPECT_NEAR(1000, box.maxX, 1e-6);
+    EXPECT_NEAR(800, box.maxY, 1e-6);
+    EXPECT_NEAR(60, box.maxZ - box.minZ, 1e-6);
+}
+
 TEST_F(FrameFoldTest, AFailingCutKeepsThePieceWhole)
 {
     // A 2-D rectangle cannot be sawn by a solid: the part stays, nothing is added or removed.

@@ -334,6 +334,32 @@ TEST_F(MaterialDialogTest, TheMaterialPageShowsEachFieldInItsBoxAndOKKeepsThem)
                                    m.GetEdgeThickness4()}));
 }
 
+// A text typed into a box of the material page reaches the part's material on OK.
+TEST_F(MaterialDialogTest, ATextTypedOnTheMaterialPageReachesThePartOnOK)
+{
+    using C = CMatMaterialTab;
+    using Get = std::string (*)(MaterialTemplate&);
+    const struct {
+        int box;
+        const char* typed;
+        Get get;
+    } cases[] = {
+        {C::kDescription, "Typed name", [](MaterialTemplate& m) { return std::string(m.GetMaterialName()); }},
+        {C::kInnerCovering, "Typed inner", [](MaterialTemplate& m) { return std::string(m.GetCovering1()); }},
+        {C::kOuterCovering, "Typed outer", [](MaterialTemplate& m) { return std::string(m.GetCovering2()); }},
+        {C::kFinish1, "Typed finish 1", [](MaterialTemplate& m) { return std::string(m.GetLaminate1()); }},
+        {C::kFinish2, "Typed finish 2", [](MaterialTemplate& m) { return std::string(m.GetLaminate2()); }},
+        {C::kFinish3, "Typed finish 3", [](MaterialTemplate& m) { return std::string(m.GetLaminate3()); }},
+    };
+    for (const auto& c : cases) {
+        RunDialog([&](Session& s, MaterialDialogLW&) {
+            s.set(c.box, c.typed);
+            s.ok();
+        });
+        EXPECT_EQ(c.typed, c.get(*Entry(kSide))) << c.box;
+    }
+}
+
 // A text typed for a part is kept when another filter is chosen before OK.
 TEST_F(MaterialDialogTest, ChoosingAFilterKeepsWhatWasTypedForThePart)
 {
