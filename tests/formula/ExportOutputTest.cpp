@@ -879,9 +879,20 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
     EXPECT_TRUE(has("       Staerke=0.4 mm\r\n       Verlauf=Gerade\r\n       BEGIN Artikel\r\n"
                     "        Kennung=Kante\r\n        Bezeichnung=ABS\r\n        Text=\r\n        Laenge=600\r\n"
                     "        Ueberstand=0 mm\r\n        Staerke=0.4 mm\r\n        Einheit=m\r\n        Menge=0.6 m\r\n"));
-    const size_t down = mox.find("      Lage=unten\r\n"), up = mox.find("      Lage=oben\r\n");
+    // Each covering is an article of its own, the lower one first (the surfaces name their faces too, so the
+    // place alone does not tell a covering block from a surface's).
+    const size_t down = mox.find("Verwendung=unten\r\n"), up = mox.find("Verwendung=oben\r\n");
     EXPECT_LT(down, up);
     EXPECT_NE(up, std::string::npos);
+    auto covering = [&](const std::string& name) {
+        const size_t at = mox.find("Bezeichnung=" + name + "\r\n");
+        const size_t kind = at == std::string::npos ? at : mox.rfind("Kennung=", at);
+        return kind != std::string::npos && mox.compare(kind, 15, "Kennung=Belag\r\n") == 0 ? at : std::string::npos;
+    };
+    const size_t downName = covering("CovDown"), upName = covering("CovUp");
+    EXPECT_NE(downName, std::string::npos);
+    EXPECT_NE(upName, std::string::npos);
+    EXPECT_LT(downName, upName);
     // STILaminate4 alone: one pair of surface articles.
     size_t surfaces = 0;
     for (size_t at = mox.find("Kennung=Oberflaeche"); at != std::string::npos; at = mox.find("Kennung=Oberflaeche", at + 1))
