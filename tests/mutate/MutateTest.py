@@ -105,6 +105,19 @@ class OperatorsTest(unittest.TestCase):
         self.assertEqual(len(keys), 2)
         self.assertNotEqual(keys[0], keys[1])
 
+    def test_an_equivalent_line_can_name_one_place_of_a_line_that_stands_twice(self):
+        text = "void f() {\n  x = 1;\n  y = 2;\n  x = 1;\n}\n"
+        ms = [m for m in mutate.mutants_of(text, "a.cpp") if m.line_text == "x = 1;"]
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "eq.txt")
+            with open(path, "w") as f:
+                f.write('a.cpp@2\tx = 1;\t"1" -> "0"\tonly the second is read\n'
+                        'a.cpp\ty = 2;\t"2" -> "3"\tnever read\n')
+            table = mutate.read_equivalents(path)
+        self.assertEqual([mutate.equivalent_reason(table, m) for m in ms], [None, "only the second is read"])
+        y = [m for m in mutate.mutants_of(text, "a.cpp") if m.line_text == "y = 2;"]
+        self.assertEqual([mutate.equivalent_reason(table, m) for m in y], ["never read"])
+
     def test_the_draw_is_fixed_by_the_seed_and_takes_the_areas_in_turn(self):
         by_area = {"a": [mutate.Mutant("a/x.cpp", i, "constant", 0, 1, "1", "0", f"a{i}", area="a") for i in range(5)],
                    "b": [mutate.Mutant("b/y.cpp", i, "constant", 0, 1, "1", "0", f"b{i}", area="b") for i in range(2)]}
