@@ -301,6 +301,30 @@ TEST_F(FrameSectionTest, SectionsPastTheLimitsBuildNothingAndKeepTheCopy)
     }
 }
 
+// A section file of exactly the largest size still builds and is stored; one byte more builds nothing.
+TEST_F(FrameSectionTest, ASectionAtTheSizeLimitBuildsAndIsStored)
+{
+    const struct {
+        size_t size;
+        int members;
+        const char* copy;
+    } cases[] = {{FrameSectionLoader::kMaxTextBytes, 1, "Edge"}, {FrameSectionLoader::kMaxTextBytes + 1, 0, "Old"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string text = kTwoFields;
+        text.append(c.size - text.size(), ' ');
+        WriteSection("Edge", text);
+        MCObjectHandle frame = MakeSectionFrame("Edge");
+        LWFrameSectionCache kept;
+        kept.SetSectionText(kTwoFields);
+        kept.SetSectionName("Old");
+        kept.Save(VWObjectHandle(frame));
+        Build(frame);
+        EXPECT_EQ(c.members, MiddleMembers(frame));
+        EXPECT_EQ(c.copy, Text(StoredCopy(frame), true));
+    }
+}
+
 TEST_F(FrameSectionTest, MiddleMembersAreLaidOutByTheirDistances)
 {
     // A middle profile that reaches 10 left of its origin.
