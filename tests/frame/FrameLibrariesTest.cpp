@@ -246,6 +246,11 @@ TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBeh
     EXPECT_EQ("No frame|Standard|Without ID", Names(partitions));
     partitions.RemoveEntriesWithoutID();
     EXPECT_EQ("No frame|Standard", Names(partitions));
+    RahmenResourceList emptied;
+    emptied.BuildKindList(FrameLibraryKind::Partitions);
+    emptied.RemoveAllEntries();
+    EXPECT_EQ("", Names(emptied)) << "the first entry goes too";
+    EXPECT_EQ(0, emptied.GetCount());
 
     const size_t before = SymbolCount();
     const int32_t standard = partitions.FindEntry("Standard");
