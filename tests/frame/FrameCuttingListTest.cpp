@@ -346,6 +346,39 @@ TEST_F(FrameCuttingListTest, EachBeadTakesTheClassOfItsKind)
     EXPECT_EQ(1, byClass[back]);
 }
 
+// A bead's pieces take the frame's first material of the bead's kind letter when it names an article, and
+// only the first: a later one never stands in.
+TEST_F(FrameCuttingListTest, BeadPiecesTakeTheFirstMaterialOfTheirKindOnly)
+{
+    MakeProfileSymbol("Bead 10", 10, 12);
+    const struct {
+        const char* firstArticle;
+        std::vector<std::string> names;  // the materials of the front bead's pieces
+    } cases[] = {{"OAK-10", {"Oak", "Oak", "Oak", "Oak"}}, {"", {"", "", "", ""}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstArticle);
+        MCObjectHandle frame = MakeRectFrame(600, 800);
+        d().SetRecordField(d().GetParametricRecord(frame), 7, "Panel 30");
+        d().SetRecordField(d().GetParametricRecord(frame), FrameField::kFrontBead, "Bead 10");
+        MaterialTemplate first, second;
+        first.SetArticleNo(c.firstArticle);
+        first.SetMaterialName("Oak");
+        first.SetPartKind(59);
+        second.SetArticleNo("ASH-10");
+        second.SetMaterialName("Ash");
+        second.SetPartKind(59);
+        MaterialTemplateObject('V', first).WriteNew(VWObjectHandle(frame));
+        MaterialTemplateObject('V', second).WriteNew(VWObjectHandle(frame));
+        Build(frame);
+        std::vector<std::string> names;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            for (const CuttingListInfo& r : Records(m))
+                if (r.GetPartType() == 59)
+                    names.push_back(r.GetMaterialName().bytes());
+        EXPECT_EQ(c.names, names);
+    }
+}
+
 // The beads holding a frame's panel are listed a piece per side of the opening, each as long as its side
 // and of its bead profile's section: the front bead and the back bead each of its own part kind.
 TEST_F(FrameCuttingListTest, EachBeadIsListedAPiecePerSideOfTheOpeningOfItsProfilesSection)
