@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -480,3 +481,45 @@ TEST_F(FrameSectionTest, ThePartsOfAFrameAreItsDirectSolidsExtrudesAndPluginObje
     processor.ProcessMembers(VWObjectHandle(frame), 0);
     EXPECT_EQ(std::vector<MCObjectHandle>{extrude}, parts);
 }
+namespace {
+
+// A middle stile is trimmed to its field by a band round the field's contour that stands 200 before the
+// frame's plane and reaches 800 behind it, through any member's depth; what is left spans the opening and is
+// cut by the members round it.
+TEST_F(FrameSectionTest, AMiddleStileIsTrimmedByABandThroughTheFramesDepth)
+{
+    WriteSection("Two", kTwoFields);
+    MCObjectHandle frame = MakeSectionFrame("Two");
+    Build(frame);
+    std::vector<WorldCube> bands;
+    std::function<void(MCObjectHandle)> findBands = [&](MCObjectHandle solid) {
+        for (MCObjectHandle m = d().FirstMember(solid); m; m = d().NextObject(m)) {
+            if (d().GetObjectType(m) == ObjectType::kSolidResult)
+                findBands(m);
+            else if (d().GetObjectType(m) == ObjectType::kPluginObject)
+                bands.push_back(VWObjectHandle(m).Get3DBounds());
+        }
+    };
+    MCObjectHandle middle = nullptr;
+    for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m)) {
+        const WorldCube b = VWObjectHandle(m).Get3DBounds();
+        if (d().GetObjectType(m) == ObjectType::kSolidResult && std::fabs(b.minX - 470) < 1e-6)
+            middle = m;
+    }
+    ASSERT_NE(nullptr, middle);
+    const WorldCube b = VWObjectHandle(middle).Get3DBounds();
+    EXPECT_NEAR(530, b.maxX, 1e-6);
+    EXPECT_NEAR(60, b.minZ, 1e-6);
+    EXPECT_NEAR(540, b.maxZ, 1e-6);
+    // Cut by the band first, then by a copy of each of the four outer members.
+    int cuts = 0;
+    for (MCObjectHandle m = middle; d().GetObjectType(m) == ObjectType::kSolidResult; m = d().FirstMember(m))
+        ++cuts;
+    EXPECT_EQ(5, cuts);
+    findBands(middle);
+    ASSERT_EQ(1u, bands.size());
+    EXPECT_NEAR(-200, bands[0].minY, 1e-6);
+    EXPECT_NEAR(800, bands[0].maxY, 1e-6);
+}
+
+}  // namespace
