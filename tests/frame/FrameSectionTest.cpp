@@ -371,12 +371,22 @@ TEST_F(FrameSectionTest, MiddleMembersAreLaidOutByTheirDistances)
             EXPECT_NEAR(c.at[i], c.kind == RahmenSegment::kVertical ? p.x : p.z, 1e-9) << i;
             // The placed member is cut to the segment across its run.
             const WorldCube b = segment.GetStiles()[i]->GetSolid().Get3DBounds();
+            // Before the cuts it was five times the segment long, centred on the segment's near edge.
+            MCObjectHandle uncut = segment.GetStiles()[i]->GetSolid().GetHandle();
+            while (uncut && d().GetObjectType(uncut) == ObjectType::kSolidResult)
+                uncut = d().FirstMember(uncut);
+            ASSERT_NE(nullptr, uncut);
+            const WorldCube u = VWObjectHandle(uncut).Get3DBounds();
             if (c.kind == RahmenSegment::kVertical) {
                 EXPECT_NEAR(50, b.minZ, 1e-6);
                 EXPECT_NEAR(650, b.maxZ, 1e-6);
+                EXPECT_NEAR(50 - 5 * 600 / 2, u.minZ, 1e-6);
+                EXPECT_NEAR(50 + 5 * 600 / 2, u.maxZ, 1e-6);
             } else {
                 EXPECT_NEAR(100, b.minX, 1e-6);
                 EXPECT_NEAR(900, b.maxX, 1e-6);
+                EXPECT_NEAR(100 - 5 * 800 / 2, u.minX, 1e-6);
+                EXPECT_NEAR(100 + 5 * 800 / 2, u.maxX, 1e-6);
             }
         }
     }
@@ -386,6 +396,16 @@ TEST_F(FrameSectionTest, MiddleMembersAreLaidOutByTheirDistances)
     narrow.SetOutline(VWPolyLine({WorldPt(0, 0), WorldPt(0, 100), WorldPt(20, 100), WorldPt(20, 0)}));
     narrow.LayoutStiles({0});
     EXPECT_TRUE(narrow.GetStiles().empty());
+    // One as low as a tenth still gets its member, cut to that height.
+    RahmenSegment low(builder.get(), "0", RahmenSegment::kVertical);
+    low.AddStile(std::make_unique<SegmentStile>(&low, "Rail 20"));
+    low.GetStiles()[0]->SetKind(RahmenSegment::kVertical);
+    low.SetOutline(VWPolyLine({WorldPt(100, 50), WorldPt(100, 50.1), WorldPt(900, 50.1), WorldPt(900, 50)}));
+    low.LayoutStiles({0});
+    ASSERT_EQ(1u, low.GetStiles().size());
+    ASSERT_TRUE(low.GetStiles()[0]->GetSolid().IsSet());
+    const WorldCube lowBox = low.GetStiles()[0]->GetSolid().Get3DBounds();
+    EXPECT_NEAR(0.1, lowBox.maxZ - lowBox.minZ, 1e-6);
 }
 
 TEST_F(FrameSectionTest, FieldsTakeTheEdgesOfTheirParentAndOfTheMembersBesideThem)
