@@ -70,6 +70,13 @@ TEST_F(FrameFoldTest, SignedAngleAndCorrection)
     builder->SetFrontBead("");
     builder->SetBackBead("");
     EXPECT_NEAR(2 * (16 + builder->GetProfileDepth()), builder->GetProfileCorrection(), 1e-9);
+    // Each bead's 2-D height counts in as well.
+    MakeProfileSymbol("Bead 10", 10, 12);
+    MakeProfileSymbol("Bead 8", 8, 5);
+    builder->SetFrontBead("Bead 10");
+    EXPECT_NEAR(2 * (16 + 12 + builder->GetProfileDepth()), builder->GetProfileCorrection(), 1e-9);
+    builder->SetBackBead("Bead 8");
+    EXPECT_NEAR(2 * (16 + 12 + 5 + builder->GetProfileDepth()), builder->GetProfileCorrection(), 1e-9);
 }
 
 TEST_F(FrameFoldTest, AStraightContinuationCutsWithoutTurning)
