@@ -144,6 +144,27 @@ TEST_F(FrameFoldTest, ASquareCornerTurnsTheRestAboutTheFoldPoint)
     EXPECT_NEAR(1000, box.maxX, 1e-6);
     EXPECT_NEAR(800, box.maxY, 1e-6);
     EXPECT_NEAR(60, box.maxZ - box.minZ, 1e-6);
+
+    // The rest was cut by saw body A, kept in it: the mitre's section from 50 before the start to the fold,
+    // its far edge drawn back by e = c / tan 45 = c.
+    ASSERT_EQ(ObjectType::kSolidResult, d().GetObjectType(parts[0]));
+    const MCObjectHandle first = d().FirstMember(parts[0]);
+    const MCObjectHandle saw = first ? d().NextObject(first) : nullptr;
+    ASSERT_NE(nullptr, saw);
+    ASSERT_EQ(ObjectType::kExtrude, d().GetObjectType(saw));
+    const MCObjectHandle section = d().FirstMember(saw);
+    ASSERT_NE(nullptr, section);
+    const double c = builder->GetProfileCorrection();
+    std::vector<std::pair<double, double>> corners;
+    for (int16_t i = 1; i <= d().GetVertexCount(section); ++i) {
+        WorldPt p;
+        int16_t type = 0;
+        double radius = 0;
+        ASSERT_TRUE(d().GetVertex(section, i, p, type, radius));
+        corners.emplace_back(std::round(p.x * 1e6) / 1e6, std::round(p.y * 1e6) / 1e6);
+    }
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ((std::vector<std::pair<double, double>>{{-50, -c}, {-50, 0}, {1000 - c, -c}, {1000, 0}}), corners);
 }
 
 TEST_F(FrameFoldTest, AFailingCutKeepsThePieceWhole)
