@@ -40,6 +40,27 @@ TEST_F(FrameParametersTest, AMissingMiddleFieldFailsTheBatchYetLaterFieldsAreWri
     EXPECT_EQ("1 2", LWRahmenPIO::GetTextParameter(frame, 12));
 }
 
+// Any one missing field of the batch fails it, whichever it is; the fields after it are written still.
+TEST_F(FrameParametersTest, EachMissingFieldOfTheMainParametersFailsTheBatch)
+{
+    for (const int16_t missing : {FrameField::kWidth, FrameField::kHeight, FrameField::kPatternKind,
+                                  FrameField::kStileProfile, FrameField::kRailProfile, FrameField::kPanel,
+                                  FrameField::kSegmentPattern}) {
+        SCOPED_TRACE(missing);
+        std::vector<PluginFieldSpec> fields = FrameParameterFields();
+        fields[size_t(missing - 1)].type = 0;
+        // A type of its own per case: the host keeps the first fields a name was registered with.
+        const TXString type(("LW Frame without " + std::to_string(missing)).c_str());
+        d().RegisterPluginType(type, fields, nullptr);
+        MCObjectHandle frame = d().CreatePluginObject(type, WorldPt(0, 0), 0);
+        EXPECT_FALSE(LWRahmenPIO::WriteMainParameters(frame, 300, 200, "1", "S", "R", "P", "1 2"));
+        if (missing != FrameField::kSegmentPattern)
+            EXPECT_EQ("1 2", LWRahmenPIO::GetTextParameter(frame, FrameField::kSegmentPattern).bytes());
+    }
+    RegisterFrameType();
+    EXPECT_TRUE(LWRahmenPIO::WriteMainParameters(MakeRectFrame(100, 50), 300, 200, "1", "S", "R", "P", "1 2"));
+}
+
 TEST_F(FrameParametersTest, WritesEveryFieldOfAFullRecordAndStoresAbsoluteSizes)
 {
     RegisterFrameType();
