@@ -138,6 +138,19 @@ protected:
         fMeasure.DrillBoardJoints();
         return Xs();
     }
+    // The unit's back joined to the bottom from inside by one connector of 15 x 13, its record returned.
+    FittingRecord BacksConnectorOnTheBottom(CabinetUnit& unit)
+    {
+        unit.GetBackModel()->GetRecord()->SetConnectorPosition(4, 'i');
+        fMeasure.Unit = &unit;
+        fMeasure.UnitBackKind = 1;
+        FittingRecord fitting = fConnector;
+        fitting.SetSide('b');
+        fitting.SetQuantity(1);
+        fitting.SetD21(15);  // the connector's drill diameter
+        fitting.SetD23(13);  // and depth
+        return fitting;
+    }
     std::vector<double> Xs() const
     {
         std::vector<double> xs;
@@ -723,14 +736,7 @@ TEST_F(BoardJointsTest, ABacksContactOnABottomRunningThroughTheSideMovesByTheCor
 {
     CabinetUnit unit;
     unit.SetShelfOverhangLeftBottom(4);
-    unit.GetBackModel()->GetRecord()->SetConnectorPosition(4, 'i');  // the back's joint from inside
-    fMeasure.Unit = &unit;
-    fMeasure.UnitBackKind = 1;
-    FittingRecord fitting = fConnector;
-    fitting.SetSide('b');
-    fitting.SetQuantity(1);
-    fitting.SetD21(15);  // the connector's drill diameter
-    fitting.SetD23(13);  // and depth
+    const FittingRecord fitting = BacksConnectorOnTheBottom(unit);
     for (const char corner : {'B', 'S'}) {
         unit.SetAllCornerKinds(corner);
         NewBoard(1, 1, WorldPt3(800, 560, 19));
@@ -791,14 +797,7 @@ TEST_F(BoardJointsTest, ARebatedBacksConnectorGoesDeeperOnlyIntoTheBoardHoldingI
 TEST_F(BoardJointsTest, ABacksConnectorDrillsByItsBoltOnlyWhenTheBoltIsOfItsArticle)
 {
     CabinetUnit unit;
-    unit.GetBackModel()->GetRecord()->SetConnectorPosition(4, 'i');
-    fMeasure.Unit = &unit;
-    fMeasure.UnitBackKind = 1;
-    FittingRecord fitting = fConnector;
-    fitting.SetSide('b');
-    fitting.SetQuantity(1);
-    fitting.SetD21(15);  // the connector's drill diameter
-    fitting.SetD23(13);  // and depth
+    const FittingRecord fitting = BacksConnectorOnTheBottom(unit);
     FittingRecord same;
     same.SetArticleId("con-1");  // the connector's article in another case
     same.SetD26(7);              // bolt diameter
