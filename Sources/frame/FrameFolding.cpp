@@ -132,9 +132,9 @@ VWObjectHandle LWPolyRahmen::MakeFoldSawBody(const VWPolyLine& polygon, double a
     if (!body.IsSet())
         return body;
     body.RotateAboutZ(angle, WorldPt3(0, 0, 0));
+    // The developed frame runs from its outline's left edge; the body reaches below its foot and above its top.
     const WorldRect bounds = fOutline.BoundsRect();
-    const WorldPt centre((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    body.Move3D(centre.x + position.x, position.y, centre.y - kSawLowering);
+    body.Move3D(bounds.left + position.x, position.y, bounds.bottom - kSawLowering);
     body.SetFillPattern(kCuttingBodyFill);
     // The cutting body takes its pen colour as fill so that it reads apart from the parts.
     ObjectColors colors = body.GetColors();
@@ -164,22 +164,23 @@ void LWPolyRahmen::CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, cons
         VWObjectHandle bodyB = sawB.Duplicate();
         AddToFrame(before.GetHandle());
         AddToFrame(bodyB.GetHandle());
-        if (!Saw(before, bodyB)) {
-            // A failed cut leaves the part whole where it is; the duplicate would double it.
-            LWLogger::Instance().AddMessage("frame fold: cutting the piece before the fold failed; part kept whole");
+        // Nothing before the fold (a part wholly after it) leaves no piece there; the rest is still turned.
+        const bool cutBefore = Saw(before, bodyB);
+        if (!cutBefore)
             before.Delete(false);
-            continue;
-        }
         // The piece after the fold: the part itself cut by saw body A.
         VWObjectHandle bodyA = sawA.Duplicate();
         AddToFrame(bodyA.GetHandle());
         VWObjectHandle after = part;
         if (!Saw(after, bodyA)) {
+            // A failed cut leaves the part whole where it is; the piece before the fold would double it.
             LWLogger::Instance().AddMessage("frame fold: cutting the piece after the fold failed; part kept whole");
-            before.Delete(false);
+            if (cutBefore)
+                before.Delete(false);
             continue;
         }
-        MeasureFoldPiece(before, name, record, nc, state);
+        if (cutBefore)
+            MeasureFoldPiece(before, name, record, nc, state);
         MeasureFoldPiece(after, name, record, nc, state);
         after.RotateAboutZ(foldAngle, state.position);
         NamePart(after, name);

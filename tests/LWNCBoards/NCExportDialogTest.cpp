@@ -666,24 +666,35 @@ TEST_F(NCExportUnitsTest, UnitsOfPartLayoutLayersAndTheirNames)
     EXPECT_FALSE(RunDialog(again, [&](Session& s) {
         EXPECT_EQ(1, s.checked(Tab::kAllPartsFrom));
         EXPECT_EQ("Hall", s.text(Tab::kName).bytes());
+        EXPECT_EQ(1, s.checked(Tab::kDeleteLayers));
+        EXPECT_TRUE(s.enabled(Tab::kDeleteLayers));
+        // "Delete layers" follows "all parts from" away.
+        s.check(Tab::kAllOnLayer);
+        EXPECT_EQ(0, s.checked(Tab::kDeleteLayers));
+        EXPECT_FALSE(s.enabled(Tab::kDeleteLayers));
         s.cancel();
     }));
 }
 
 // "All parts from" stored, but the drawing has no units: the page opens on "all on the layer" alone, and
-// that is what is exported.
+// that is what is exported. "Delete layers" belongs to "all parts from": stored checked, it opens unchecked
+// and disabled with it.
 TEST_F(NCExportDialogTest, AllPartsFromWithoutUnitsOpensOnAllOnTheLayer)
 {
     Write(Templates() / "Alpha.tmpl", kAlpha);
-    Write(Preferences("NCExport.txt"), "ExportArt:1\r\n");
+    Write(Preferences("NCExport.txt"), "ExportArt:1\r\nDeleteLayers:1\r\n");
     NCExportDialogLW dialog(false);
     EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
         EXPECT_EQ(1, s.checked(Tab::kAllOnLayer));
         EXPECT_EQ(0, s.checked(Tab::kAllPartsFrom)) << "one choice of the group checked";
         EXPECT_FALSE(s.enabled(Tab::kAllPartsFrom));
+        EXPECT_EQ(0, s.checked(Tab::kDeleteLayers));
+        EXPECT_FALSE(s.enabled(Tab::kDeleteLayers));
         s.ok();
     }));
-    EXPECT_EQ(2, NCExportSettings(dialog).exportKind);
+    const NCExportSettings settings(dialog);
+    EXPECT_EQ(2, settings.exportKind);
+    EXPECT_FALSE(settings.deletePartLayoutLayers);
 }
 
 TEST(NCExportUnitNames, LayerNamesGiveTheirUnits)

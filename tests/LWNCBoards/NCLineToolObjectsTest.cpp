@@ -424,6 +424,30 @@ TEST_F(NCContourTest, MarksShowStartDirectionAndToolOutlineAndNoPathIsALocus)
     }
 }
 
+// The tool outline marks the first segment between two corners, whether the direction arrow shows or not.
+TEST_F(NCContourTest, TheToolOutlineMarksTheFirstStraightSegmentAlsoWithoutTheArrow)
+{
+    const Points curved = {{WorldPt(0, 0), VertexType::kCorner},
+                           {WorldPt(100, 0), VertexType::kArc},
+                           {WorldPt(100, 50), VertexType::kCorner},
+                           {WorldPt(0, 50), VertexType::kCorner}};
+    std::vector<WorldPt> centres;
+    for (const char* arrow : {"True", "False"}) {
+        MCObjectHandle marked = Contour(curved, false,
+                                        {{"ShowRichtung", arrow}, {"GroesseRichtung", "5"}, {"ShowRadiuskorrektur", "True"},
+                                         {"Breite", "10"}, {"Radiuskorrektur", "Left"}});
+        const auto circles = Members(marked, ObjectType::kOval);
+        ASSERT_FALSE(circles.empty()) << arrow;
+        WorldRect tool;
+        d().GetRectangle(circles.back(), tool);
+        EXPECT_DOUBLE_EQ(10, tool.Width()) << arrow;
+        centres.push_back(tool.Center());
+    }
+    // A quarter along the segment from (100, 50) to (0, 50), half the width to its left.
+    ExpectNear(WorldPt(75, 45), centres[0], "with the arrow");
+    ExpectNear(centres[0], centres[1], "without the arrow");
+}
+
 TEST_F(NCContourTest, ButtonsStepTheStartRoundAClosedPath)
 {
     Points six = Corners({WorldPt(0, 0), WorldPt(50, 0), WorldPt(100, 0), WorldPt(100, 50), WorldPt(50, 50), WorldPt(0, 50)});

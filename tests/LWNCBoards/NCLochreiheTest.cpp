@@ -70,6 +70,8 @@ TEST_F(NCLochreiheTest, RowsRunFromTheSmallerEnd)
         {3, 2, 100, 50, {WorldPt(426, 50), WorldPt(458, 50), WorldPt(490, 50)}},
         {2, 1, 100, 50, {WorldPt(100, 60), WorldPt(100, 92), WorldPt(100, 124)}},
         {4, 4, 100, 50, {WorldPt(100, 460), WorldPt(100, 492), WorldPt(100, 524)}},
+        // Downwards from its start: the row begins at its lower end.
+        {4, 1, 100, 500, {WorldPt(100, 426), WorldPt(100, 458), WorldPt(100, 490)}},
     };
     for (const auto& c : cases) {
         auto board = TestBoard(600, 500);

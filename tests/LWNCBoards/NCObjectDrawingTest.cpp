@@ -501,6 +501,26 @@ TEST_F(NCObjectDrawingTest, RectangleWorkpieceStopSymbolsAndLabels)
     EXPECT_FALSE(w.Visible(139));
 }
 
+// The stop's widgets follow its kind: its width and class for any stop, the symbol name for a custom one,
+// the standard symbol's own choice for a standard one.
+TEST_F(NCObjectDrawingTest, StopWidgetsFollowTheStopsKind)
+{
+    const struct {
+        const char* kind;
+        bool standard, width, custom;  // widgets 137, 138 and 139
+    } cases[] = {{"Standard", true, true, false}, {"Custom", false, true, true}, {"None", false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MCObjectHandle object = Place("LW NC Workpiece Rectangle", {{"AnschlagSymbolTyp", c.kind}});
+        Widgets w(object);
+        NCWorkpieceRectangleObject::InitWidgets(object, &w);
+        NCWorkpieceRectangleObject::PrepareWidgets(object, &w, "");
+        EXPECT_EQ(c.standard, w.Visible(137));
+        EXPECT_EQ(c.width, w.Visible(138));
+        EXPECT_EQ(c.custom, w.Visible(139));
+    }
+}
+
 TEST_F(NCObjectDrawingTest, PolygonWorkpieceRedWhenTurnedOffGridOrCurved)
 {
     auto make = [&](double angle, int16_t secondType) {

@@ -36,6 +36,28 @@ TEST_F(NCPolyLineTest, SnappingAndRelativeEquality)
     EXPECT_FALSE(IsNearlyEqualRelative(1000, 1000.001));
 }
 
+// Turned with its workpiece of 600 x 400 by a quarter, a half or three quarters, a segment's points follow
+// the workpiece's corner; any other angle leaves them.
+TEST_F(NCPolyLineTest, TurningInTheWorkpieceFollowsItsCorner)
+{
+    const struct {
+        double angle;
+        WorldPt start, end;
+    } cases[] = {
+        {90, WorldPt(20, 590), WorldPt(50, 570)},
+        {180, WorldPt(590, 380), WorldPt(570, 350)},
+        {270, WorldPt(380, 10), WorldPt(350, 30)},
+        {45, WorldPt(10, 20), WorldPt(30, 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        NCPolyLineSegment s(WorldPt(10, 20), WorldPt(30, 50));
+        s.RotateInWorkpiece(600, 400, c.angle);
+        EXPECT_EQ(c.start, s.GetStart());
+        EXPECT_EQ(c.end, s.GetEnd());
+    }
+}
+
 TEST_F(NCPolyLineTest, ArcsAndTheFullCircle)
 {
     const NCPolyLineSegment quarter(0, 90, WorldPt(10, 10), 5);

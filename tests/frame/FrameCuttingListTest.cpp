@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/ExportPartList.h"
 #include "model/partlists/PartListRecord.h"
+#include "sdk/IHostClasses.h"
 
 namespace {
 
@@ -312,6 +315,68 @@ TEST_F(FrameCuttingListTest, TheCuttingListOfAFrameListsItsMembersAndItsPanel)
         groups.push_back(list.GetPart(i)->GetUnitGroup());
     std::sort(groups.begin(), groups.end());
     EXPECT_EQ((std::vector<int32_t>{13, 15, 15, 33, 33}), groups);
+}
+
+// Each bead takes the class the frame names for its kind, the front bead its own and the back bead its own.
+TEST_F(FrameCuttingListTest, EachBeadTakesTheClassOfItsKind)
+{
+    MakeProfileSymbol("Bead 10", 10, 12);
+    MakeProfileSymbol("Bead 8", 8, 14);
+    IHostClasses& classes = Host().Classes();
+    const int32_t front = classes.CreateClass("Front beads");
+    const int32_t back = classes.CreateClass("Back beads");
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    const MCObjectHandle record = d().GetParametricRecord(frame);
+    d().SetRecordField(record, 7, "Panel 30");
+    d().SetRecordField(record, FrameField::kFrontBead, "Bead 10");
+    d().SetRecordField(record, FrameField::kBackBead, "Bead 8");
+    d().SetRecordField(record, FrameField::kFrontBeadClass, "Front beads");
+    d().SetRecordField(record, FrameField::kBackBeadClass, "Back beads");
+    Build(frame);
+    std::map<int32_t, int> byClass;
+    std::function<void(MCObjectHandle)> count = [&](MCObjectHandle container) {
+        for (MCObjectHandle m = d().FirstMember(container); m; m = d().NextObject(m)) {
+            ++byClass[d().GetClassIndex(m)];
+            if (d().GetObjectType(m) == ObjectType::kGroup)
+                count(m);
+        }
+    };
+    count(frame);
+    EXPECT_EQ(1, byClass[front]);
+    EXPECT_EQ(1, byClass[back]);
+}
+
+// A bead's pieces take the frame's first material of the bead's kind letter when it names an article, and
+// only the first: a later one never stands in.
+TEST_F(FrameCuttingListTest, BeadPiecesTakeTheFirstMaterialOfTheirKindOnly)
+{
+    MakeProfileSymbol("Bead 10", 10, 12);
+    const struct {
+        const char* firstArticle;
+        std::vector<std::string> names;  // the materials of the front bead's pieces
+    } cases[] = {{"OAK-10", {"Oak", "Oak", "Oak", "Oak"}}, {"", {"", "", "", ""}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstArticle);
+        MCObjectHandle frame = MakeRectFrame(600, 800);
+        d().SetRecordField(d().GetParametricRecord(frame), 7, "Panel 30");
+        d().SetRecordField(d().GetParametricRecord(frame), FrameField::kFrontBead, "Bead 10");
+        MaterialTemplate first, second;
+        first.SetArticleNo(c.firstArticle);
+        first.SetMaterialName("Oak");
+        first.SetPartKind(59);
+        second.SetArticleNo("ASH-10");
+        second.SetMaterialName("Ash");
+        second.SetPartKind(59);
+        MaterialTemplateObject('V', first).WriteNew(VWObjectHandle(frame));
+        MaterialTemplateObject('V', second).WriteNew(VWObjectHandle(frame));
+        Build(frame);
+        std::vector<std::string> names;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            for (const CuttingListInfo& r : Records(m))
+                if (r.GetPartType() == 59)
+                    names.push_back(r.GetMaterialName().bytes());
+        EXPECT_EQ(c.names, names);
+    }
 }
 
 // The beads holding a frame's panel are listed a piece per side of the opening, each as long as its side

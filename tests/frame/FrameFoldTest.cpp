@@ -1,9 +1,16 @@
 #include "FrameFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 #include "fronts/drawing/SegmentVertices.h"
 #include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
@@ -63,6 +70,13 @@ TEST_F(FrameFoldTest, SignedAngleAndCorrection)
     builder->SetFrontBead("");
     builder->SetBackBead("");
     EXPECT_NEAR(2 * (16 + builder->GetProfileDepth()), builder->GetProfileCorrection(), 1e-9);
+    // Each bead's 2-D height counts in as well.
+    MakeProfileSymbol("Bead 10", 10, 12);
+    MakeProfileSymbol("Bead 8", 8, 5);
+    builder->SetFrontBead("Bead 10");
+    EXPECT_NEAR(2 * (16 + 12 + builder->GetProfileDepth()), builder->GetProfileCorrection(), 1e-9);
+    builder->SetBackBead("Bead 8");
+    EXPECT_NEAR(2 * (16 + 12 + 5 + builder->GetProfileDepth()), builder->GetProfileCorrection(), 1e-9);
 }
 
 TEST_F(FrameFoldTest, AStraightContinuationCutsWithoutTurning)
@@ -130,6 +144,27 @@ TEST_F(FrameFoldTest, ASquareCornerTurnsTheRestAboutTheFoldPoint)
     EXPECT_NEAR(1000, box.maxX, 1e-6);
     EXPECT_NEAR(800, box.maxY, 1e-6);
     EXPECT_NEAR(60, box.maxZ - box.minZ, 1e-6);
+
+    // The rest was cut by saw body A, kept in it: the mitre's section from 50 before the start to the fold,
+    // its far edge drawn back by e = c / tan 45 = c.
+    ASSERT_EQ(ObjectType::kSolidResult, d().GetObjectType(parts[0]));
+    const MCObjectHandle first = d().FirstMember(parts[0]);
+    const MCObjectHandle saw = first ? d().NextObject(first) : nullptr;
+    ASSERT_NE(nullptr, saw);
+    ASSERT_EQ(ObjectType::kExtrude, d().GetObjectType(saw));
+    const MCObjectHandle section = d().FirstMember(saw);
+    ASSERT_NE(nullptr, section);
+    const double c = builder->GetProfileCorrection();
+    std::vector<std::pair<double, double>> corners;
+    for (int16_t i = 1; i <= d().GetVertexCount(section); ++i) {
+        WorldPt p;
+        int16_t type = 0;
+        double radius = 0;
+        ASSERT_TRUE(d().GetVertex(section, i, p, type, radius));
+        corners.emplace_back(std::round(p.x * 1e6) / 1e6, std::round(p.y * 1e6) / 1e6);
+    }
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ((std::vector<std::pair<double, double>>{{-50, -c}, {-50, 0}, {1000 - c, -c}, {1000, 0}}), corners);
 }
 
 TEST_F(FrameFoldTest, AFailingCutKeepsThePieceWhole)
@@ -163,6 +198,45 @@ TEST_F(FrameFoldTest, PanelObjectsAreCutInTheirOwnContainer)
     EXPECT_EQ(framed, Members(frame));
     EXPECT_EQ(frame, panel.GetParent().GetHandle());
     EXPECT_GE(Members(panel.GetHandle()), 1);
+}
+
+// A developed frame 1000 long and 600 high folded square at 500: every member is sawn where the fold is,
+// over its whole height, and all that lies after the fold is turned onto the next side.
+TEST_F(FrameFoldTest, ABuiltFrameIsSawnAtTheFoldAndItsRestTurned)
+{
+    MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+    const MCObjectHandle fields = d().GetParametricRecord(built);
+    d().SetRecordField(fields, 1, "1000");
+    d().SetRecordField(fields, 2, "600");
+    d().SetRecordField(fields, 7, "");
+    d().SetRecordField(fields, 12, "2 1 2 1");
+    FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(Vertices({WorldPt(0, 0), WorldPt(500, 0), WorldPt(500, 500)}));
+    LWPolyRahmen::Create(built)->Regenerate();
+    std::vector<std::string> boxes;
+    for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m)) {
+        if (d().GetObjectType(m) != ObjectType::kSolidResult && d().GetObjectType(m) != ObjectType::kExtrude)
+            continue;
+        const WorldCube c = VWObjectHandle(m).Get3DBounds();
+        CuttingListInfo record;
+        CNCInfo nc;
+        ReadFirstCuttingListInfo(m, record, nc);
+        char text[96];
+        std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g, listed %d", c.minX, c.maxX, c.minY, c.maxY,
+                      c.minZ, c.maxZ, int(record.GetLength()));
+        boxes.push_back(text);
+    }
+    std::sort(boxes.begin(), boxes.end());
+    // No panel, depth 20: c = 40, e = 40 at a square fold; the mitre meets the frame plane at the fold point.
+    // Each rail piece is listed at its own length.
+    EXPECT_EQ((std::vector<std::string>{
+                  "x 0..60 y -20..0 z 0..600, listed 600",      // the near stile, wholly before the fold
+                  "x 500..520 y 20..440 z 0..60, listed 420",   // the rails' rests, turned
+                  "x 500..520 y 20..440 z 540..600, listed 420",
+                  "x 500..520 y 440..500 z 0..600, listed 600",  // the far stile, wholly after the fold, turned
+                  "x 60..480 y -20..0 z 0..60, listed 420",     // the rails before the fold
+                  "x 60..480 y -20..0 z 540..600, listed 420",
+              }),
+              boxes);
 }
 
 }  // namespace

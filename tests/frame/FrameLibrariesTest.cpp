@@ -246,6 +246,11 @@ TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBeh
     EXPECT_EQ("No frame|Standard|Without ID", Names(partitions));
     partitions.RemoveEntriesWithoutID();
     EXPECT_EQ("No frame|Standard", Names(partitions));
+    RahmenResourceList emptied;
+    emptied.BuildKindList(FrameLibraryKind::Partitions);
+    emptied.RemoveAllEntries();
+    EXPECT_EQ("", Names(emptied)) << "the first entry goes too";
+    EXPECT_EQ(0, emptied.GetCount());
 
     const size_t before = SymbolCount();
     const int32_t standard = partitions.FindEntry("Standard");
@@ -930,3 +935,37 @@ TEST_F(FramePreferencesTest, CancelLeavesTheFormatAsItWas)
     EXPECT_EQ(-5, RunFramePreferences(0));
     EXPECT_EQ(before, Defaults());
 }
+
+namespace {
+
+// "Save frame as symbol": the name the dialog gives holds an unplaced copy of the frame as a frame symbol;
+// a cancelled dialog makes nothing.
+TEST_F(FrameLibrariesTest, SavingAFrameAsSymbolTakesTheNameGivenAndACancelMakesNothing)
+{
+    const MCObjectHandle frame = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+    d().SetMatrix(frame, TransformMatrix::Translation(300, 200, 0));
+    VWObjectList frames;
+    frames.Append(VWObjectHandle(frame));
+
+    driver().expect("PIOSymbolNameDialog", [](Session& s) { s.set(8, "Not made").cancel(); });
+    const std::string before = DumpDrawing(d());
+    EXPECT_EQ(1, SaveFrameAsSymbol(frames));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Not made"));
+    EXPECT_EQ(before, DumpDrawing(d())) << "no copy is left behind";
+
+    driver().expect("PIOSymbolNameDialog", [](Session& s) { s.set(8, "Corner frame").ok(); });
+    EXPECT_EQ(1, SaveFrameAsSymbol(frames));
+    const MCObjectHandle symbol = d().GetNamedObject("Corner frame");
+    ASSERT_NE(nullptr, symbol);
+    EXPECT_EQ(FrameCommand::kFrameSymbolKind,
+              d().GetObjectVariable(symbol, ObjectVariableSelector::kSymbolKind).longValue);
+    const MCObjectHandle copy = d().FirstMember(symbol);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_NE(frame, copy);
+    EXPECT_TRUE(VWObjectHandle(copy).IsPluginObjectNamed(kFrameObjectName));
+    TransformMatrix placed;
+    ASSERT_TRUE(d().GetMatrix(copy, placed));
+    EXPECT_TRUE(placed.IsIdentity()) << "the copy stands at the symbol's origin";
+}
+
+}  // namespace

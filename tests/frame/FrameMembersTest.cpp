@@ -217,3 +217,37 @@ TEST_F(FrameMembersTest, ACounterClockwisePathIsSizedFromItsFirstVertex)
         EXPECT_EQ("(E600 - E6000)", Tree(builder->GetFrameOutline().GetMember(0)));
     }
 }
+
+namespace {
+
+// A profile's insertion offset is its width less the x of its insertion locus, a 2-D or a 3-D one; other
+// objects of the name, or loci of other names, give none.
+TEST_F(FrameMembersTest, TheInsertionOffsetComesFromAProfilesLocusOfEitherKind)
+{
+    const struct {
+        const char* profile;
+        int16_t locus;
+        std::string name;
+        double offset;
+    } cases[] = {
+        {"Flat", ObjectType::kLocus2D, "Insertion Point Profile", 60 - 20},
+        {"Spatial", ObjectType::kLocus3D, "Insertion Point Profile", 60 - 20},
+        {"Other name", ObjectType::kLocus2D, "Insertion Point Frame", LWPolyRahmen::kNoInsertionOffset},
+        {"A rectangle", ObjectType::kRectangle, "Insertion Point Profile", LWPolyRahmen::kNoInsertionOffset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        MCObjectHandle symbol = MakeProfileSymbol(c.profile, 60, 20);
+        MCObjectHandle marker = c.locus == ObjectType::kLocus2D   ? d().CreateLocus2D(WorldPt(20, -5))
+                                : c.locus == ObjectType::kLocus3D ? d().CreateLocus3D(WorldPt3(20, -5, 7))
+                                                                  : d().CreateRectangle(WorldRect(-5, 20, -6, 21));
+        d().SetObjectName(marker, c.name);
+        d().AddToContainer(marker, symbol);
+        ASSERT_EQ(c.name, d().GetObjectName(marker).bytes());
+        EXPECT_DOUBLE_EQ(c.offset, LWPolyRahmen::GetProfileInsertionOffset(c.profile));
+        // Names are the drawing's own: the next case takes the name again.
+        d().DeleteObject(marker, false);
+    }
+}
+
+}  // namespace

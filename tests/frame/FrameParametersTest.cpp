@@ -40,6 +40,27 @@ TEST_F(FrameParametersTest, AMissingMiddleFieldFailsTheBatchYetLaterFieldsAreWri
     EXPECT_EQ("1 2", LWRahmenPIO::GetTextParameter(frame, 12));
 }
 
+// Any one missing field of the batch fails it, whichever it is; the fields after it are written still.
+TEST_F(FrameParametersTest, EachMissingFieldOfTheMainParametersFailsTheBatch)
+{
+    for (const int16_t missing : {FrameField::kWidth, FrameField::kHeight, FrameField::kPatternKind,
+                                  FrameField::kStileProfile, FrameField::kRailProfile, FrameField::kPanel,
+                                  FrameField::kSegmentPattern}) {
+        SCOPED_TRACE(missing);
+        std::vector<PluginFieldSpec> fields = FrameParameterFields();
+        fields[size_t(missing - 1)].type = 0;
+        // A type of its own per case: the host keeps the first fields a name was registered with.
+        const TXString type(("LW Frame without " + std::to_string(missing)).c_str());
+        d().RegisterPluginType(type, fields, nullptr);
+        MCObjectHandle frame = d().CreatePluginObject(type, WorldPt(0, 0), 0);
+        EXPECT_FALSE(LWRahmenPIO::WriteMainParameters(frame, 300, 200, "1", "S", "R", "P", "1 2"));
+        if (missing != FrameField::kSegmentPattern)
+            EXPECT_EQ("1 2", LWRahmenPIO::GetTextParameter(frame, FrameField::kSegmentPattern).bytes());
+    }
+    RegisterFrameType();
+    EXPECT_TRUE(LWRahmenPIO::WriteMainParameters(MakeRectFrame(100, 50), 300, 200, "1", "S", "R", "P", "1 2"));
+}
+
 TEST_F(FrameParametersTest, WritesEveryFieldOfAFullRecordAndStoresAbsoluteSizes)
 {
     RegisterFrameType();
@@ -127,4 +148,49 @@ TEST_F(FrameParametersTest, ShiftMembersMovesAllButGroups)
     EXPECT_NEAR(4, after.minX, 1e-9);
     EXPECT_NEAR(3, after.minY, 1e-9);
     EXPECT_NEAR(2, after.minZ, 1e-9);
+}
+
+// Every field of the record lands in its own member: distinct texts in all text fields, read back one by one.
+TEST_F(FrameParametersTest, EachFieldIsReadIntoItsOwnParameter)
+{
+    RegisterFrameType();
+    MCObjectHandle frame = MakeRectFrame(100, 50);
+    const MCObjectHandle record = d().GetParametricRecord(frame);
+    const struct {
+        int16_t field;
+        TXString FrameParameters::*member;
+    } texts[] = {
+        {FrameField::kPatternKind, &FrameParameters::patternKind},
+        {FrameField::kStileProfile, &FrameParameters::stileProfile},
+        {FrameField::kRailProfile, &FrameParameters::railProfile},
+        {FrameField::kCentralStile, &FrameParameters::centralStile},
+        {FrameField::kPanel, &FrameParameters::panel},
+        {FrameField::kAltPanel, &FrameParameters::altPanel},
+        {FrameField::kFrontBead, &FrameParameters::frontBead},
+        {FrameField::kBackBead, &FrameParameters::backBead},
+        {FrameField::kSegmentPattern, &FrameParameters::segmentPattern},
+        {FrameField::kStileClass, &FrameParameters::stileClass},
+        {FrameField::kRailClass, &FrameParameters::railClass},
+        {FrameField::kPanelClass, &FrameParameters::panelClass},
+        {FrameField::kAltPanelClass, &FrameParameters::altPanelClass},
+        {FrameField::kFrontBeadClass, &FrameParameters::frontBeadClass},
+        {FrameField::kBackBeadClass, &FrameParameters::backBeadClass},
+        {FrameField::kFrameSection, &FrameParameters::frameSection},
+    };
+    for (const auto& t : texts)
+        d().SetRecordField(record, t.field, TXString(("field " + std::to_string(t.field)).c_str()));
+    d().SetRecordField(record, FrameField::kWidth, "640");
+    d().SetRecordField(record, FrameField::kHeight, "720");
+    d().SetRecordField(record, FrameField::kResizeAltPanel, "True");
+    d().SetRecordField(record, FrameField::kCreate2DPart, "False");
+    FrameParameters p;
+    p.resizeAltPanel = false;
+    p.create2DPart = true;
+    ASSERT_TRUE(LWRahmenPIO::ReadParameters(frame, p));
+    for (const auto& t : texts)
+        EXPECT_EQ("field " + std::to_string(t.field), (p.*t.member).bytes()) << t.field;
+    EXPECT_EQ(640, p.width);
+    EXPECT_EQ(720, p.height);
+    EXPECT_TRUE(p.resizeAltPanel);
+    EXPECT_FALSE(p.create2DPart);
 }

@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -301,6 +302,30 @@ TEST_F(FrameSectionTest, SectionsPastTheLimitsBuildNothingAndKeepTheCopy)
     }
 }
 
+// A section file of exactly the largest size still builds and is stored; one byte more builds nothing.
+TEST_F(FrameSectionTest, ASectionAtTheSizeLimitBuildsAndIsStored)
+{
+    const struct {
+        size_t size;
+        int members;
+        const char* copy;
+    } cases[] = {{FrameSectionLoader::kMaxTextBytes, 1, "Edge"}, {FrameSectionLoader::kMaxTextBytes + 1, 0, "Old"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string text = kTwoFields;
+        text.append(c.size - text.size(), ' ');
+        WriteSection("Edge", text);
+        MCObjectHandle frame = MakeSectionFrame("Edge");
+        LWFrameSectionCache kept;
+        kept.SetSectionText(kTwoFields);
+        kept.SetSectionName("Old");
+        kept.Save(VWObjectHandle(frame));
+        Build(frame);
+        EXPECT_EQ(c.members, MiddleMembers(frame));
+        EXPECT_EQ(c.copy, Text(StoredCopy(frame), true));
+    }
+}
+
 TEST_F(FrameSectionTest, MiddleMembersAreLaidOutByTheirDistances)
 {
     // A middle profile that reaches 10 left of its origin.
@@ -346,12 +371,22 @@ TEST_F(FrameSectionTest, MiddleMembersAreLaidOutByTheirDistances)
             EXPECT_NEAR(c.at[i], c.kind == RahmenSegment::kVertical ? p.x : p.z, 1e-9) << i;
             // The placed member is cut to the segment across its run.
             const WorldCube b = segment.GetStiles()[i]->GetSolid().Get3DBounds();
+            // Before the cuts it was five times the segment long, centred on the segment's near edge.
+            MCObjectHandle uncut = segment.GetStiles()[i]->GetSolid().GetHandle();
+            while (uncut && d().GetObjectType(uncut) == ObjectType::kSolidResult)
+                uncut = d().FirstMember(uncut);
+            ASSERT_NE(nullptr, uncut);
+            const WorldCube u = VWObjectHandle(uncut).Get3DBounds();
             if (c.kind == RahmenSegment::kVertical) {
                 EXPECT_NEAR(50, b.minZ, 1e-6);
                 EXPECT_NEAR(650, b.maxZ, 1e-6);
+                EXPECT_NEAR(50 - 5 * 600 / 2, u.minZ, 1e-6);
+                EXPECT_NEAR(50 + 5 * 600 / 2, u.maxZ, 1e-6);
             } else {
                 EXPECT_NEAR(100, b.minX, 1e-6);
                 EXPECT_NEAR(900, b.maxX, 1e-6);
+                EXPECT_NEAR(100 - 5 * 800 / 2, u.minX, 1e-6);
+                EXPECT_NEAR(100 + 5 * 800 / 2, u.maxX, 1e-6);
             }
         }
     }
@@ -361,6 +396,16 @@ TEST_F(FrameSectionTest, MiddleMembersAreLaidOutByTheirDistances)
     narrow.SetOutline(VWPolyLine({WorldPt(0, 0), WorldPt(0, 100), WorldPt(20, 100), WorldPt(20, 0)}));
     narrow.LayoutStiles({0});
     EXPECT_TRUE(narrow.GetStiles().empty());
+    // One as low as a tenth still gets its member, cut to that height.
+    RahmenSegment low(builder.get(), "0", RahmenSegment::kVertical);
+    low.AddStile(std::make_unique<SegmentStile>(&low, "Rail 20"));
+    low.GetStiles()[0]->SetKind(RahmenSegment::kVertical);
+    low.SetOutline(VWPolyLine({WorldPt(100, 50), WorldPt(100, 50.1), WorldPt(900, 50.1), WorldPt(900, 50)}));
+    low.LayoutStiles({0});
+    ASSERT_EQ(1u, low.GetStiles().size());
+    ASSERT_TRUE(low.GetStiles()[0]->GetSolid().IsSet());
+    const WorldCube lowBox = low.GetStiles()[0]->GetSolid().Get3DBounds();
+    EXPECT_NEAR(0.1, lowBox.maxZ - lowBox.minZ, 1e-6);
 }
 
 TEST_F(FrameSectionTest, FieldsTakeTheEdgesOfTheirParentAndOfTheMembersBesideThem)
@@ -456,3 +501,45 @@ TEST_F(FrameSectionTest, ThePartsOfAFrameAreItsDirectSolidsExtrudesAndPluginObje
     processor.ProcessMembers(VWObjectHandle(frame), 0);
     EXPECT_EQ(std::vector<MCObjectHandle>{extrude}, parts);
 }
+namespace {
+
+// A middle stile is trimmed to its field by a band round the field's contour that stands 200 before the
+// frame's plane and reaches 800 behind it, through any member's depth; what is left spans the opening and is
+// cut by the members round it.
+TEST_F(FrameSectionTest, AMiddleStileIsTrimmedByABandThroughTheFramesDepth)
+{
+    WriteSection("Two", kTwoFields);
+    MCObjectHandle frame = MakeSectionFrame("Two");
+    Build(frame);
+    std::vector<WorldCube> bands;
+    std::function<void(MCObjectHandle)> findBands = [&](MCObjectHandle solid) {
+        for (MCObjectHandle m = d().FirstMember(solid); m; m = d().NextObject(m)) {
+            if (d().GetObjectType(m) == ObjectType::kSolidResult)
+                findBands(m);
+            else if (d().GetObjectType(m) == ObjectType::kPluginObject)
+                bands.push_back(VWObjectHandle(m).Get3DBounds());
+        }
+    };
+    MCObjectHandle middle = nullptr;
+    for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m)) {
+        const WorldCube b = VWObjectHandle(m).Get3DBounds();
+        if (d().GetObjectType(m) == ObjectType::kSolidResult && std::fabs(b.minX - 470) < 1e-6)
+            middle = m;
+    }
+    ASSERT_NE(nullptr, middle);
+    const WorldCube b = VWObjectHandle(middle).Get3DBounds();
+    EXPECT_NEAR(530, b.maxX, 1e-6);
+    EXPECT_NEAR(60, b.minZ, 1e-6);
+    EXPECT_NEAR(540, b.maxZ, 1e-6);
+    // Cut by the band first, then by a copy of each of the four outer members.
+    int cuts = 0;
+    for (MCObjectHandle m = middle; d().GetObjectType(m) == ObjectType::kSolidResult; m = d().FirstMember(m))
+        ++cuts;
+    EXPECT_EQ(5, cuts);
+    findBands(middle);
+    ASSERT_EQ(1u, bands.size());
+    EXPECT_NEAR(-200, bands[0].minY, 1e-6);
+    EXPECT_NEAR(800, bands[0].maxY, 1e-6);
+}
+
+}  // namespace

@@ -94,6 +94,8 @@ TEST_F(FrameSmallOperationsTest, ImportedSymbolsGoExceptHandles)
     }
     ImportedResourceCleanup cleanup;
     d().CreateSymbolDefinition("Imported", nullptr);
+    // A part of another kind goes too.
+    AttachPartRecord(d().CreateSymbolDefinition("Imported part", nullptr), 5);
     MCObjectHandle handle = d().CreateSymbolDefinition("Handle", nullptr);
     AttachPartRecord(handle, 1003);
     MCObjectHandle profile = d().CreateSymbolDefinition("Handle Profile", nullptr);
@@ -103,6 +105,7 @@ TEST_F(FrameSmallOperationsTest, ImportedSymbolsGoExceptHandles)
     cleanup.TakeAfter();
     cleanup.RemoveNewResources();
     EXPECT_EQ(nullptr, d().GetNamedObject("Imported"));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Imported part"));
     EXPECT_NE(nullptr, d().GetNamedObject("Handle"));
     EXPECT_NE(nullptr, d().GetNamedObject("Handle Profile"));
     EXPECT_NE(nullptr, d().GetNamedObject("Kept"));
@@ -169,6 +172,8 @@ TEST_F(FrameSmallOperationsTest, DataBarFieldLabelsValuesAndTypedValue)
     EXPECT_EQ("Width:", tools.labels[0]);
     field.HandleEvent(DataBarField::kSetup, nullptr, 3);
     EXPECT_EQ("Depth:", tools.labels[0]);
+    field.HandleEvent(DataBarField::kSetup, nullptr, 5);
+    EXPECT_EQ("Height:", tools.labels[0]);
     field.HandleEvent(DataBarField::kSetup, nullptr, 6);
     EXPECT_EQ("", tools.labels[0]);
 

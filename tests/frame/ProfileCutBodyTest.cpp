@@ -44,6 +44,9 @@ TEST_F(ProfileCutBodyTest, MakePlacesTheChosenCornerOnThePoint)
         {1, false, Cube(-95, 6, 7, 5, 26, 47)},
         {6, false, Cube(-95, -14, -33, 5, 6, 7)},
         {9, true, Cube(-5, -4, -3, 95, 16, 37)},    // unknown kinds place as 0 and push every way
+        {0, false, Cube(5, 6, 7, 105, 26, 47)},
+        {2, true, Cube(-95, -4, -3, 5, 16, 37)},
+        {5, false, Cube(-95, 6, -33, 5, 26, 7)},
     };
     for (const MakeCase& c : cases) {
         SCOPED_TRACE(c.kind);

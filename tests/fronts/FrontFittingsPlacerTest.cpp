@@ -1182,6 +1182,24 @@ TEST_F(FrontDowelsTest, ALowerSideEndsPinStaysInsideThePartition)
     }
 }
 
+// A paired partition's end on the carcass: the record's first flag says the end runs through the carcass
+// (end kind 2), not when it is let in (end kind 3).
+TEST_F(FrontDowelsTest, APairedPartitionsEndOnTheCarcassFlagsAnEndRunningThrough)
+{
+    for (const int32_t end : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "end kind " << end);
+        Fittings().Clear();
+        FrontNode* side = BuildDivider('V', 'M', true);
+        side->SetAbschlussKind2(end);
+        AddDowel(kCodeFAUF, side->GetId(), 'L', "50", 1);
+        const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+        ASSERT_EQ(1u, records.size());
+        EXPECT_EQ(904, records[0].GetFace()) << "on the carcass";
+        EXPECT_EQ(end == 2 ? 1 : 0, records[0].GetFlag1());
+        EXPECT_EQ(0, records[0].GetFlag2());
+    }
+}
+
 TEST_F(FrontDowelsTest, APartitionEndOnTheCarcassGetsTarget904)
 {
     FrontNode* side = BuildDivider('V', 'M');

@@ -590,7 +590,10 @@ void NCExportTabView::UpdateControls()
     D.EnableItem(kJointingAdd, all && D.IsItemChecked(kJoining));
 
     D.EnableItem(kUnitList, fExportKind == 1);
+    // "Delete layers" belongs to "all parts from": it is not kept checked beside another choice.
     D.EnableItem(kDeleteLayers, fExportKind == 1);
+    if (fExportKind != 1)
+        D.SetItemChecked(kDeleteLayers, false);
     D.EnableItem(kAmountLabel, fExportKind != 1);
     D.EnableItem(kAmount, fExportKind != 1);
     D.EnableItem(kUnitCount, fExportKind == 1 && CountSelectedRows() <= 1);

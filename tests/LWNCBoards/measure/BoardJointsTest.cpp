@@ -138,6 +138,19 @@ protected:
         fMeasure.DrillBoardJoints();
         return Xs();
     }
+    // The unit's back joined to the bottom from inside by one connector of 15 x 13, its record returned.
+    FittingRecord BacksConnectorOnTheBottom(CabinetUnit& unit)
+    {
+        unit.GetBackModel()->GetRecord()->SetConnectorPosition(4, 'i');
+        fMeasure.Unit = &unit;
+        fMeasure.UnitBackKind = 1;
+        FittingRecord fitting = fConnector;
+        fitting.SetSide('b');
+        fitting.SetQuantity(1);
+        fitting.SetD21(15);  // the connector's drill diameter
+        fitting.SetD23(13);  // and depth
+        return fitting;
+    }
     std::vector<double> Xs() const
     {
         std::vector<double> xs;
@@ -723,14 +736,7 @@ TEST_F(BoardJointsTest, ABacksContactOnABottomRunningThroughTheSideMovesByTheCor
 {
     CabinetUnit unit;
     unit.SetShelfOverhangLeftBottom(4);
-    unit.GetBackModel()->GetRecord()->SetConnectorPosition(4, 'i');  // the back's joint from inside
-    fMeasure.Unit = &unit;
-    fMeasure.UnitBackKind = 1;
-    FittingRecord fitting = fConnector;
-    fitting.SetSide('b');
-    fitting.SetQuantity(1);
-    fitting.SetD21(15);  // the connector's drill diameter
-    fitting.SetD23(13);  // and depth
+    const FittingRecord fitting = BacksConnectorOnTheBottom(unit);
     for (const char corner : {'B', 'S'}) {
         unit.SetAllCornerKinds(corner);
         NewBoard(1, 1, WorldPt3(800, 560, 19));
@@ -781,6 +787,37 @@ TEST_F(BoardJointsTest, ARebatedBacksConnectorGoesDeeperOnlyIntoTheBoardHoldingI
         fMeasure.DrillBoardJoints();
         const std::vector<Made> made = Objects();
         ASSERT_EQ(1u, made.size());
+        EXPECT_DOUBLE_EQ(k.depth, made[0].object.GetReal("BohrTiefe"));
+    }
+    fMeasure.Unit = nullptr;
+}
+
+// A back's connector on a bottom drills by its bolt only when the bolt is of the connector's own article;
+// a bolt of another article, or none, leaves the connector's own drill diameter and depth.
+TEST_F(BoardJointsTest, ABacksConnectorDrillsByItsBoltOnlyWhenTheBoltIsOfItsArticle)
+{
+    CabinetUnit unit;
+    const FittingRecord fitting = BacksConnectorOnTheBottom(unit);
+    FittingRecord same;
+    same.SetArticleId("con-1");  // the connector's article in another case
+    same.SetD26(7);              // bolt diameter
+    same.SetD25(9);              // bolt depth
+    FittingRecord other = same;
+    other.SetArticleId("BOLT-6");
+    const struct {
+        const FittingRecord* bolt;
+        double diameter, depth;
+    } cases[] = {{&same, 7, 9}, {&other, 15, 13}, {nullptr, 15, 13}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.bolt ? k.bolt->GetArticleId().bytes() : std::string("no bolt"));
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        Add(fitting, 8, BoardIds::kNone, BoardIds::kNone, WorldPt(300, 0), k.bolt).TopBoardId = BoardIds::kBottom;
+        fMeasure.DrillBoardJoints();
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_DOUBLE_EQ(k.diameter, made[0].object.GetReal("BohrDurchmesser"));
+        EXPECT_EQ("connector", made[0].type);
         EXPECT_DOUBLE_EQ(k.depth, made[0].object.GetReal("BohrTiefe"));
     }
     fMeasure.Unit = nullptr;

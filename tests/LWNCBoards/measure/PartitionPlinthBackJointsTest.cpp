@@ -772,6 +772,41 @@ TEST_F(PartitionJointsTest, PinsOfTheLowerEndAreBoltHolesIntoTheEndFromTheRightF
     EXPECT_TRUE(Objects().empty());
 }
 
+// A division code of "x" at an end of a partition seen from the right: its joints are drilled all the same,
+// into the end from its own face.
+TEST_F(PartitionJointsTest, AnEndWithoutItsOwnFaceCodeIsDrilledFromItsSide)
+{
+    fMeasure.PartitionFromRight = true;
+    fMeasure.UnitTopThickness = 19;
+    fNode.SetKBOFlag(true);
+    const struct {
+        char side;
+        int32_t termination;  // of the upper end
+        std::vector<std::string> made;
+    } cases[] = {
+        {'l', 0, {"40 700 Bottom", "460 700 Bottom"}},
+        {'L', 0, {"40 0 Top", "460 0 Top"}},
+        // Drilled in the face under the top: from the right face, the top's thickness down.
+        {'l', 1, {"40 681 ", "460 681 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " termination " << c.termination);
+        fMeasure.PartitionUpperTermination = c.termination;
+        fNode.SetDivisionCode(c.side == 'l' ? 3 : 4, 'x');
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        Register(c.side);
+        fPin.SetSide(c.side);
+        EXPECT_EQ(0, fMeasure.DrillPartitionJoints(&fPin));
+        std::vector<std::string> made;
+        for (const Made& m : Objects())
+            made.push_back(std::to_string(std::lround(m.at.x)) + " " + std::to_string(std::lround(m.at.y)) + " " +
+                           m.direction);
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(c.made, made);
+    }
+}
+
 // A stop's end joint runs over the strip its node's L value makes it, not over the board's whole length.
 TEST_F(PartitionJointsTest, AStopsEndJointSpreadsOverItsNodesLValue)
 {
