@@ -480,6 +480,36 @@ TEST_F(HingeRemoverTest, APlateStoredWithoutCupDistanceFiltersByItsHinges)
     dialog.Run();
 }
 
+// The cup distance the door's set was stored with is the one the pane shows among the hinge's choices:
+// none shows the first of them, one they lack the last.
+TEST_F(HingeRemoverTest, TheStoredCupDistanceIsTheOneThePaneShows)
+{
+    const struct {
+        double stored;
+        const char* shown;
+    } cases[] = {{0, "5.000mm"}, {5, "5.000mm"}, {5.5, "5.500mm"}, {6, "6.000mm"}, {8, "6.000mm"}};
+    for (const auto& c : cases) {
+        Fittings().Clear();
+        AddSet("HI-110", "NB-HI110");
+        for (int16_t kind : {int16_t(2), int16_t(9)})
+            Fittings().Find(kDoor, 11, FittingList::kAnySide, kind)->SetD27(c.stored);
+        BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+        dialog.BuildHingesOnly(16);
+        std::string choices, shown;
+        driver().expect("BaenderDialog", [&](ui::Session& s) {
+            IHostLayoutDialogs& L = Host().LayoutDialogs();
+            for (int16_t i = 0; i < L.GetChoiceCount(dialog.GetDialogId(), BaenderDetailView::kCupDistancePopup); ++i)
+                choices += (i ? " " : "") +
+                           L.GetChoiceText(dialog.GetDialogId(), BaenderDetailView::kCupDistancePopup, i).bytes();
+            shown = s.text(BaenderDetailView::kCupDistancePopup).bytes();
+            s.cancel();
+        });
+        dialog.Run();
+        EXPECT_EQ("5.000mm 5.500mm 6.000mm", choices) << c.stored;
+        EXPECT_EQ(c.shown, shown) << c.stored;
+    }
+}
+
 // The opening angle the remover filters a door's hinges by is the one the hinge dialog offered them by: the
 // corner between the front and the carcass side the door is hinged on, 101.31 degrees where that side
 // leans out 100 over a depth of 500 (either side), 90 at a square corner, at a side with a neighbour
