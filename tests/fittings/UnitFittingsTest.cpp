@@ -628,6 +628,24 @@ TEST_F(UnitFittingsTest, HingesAndConnectorsThatNoLongerFitAreRemoved)
     EXPECT_EQ("stored", Model()->GetFrontCode().bytes());
 }
 
+// A step of the chain that had to read the tree from the front code gives it back: the next reader lays
+// the fronts out on the unit's outline instead of taking the step's tree, which has none.
+TEST_F(UnitFittingsTest, AStepThatReadsTheTreeFromTheCodeLeavesNoTreeBehind)
+{
+    Model()->StoreTreeAsFrontCode();
+    Model()->FreeTree();
+    List().Add(Record(kFAUF, 2, ' ', 0, 4));
+    Fittings().Upgrade(206, *unit, nullptr);
+    EXPECT_EQ("FAUF2l|FAUF2L", Describe(List())) << "the middle side's record split by the tree read";
+    EXPECT_EQ(2, List().GetAt(0)->GetQuantity());
+    EXPECT_EQ(nullptr, Model()->GetRootNode());
+
+    *unit->GetOutline() = Extended2DPoly(600, 720, 1);
+    FrontNode* root = unit->GetLaidOutFrontNode(false);
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(600, std::round(root->GetOutlineBodyWidth()));
+}
+
 TEST_F(UnitFittingsTest, MiddleSideRecordsAreSplitPerSide)
 {
     for (const bool paired : {true, false}) {
