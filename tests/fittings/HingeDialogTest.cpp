@@ -101,6 +101,25 @@ TEST_F(HingeDialogTest, SingleDoorStoresHingeAndPlateWithTheChosenCupDistance)
     EXPECT_EQ("2/12/X/0/0.000|9/11/MP-0-NB/3/6.000|2/11/HI-110/3/6.000", Records());
 }
 
+// The detail pane shows the picked hinge's opening angle and the unit its positions step by.
+TEST_F(HingeDialogTest, TheDetailPaneShowsThePickedHingesAngleAndDistanceUnit)
+{
+    db().Exec("UPDATE hinges SET distance_unit = 32 WHERE id = 'HI-110'");
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(16);
+    AnschlagTabView& pane = *dialog.GetHingePane();
+    std::string shown;
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        s.select(AnschlagTabView::kSupplierPopup, "Nordbeschlag");
+        s.select(AnschlagTabView::kHingeList, pane.GetHingeList().FindRowById("NB-HI110"));
+        shown = s.text(BaenderDetailView::kAngleItem).bytes() + " / " +
+                s.text(BaenderDetailView::kDistanceUnitItem).bytes();
+        s.cancel();
+    });
+    dialog.Run();
+    EXPECT_EQ("90.000000 / 32mm", shown);
+}
+
 TEST_F(HingeDialogTest, RightLeafStoresUnderTheOffsetAndKeepsTheOtherLeaf)
 {
     BaenderDialog left(&fUnit, &fNode, kDoor, 3, 90, BaenderDialog::kUsage, true, 1);

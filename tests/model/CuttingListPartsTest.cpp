@@ -609,6 +609,11 @@ TEST_F(FittingPartsCatalogueTest, ACasesOwnBarrelAndTheBarrelsKeyAreBoughtWithIt
                                 "LK-1: RC-LK1 / Riegel & Co / Key, keyed alike"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), e), texts.end()) << e << "\nin:\n" << Joined(texts);
     EXPECT_EQ(4u, texts.size()) << "the case, its collar, barrel and key\n" << Joined(texts);
+    // Barrel, key and collar are listed in the lock accessories' construction group.
+    const std::vector<std::string> groups =
+        Rows(cabinet, [](const PartListRecord& p) { return p.GetItemId().bytes() + "|" + std::to_string(p.GetUnitGroup()); });
+    for (const std::string e : {"LB-1|1030", "LK-1|1030", "LR-1|1030"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), e), groups.end()) << e << "\nin:\n" << Joined(groups);
 }
 
 }  // namespace

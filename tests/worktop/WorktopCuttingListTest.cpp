@@ -135,6 +135,33 @@ TEST_F(WorktopCuttingListTest, ASeparateFrontProfileGivesStripsLongerAtTheConcav
     EXPECT_EQ((std::vector<std::vector<double>>{{1400 + 30, 40}, {2400 + 30, 40}}), strips);
 }
 
+// A piece holding the front's inner corner of an L is measured along the front edge it starts with, not
+// along the line from its first front point to its last.
+TEST_F(WorktopCuttingListTest, APieceAroundTheFrontsCornerIsMeasuredAlongItsFirstFrontEdge)
+{
+    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
+    const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
+    SegmentVertices vertices;
+    for (const WorldPt& p : l)
+        vertices.Append(p);
+    WorktopSegmentCache(worktop).SetAll(
+        WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront,
+                         kWorktopEdgeLeft}),
+        vertices, SegmentVertices(), true);
+    SetWorktopThickness(worktop, 40);
+    VWPolyLineList pieces;
+    pieces.push_back(std::make_unique<VWPolyLine>(
+        std::vector<WorldPt>{{0, 0}, {0, 2000}, {1500, 2000}, {1500, 1400}, {600, 1400}, {600, 0}}));
+    pieces.push_back(Box(1500, 1400, 3000, 2000));
+    Write(worktop, pieces);
+    const auto records = Records(worktop);
+    ASSERT_EQ(2u, records.size());
+    EXPECT_NEAR(1500, records[0][0], 1e-6);
+    EXPECT_NEAR(600, records[0][1], 1e-6);
+    EXPECT_NEAR(1500, records[1][0], 1e-6);
+    EXPECT_NEAR(2000, records[1][1], 1e-6);
+}
+
 TEST_F(WorktopCuttingListTest, MaterialGoesIntoEveryRecordOfACutWorktop)
 {
     const VWObjectHandle worktop = NewWorktop();
