@@ -295,6 +295,10 @@ TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
     EXPECT_EQ(table.GetCellText(19, 2).bytes(), "=ROUND((C19*B20/(100-B20-B21-B22))*100)/100");
     EXPECT_EQ(table.GetCellText(22, 2).bytes(), "=SUM(C19..C22)");
     EXPECT_EQ(table.GetCellText(24, 0).bytes(), "Total Sales Price");
+    for (const int32_t row : {16, 17})
+        EXPECT_EQ(table.GetCellText(row, 2).bytes() + " " + std::to_string(table.GetCellNumberAccuracy(row, 2)),
+                  "0 2")
+            << "extra cost and packaging start at 0, as amounts: " << table.GetCellText(row, 0).bytes();
     // The costing rows in the list font's size, the job header above them in the column headers'.
     const int32_t costing = table.GetRowCount() - CostingSummarySheet::kCostingRowCount;
     for (int32_t r = costing - 4; r < table.GetRowCount(); ++r)

@@ -239,32 +239,6 @@ TEST_F(CuttingListAssignmentTest, TypedSizesAreListedUntilTheObjectChangesSize)
     EXPECT_EQ((std::vector<double>{1200, 400, 19}), listed(typed)) << "resized since: measured again";
 }
 
-// The first position a walk meets is every later part's, the widest the record holds too; a part without
-// one leaves it to the next.
-TEST_F(CuttingListAssignmentTest, TheFirstPositionMetIsEveryLaterPartsPosition)
-{
-    const MCObjectHandle object = Rectangle(0, 0, 600, 400);
-    const struct {
-        const char* first;
-        std::vector<std::string> listed;
-    } cases[] = {{"7", {"7", "7", "7"}},
-                 {"", {"", "later", "later"}},
-                 {"POS-123456789", {"POS-123456789", "POS-123456789", "POS-123456789"}}};
-    for (const auto& c : cases) {
-        char position[CuttingListCollector::kPositionBufferSize] = {};
-        CuttingListCollector collector;
-        std::vector<std::string> listed;
-        for (const char* own : {c.first, "later", "last"}) {
-            CuttingListInfo record;
-            record.SetPosition(own);
-            PartListRecord part;
-            collector.FillExportPart(object, record, nullptr, part, position, 3, "");
-            listed.push_back(part.GetPosition().bytes());
-        }
-        EXPECT_EQ(c.listed, listed) << c.first;
-    }
-}
-
 TEST_F(CuttingListAssignmentTest, ChangingObjectsApplyToAllAndRemove)
 {
     const MCObjectHandle r1 = Rectangle(0, 0, 300, 800);

@@ -207,13 +207,16 @@ TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
 
     // The object's NC information goes with the part.
     CNCInfo nc;
-    NCMacroSpec back;
+    NCMacroSpec front, back;
+    front.SetName("Front macro");
     back.SetName("Back macro");
+    nc.SetFrontMacro(front);
     nc.SetBackMacro(back);
     CuttingListCollector collector0;
     PartListRecord withNc;
     CuttingListInfo copy = r;
     collector0.FillExportPart(nullptr, copy, &nc, withNc, nullptr, -1, "");
+    EXPECT_EQ("Front macro", withNc.GetMacroSpec(0).GetName().bytes());
     EXPECT_EQ("Back macro", withNc.GetMacroSpec(1).GetName().bytes());
 
     r.SetMachining(8, 10, 12, 0, 6, 'b');

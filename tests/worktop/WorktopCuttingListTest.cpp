@@ -41,6 +41,21 @@ protected:
         SetWorktopThickness(worktop, 40);
         return worktop;
     }
+    // An L 40 thick: the front runs from the right end to the inner corner and down to the bottom end.
+    VWObjectHandle NewLWorktop()
+    {
+        const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
+        const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
+        SegmentVertices vertices;
+        for (const WorldPt& p : l)
+            vertices.Append(p);
+        WorktopSegmentCache(worktop).SetAll(
+            WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront,
+                             kWorktopEdgeFront, kWorktopEdgeLeft}),
+            vertices, SegmentVertices(), true);
+        SetWorktopThickness(worktop, 40);
+        return worktop;
+    }
     // Length, width, thickness and kind of each record, sorted.
     std::vector<std::vector<double>> Records(const VWObjectHandle& worktop)
     {
@@ -110,17 +125,7 @@ TEST_F(WorktopCuttingListTest, BoardsOfTheWholeWorktopAndOfItsPieces)
 
 TEST_F(WorktopCuttingListTest, ASeparateFrontProfileGivesStripsLongerAtTheConcaveCornerOnly)
 {
-    // An L: the front runs from the right end to the inner corner and down to the bottom end.
-    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
-    const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
-    SegmentVertices vertices;
-    for (const WorldPt& p : l)
-        vertices.Append(p);
-    WorktopSegmentCache(worktop).SetAll(
-        WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront,
-                         kWorktopEdgeLeft}),
-        vertices, SegmentVertices(), true);
-    SetWorktopThickness(worktop, 40);
+    const VWObjectHandle worktop = NewLWorktop();
     GiveTestProfile(d(), worktop);
     SetWorktopFlag15(worktop, true);
     SetWorktopBoolParameter(worktop, true, 8);
@@ -139,16 +144,7 @@ TEST_F(WorktopCuttingListTest, ASeparateFrontProfileGivesStripsLongerAtTheConcav
 // along the line from its first front point to its last.
 TEST_F(WorktopCuttingListTest, APieceAroundTheFrontsCornerIsMeasuredAlongItsFirstFrontEdge)
 {
-    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
-    const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
-    SegmentVertices vertices;
-    for (const WorldPt& p : l)
-        vertices.Append(p);
-    WorktopSegmentCache(worktop).SetAll(
-        WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront,
-                         kWorktopEdgeLeft}),
-        vertices, SegmentVertices(), true);
-    SetWorktopThickness(worktop, 40);
+    const VWObjectHandle worktop = NewLWorktop();
     VWPolyLineList pieces;
     pieces.push_back(std::make_unique<VWPolyLine>(
         std::vector<WorldPt>{{0, 0}, {0, 2000}, {1500, 2000}, {1500, 1400}, {600, 1400}, {600, 0}}));
