@@ -69,6 +69,16 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    // The records' lengths and widths, sorted, are those given.
+    void ExpectBoards(const VWObjectHandle& worktop, const std::vector<std::pair<double, double>>& boards)
+    {
+        const auto records = Records(worktop);
+        ASSERT_EQ(boards.size(), records.size());
+        for (size_t i = 0; i < boards.size(); ++i) {
+            EXPECT_NEAR(boards[i].first, records[i][0], 1e-6) << i;
+            EXPECT_NEAR(boards[i].second, records[i][1], 1e-6) << i;
+        }
+    }
     void Write(const VWObjectHandle& worktop, const VWPolyLineList& pieces)
     {
         LWWorktopEdges edges(worktop);
@@ -96,12 +106,7 @@ TEST_F(WorktopCuttingListTest, BoardsOfTheWholeWorktopAndOfItsPieces)
         pieces.push_back(std::make_unique<VWPolyLine>(std::vector<WorldPt>{
             turned(range.first, 0), turned(range.first, 600), turned(range.second, 600), turned(range.second, 0)}));
     Write(cut, pieces);
-    const auto records = Records(cut);
-    ASSERT_EQ(2u, records.size());
-    EXPECT_NEAR(1000, records[0][0], 1e-6);
-    EXPECT_NEAR(600, records[0][1], 1e-6);
-    EXPECT_NEAR(2000, records[1][0], 1e-6);
-    EXPECT_NEAR(600, records[1][1], 1e-6);
+    ExpectBoards(cut, {{1000, 600}, {2000, 600}});
 
     // A piece with a slanted end is measured by its raw board, the rectangle along its front edge.
     VWPolyLineList slanted;
@@ -150,12 +155,7 @@ TEST_F(WorktopCuttingListTest, APieceAroundTheFrontsCornerIsMeasuredAlongItsFirs
         std::vector<WorldPt>{{0, 0}, {0, 2000}, {1500, 2000}, {1500, 1400}, {600, 1400}, {600, 0}}));
     pieces.push_back(Box(1500, 1400, 3000, 2000));
     Write(worktop, pieces);
-    const auto records = Records(worktop);
-    ASSERT_EQ(2u, records.size());
-    EXPECT_NEAR(1500, records[0][0], 1e-6);
-    EXPECT_NEAR(600, records[0][1], 1e-6);
-    EXPECT_NEAR(1500, records[1][0], 1e-6);
-    EXPECT_NEAR(2000, records[1][1], 1e-6);
+    ExpectBoards(worktop, {{1500, 600}, {1500, 2000}});
 }
 
 TEST_F(WorktopCuttingListTest, MaterialGoesIntoEveryRecordOfACutWorktop)
