@@ -321,6 +321,39 @@ TEST_F(CatalogueTablesTest, FittingsFillTheirRecordOffsets)
     EXPECT_EQ(0, std::memcmp(before.Bytes(), record.Bytes(), FittingRecord::kRecordSize));
 }
 
+// A runner's record takes each of its catalogue values from its own column: a row whose columns all
+// differ shows one read from a neighbour's.
+TEST_F(CatalogueTablesTest, ARunnerRecordTakesEachValueFromItsOwnColumn)
+{
+    WriteData("Fittings/SlidersTech.txt",
+              "SL-T\tU\tV\t301\t402\t5.5\t60\t47\t18.5\t9.25\t10.5\t11.75\t12.25\t13.5\t14.75\t15.25\t16.5\tClipped\t"
+              "390\t2\t30\t400\tZG-450\tTest runner\t0\t270\t650\tG-FULL\t\t\t\t\r\n");
+    WriteData("Fittings/SlidersSales.txt", "SL-T\tTest runner 400\t21\t25\t0\tpiece\t1\tNordbeschlag\tNB-SLT\r\n");
+    FittingRecord runner;
+    ASSERT_TRUE(Auszuege().FillFittingRecord("SL-T", "NB-SLT", "Nordbeschlag", &runner));
+    const struct {
+        const char* value;
+        double got, expected;
+    } cases[] = {
+        {"runner length", runner.GetD1(), 402},  {"runner height", runner.GetD2(), 47},
+        {"runner width", runner.GetD3(), 18.5},  {"least unit depth", runner.GetD4(), 301},
+        {"side height", runner.GetD5(), 11.75},  {"front recess", runner.GetD7(), 12.25},
+        {"back recess", runner.GetD8(), 9.25},   {"clearance below", runner.GetD9(), 10.5},
+        {"side gap", runner.GetD10(), 5.5},      {"groove end", runner.GetD11(), 13.5},
+        {"side offset", runner.GetD12(), 14.75}, {"lower recess", runner.GetD13(), 15.25},
+        {"drilling position", runner.GetD32(), 16.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, c.got) << c.value;
+    EXPECT_EQ('U', runner.GetC1());
+    EXPECT_EQ('U', runner.GetC2());
+    EXPECT_EQ(1, runner.GetQuantity());
+    EXPECT_EQ("Test runner 400", runner.GetDescription().bytes());
+    EXPECT_EQ("NB-SLT", runner.GetOrderNumber().bytes());
+    EXPECT_EQ("Test runner", runner.GetT16().bytes());
+    EXPECT_EQ("Clipped", runner.GetT17().bytes());
+}
+
 TEST_F(CatalogueTablesTest, PriceRowsAreRetriedWithTheSupplierNumber)
 {
     db().Exec("INSERT INTO frontfixtures_sales (id, description, supplier, supplier_id) "

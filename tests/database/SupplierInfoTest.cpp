@@ -107,4 +107,10 @@ TEST_F(SupplierInfoTest, AMissingFileShowsNothing)
     EXPECT_TRUE(alerts().Records().empty());
 }
 
+TEST_F(SupplierInfoTest, AnEmptyFileHasNoInformationLines)
+{
+    WriteFileBytes(programDir() / "Libraries/lw/SupplierInfo.txt", "");
+    EXPECT_EQ(0, SupplierInfoPanel::GetMaxInfoLineCount());
+}
+
 }  // namespace

@@ -32,6 +32,8 @@ TEST_F(ClothesRailTablesTest, RailAndBearingFillTheirFields)
     FittingRecord bearing;
     ASSERT_TRUE(SchrankrohrAufhaenger().FillFittingRecord("CRB-T", "HS-CRBT", "Holm & Sohn", &bearing));
     EXPECT_EQ(2, bearing.GetQuantity());
+    EXPECT_EQ("Bearing hanging, 80 from top", bearing.GetDescription().bytes());
+    EXPECT_EQ("Holm & Sohn", bearing.GetSupplier().bytes());
     EXPECT_EQ(4, bearing.GetD16()) << "waste";
     EXPECT_EQ("Rail bearing top", bearing.GetT16().bytes());
     EXPECT_EQ("IGNORE", bearing.GetT17().bytes());

@@ -427,6 +427,13 @@ TEST_F(ConnectorTest, JointGeometryFromTheElementOrTheCarcassOutline)
         page.Init();
         EXPECT_DOUBLE_EQ(32, page.GetJointAngle()) << side;
     }
+    // A square outline's upper left and lower right carcass joints meet at a right angle: no slant.
+    for (const char side : {'l', 'R'}) {
+        Page page(&fUnit, &Fittings(), nullptr, kBoxx, side, -1, 'B');
+        page.SetCarcassOutline(&outline);
+        page.Init();
+        EXPECT_NEAR(0, page.GetJointAngle(), 1e-9) << side;
+    }
     Page plain(&fUnit, &Fittings(), nullptr, kBoxx, 'c', 0, 'B');
     plain.Init();
     EXPECT_DOUBLE_EQ(0, plain.GetJointAngle()) << "no outline, nothing computed";

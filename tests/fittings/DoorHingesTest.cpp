@@ -237,6 +237,35 @@ TEST_F(DoorHingesTest, TheDoorFavouriteCarriesTheHingeSetAndReadsItBack)
     EXPECT_EQ("2/11/HI-110/3/100 0 -100/6.000|9/11/MP-0-NB/3/100 0 -100/6.000", Records());
 }
 
+// The favourite's hinge count (3) stands for a door not laid out yet; a door with any height, a sliver
+// of one too, takes the count of that height, and its plates follow the hinges.
+TEST_F(DoorHingesTest, TheFavouritesHingeCountGivesWayToTheCountOfTheDoorsHeight)
+{
+    const struct {
+        double height;
+        int16_t hinges;
+    } cases[] = {{0, 3}, {0.5, 2}, {1.5, 2}, {720, 2}, {1700, 4}, {2100, 5}};
+    for (const auto& c : cases) {
+        std::ofstream(NativePath::ToNative(GetFavoritesFilePath("Door.txt")), std::ios::binary)
+            << "AnzahlTueren:1\r\nBeschlagseite:1\r\nBaenderArtikelNr Rechts:HI-110\r\n"
+               "BaenderBestellNr Rechts:NB-HI110\r\nBaenderLieferant Rechts:Nordbeschlag\r\n"
+               "BaenderAnzahl Rechts:3\r\nBaenderAbstand Rechts:100 0 -100\r\n"
+               "GrundplatteArtikelNr Rechts:MP-0-NB\r\nGrundplatteBestellNr Rechts:NB-MP0\r\n"
+               "GrundplatteLieferant Rechts:Nordbeschlag\r\nGrundplatteAnzahl Rechts:3\r\n"
+               "GrundplatteTopfAbstand Rechts:6\r\n";
+        NewDoor();
+        if (c.height > 0)
+            fNode->SetOutline(Extended2DPoly(600, c.height, 1));
+        EXPECT_EQ(1, Run([&](ui::Session& s) { s.ok(); }, "Default Favorite")) << c.height;
+        const FittingRecord* hinge = Fittings().FindDoorFitting(11, 2);
+        const FittingRecord* plate = Fittings().FindDoorFitting(11, 9);
+        ASSERT_TRUE(hinge && plate) << c.height;
+        EXPECT_EQ(c.hinges, hinge->GetQuantity()) << c.height;
+        EXPECT_EQ(c.hinges, plate->GetQuantity()) << c.height;
+        EXPECT_EQ(hinge->GetPositionsText(), plate->GetPositionsText()) << c.height;
+    }
+}
+
 TEST_F(DoorHingesTest, SymbolsBroughtInDuringTheDialogGoOnOkAndStayOnCancel)
 {
     auto has = [](const char* name) { return Host().Document().GetNamedObject(name) != nullptr; };

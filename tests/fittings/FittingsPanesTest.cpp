@@ -410,6 +410,7 @@ TEST_F(FittingsPanesTest, SearchTextDepthCheckAndThePaneWithoutGroupBindings)
     second.SetSecondThickness(16);
     driver().expect("DuebelDialog", [&](ui::Session& s) {
         EXPECT_EQ(15, s.control(102)->edgeBinding);
+        EXPECT_FALSE(fresh.DepthsDiffer()) << "no pin chosen: the empty depths are its defaults";
         s.select(202, int(fresh.GetListView().FindRowById("HS-WP835")));
         EXPECT_FALSE(fresh.DepthsDiffer());
         s.set(216, 12.0);

@@ -101,6 +101,25 @@ TEST_F(HingeDialogTest, SingleDoorStoresHingeAndPlateWithTheChosenCupDistance)
     EXPECT_EQ("2/12/X/0/0.000|9/11/MP-0-NB/3/6.000|2/11/HI-110/3/6.000", Records());
 }
 
+// The detail pane shows the picked hinge's opening angle and the unit its positions step by.
+TEST_F(HingeDialogTest, TheDetailPaneShowsThePickedHingesAngleAndDistanceUnit)
+{
+    db().Exec("UPDATE hinges SET distance_unit = 32 WHERE id = 'HI-110'");
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(16);
+    AnschlagTabView& pane = *dialog.GetHingePane();
+    std::string shown;
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        s.select(AnschlagTabView::kSupplierPopup, "Nordbeschlag");
+        s.select(AnschlagTabView::kHingeList, pane.GetHingeList().FindRowById("NB-HI110"));
+        shown = s.text(BaenderDetailView::kAngleItem).bytes() + " / " +
+                s.text(BaenderDetailView::kDistanceUnitItem).bytes();
+        s.cancel();
+    });
+    dialog.Run();
+    EXPECT_EQ("90.000000 / 32mm", shown);
+}
+
 TEST_F(HingeDialogTest, RightLeafStoresUnderTheOffsetAndKeepsTheOtherLeaf)
 {
     BaenderDialog left(&fUnit, &fNode, kDoor, 3, 90, BaenderDialog::kUsage, true, 1);
@@ -478,6 +497,36 @@ TEST_F(HingeRemoverTest, APlateStoredWithoutCupDistanceFiltersByItsHinges)
         s.cancel();
     });
     dialog.Run();
+}
+
+// The cup distance the door's set was stored with is the one the pane shows among the hinge's choices:
+// none shows the first of them, one they lack the last.
+TEST_F(HingeRemoverTest, TheStoredCupDistanceIsTheOneThePaneShows)
+{
+    const struct {
+        double stored;
+        const char* shown;
+    } cases[] = {{0, "5.000mm"}, {5, "5.000mm"}, {5.5, "5.500mm"}, {6, "6.000mm"}, {8, "6.000mm"}};
+    for (const auto& c : cases) {
+        Fittings().Clear();
+        AddSet("HI-110", "NB-HI110");
+        for (int16_t kind : {int16_t(2), int16_t(9)})
+            Fittings().Find(kDoor, 11, FittingList::kAnySide, kind)->SetD27(c.stored);
+        BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+        dialog.BuildHingesOnly(16);
+        std::string choices, shown;
+        driver().expect("BaenderDialog", [&](ui::Session& s) {
+            IHostLayoutDialogs& L = Host().LayoutDialogs();
+            for (int16_t i = 0; i < L.GetChoiceCount(dialog.GetDialogId(), BaenderDetailView::kCupDistancePopup); ++i)
+                choices += (i ? " " : "") +
+                           L.GetChoiceText(dialog.GetDialogId(), BaenderDetailView::kCupDistancePopup, i).bytes();
+            shown = s.text(BaenderDetailView::kCupDistancePopup).bytes();
+            s.cancel();
+        });
+        dialog.Run();
+        EXPECT_EQ("5.000mm 5.500mm 6.000mm", choices) << c.stored;
+        EXPECT_EQ(c.shown, shown) << c.stored;
+    }
 }
 
 // The opening angle the remover filters a door's hinges by is the one the hinge dialog offered them by: the

@@ -32,7 +32,7 @@ TEST(LevellerHeightFilterTest, TheRangeHoldsTheHeightOrThereIsNoRange)
         bool listed;
     } cases[] = {{120, "80", "110", false},   {120, "100", "150", true},      {120, "", "", true},
                  {120, "IGNORE", "ignore", true}, {kAnyPlinthHeight, "80", "110", true}, {80, "80", "110", true},
-                 {79.9, "80", "110", false}};
+                 {79.9, "80", "110", false}, {120, "0.5", "10", false}, {120, "-5", "0", true}};
     for (const auto& c : cases)
         EXPECT_EQ(c.listed, SockelHoehenverstellerFilter::HeightFits(c.height, c.lo, c.hi))
             << c.height << " " << c.lo << "-" << c.hi;

@@ -124,6 +124,23 @@ TEST_F(RunnerDialogTest, CancelKeepsTheRunnerAndRemoveThenOkLeavesNone)
 
 // The runner chosen for a drawer hands its clearance, and a concealed runner its side limit (side offset
 // less side gap), to the drawer's node; a Cancel leaves the node as it was.
+// Without a unit (the drawer page of the defaults has none) the picker lists and takes a runner but
+// has no list to store it in.
+TEST_F(RunnerDialogTest, WithoutAUnitARunnerIsPickedAndNothingStored)
+{
+    D dialog(nullptr, kCodeDRWZ, nullptr);
+    Concealed(dialog);
+    driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+        EXPECT_EQ("NB-SL450", Column(dialog.GetListView()));
+        s.select(D::kList, 0);
+        EXPECT_EQ("Concealed undermount", s.text(AuszuegeDetailView::kTypeItem).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(nullptr, dialog.GetResultRecord());
+    EXPECT_EQ(0, Runners());
+}
+
 TEST_F(RunnerDialogTest, OkHandsTheRunnerValuesToTheDrawer)
 {
     const struct {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -628,6 +629,35 @@ TEST_F(UnitFittingsTest, HingesAndConnectorsThatNoLongerFitAreRemoved)
     EXPECT_EQ("stored", Model()->GetFrontCode().bytes());
 }
 
+// A step of the chain that had to read the tree from the front code gives it back: the next reader lays
+// the fronts out on the unit's outline instead of taking the step's tree, which has none.
+TEST_F(UnitFittingsTest, AStepThatReadsTheTreeFromTheCodeLeavesNoTreeBehind)
+{
+    Model()->StoreTreeAsFrontCode();
+    Model()->FreeTree();
+    List().Add(Record(kFAUF, 2, ' ', 0, 4));
+    Fittings().Upgrade(206, *unit, nullptr);
+    EXPECT_EQ("FAUF2l|FAUF2L", Describe(List())) << "the middle side's record split by the tree read";
+    EXPECT_EQ(2, List().GetAt(0)->GetQuantity());
+    EXPECT_EQ(nullptr, Model()->GetRootNode());
+
+    *unit->GetOutline() = Extended2DPoly(600, 720, 1);
+    FrontNode* root = unit->GetLaidOutFrontNode(false);
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(600, std::round(root->GetOutlineBodyWidth()));
+}
+
+// A unit without a front division has no nodes: a record of one goes, the carcass's stay.
+TEST_F(UnitFittingsTest, WithoutAFrontDivisionTheRecordsOfNodesGo)
+{
+    unit->SetHasFrontDivision(false);
+    List().Add(Record(kDOOR, 1, ' ', 2));
+    List().Add(Record(kBOXX, -1, 'l', 0));
+    List().Add(Record(kFAUF, 2, 'l', 0));
+    EXPECT_EQ(2, Fittings().RemoveInvalidFittings(*unit, nullptr));
+    EXPECT_EQ("BOXX-1l", Describe(List()));
+}
+
 TEST_F(UnitFittingsTest, MiddleSideRecordsAreSplitPerSide)
 {
     for (const bool paired : {true, false}) {
@@ -699,6 +729,43 @@ TEST_F(UnitFittingsTest, BackFittingsAndTheBracketFollowTheCarcass)
         EXPECT_EQ(value < 19.5 ? 0 : 1, Fittings().CheckSuspensionBracket(*unit, nullptr)) << value;
         EXPECT_EQ(value < 19.5 ? 1 : 0, List().GetCount());
         EXPECT_FALSE(unit->HasTopNailer() || unit->HasBottomNailer());
+    }
+}
+
+// Each carcass part the back's fittings reach takes its own: a missing side, top (unless a back traverse
+// stands there) or bottom removes the records of its letter on the back pieces that meet it.
+TEST_F(UnitFittingsTest, EachMissingPartTakesTheBackFittingsOfItsLetter)
+{
+    unit->SetHasFrontDivision(false);
+    const struct {
+        const char* missing;
+        bool left, right, top, bottom, backTraverse;
+        std::vector<std::string> removed;
+    } cases[] = {
+        {"none", true, true, true, true, false, {}},
+        {"left side", false, true, true, true, false, {"BACK-5n", "BACK-7n", "BACK-8n"}},
+        {"right side", true, false, true, true, false, {"BACK-5o", "BACK-7o", "BACK-8o"}},
+        {"top", true, true, false, true, false, {"BACK-5t", "BACK-7t"}},
+        {"top, a back traverse there", true, true, false, true, true, {}},
+        {"bottom", true, true, true, false, false, {"BACK-5b", "BACK-8b"}},
+    };
+    for (const auto& c : cases) {
+        unit->SetHasLeftSide(c.left);
+        unit->SetHasRightSide(c.right);
+        unit->SetHasTopBoard(c.top);
+        unit->SetHasBottomBoard(c.bottom);
+        unit->SetHasBackTraverse(c.backTraverse);
+        List().Clear();
+        std::string kept;
+        for (const int32_t id : {-5, -6, -7, -8})
+            for (const char side : {'n', 'o', 't', 'b'}) {
+                List().Add(Record(kBACK, id, side, 12));
+                const std::string name = "BACK" + std::to_string(id) + side;
+                if (std::find(c.removed.begin(), c.removed.end(), name) == c.removed.end())
+                    kept += (kept.empty() ? "" : "|") + name;
+            }
+        EXPECT_EQ(int32_t(c.removed.size()), Fittings().RemoveBackFittingsOfMissingParts(*unit, nullptr)) << c.missing;
+        EXPECT_EQ(kept, Describe(List())) << c.missing;
     }
 }
 

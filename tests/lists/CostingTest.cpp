@@ -279,6 +279,8 @@ TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
     prefs.SetProvision(1);
     prefs.SetDiscount(3);
     prefs.SetVATSalesTax(19);
+    prefs.SetListFontSize(13);
+    prefs.SetColumnHeaderFontSize(10);
     TeileListe units;
     units.Append(UnitEntry("A", 600, 720, 560, 2));
     ZeitInfoListe times;
@@ -293,6 +295,15 @@ TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
     EXPECT_EQ(table.GetCellText(19, 2).bytes(), "=ROUND((C19*B20/(100-B20-B21-B22))*100)/100");
     EXPECT_EQ(table.GetCellText(22, 2).bytes(), "=SUM(C19..C22)");
     EXPECT_EQ(table.GetCellText(24, 0).bytes(), "Total Sales Price");
+    for (const int32_t row : {16, 17})
+        EXPECT_EQ(table.GetCellText(row, 2).bytes() + " " + std::to_string(table.GetCellNumberAccuracy(row, 2)),
+                  "0 2")
+            << "extra cost and packaging start at 0, as amounts: " << table.GetCellText(row, 0).bytes();
+    // The costing rows in the list font's size, the job header above them in the column headers'.
+    const int32_t costing = table.GetRowCount() - CostingSummarySheet::kCostingRowCount;
+    for (int32_t r = costing - 4; r < table.GetRowCount(); ++r)
+        for (int32_t c = 0; c < table.GetColumnCount(); ++c)
+            EXPECT_EQ(r < costing ? 10 : 13, table.GetCellTextSize(r, c)) << r << " " << c;
 
     auto round2 = [](double v) { return std::round(v * 100) / 100; };
     const double labour = 54 + round2(54 * 1.2);

@@ -951,6 +951,45 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
     EXPECT_EQ(Texts(empty), (Grid{{"7"}}));
 }
 
+// Each part kind marks its unit's row: plinth, finished back, scribe and finished side as flags, partitions
+// and shelves as counts; every other kind marks nothing.
+TEST_F(CuttingListTest, EachPartKindMarksItsUnitsRow)
+{
+    const TemplateTable t = Table({{"[ListStart]"},
+                                   {"[PlinthExists][FinishedBackExists][ScribeExists][DoublePanelExists] "
+                                    "[AmountPartitions] [AmountAdjustableShelves] [AmountFixedShelves]"},
+                                   {"[ListEnd]"}});
+    auto marks = [](int32_t type) -> std::string {
+        switch (type) {
+        case 7: case 37: case 38: case 39: case 40: return "X--- 0 0 0";
+        case 28: return "-X-- 0 0 0";
+        case 9: case 34: case 35: return "--X- 0 0 0";
+        case 10: case 36: return "---X 0 0 0";
+        case 5: case 23: return "---- 3 0 0";
+        case 2: case 22: return "---- 0 3 0";
+        case 11: return "---- 0 0 3";
+        default: return "---- 0 0 0";
+        }
+    };
+    for (int32_t type = 0; type <= 45; ++type) {
+        GenericTeilRecord u = Board();
+        u.unitName = "Base";
+        u.quantity = 1;
+        GenericTeilRecord p = Board();
+        p.unitName = "Base";
+        p.typeCode = type;
+        p.quantity = 3;
+        TeileListe units, parts;
+        units.Append(new GenericTeil(u));
+        parts.Append(new GenericTeil(p));
+        AVMoebelInfoListe list;
+        list.CollectUnits(units, parts);
+        ListTable out;
+        UnitListSheetWriter().FillUnitList(out, t, list, prefs, "Kitchen", true);
+        EXPECT_EQ(Texts(out), (Grid{{marks(type)}})) << type;
+    }
+}
+
 // Two identical units are one row of amount 2: its counts are those of one unit, the door counts from its
 // unit values as the shelves from its parts, which the parts list holds for both units.
 TEST_F(CuttingListTest, ARowOfIdenticalUnitsCountsShelvesAndDoorsPerUnit)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 
 #include "SingletonsFixture.h"
 #include "core/files/LWLogger.h"
@@ -137,6 +138,20 @@ TEST_F(ListSheetWriterTest, FormatCodesSetTheNumberFormat)
     w.SetCellInteger(t, r, 2, -3, 7);
     EXPECT_EQ(t.GetCellText(r, 2).bytes(), "-3");
     EXPECT_EQ(t.GetCellTrailer(r, 2).bytes(), " mm");
+
+    // Every code's decimals and unit as the sheet shows them (3, the currency, takes the preferences').
+    const struct {
+        int16_t accuracy;
+        const char* trailer;
+    } codes[] = {{2, ""},  {0, ""},     {2, " %"},        {2, ""}, {0, ""}, {2, " min"},
+                 {2, " h"}, {0, " mm"}, {4, " m"},         {6, " m2"}, {4, " ft."}, {6, " sq. ft."},
+                 {1, ""},  {3, ""},     {4, ""},          {6, ""}, {9, ""}};
+    for (int16_t code = 0; code < int16_t(std::size(codes)); ++code) {
+        w.SetNumberFormat(t, r, 3, code);
+        EXPECT_EQ(codes[code].accuracy, t.GetCellNumberAccuracy(r, 3)) << code;
+        EXPECT_EQ(codes[code].trailer, t.GetCellTrailer(r, 3).bytes()) << code;
+        EXPECT_EQ(2, t.GetCellNumberStyle(r, 3)) << code;
+    }
 }
 
 TEST_F(ListSheetWriterTest, ValueTexts)

@@ -207,13 +207,16 @@ TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
 
     // The object's NC information goes with the part.
     CNCInfo nc;
-    NCMacroSpec back;
+    NCMacroSpec front, back;
+    front.SetName("Front macro");
     back.SetName("Back macro");
+    nc.SetFrontMacro(front);
     nc.SetBackMacro(back);
     CuttingListCollector collector0;
     PartListRecord withNc;
     CuttingListInfo copy = r;
     collector0.FillExportPart(nullptr, copy, &nc, withNc, nullptr, -1, "");
+    EXPECT_EQ("Front macro", withNc.GetMacroSpec(0).GetName().bytes());
     EXPECT_EQ("Back macro", withNc.GetMacroSpec(1).GetName().bytes());
 
     r.SetMachining(8, 10, 12, 0, 6, 'b');
@@ -609,6 +612,11 @@ TEST_F(FittingPartsCatalogueTest, ACasesOwnBarrelAndTheBarrelsKeyAreBoughtWithIt
                                 "LK-1: RC-LK1 / Riegel & Co / Key, keyed alike"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), e), texts.end()) << e << "\nin:\n" << Joined(texts);
     EXPECT_EQ(4u, texts.size()) << "the case, its collar, barrel and key\n" << Joined(texts);
+    // Barrel, key and collar are listed in the lock accessories' construction group.
+    const std::vector<std::string> groups =
+        Rows(cabinet, [](const PartListRecord& p) { return p.GetItemId().bytes() + "|" + std::to_string(p.GetUnitGroup()); });
+    for (const std::string e : {"LB-1|1030", "LK-1|1030", "LR-1|1030"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), e), groups.end()) << e << "\nin:\n" << Joined(groups);
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ protected:
         SetWorktopThickness(worktop, 40);
         return worktop;
     }
+    // An L 40 thick: the front runs from the right end to the inner corner and down to the bottom end.
+    VWObjectHandle NewLWorktop()
+    {
+        const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
+        const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
+        SegmentVertices vertices;
+        for (const WorldPt& p : l)
+            vertices.Append(p);
+        WorktopSegmentCache(worktop).SetAll(
+            WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront,
+                             kWorktopEdgeFront, kWorktopEdgeLeft}),
+            vertices, SegmentVertices(), true);
+        SetWorktopThickness(worktop, 40);
+        return worktop;
+    }
     // Length, width, thickness and kind of each record, sorted.
     std::vector<std::vector<double>> Records(const VWObjectHandle& worktop)
     {
@@ -53,6 +68,16 @@ protected:
         }
         std::sort(out.begin(), out.end());
         return out;
+    }
+    // The records' lengths and widths, sorted, are those given.
+    void ExpectBoards(const VWObjectHandle& worktop, const std::vector<std::pair<double, double>>& boards)
+    {
+        const auto records = Records(worktop);
+        ASSERT_EQ(boards.size(), records.size());
+        for (size_t i = 0; i < boards.size(); ++i) {
+            EXPECT_NEAR(boards[i].first, records[i][0], 1e-6) << i;
+            EXPECT_NEAR(boards[i].second, records[i][1], 1e-6) << i;
+        }
     }
     void Write(const VWObjectHandle& worktop, const VWPolyLineList& pieces)
     {
@@ -81,12 +106,7 @@ TEST_F(WorktopCuttingListTest, BoardsOfTheWholeWorktopAndOfItsPieces)
         pieces.push_back(std::make_unique<VWPolyLine>(std::vector<WorldPt>{
             turned(range.first, 0), turned(range.first, 600), turned(range.second, 600), turned(range.second, 0)}));
     Write(cut, pieces);
-    const auto records = Records(cut);
-    ASSERT_EQ(2u, records.size());
-    EXPECT_NEAR(1000, records[0][0], 1e-6);
-    EXPECT_NEAR(600, records[0][1], 1e-6);
-    EXPECT_NEAR(2000, records[1][0], 1e-6);
-    EXPECT_NEAR(600, records[1][1], 1e-6);
+    ExpectBoards(cut, {{1000, 600}, {2000, 600}});
 
     // A piece with a slanted end is measured by its raw board, the rectangle along its front edge.
     VWPolyLineList slanted;
@@ -110,17 +130,7 @@ TEST_F(WorktopCuttingListTest, BoardsOfTheWholeWorktopAndOfItsPieces)
 
 TEST_F(WorktopCuttingListTest, ASeparateFrontProfileGivesStripsLongerAtTheConcaveCornerOnly)
 {
-    // An L: the front runs from the right end to the inner corner and down to the bottom end.
-    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
-    const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
-    SegmentVertices vertices;
-    for (const WorldPt& p : l)
-        vertices.Append(p);
-    WorktopSegmentCache(worktop).SetAll(
-        WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront,
-                         kWorktopEdgeLeft}),
-        vertices, SegmentVertices(), true);
-    SetWorktopThickness(worktop, 40);
+    const VWObjectHandle worktop = NewLWorktop();
     GiveTestProfile(d(), worktop);
     SetWorktopFlag15(worktop, true);
     SetWorktopBoolParameter(worktop, true, 8);
@@ -133,6 +143,19 @@ TEST_F(WorktopCuttingListTest, ASeparateFrontProfileGivesStripsLongerAtTheConcav
         if (r[1] == 30)
             strips.push_back({r[0], r[2]});
     EXPECT_EQ((std::vector<std::vector<double>>{{1400 + 30, 40}, {2400 + 30, 40}}), strips);
+}
+
+// A piece holding the front's inner corner of an L is measured along the front edge it starts with, not
+// along the line from its first front point to its last.
+TEST_F(WorktopCuttingListTest, APieceAroundTheFrontsCornerIsMeasuredAlongItsFirstFrontEdge)
+{
+    const VWObjectHandle worktop = NewLWorktop();
+    VWPolyLineList pieces;
+    pieces.push_back(std::make_unique<VWPolyLine>(
+        std::vector<WorldPt>{{0, 0}, {0, 2000}, {1500, 2000}, {1500, 1400}, {600, 1400}, {600, 0}}));
+    pieces.push_back(Box(1500, 1400, 3000, 2000));
+    Write(worktop, pieces);
+    ExpectBoards(worktop, {{1500, 600}, {1500, 2000}});
 }
 
 TEST_F(WorktopCuttingListTest, MaterialGoesIntoEveryRecordOfACutWorktop)

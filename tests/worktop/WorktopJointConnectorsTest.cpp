@@ -97,6 +97,30 @@ TEST_F(WorktopJointConnectorsTest, ConnectorsLieAlongTheCutByTheDistancesText)
     EXPECT_TRUE(none.empty());
 }
 
+// A connector takes its width, length and height from its article's symbol, as the accessory list shows
+// them; without a symbol it has none.
+TEST_F(WorktopJointConnectorsTest, AConnectorMeasuresItsArticlesSymbol)
+{
+    WorktopPieces pieces(fWorktop, fEdges.get(), false);
+    WorktopSawCuts cuts{Placed(0, {1500, 0}, {1500, 600})};
+    WorktopAccessoryEntries bare{Connector(0)};
+    pieces.PlaceJointConnectors(cuts, bare);
+    ASSERT_EQ(3u, bare.size());
+    EXPECT_EQ((std::vector<double>{0, 0, 0}),
+              (std::vector<double>{bare[0].GetWidth(), bare[0].GetLength(), bare[0].GetHeight()}));
+
+    MCObjectHandle definition = d().CreateSymbolDefinition("J65", nullptr);
+    MCObjectHandle rect = d().CreateRectangle(WorldRect(65, 0, 0, 30));
+    MCObjectHandle body = d().CreateExtrude(0, 12);
+    d().AddToContainer(rect, body);
+    d().AddToContainer(body, definition);
+    WorktopAccessoryEntries entries{Connector(0)};
+    pieces.PlaceJointConnectors(cuts, entries);
+    ASSERT_EQ(3u, entries.size());
+    for (const WorktopAccessoryEntry& e : entries)
+        EXPECT_EQ((std::vector<double>{30, 65, 12}), (std::vector<double>{e.GetWidth(), e.GetLength(), e.GetHeight()}));
+}
+
 TEST_F(WorktopJointConnectorsTest, ANewCutDropsTheCutItCrossesAndTheRestAreRenumbered)
 {
     LWWorktopConnectorsList list(fWorktop);

@@ -243,6 +243,8 @@ TEST_F(ZubehoerAuswahlDialogTest, DistanceTextsCountTheirValuesAndFollowTheAmoun
     } builds[] = {
         {5, "80 0 -80", "80 0 0 0 -80"}, {2, "80", "80 -80"},  {3, "80", "80 0 -80"}, {1, "80 0 -80", "80"},
         {0, "80 0 -80", "80"},           {2, "-80", "-80 80"}, {2, "", ""},
+        // The far end is the first distance negated: one leading minus sign goes, else one is put before it.
+        {2, "--80", "--80 -80"},         {3, "8-0", "8-0 0 -8-0"},
     };
     for (const auto& b : builds)
         EXPECT_EQ(b.built, BuildDistanceText(b.amount, TXString(b.text)).bytes()) << b.amount << " " << b.text;

@@ -328,6 +328,17 @@ void SQLiteTablePopulator::AppendValue(size_t item)
     bound.values.push_back(field);
 }
 
+void SQLiteTablePopulator::AppendKeptValues()
+{
+    // Walked by the columns, not by an index: a line may hold fewer fields or more (a missing one reads empty).
+    size_t item = 0;
+    for (const Column& column : fParsed) {
+        if (!column.ignore)
+            AppendValue(item);
+        ++item;
+    }
+}
+
 void SQLiteTablePopulator::AppendKeyValues()
 {
     for (const KeyColumn& key : fKeys) {
@@ -425,10 +436,7 @@ int SQLiteTablePopulator::InsertRow()
         fInsertSQL = "INSERT INTO " + fQuotedTable + " VALUES (" + marks + ")";
     }
     fBound->Clear();
-    for (size_t i = 0; i < fParsed.size(); ++i) {
-        if (!fParsed[i].ignore)
-            AppendValue(i);
-    }
+    AppendKeptValues();
     return Run(*fInsert, fInsertSQL);
 }
 
@@ -459,10 +467,7 @@ int SQLiteTablePopulator::UpdateRow()
         fUpdateSQL = "UPDATE " + fQuotedTable + " SET " + sets + fWhere;
     }
     fBound->Clear();
-    for (size_t i = 0; i < fParsed.size(); ++i) {
-        if (!fParsed[i].ignore)
-            AppendValue(i);
-    }
+    AppendKeptValues();
     AppendKeyValues();
     return Run(*fUpdate, fUpdateSQL);
 }

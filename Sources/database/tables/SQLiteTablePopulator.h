@@ -76,6 +76,8 @@ private:
     void SplitFields(std::string_view line);
     // Binds field n of the current line formatted by the type of column item n.
     void AppendValue(size_t item);
+    // The values of the columns not ignored, in their order.
+    void AppendKeptValues();
     void AppendKeyValues();
     int Run(SQLiteCursor& statement, const TXString& sql);
     bool KeyRowExists();
