@@ -520,19 +520,22 @@ TEST_F(CarcassFittingsTest, ALeaningSideTakesNoRowAStraightOneInTwoPiecesTakesTh
     fUnit.SetHoleRowDistanceFront(37);
     fUnit.SetHoleRowDistanceBack(37);
     fUnit.SetHasBackHoleRow(true);
-    std::set<double> grid;  // 9.5 up by 32, none within 5 of the seam at 360, the last 19 + 19.5 below the top
-    for (double h = 41.5; h < 682; h += 32)
-        if (std::fabs(h - 360) >= 5)
+    // The top over the sides: the pieces below it keep their holes up to a diameter below the seam.
+    fUnit.SetCornerKindTopLeft('B');
+    fUnit.SetCornerKindTopRight('B');
+    std::set<double> grid;  // 9.5 up by 32, none within 5 of the seam at 340, the last 5 under the top's joint
+    for (double h = 41.5; h < 650; h += 32)
+        if (std::fabs(h - 340) >= 5)
             grid.insert(h);
     for (bool bentLeft : {true, false}) {
         SCOPED_TRACE(bentLeft ? "left bent" : "right bent");
         const double l = bentLeft ? -60 : 0, r = bentLeft ? 600 : 660;
         Extended2DPoly o;
-        o.AppendEdge(WorldPt(0, 0), WorldPt(l, 360), 3);
-        o.AppendEdge(WorldPt(l, 360), WorldPt(0, 720), 3);
+        o.AppendEdge(WorldPt(0, 0), WorldPt(l, 340), 3);
+        o.AppendEdge(WorldPt(l, 340), WorldPt(0, 720), 3);
         o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
-        o.AppendEdge(WorldPt(600, 720), WorldPt(r, 360), 4);
-        o.AppendEdge(WorldPt(r, 360), WorldPt(600, 0), 4);
+        o.AppendEdge(WorldPt(600, 720), WorldPt(r, 340), 4);
+        o.AppendEdge(WorldPt(r, 340), WorldPt(600, 0), 4);
         o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
         fOutline = o;
         fOutline.StoreReferencePoints();
@@ -545,7 +548,7 @@ TEST_F(CarcassFittingsTest, ALeaningSideTakesNoRowAStraightOneInTwoPiecesTakesTh
                 EXPECT_NEAR(bentLeft ? 641 : 19, d.at.x, 1e-9) << "on its inner face";
                 runs.insert({std::round(d.at.y * 100) / 100, std::round(d.at.z * 100) / 100});
             }
-        EXPECT_EQ((std::set<std::pair<double, double>>{{37, 41.5}, {37, 393.5}, {523, 41.5}, {523, 393.5}}), runs)
+        EXPECT_EQ((std::set<std::pair<double, double>>{{37, 41.5}, {37, 361.5}, {523, 41.5}, {523, 361.5}}), runs)
             << "a run on each piece";
         std::set<double> depths, heights;
         Holes(fLast, depths, heights);
