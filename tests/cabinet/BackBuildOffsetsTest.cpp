@@ -170,4 +170,48 @@ TEST_F(BackBuildOffsetsTest, AMitredBackMeetsATopBoardOrATraverseInAMitre)
     }
 }
 
+// Its side edges meet the sides in mitres, each as deep as its own side: the inner face stops the left
+// side's 19 and the right side's 16 in from the outer face's ends; a missing side leaves its edge square.
+TEST_F(BackBuildOffsetsTest, AMitredBackMeetsEachSideInAMitreOfThatSidesThickness)
+{
+    const struct {
+        bool left, right;
+        double inner[2], outer[2];  // x of the inner and the outer face's ends
+    } cases[] = {{true, true, {19, 584}, {0, 600}}, {false, true, {0, 584}, {0, 600}}, {true, false, {19, 600}, {0, 600}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << c.right);
+        CabinetUnit unit;
+        Extended2DPoly outline = FrontOutline(unit);
+        unit.SetLeftSideThickness(19);
+        unit.SetRightSideThickness(16);
+        unit.SetHasLeftSide(c.left);
+        unit.SetHasRightSide(c.right);
+        BackRecord& r = *unit.GetBackModel()->GetRecord();
+        r.SetKind(BackRecord::kMitred);
+        r.SetBackThickness(8);
+        unit.GetBackModel()->Build(&outline, NewCabinet());
+        ASSERT_NE(nullptr, unit.GetBackModel()->GetBackObject());
+        std::vector<WorldPt3> points;
+        CollectVertices(CADObject(unit.GetBackModel()->GetBackObject()), points);
+        ASSERT_FALSE(points.empty());
+        double front = 1e9, back = -1e9;
+        for (const WorldPt3& p : points) {
+            front = std::min(front, p.y);
+            back = std::max(back, p.y);
+        }
+        double inner[2] = {1e9, -1e9}, outer[2] = {1e9, -1e9};
+        for (const WorldPt3& p : points) {
+            double* ends = std::fabs(p.y - front) < 1e-6 ? inner : std::fabs(p.y - back) < 1e-6 ? outer : nullptr;
+            if (ends) {
+                ends[0] = std::min(ends[0], p.x);
+                ends[1] = std::max(ends[1], p.x);
+            }
+        }
+        EXPECT_NEAR(c.inner[0], inner[0], 1e-6);
+        EXPECT_NEAR(c.inner[1], inner[1], 1e-6);
+        EXPECT_NEAR(c.outer[0], outer[0], 1e-6);
+        EXPECT_NEAR(c.outer[1], outer[1], 1e-6);
+    }
+}
+
 }  // namespace
