@@ -568,3 +568,22 @@ TEST_F(CarcassFittingsTest, ALeaningSideTakesNoRowAStraightOneInTwoPiecesTakesTh
         middle += d.kind == 19 && std::fabs(d.at.y - 237) < 1e-6;
     EXPECT_EQ(2, middle) << "a middle run on each piece";
 }
+
+// Both sides keep the row a hole's diameter clear of the bottom board they stand on, whatever the count of
+// the side's pieces: a first hole 1 above the bottom's face is left out on the right side as on the left.
+TEST_F(CarcassFittingsTest, BothSidesKeepTheirRowsClearOfTheBottomTheyStandOn)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetCornerKindBottomLeft('B');
+    fUnit.SetCornerKindBottomRight('B');
+    for (const auto& [start, first] : std::vector<std::pair<double, double>>{{20, 52}, {25, 25}}) {
+        fUnit.SetEnteredGridStartOffset(start);
+        std::map<int, double> lowest;  // by side
+        for (const Drilling& d : Regenerate())
+            if (d.kind == 19 && std::fabs(d.at.y - 37) < 1e-6)
+                lowest[d.item] = lowest.count(d.item) ? std::min(lowest[d.item], d.at.z) : d.at.z;
+        EXPECT_EQ((std::map<int, double>{{0, first}, {31, first}}), lowest) << "the grid from " << start;
+    }
+}
