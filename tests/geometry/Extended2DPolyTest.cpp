@@ -512,6 +512,46 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
     EXPECT_FALSE(ell.HasBuildableSideRuns()) << "but six front edges and one side make no unit";
 }
 
+// A corner is oblique when either side meeting the back (the top of a front view) slants, one alone
+// enough; two back (top) edges count as oblique even with square corners. Kind 0 asks the left and right
+// sides, kind 2 the top and bottom.
+TEST(Extended2DPolyPlacement, ObliqueBackAndTopCornersTakeOneSlantedSideOrTwoEdges)
+{
+    const int32_t L = kSideLeft, B = kSideBack, R = kSideRight, F = kSideFront, T = kSideTop, U = kSideBottom;
+    struct Case {
+        const char* what;
+        std::vector<WorldPt> corners;
+        std::vector<int32_t> codes;
+        int kind;
+        bool back, top;
+    };
+    const Case cases[] = {
+        {"a plan rectangle", {{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {L, B, R, F}, 0, false, false},
+        {"the left side slanted", {{0, 0}, {-100, 500}, {800, 500}, {800, 0}}, {L, B, R, F}, 0, true, false},
+        {"the right side slanted", {{0, 0}, {0, 500}, {800, 500}, {900, 0}}, {L, B, R, F}, 0, true, false},
+        {"two back edges in line", {{0, 0}, {0, 500}, {400, 500}, {800, 500}, {800, 0}}, {L, B, B, R, F}, 0, true,
+         false},
+        {"a side view", {{0, 0}, {0, 100}, {100, 100}, {100, 0}}, {F, T, B, U}, 2, false, false},
+        {"its top slanted", {{0, 0}, {0, 100}, {100, 120}, {100, 0}}, {F, T, B, U}, 2, true, false},
+        {"its bottom slanted", {{0, -20}, {0, 100}, {100, 100}, {100, 0}}, {F, T, B, U}, 2, true, false},
+        {"a front view", {{0, 0}, {0, 100}, {200, 100}, {200, 0}}, {L, T, R, U}, 1, false, false},
+        {"its left side slanted", {{0, 0}, {-20, 100}, {200, 100}, {200, 0}}, {L, T, R, U}, 1, false, true},
+        {"its right side slanted", {{0, 0}, {0, 100}, {200, 100}, {220, 0}}, {L, T, R, U}, 1, false, true},
+        {"two top edges in line", {{0, 0}, {0, 100}, {100, 100}, {200, 100}, {200, 0}}, {L, T, T, R, U}, 1, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Extended2DPoly o;
+        for (size_t i = 0; i < c.corners.size(); ++i)
+            o.AppendEdge(c.corners[i], c.corners[(i + 1) % c.corners.size()], c.codes[i]);
+        o.SetKind(c.kind);
+        o.ComputeEdgeNormals();
+        EXPECT_EQ(c.back, o.HasObliqueBackCorners());
+        EXPECT_EQ(c.top, o.HasObliqueTopCorners());
+    }
+}
+
 TEST(Extended2DPolyPlacement, CornerAndShapeTests)
 {
     Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
