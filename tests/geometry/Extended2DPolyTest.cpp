@@ -552,6 +552,33 @@ TEST(Extended2DPolyPlacement, ObliqueBackAndTopCornersTakeOneSlantedSideOrTwoEdg
     }
 }
 
+// The extents span every corner of the edges given, one edge alone too (an open chain the editor holds).
+TEST(Extended2DPolyModel, ExtentsSpanTheCornersOfEveryEdge)
+{
+    struct Case {
+        const char* what;
+        std::vector<WorldPt> points;  // a chain: edge i from point i to point i + 1
+        double minX, maxX, minY, maxY;
+    };
+    const Case cases[] = {
+        {"one edge", {{100, 50}, {300, 20}}, 100, 300, 20, 50},
+        {"a triangle starting at neither extreme", {{50, 10}, {120, 90}, {-30, 40}, {50, 10}}, -30, 120, 10, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Extended2DPoly o;
+        o.SetEdgeCount(0);
+        for (size_t i = 0; i + 1 < c.points.size(); ++i)
+            o.AppendEdge(c.points[i], c.points[i + 1], kSideNone);
+        double minX = 0, maxX = 0, minY = 0, maxY = 0;
+        o.GetExtents(minX, maxX, minY, maxY);
+        EXPECT_EQ(c.minX, minX);
+        EXPECT_EQ(c.maxX, maxX);
+        EXPECT_EQ(c.minY, minY);
+        EXPECT_EQ(c.maxY, maxY);
+    }
+}
+
 TEST(Extended2DPolyPlacement, CornerAndShapeTests)
 {
     Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
