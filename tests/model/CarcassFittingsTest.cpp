@@ -121,6 +121,23 @@ protected:
             n += d.kind == kind && (letter == 0 || d.letter == letter);
         return n;
     }
+    // A front outline 600 x 720 whose left (or right) edge bends 60 outwards at the height given, the other
+    // side's edge straight with a vertex at the same height.
+    void BendOneSide(bool left, double height)
+    {
+        const double l = left ? -60 : 0, r = left ? 600 : 660;
+        Extended2DPoly o;
+        o.AppendEdge(WorldPt(0, 0), WorldPt(l, height), 3);
+        o.AppendEdge(WorldPt(l, height), WorldPt(0, 720), 3);
+        o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
+        o.AppendEdge(WorldPt(600, 720), WorldPt(r, height), 4);
+        o.AppendEdge(WorldPt(r, height), WorldPt(600, 0), 4);
+        o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
+        fOutline = o;
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 660, 720, 560);
+        fOutline.ComputeEdgeNormals();
+    }
     CabinetUnit fUnit;
     Extended2DPoly fOutline;
     MCObjectHandle fLast = nullptr;
@@ -396,18 +413,7 @@ TEST_F(CarcassFittingsTest, ABentSidesSeamTakesItsDowels)
     for (const Case& c : {Case{'m', true}, Case{'s', false}}) {
         SCOPED_TRACE(c.letter);
         fUnit.GetFittings()->GetList().Clear();
-        const double l = c.bentLeft ? -60 : 0, r = c.bentLeft ? 600 : 660;
-        Extended2DPoly o;
-        o.AppendEdge(WorldPt(0, 0), WorldPt(l, 360), 3);
-        o.AppendEdge(WorldPt(l, 360), WorldPt(0, 720), 3);
-        o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
-        o.AppendEdge(WorldPt(600, 720), WorldPt(r, 360), 4);
-        o.AppendEdge(WorldPt(r, 360), WorldPt(600, 0), 4);
-        o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
-        fOutline = o;
-        fOutline.StoreReferencePoints();
-        fUnit.SetDimensions(fOutline, 660, 720, 560);
-        fOutline.ComputeEdgeNormals();
+        BendOneSide(c.bentLeft, 360);
         AddJoint(c.letter);
         const std::vector<Drilling> all = Regenerate();
         std::vector<double> depths;
@@ -529,18 +535,7 @@ TEST_F(CarcassFittingsTest, ALeaningSideTakesNoRowAStraightOneInTwoPiecesTakesTh
             grid.insert(h);
     for (bool bentLeft : {true, false}) {
         SCOPED_TRACE(bentLeft ? "left bent" : "right bent");
-        const double l = bentLeft ? -60 : 0, r = bentLeft ? 600 : 660;
-        Extended2DPoly o;
-        o.AppendEdge(WorldPt(0, 0), WorldPt(l, 340), 3);
-        o.AppendEdge(WorldPt(l, 340), WorldPt(0, 720), 3);
-        o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
-        o.AppendEdge(WorldPt(600, 720), WorldPt(r, 340), 4);
-        o.AppendEdge(WorldPt(r, 340), WorldPt(600, 0), 4);
-        o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
-        fOutline = o;
-        fOutline.StoreReferencePoints();
-        fUnit.SetDimensions(fOutline, 660, 720, 560);
-        fOutline.ComputeEdgeNormals();
+        BendOneSide(bentLeft, 340);
         std::set<std::pair<double, double>> runs;  // depth and height of each run's first hole
         for (const Drilling& d : Regenerate())
             if (d.kind == 19) {
