@@ -1213,8 +1213,15 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
         return index;
     };
     // Pieces that follow one another in depth each hold a segment of the row edge; pieces one above the
-    // other (where the front outline's side bends) each run the whole depth and take every row.
-    const bool stacked = e.GetSegmentCount() < std::min(pieces, 3);
+    // other (where the front outline's side bends) each run the whole depth and take every row. The right
+    // side lists its last piece twice: only pieces with a body count.
+    int built = 0;
+    for (int i = 0; i < pieces && i < 3; ++i) {
+        BoxBody body = left ? leftSide->GetPieceBody(i) : rightSide->GetPieceBody(i);
+        body.UpdateBounds();
+        built += body.GetMaxY() > body.GetMinY() ? 1 : 0;
+    }
+    const bool stacked = built > 1 && e.GetSegmentCount() < built;
     const char corner = left ? 'l' : 'r';
     KeepRowBetweenBoards(rows, left, pieces, stacked);
     for (int i = 0; i < pieces && i < 3; ++i) {
