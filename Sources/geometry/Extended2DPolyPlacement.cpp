@@ -345,8 +345,16 @@ bool Extended2DPoly::AssignSidesAroundFrontRecess()
     if (!isCorner(fStartPoints[first]) || !isCorner(fEndPoints[last]))
         return false;
     const int recess = (last - first + n) % n + 1;
-    const int others = n - recess - 2;
-    if (recess > kMaxEdgesPerSide || others < 1 || others > kMaxEdgesPerSide)
+    // An arm's end runs from the recess to the next corner of the hull: a vertex on its line splits it
+    // into pieces of the same side.
+    int left = 1, right = 1;
+    while (left < n && !isCorner(fEndPoints[(last + left) % n]))
+        ++left;
+    while (right < n && !isCorner(fStartPoints[(first + n - right) % n]))
+        ++right;
+    const int others = n - recess - left - right;
+    if (recess > kMaxEdgesPerSide || left > kMaxEdgesPerSide || right > kMaxEdgesPerSide || others < 1 ||
+        others > kMaxEdgesPerSide)
         return false;
     // Its opening, the hull edge across it, has to face the front half: a recess at the back or the side
     // is no front.
@@ -359,8 +367,10 @@ bool Extended2DPoly::AssignSidesAroundFrontRecess()
         fSideCodes[k] = kSideBack;
     for (int k = 0; k < recess; ++k)
         fSideCodes[(first + k) % n] = kSideFront;
-    fSideCodes[(first + n - 1) % n] = kSideRight;
-    fSideCodes[(last + 1) % n] = kSideLeft;
+    for (int k = 1; k <= right; ++k)
+        fSideCodes[(first + n - k) % n] = kSideRight;
+    for (int k = 1; k <= left; ++k)
+        fSideCodes[(last + k) % n] = kSideLeft;
     return true;
 }
 

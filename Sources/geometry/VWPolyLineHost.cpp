@@ -160,7 +160,6 @@ void VWPolyLine::OffsetByHost(double distance, bool closed)
     IHostDocument& doc = GeometryHostDocument();
     MCObjectHandle h = CreateHostObjectWithArcs(closed);
     MCObjectHandle o = doc.OffsetPolygon(h, distance);
-    fVertices.clear();
     VWPolyLine result;
     if (o)
         result.AppendFromHostObject(o);

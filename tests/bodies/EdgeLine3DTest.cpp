@@ -265,3 +265,22 @@ TEST(EdgeLine3D, AppendAndPrepend)
     ExpectPoint(full.GetEndPoint(), 9, 9, 9);
     ExpectPoint(full.GetPoint(1), 10, 0, 0);
 }
+
+// The direction of segment i, -1 naming the last; an edge set to the origin is one point there.
+TEST(EdgeLine3D, DirectionAtASegmentAndTheOriginEdge)
+{
+    const EdgeLine3D e = ThreeSegments();
+    const struct {
+        int index;
+        double x, y, z;
+    } cases[] = {{0, 1, 0, 0}, {1, 0, 1, 0}, {2, 0, 0, 1}, {-1, 0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        ExpectPoint(e.GetDirectionAt(c.index), c.x, c.y, c.z);
+    }
+    EdgeLine3D origin = ThreeSegments();
+    origin.SetToOrigin();
+    ASSERT_EQ(1, origin.GetSegmentCount());
+    ExpectPoint(origin.GetStartPoint(), 0, 0, 0);
+    ExpectPoint(origin.GetEndPoint(), 0, 0, 0);
+}

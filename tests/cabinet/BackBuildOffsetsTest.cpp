@@ -17,7 +17,34 @@
 
 namespace {
 
-class BackBuildOffsetsTest : public BoardPartFixture {};
+class BackBuildOffsetsTest : public BoardPartFixture {
+protected:
+    // A mitred back 8 thick built on the unit: the drawn points (x, depth, height) of its inner face, at the
+    // smaller depth, and of its outer face.
+    void BuildMitredBack(CabinetUnit& unit, Extended2DPoly& outline, std::vector<WorldPt3>& inner,
+                         std::vector<WorldPt3>& outer)
+    {
+        BackRecord& r = *unit.GetBackModel()->GetRecord();
+        r.SetKind(BackRecord::kMitred);
+        r.SetBackThickness(8);
+        unit.GetBackModel()->Build(&outline, NewCabinet());
+        ASSERT_NE(nullptr, unit.GetBackModel()->GetBackObject());
+        std::vector<WorldPt3> points;
+        CollectVertices(CADObject(unit.GetBackModel()->GetBackObject()), points);
+        ASSERT_FALSE(points.empty());
+        double front = 1e9, back = -1e9;
+        for (const WorldPt3& p : points) {
+            front = std::min(front, p.y);
+            back = std::max(back, p.y);
+        }
+        for (const WorldPt3& p : points) {
+            if (std::fabs(p.y - front) < 1e-6)
+                inner.push_back(p);
+            else if (std::fabs(p.y - back) < 1e-6)
+                outer.push_back(p);
+        }
+    }
+};
 
 enum Captured : unsigned { kNo = 0, kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kAll = 15 };
 enum Traverse { kNoTraverse, kFlat, kRotated };
@@ -142,31 +169,48 @@ TEST_F(BackBuildOffsetsTest, AMitredBackMeetsATopBoardOrATraverseInAMitre)
         Extended2DPoly outline = FrontOutline(unit);
         unit.SetHasTopBoard(c.topBoard);
         unit.GetInteriorModel()->GetRecord()->SetHasBackTraverse(c.traverse);
-        BackRecord& r = *unit.GetBackModel()->GetRecord();
-        r.SetKind(BackRecord::kMitred);
-        r.SetBackThickness(8);
-        const CADObject cabinet = NewCabinet();
-        unit.GetBackModel()->Build(&outline, cabinet);
-        ASSERT_NE(nullptr, unit.GetBackModel()->GetBackObject());
-        std::vector<WorldPt3> points;
-        CollectVertices(CADObject(unit.GetBackModel()->GetBackObject()), points);
-        ASSERT_FALSE(points.empty());
-        // Drawn points: x, depth, height.
-        double front = 1e9, back = -1e9;
-        for (const WorldPt3& p : points) {
-            front = std::min(front, p.y);
-            back = std::max(back, p.y);
-        }
-        EXPECT_NEAR(8, back - front, 1e-6) << "the back's thickness";
+        std::vector<WorldPt3> inner, outer;
+        BuildMitredBack(unit, outline, inner, outer);
+        ASSERT_FALSE(inner.empty() || outer.empty());
+        EXPECT_NEAR(8, outer[0].y - inner[0].y, 1e-6) << "the back's thickness";
         double innerTop = -1e9, outerTop = -1e9;
-        for (const WorldPt3& p : points) {
-            if (std::fabs(p.y - front) < 1e-6)
-                innerTop = std::max(innerTop, p.z);
-            if (std::fabs(p.y - back) < 1e-6)
-                outerTop = std::max(outerTop, p.z);
-        }
+        for (const WorldPt3& p : inner)
+            innerTop = std::max(innerTop, p.z);
+        for (const WorldPt3& p : outer)
+            outerTop = std::max(outerTop, p.z);
         EXPECT_NEAR(720, outerTop, 1e-6) << c.topBoard << c.traverse;
         EXPECT_NEAR(c.mitred ? 701 : 720, innerTop, 1e-6) << c.topBoard << c.traverse;
+    }
+}
+
+// Its side edges meet the sides in mitres, each as deep as its own side: the inner face stops the left
+// side's 19 and the right side's 16 in from the outer face's ends; a missing side leaves its edge square.
+TEST_F(BackBuildOffsetsTest, AMitredBackMeetsEachSideInAMitreOfThatSidesThickness)
+{
+    const struct {
+        bool left, right;
+        double inner[2], outer[2];  // x of the inner and the outer face's ends
+    } cases[] = {{true, true, {19, 584}, {0, 600}}, {false, true, {0, 584}, {0, 600}}, {true, false, {19, 600}, {0, 600}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << c.right);
+        CabinetUnit unit;
+        Extended2DPoly outline = FrontOutline(unit);
+        unit.SetLeftSideThickness(19);
+        unit.SetRightSideThickness(16);
+        unit.SetHasLeftSide(c.left);
+        unit.SetHasRightSide(c.right);
+        std::vector<WorldPt3> innerFace, outerFace;
+        BuildMitredBack(unit, outline, innerFace, outerFace);
+        double inner[2] = {1e9, -1e9}, outer[2] = {1e9, -1e9};
+        for (const auto& [face, ends] : {std::pair{&innerFace, inner}, std::pair{&outerFace, outer}})
+            for (const WorldPt3& p : *face) {
+                ends[0] = std::min(ends[0], p.x);
+                ends[1] = std::max(ends[1], p.x);
+            }
+        EXPECT_NEAR(c.inner[0], inner[0], 1e-6);
+        EXPECT_NEAR(c.inner[1], inner[1], 1e-6);
+        EXPECT_NEAR(c.outer[0], outer[0], 1e-6);
+        EXPECT_NEAR(c.outer[1], outer[1], 1e-6);
     }
 }
 

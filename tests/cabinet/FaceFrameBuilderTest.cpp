@@ -34,6 +34,7 @@ protected:
     }
     struct Member {
         double addition = -1, length = 0;
+        int kind = 0;  // the part kind the lists name and give a material by
     };
     // Stiles by their x, rails by their y; the length along the member.
     static void Split(const std::vector<Drawn>& pieces, Member& left, Member& right, Member& top, Member& bottom)
@@ -42,8 +43,10 @@ protected:
             if (!d.hasRecord)
                 continue;
             const WorldCube c = d.record.GetBoundingCube();
-            const bool stile = d.record.GetPartType() == 56;
+            // Stiles run up the sides, rails across: told by their shape, each has its own part kind.
+            const bool stile = c.maxY - c.minY > c.maxX - c.minX;
             Member& m = stile ? (c.minX < 300 ? left : right) : (c.minY > 360 ? top : bottom);
+            m.kind = d.record.GetPartType();
             m.addition = d.record.GetLengthAddition();
             m.length = stile ? c.maxY - c.minY : c.maxX - c.minX;
         }
@@ -77,6 +80,8 @@ TEST_F(FaceFrameBuilderTest, CornerKindsDecideWhichMemberRunsThrough)
         EXPECT_EQ(c.stileAddition[1], right.addition) << c.corners;
         EXPECT_EQ(c.railAddition[0], top.addition) << c.corners;
         EXPECT_EQ(c.railAddition[1], bottom.addition) << c.corners;
+        EXPECT_EQ((std::vector<int>{56, 56, 43, 43}), (std::vector<int>{left.kind, right.kind, top.kind, bottom.kind}))
+            << c.corners;
         if (c.stileLength > 0) {
             EXPECT_NEAR(c.stileLength, right.length, 1e-6) << c.corners;
         }

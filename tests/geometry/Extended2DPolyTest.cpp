@@ -467,6 +467,12 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
          {F, F, L, B, B, R}, true},
         {"an L whose left arm is longer", {{0, 0}, {0, 1200}, {900, 1200}, {900, 600}, {600, 600}, {600, 0}},
          {B, B, R, F, F, L}, true},
+        {"a vertex on the line of the left arm's end (the hull's first edge) leaves both pieces the side",
+         {{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}, {300, 0}}, {B, B, R, F, F, L, L}, true},
+        {"and one on the right arm's end", {{0, 0}, {0, 900}, {900, 900}, {900, 600}, {900, 300}, {600, 300}, {600, 0}},
+         {B, B, R, R, F, F, L}, true},
+        {"one on a wall stays a back", {{0, 0}, {0, 450}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}},
+         {B, B, B, R, F, F, L}, true},
         {"a corner unit cut on the diagonal keeps its codes by direction",
          {{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 0}}, {L, B, R, F, F}, true},
         {"a rectangle", {{0, 0}, {0, 560}, {800, 560}, {800, 0}}, {L, B, R, F}, true},
@@ -504,6 +510,73 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
     ell.SetAllSideCodes(kSideFront);
     EXPECT_EQ(0, ell.FindSplitSide()) << "one side all round is one run";
     EXPECT_FALSE(ell.HasBuildableSideRuns()) << "but six front edges and one side make no unit";
+}
+
+// A corner is oblique when either side meeting the back (the top of a front view) slants, one alone
+// enough; two back (top) edges count as oblique even with square corners. Kind 0 asks the left and right
+// sides, kind 2 the top and bottom.
+TEST(Extended2DPolyPlacement, ObliqueBackAndTopCornersTakeOneSlantedSideOrTwoEdges)
+{
+    const int32_t L = kSideLeft, B = kSideBack, R = kSideRight, F = kSideFront, T = kSideTop, U = kSideBottom;
+    struct Case {
+        const char* what;
+        std::vector<WorldPt> corners;
+        std::vector<int32_t> codes;
+        int kind;
+        bool back, top;
+    };
+    const Case cases[] = {
+        {"a plan rectangle", {{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {L, B, R, F}, 0, false, false},
+        {"the left side slanted", {{0, 0}, {-100, 500}, {800, 500}, {800, 0}}, {L, B, R, F}, 0, true, false},
+        {"the right side slanted", {{0, 0}, {0, 500}, {800, 500}, {900, 0}}, {L, B, R, F}, 0, true, false},
+        {"two back edges in line", {{0, 0}, {0, 500}, {400, 500}, {800, 500}, {800, 0}}, {L, B, B, R, F}, 0, true,
+         false},
+        {"a side view", {{0, 0}, {0, 100}, {100, 100}, {100, 0}}, {F, T, B, U}, 2, false, false},
+        {"its top slanted", {{0, 0}, {0, 100}, {100, 120}, {100, 0}}, {F, T, B, U}, 2, true, false},
+        {"its bottom slanted", {{0, -20}, {0, 100}, {100, 100}, {100, 0}}, {F, T, B, U}, 2, true, false},
+        {"a front view", {{0, 0}, {0, 100}, {200, 100}, {200, 0}}, {L, T, R, U}, 1, false, false},
+        {"its left side slanted", {{0, 0}, {-20, 100}, {200, 100}, {200, 0}}, {L, T, R, U}, 1, false, true},
+        {"its right side slanted", {{0, 0}, {0, 100}, {200, 100}, {220, 0}}, {L, T, R, U}, 1, false, true},
+        {"two top edges in line", {{0, 0}, {0, 100}, {100, 100}, {200, 100}, {200, 0}}, {L, T, T, R, U}, 1, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Extended2DPoly o;
+        for (size_t i = 0; i < c.corners.size(); ++i)
+            o.AppendEdge(c.corners[i], c.corners[(i + 1) % c.corners.size()], c.codes[i]);
+        o.SetKind(c.kind);
+        o.ComputeEdgeNormals();
+        EXPECT_EQ(c.back, o.HasObliqueBackCorners());
+        EXPECT_EQ(c.top, o.HasObliqueTopCorners());
+    }
+}
+
+// The extents span every corner of the edges given, one edge alone too (an open chain the editor holds).
+TEST(Extended2DPolyModel, ExtentsSpanTheCornersOfEveryEdge)
+{
+    struct Case {
+        const char* what;
+        std::vector<WorldPt> points;  // a chain: edge i from point i to point i + 1
+        double minX, maxX, minY, maxY;
+    };
+    const Case cases[] = {
+        {"one edge", {{100, 50}, {300, 20}}, 100, 300, 20, 50},
+        {"a triangle starting at neither extreme", {{50, 10}, {120, 90}, {-30, 40}, {50, 10}}, -30, 120, 10, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Extended2DPoly o;
+        o.SetEdgeCount(0);
+        for (size_t i = 0; i + 1 < c.points.size(); ++i)
+            o.AppendEdge(c.points[i], c.points[i + 1], kSideNone);
+        double minX = 0, maxX = 0, minY = 0, maxY = 0;
+        o.GetExtents(minX, maxX, minY, maxY);
+        EXPECT_EQ(c.minX, minX);
+        EXPECT_EQ(c.maxX, maxX);
+        EXPECT_EQ(c.minY, minY);
+        EXPECT_EQ(c.maxY, maxY);
+    }
 }
 
 TEST(Extended2DPolyPlacement, CornerAndShapeTests)

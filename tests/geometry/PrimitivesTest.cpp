@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/Arc2D.h"
+#include "geometry/AxisRotation.h"
 #include "geometry/Line2D.h"
 #include "core/text/PlaneGeometry.h"
 #include "core/text/Tolerance.h"
@@ -191,3 +192,41 @@ TEST(Arc2D, RadialOffsetAndValues)
 }
 
 } // namespace
+
+namespace {
+
+// A turn about an axis through two points, right-handed about start -> end, through the start point; the
+// body axis has its y and z exchanged; no angle or an axis without length leaves the point where it is.
+TEST(AxisRotation, QuarterTurnsAboutEachAxisThroughItsStart)
+{
+    struct Case {
+        const char* what;
+        WorldPt3 point, start, end;
+        double degrees;
+        bool body;
+        WorldPt3 expected;
+    };
+    const Case cases[] = {
+        {"about z through (10, 0, 0)", {11, 0, 5}, {10, 0, 0}, {10, 0, 1}, 90, false, {10, 1, 5}},
+        {"about z, the other way", {11, 0, 5}, {10, 0, 1}, {10, 0, 0}, 90, false, {10, -1, 5}},
+        {"about x", {0, 1, 0}, {0, 0, 0}, {2, 0, 0}, 90, false, {0, 0, 1}},
+        {"about y", {0, 0, 1}, {0, 0, 0}, {0, 3, 0}, 90, false, {1, 0, 0}},
+        {"a half turn about x through (0, 5, 5)", {0, 6, 5}, {0, 5, 5}, {1, 5, 5}, 180, false, {0, 4, 5}},
+        {"a third of a turn about the diagonal takes x to y, y to z, z to x", {1, 2, 3}, {0, 0, 0}, {1, 1, 1}, 120,
+         false, {3, 1, 2}},
+        {"the body's y is the drawing's z", {1, 0, 0}, {0, 0, 0}, {0, 1, 0}, 90, true, {0, 1, 0}},
+        {"no angle", {3, 4, 5}, {0, 0, 0}, {0, 0, 1}, 0, false, {3, 4, 5}},
+        {"an axis without length", {3, 4, 5}, {1, 1, 1}, {1, 1, 1}, 90, false, {3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TransformMatrix m = c.body ? RotationAboutBodyAxis(c.start, c.end, c.degrees)
+                                         : RotationAboutAxis(c.start, c.end, c.degrees);
+        const WorldPt3 p = m.TransformPoint(c.point);
+        EXPECT_NEAR(c.expected.x, p.x, 1e-9);
+        EXPECT_NEAR(c.expected.y, p.y, 1e-9);
+        EXPECT_NEAR(c.expected.z, p.z, 1e-9);
+    }
+}
+
+}  // namespace

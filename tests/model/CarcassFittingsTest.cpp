@@ -17,6 +17,7 @@
 #include "hostobjects/records/MachiningRecord.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
+#include "model/unit/InteriorModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
@@ -119,6 +120,23 @@ protected:
         for (const Drilling& d : all)
             n += d.kind == kind && (letter == 0 || d.letter == letter);
         return n;
+    }
+    // A front outline 600 x 720 whose left (or right) edge bends 60 outwards at the height given, the other
+    // side's edge straight with a vertex at the same height.
+    void BendOneSide(bool left, double height)
+    {
+        const double l = left ? -60 : 0, r = left ? 600 : 660;
+        Extended2DPoly o;
+        o.AppendEdge(WorldPt(0, 0), WorldPt(l, height), 3);
+        o.AppendEdge(WorldPt(l, height), WorldPt(0, 720), 3);
+        o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
+        o.AppendEdge(WorldPt(600, 720), WorldPt(r, height), 4);
+        o.AppendEdge(WorldPt(r, height), WorldPt(600, 0), 4);
+        o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
+        fOutline = o;
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 660, 720, 560);
+        fOutline.ComputeEdgeNormals();
     }
     CabinetUnit fUnit;
     Extended2DPoly fOutline;
@@ -395,18 +413,7 @@ TEST_F(CarcassFittingsTest, ABentSidesSeamTakesItsDowels)
     for (const Case& c : {Case{'m', true}, Case{'s', false}}) {
         SCOPED_TRACE(c.letter);
         fUnit.GetFittings()->GetList().Clear();
-        const double l = c.bentLeft ? -60 : 0, r = c.bentLeft ? 600 : 660;
-        Extended2DPoly o;
-        o.AppendEdge(WorldPt(0, 0), WorldPt(l, 360), 3);
-        o.AppendEdge(WorldPt(l, 360), WorldPt(0, 720), 3);
-        o.AppendEdge(WorldPt(0, 720), WorldPt(600, 720), 1);
-        o.AppendEdge(WorldPt(600, 720), WorldPt(r, 360), 4);
-        o.AppendEdge(WorldPt(r, 360), WorldPt(600, 0), 4);
-        o.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 2);
-        fOutline = o;
-        fOutline.StoreReferencePoints();
-        fUnit.SetDimensions(fOutline, 660, 720, 560);
-        fOutline.ComputeEdgeNormals();
+        BendOneSide(c.bentLeft, 360);
         AddJoint(c.letter);
         const std::vector<Drilling> all = Regenerate();
         std::vector<double> depths;
@@ -505,5 +512,73 @@ TEST_F(CarcassFittingsTest, BottomCornerConnectorFramesAreMirroredOnTheRight)
             depths.push_back(std::round(d.at.y * 1000) / 1000);
         }
         EXPECT_EQ((std::vector<double>{50, 510}), depths);
+    }
+}
+
+// A side whose edge of the front outline bends leans: its pieces take no row, whose holes 32 apart along
+// the slant would leave the grid's heights the shelves, hinges and runners of both sides share. The other
+// side, straight but in two pieces one above the other (its edge has a vertex at the bend's height), takes
+// its front and back rows on both, each hole a diameter clear of the seam.
+TEST_F(CarcassFittingsTest, ALeaningSideTakesNoRowAStraightOneInTwoPiecesTakesThemOnBoth)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetHoleRowDistanceBack(37);
+    fUnit.SetHasBackHoleRow(true);
+    // The top over the sides: the pieces below it keep their holes up to a diameter below the seam.
+    fUnit.SetCornerKindTopLeft('B');
+    fUnit.SetCornerKindTopRight('B');
+    std::set<double> grid;  // 9.5 up by 32, none within 5 of the seam at 340, the last 5 under the top's joint
+    for (double h = 41.5; h < 650; h += 32)
+        if (std::fabs(h - 340) >= 5)
+            grid.insert(h);
+    for (bool bentLeft : {true, false}) {
+        SCOPED_TRACE(bentLeft ? "left bent" : "right bent");
+        BendOneSide(bentLeft, 340);
+        std::set<std::pair<double, double>> runs;  // depth and height of each run's first hole
+        for (const Drilling& d : Regenerate())
+            if (d.kind == 19) {
+                EXPECT_EQ(bentLeft ? 31 : 0, d.item) << "only the straight side";
+                EXPECT_NEAR(bentLeft ? 641 : 19, d.at.x, 1e-9) << "on its inner face";
+                runs.insert({std::round(d.at.y * 100) / 100, std::round(d.at.z * 100) / 100});
+            }
+        EXPECT_EQ((std::set<std::pair<double, double>>{{37, 41.5}, {37, 361.5}, {523, 41.5}, {523, 361.5}}), runs)
+            << "a run on each piece";
+        std::set<double> depths, heights;
+        Holes(fLast, depths, heights);
+        EXPECT_EQ((std::set<double>{37, 523}), depths);
+        EXPECT_EQ(grid, heights);
+    }
+    // A middle row 200 behind the front row, on both pieces.
+    fUnit.GetInteriorModel()->GetRecord()->SetHasMiddleHoleRow(true);
+    fUnit.SetHoleRowDistanceMiddle(200);
+    Regenerate();
+    std::set<double> depths, heights;
+    Holes(fLast, depths, heights);
+    EXPECT_EQ((std::set<double>{37, 237, 523}), depths);
+    EXPECT_EQ(grid, heights);
+    int middle = 0;
+    for (const Drilling& d : Regenerate())
+        middle += d.kind == 19 && std::fabs(d.at.y - 237) < 1e-6;
+    EXPECT_EQ(2, middle) << "a middle run on each piece";
+}
+
+// Both sides keep the row a hole's diameter clear of the bottom board they stand on, whatever the count of
+// the side's pieces: a first hole 1 above the bottom's face is left out on the right side as on the left.
+TEST_F(CarcassFittingsTest, BothSidesKeepTheirRowsClearOfTheBottomTheyStandOn)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetCornerKindBottomLeft('B');
+    fUnit.SetCornerKindBottomRight('B');
+    for (const auto& [start, first] : std::vector<std::pair<double, double>>{{20, 52}, {25, 25}}) {
+        fUnit.SetEnteredGridStartOffset(start);
+        std::map<int, double> lowest;  // by side
+        for (const Drilling& d : Regenerate())
+            if (d.kind == 19 && std::fabs(d.at.y - 37) < 1e-6)
+                lowest[d.item] = lowest.count(d.item) ? std::min(lowest[d.item], d.at.z) : d.at.z;
+        EXPECT_EQ((std::map<int, double>{{0, first}, {31, first}}), lowest) << "the grid from " << start;
     }
 }

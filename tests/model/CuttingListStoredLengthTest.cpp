@@ -69,3 +69,48 @@ TEST_F(CuttingListStoredLengthTest, EachVersionReadsUpToItsLength)
 }
 
 }  // namespace
+
+namespace {
+
+// The stored record holds its numbers big-endian, each at its own offset: the sizes, the body's three
+// extents and its bounding cube among them.
+TEST_F(CuttingListStoredLengthTest, StoredSizesAndExtentsAreBigEndianAtTheirOffsets)
+{
+    using F = CuttingListInfo;
+    CuttingListInfo r;
+    r.SetLength(720.5);
+    r.SetWidth(560.25);
+    r.SetThickness(19);
+    // Maxima, then minima: extents 602, 722.75 and 19.75.
+    r.SetBodyExtents(WorldCube{600.5, 720.25, 0, -1.5, -2.5, -19.75});
+    const DataObject out = r.CreateDataObject();
+    const uint8_t* bytes = out.GetRecord();
+    const auto stored = [bytes](size_t offset) {
+        uint8_t reversed[8];
+        for (int i = 0; i < 8; ++i)
+            reversed[i] = bytes[offset + 7 - size_t(i)];
+        double v;
+        std::memcpy(&v, reversed, 8);
+        return v;
+    };
+    const struct {
+        const char* what;
+        size_t offset;
+        double value;
+    } cases[] = {
+        {"length", F::kLength, 720.5},
+        {"width", F::kWidth, 560.25},
+        {"thickness", F::kThickness, 19},
+        {"extent 1", F::kExtent1, 602},
+        {"extent 2", F::kExtent1 + 8, 722.75},
+        {"extent 3", F::kExtent1 + 16, 19.75},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value, stored(c.offset)) << c.what;
+    std::vector<double> cube;
+    for (int i = 0; i < 6; ++i)
+        cube.push_back(stored(F::kBoundingCube + size_t(i) * 8));
+    EXPECT_EQ((std::vector<double>{600.5, 720.25, 0, -1.5, -2.5, -19.75}), cube) << "the bounding cube";
+}
+
+}  // namespace

@@ -225,6 +225,8 @@ TEST_F(UnitDerivedValuesTest, InteriorDepthsTakeTheBackAllowanceWhereTheBackIsNo
         {true, 3, true, false, false, true},
         {true, 7, false, true, true, false},
         {true, 1, false, false, false, false},
+        {true, 4, false, false, false, false},
+        {true, 6, false, false, false, false},
     };
     for (const Case& c : cases) {
         CabinetUnit unit;
@@ -242,6 +244,11 @@ TEST_F(UnitDerivedValuesTest, InteriorDepthsTakeTheBackAllowanceWhereTheBackIsNo
         }
         EXPECT_EQ(80 + (c.frontAllowance ? allowance : 0), unit.GetInteriorFrontDepth()) << c.kind;
         EXPECT_EQ(60 + (c.backAllowance ? allowance : 0), unit.GetInteriorBackDepth()) << c.kind;
+        // The boards' distances from the back, to the back's far face where it stands apart from them.
+        EXPECT_EQ(unit.GetTopDistanceBack() + (c.frontAllowance ? allowance : 0), unit.GetTopDistanceBackTotal())
+            << c.kind;
+        EXPECT_EQ(unit.GetBottomDistanceBack() + (c.backAllowance ? allowance : 0), unit.GetBottomDistanceBackTotal())
+            << c.kind;
     }
 }
 

@@ -524,6 +524,23 @@ TEST_F(CabinetObjectTest, SetupMakesAUnitOfAPlainObjectAndLeavesAUnitAlone)
     EXPECT_TRUE(KMPIO::IsUnit(inside));
 }
 
+// Renewing a placed unit's identifier answers that it did, and the unit stores the new one.
+TEST_F(CabinetObjectTest, ResettingAUnitsIdentifierGivesItANewOneAndSaysSo)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    const auto stored = [unit] {
+        CabinetUnit u;
+        u.LoadFromObject(nullptr, CADObject(unit), true, false);
+        UuidValue id;
+        return std::string(u.GetUnitId(id).ToString().c_str());
+    };
+    const std::string before = stored();
+    EXPECT_TRUE(KMPIO::ResetUUID(unit, true));
+    const std::string after = stored();
+    EXPECT_FALSE(after.empty());
+    EXPECT_NE(before, after);
+}
+
 TEST_F(CabinetObjectTest, NullHandlesChangeNothingAndAMoveShiftsTheObject)
 {
     MCObjectHandle unit = Place("Unit-1");

@@ -324,6 +324,21 @@ TEST_F(PolyDialogTest, AnLShapedUnitOpensBuildableAndAssignRefusesSidesThatDoNot
     EXPECT_EQ((std::vector<int32_t>{6, 6, 4, 5, 5, 3}), Codes(outline));
 }
 
+// A vertex on the line of an arm's end splits it into two edges: the dialog opens with both on that side, not
+// one of them a back.
+TEST_F(PolyDialogTest, AnArmsEndOfTwoEdgesOpensAsOneSide)
+{
+    Extended2DPoly outline =
+        Outline({{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}, {300, 0}}, {0, 0, 0, 0, 0, 0, 0});
+    driver().expect("#11238", [&](Session& s) {
+        EXPECT_EQ((std::vector<int32_t>{6, 6, 4, 5, 5, 3, 3}), Codes(outline));
+        EXPECT_TRUE(s.enabled(1));
+        s.ok();
+    });
+    EXPECT_TRUE(RunPolyDialog(outline, nullptr));
+    EXPECT_EQ((std::vector<int32_t>{6, 6, 4, 5, 5, 3, 3}), Codes(outline));
+}
+
 TEST_F(PolyDialogTest, AFrontThatDoesNotRunLeftCannotConfirmATopView)
 {
     // Clockwise: edge 1 runs to +x at the back, edge 3 to -x at the front.

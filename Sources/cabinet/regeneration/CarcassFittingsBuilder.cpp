@@ -1145,13 +1145,18 @@ void CarcassFittingsBuilder::BuildHoleRows()
         HoleRowsOfSide(false);
 }
 
-void CarcassFittingsBuilder::KeepRowBetweenBoards(HoleRowBuilder& rows, bool left, int pieces) const
+void CarcassFittingsBuilder::KeepRowBetweenBoards(HoleRowBuilder& rows, bool left, int pieces, bool stacked) const
 {
     // The side's ends, over all its pieces (the side bodies carry the height in y).
     double low = 1e100, high = -1e100;
+    std::vector<double> seams;
     for (int i = 0; i < pieces; ++i) {
         BoxBody body = left ? fUnit->GetLeftSideBuilder()->GetPieceBody(i) : fUnit->GetRightSideBuilder()->GetPieceBody(i);
         body.UpdateBounds();
+        if (!(body.GetMaxY() > body.GetMinY()))
+            continue;
+        if (i > 0 && stacked)
+            seams.push_back(body.GetMinY());
         low = std::min(low, body.GetMinY());
         high = std::max(high, body.GetMaxY());
     }
@@ -1160,6 +1165,9 @@ void CarcassFittingsBuilder::KeepRowBetweenBoards(HoleRowBuilder& rows, bool lef
     // A row hole keeps one hole's diameter from the faces of the boards it runs between, and the preset's
     // end distance from the side's upper end (the start distance is the grid's first hole).
     const double d = fUnit->GetHoleRowDiameter();
+    // A hole on a seam would break out of both pieces' ends.
+    for (const double seam : seams)
+        rows.KeepClear(seam - d, seam + d);
     const double below = std::max(0.0, left ? fUnit->GetBottomInsetLeft() : fUnit->GetBottomInsetRight());
     if (fUnit->HasBottomBoard() && fUnit->GetCornerJointKind(left ? 'L' : 'R') != 'B') {
         const double top = low + below + fUnit->GetBottomBackOffsetWithBoard();
@@ -1204,8 +1212,18 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
         e.GetPointAtDistance(d, t, v0, v1, v2, &index);
         return index;
     };
+    // Pieces that follow one another in depth each hold a segment of the row edge; pieces one above the
+    // other (where the front outline's side bends) each run the whole depth and take every row. The right
+    // side lists its last piece twice: only pieces with a body count.
+    int built = 0;
+    for (int i = 0; i < pieces && i < 3; ++i) {
+        BoxBody body = left ? leftSide->GetPieceBody(i) : rightSide->GetPieceBody(i);
+        body.UpdateBounds();
+        built += body.GetMaxY() > body.GetMinY() ? 1 : 0;
+    }
+    const bool stacked = built > 1 && e.GetSegmentCount() < built;
     const char corner = left ? 'l' : 'r';
-    KeepRowBetweenBoards(rows, left, pieces);
+    KeepRowBetweenBoards(rows, left, pieces, stacked);
     for (int i = 0; i < pieces && i < 3; ++i) {
         BoxBody body = left ? leftSide->GetPieceBody(i) : rightSide->GetPieceBody(i);
         if (fUnit->GetCornerJointKind(corner) != 'S')
@@ -1226,9 +1244,9 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
         const EdgeLine3D frontRow = body.GetEdgeLine(left ? 3 : 2), backRow = body.GetEdgeLine(left ? 7 : 6);
         if (frontRow.GetSegmentCount() > 0 && backRow.GetSegmentCount() > 0)
             rows.SetFrontRow(frontRow.GetStartPoint().z, backRow.GetStartPoint().z - frontRow.GetStartPoint().z);
-        if (pieceAt(f) == i)
+        if (stacked || pieceAt(f) == i)
             rows.LayoutHoles(body.GetEdgeLine(left ? 3 : 2));
-        if (pieceAt(length - b) == i)
+        if (stacked || pieceAt(length - b) == i)
             rows.LayoutHoles(body.GetEdgeLine(left ? 7 : 6));
         if (!fUnit->HasMiddleHoleRow())
             continue;
@@ -1249,12 +1267,22 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
         WorldPt3 t, v0, v1, v2;
         int index = -1;
         const WorldPt3 point = e.GetPointAtDistance(at, t, v0, v1, v2, &index);
-        if (index != i || !point.IsSet())
+        if ((!stacked && index != i) || !point.IsSet())
             continue;
         EdgeLine3D middle;
         middle.SetSegmentCount(1);
-        middle.SetSegment(0, Segment3D(WorldPt3(point.x, body.GetEdgeLine(11).GetMinY(), point.z),
-                                       WorldPt3(point.x, body.GetEdgeLine(10).GetMinY(), point.z)));
+        if (stacked) {
+            // The piece's front row moved back to the middle row's depth: on its own face, leaning with it.
+            const EdgeLine3D own = body.GetEdgeLine(left ? 3 : 2);
+            if (own.GetSegmentCount() == 0)
+                continue;
+            const Segment3D s = own.GetSegment(0);
+            const WorldPt3 back(0, 0, point.z - s.GetStart().z);
+            middle.SetSegment(0, Segment3D(s.GetStart() + back, s.GetEnd() + back));
+        } else {
+            middle.SetSegment(0, Segment3D(WorldPt3(point.x, body.GetEdgeLine(11).GetMinY(), point.z),
+                                           WorldPt3(point.x, body.GetEdgeLine(10).GetMinY(), point.z)));
+        }
         rows.LayoutHoles(middle);
     }
 }

@@ -97,8 +97,9 @@ private:
     MCObjectHandle Definition(int16_t library, const TXString& name);
     void AddMarker(const WorldPt3& position, bool flag);
     void HoleRowsOfSide(bool left);
-    // The bands of the side's height that the row keeps clear of: the bottom and top boards' joints.
-    void KeepRowBetweenBoards(HoleRowBuilder& rows, bool left, int pieces) const;
+    // The bands of the side's height that the row keeps clear of: the bottom and top boards' joints, and
+    // the seams of pieces that stand one above the other.
+    void KeepRowBetweenBoards(HoleRowBuilder& rows, bool left, int pieces, bool stacked) const;
     void PlatesOfSide(bool left);
     HoleRowPositions& SideList(bool left) const;
 
