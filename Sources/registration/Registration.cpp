@@ -87,7 +87,7 @@ int32_t CuttingListExportCommand()
     SetUpProgramFolders();
     const CatalogueReadRun run;
     if (!PrepareDocument())
-        return 1;
+        return 0;
     CuttingListCollector collector;
     return collector.RunExportCommand(1) ? 1 : 0;
 }

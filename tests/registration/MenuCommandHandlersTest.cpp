@@ -104,7 +104,8 @@ TEST_F(MenuCommandHandlersTest, CommandsThatNeedTheDataFolderAnswerNotDoneWithou
 {
     host().memory().RefuseBlocksOver(sizeof(ProgramFoldersRecord) - 1);
     for (const char* name : {"PolygonalUnit", "MaterialExchange", "CopyPartMaterials", "PartLayout", "NCExport",
-                             "NCAcceptanceTest", "DeriridExport"}) {
+                             "NCAcceptanceTest", "DeriridExport", "CuttingListExport", "CuttingListAssignment",
+                             "EditUnitOutline", "ChangeFronts"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(0, RunRegisteredCommand(name));
     }
