@@ -893,11 +893,19 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
     EXPECT_NE(downName, std::string::npos);
     EXPECT_NE(upName, std::string::npos);
     EXPECT_LT(downName, upName);
-    // STILaminate4 alone: one pair of surface articles.
+    // STILaminate4 alone: one pair of surface articles, the upper face first, each with the part's length
+    // and width.
     size_t surfaces = 0;
     for (size_t at = mox.find("Kennung=Oberflaeche"); at != std::string::npos; at = mox.find("Kennung=Oberflaeche", at + 1))
         ++surfaces;
     EXPECT_EQ(surfaces, 2u);
+    std::string pair;
+    for (const char* face : {"oben", "unten"})
+        pair += std::string("       Info=\r\n       Zuordnung=") + face + "\r\n       Lage=" + face +
+                "\r\n       BEGIN Artikel\r\n        Kennung=Oberflaeche\r\n        Bezeichnung=Lam4\r\n"
+                "        Text=\r\n        Laenge=600\r\n        Breite=400\r\n        Einheit=dm3\r\n"
+                "        Menge=0 dm3\r\n       END\r\n";
+    EXPECT_TRUE(has("BEGIN Oberflaeche\r\n" + pair + "     END\r\n")) << mox;
 }
 
 // A door of 600 x 400 x 19 standing in the drawing: its six faces in the kernel's order (main faces,
