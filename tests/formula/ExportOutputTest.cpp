@@ -348,6 +348,9 @@ TEST_F(ExportOutputTest, GenOutputCases)
          "Side\t\n"},
         {"in-prefix text", "CODESTART\nBOARDSTART\nBOARDFIELDINPREFIX = STIName = \"#\"\nBOARDFIELD = STIName s\nBOARDEND\n",
          "#Side\n"},
+        {"a position's own fields", "FIELDDELIMITER = \";\"\nCODESTART\nPOSITIONSTART\nPOSITIONFIELD = STIPositionNummer s\n"
+                                    "POSITIONPOSTFIX = \"|\"\nBOARDSTART\nBOARDFIELD = STIName s\nBOARDEND\nPOSITIONEND\n",
+         "1;|Side\nBottom\n2;|Door\n"},
         {"a loop without a board section ends",
          "CODESTART\nPOSITIONSTART\nPOSITIONPREFIX = \"p\"\nPOSITIONEND\n", "p"},
         {"SPLIT before a board section makes no files", "CODESTART\nSPLIT\nPOSTFIX = \"x\"\n", "x"},
@@ -906,6 +909,47 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
                 "        Text=\r\n        Laenge=600\r\n        Breite=400\r\n        Einheit=dm3\r\n"
                 "        Menge=0 dm3\r\n       END\r\n";
     EXPECT_TRUE(has("BEGIN Oberflaeche\r\n" + pair + "     END\r\n")) << mox;
+    // A finished and a cut size in the dimension, a finished and a cut outline: two of each.
+    for (const char* outline : {"BEGIN Fertig\r\n", "BEGIN Zuschnitt\r\n"}) {
+        size_t blocks = 0;
+        for (size_t at = mox.find(outline); at != std::string::npos; at = mox.find(outline, at + 1))
+            ++blocks;
+        EXPECT_EQ(blocks, 2u) << outline;
+    }
+}
+
+// A segment's edge is the index its two corners share on the first face, else the one they share on the
+// second face; a segment whose corners share none keeps the edge before it.
+TEST_F(ProjectExportTest, ASegmentsEdgeIsTheIndexItsCornersShareOnEitherFace)
+{
+    auto list = MakeProjectList({{"1", 0}});
+    PartListRecord& p = *list->GetPart(0);
+    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
+        p.AddSegmentPoint(0, c);
+    for (const WorldPt3& c : {WorldPt3{0, 0, -19}, WorldPt3{600, 0, -19}, WorldPt3{600, 400, -19}, WorldPt3{0, 400, -19}})
+        p.AddSegmentPoint(1, c);
+    const int32_t firstFace[] = {5, 6, 5, 6}, secondFace[] = {1, 1, 3, 3};
+    for (int corner = 0; corner < 4; ++corner) {
+        p.SetEdgeIndex(corner, 0, firstFace[corner]);
+        p.SetEdgeIndex(corner, 1, secondFace[corner]);
+    }
+    ASSERT_EQ(WriteProject(std::move(list)), 0);
+    const std::string mox = File("1.MOX");
+    const struct {
+        int segment;
+        const char* assignment;
+        const char* place;
+    } cases[] = {
+        {0, "hinten/rechts", "laengs-hinten"},  // corner 1's second face with corner 0's
+        {1, "hinten/rechts", "laengs-hinten"},  // none shared: segment 0's edge
+        {2, "unten/rechts", "quer-links"},      // corner 3's second face with corner 2's
+        {3, "unten/rechts", "quer-links"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(mox.find("      Nummer=" + std::to_string(c.segment) + "\r\n      Zuordnung=" + c.assignment +
+                           "\r\n      Lage=" + c.place + "\r\n      BEGIN Kante\r\n"),
+                  std::string::npos)
+            << c.segment << "\n" << mox;
 }
 
 // A door of 600 x 400 x 19 standing in the drawing: its six faces in the kernel's order (main faces,
