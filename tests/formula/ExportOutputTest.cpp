@@ -1133,6 +1133,32 @@ TEST_F(LibraryExportTest, OneHeaderPerPositionAndOneRecordPerPart)
     EXPECT_EQ(gLibraryCalls[7].substr(0, 15), "WriteAufPos |7|");  // "007" is sent as 7, once
 }
 
+// A part with every group of the record: each in its place, the edges with their profile numbers and the
+// lengths of their sides, the coverings and laminates with the part's length and width.
+TEST_F(LibraryExportTest, APartsRecordHoldsEveryGroupItHasAValueFor)
+{
+    gRefusedPart = -1;
+    auto list = MakeProjectList({{"1", 0}});
+    PartListRecord& part = *list->GetPart(0);
+    part.SetComment("Note");
+    part.SetEdge1("E1", 1);
+    part.SetEdge2("E2", 2);
+    part.SetEdge3("E3", 3);
+    part.SetEdge4("E4", 0.5);
+    part.SetCovering1("C1");
+    part.SetCovering2("C2");
+    part.SetLaminate(0, "L1");
+    part.SetLaminate(1, "L2");
+    ASSERT_EQ(Run(std::move(list)), 0);
+    ASSERT_GE(gLibraryCalls.size(), 5u);
+    EXPECT_EQ(gLibraryCalls[4],
+              "WritePosition |1||1.000000|600;400;19|$TEXT1=Note|;$Name1=Part|;"
+              "$PRFID2=E1|;$PRFTHK2=1|;$PRFLEN2=600|;$PRFHGT2=19|;$PRFID1=E2|;$PRFTHK1=2|;$PRFLEN1=600|;$PRFHGT1=19|;"
+              "$PRFID3=E3|;$PRFTHK3=3|;$PRFLEN3=400|;$PRFHGT3=19|;$PRFID4=E4|;$PRFTHK4=0.5|;$PRFLEN4=400|;$PRFHGT4=19|;"
+              "$SURFTID=C1|;$SURFTLEN=600|;$SURFTWIDTH=400|;$SURFBID=C2|;$SURFBLEN=600|;$SURFBWIDTH=400|;"
+              "$BESOBID=L1|;$BESOBLEN=600|;$BESOBWIDTH=400|;$BESUNID=L2|;$BESUNLEN=600|;$BESUNWIDTH=400|;");
+}
+
 // Positions whose numbers read alike are still positions of their own; letter case makes none.
 TEST_F(LibraryExportTest, EveryPositionTextGetsItsOwnHeader)
 {
