@@ -343,6 +343,10 @@ TEST_F(ExportOutputTest, GenOutputCases)
          "OPTIONAL = STIBemerkung\nCODESTART\nBOARDSTART\nBOARDFIELDPREFIX = STIBemerkung = \"[\"\n"
          "BOARDFIELDPREFIX = STIName = \"<\"\nBOARDFIELD = STIName s\nBOARDEND\n",
          "<Side\n"},
+        {"a field not declared optional shows its prefix without a value",
+         "OPTIONAL = STIBemerkung\nCODESTART\nBOARDSTART\nBOARDFIELDPREFIX = STIKante1 = \"{\"\n"
+         "BOARDFIELDPOSTFIX = STIBemerkung = \"]\"\nBOARDFIELD = STIName s\nBOARDEND\n",
+         "{Side\n"},
         {"conditional field", "CODESTART\nBOARDSTART\nBOARDFIELD = STIName ( STIBemerkung ) s\nBOARDFIELD = STIName ( "
                               "NutBreite ) s\nBOARDEND\n",
          "Side\t\n"},

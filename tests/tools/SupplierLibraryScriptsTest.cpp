@@ -237,6 +237,24 @@ TEST_F(SupplierLibraryScriptsTest, TheListingScriptsWriteTheirFindingsToTheRunLo
     }
 }
 
+// The NURBS conversion stitches the definitions it takes, one host command each: those with a group among
+// their members whose names are on neither skip list.
+TEST_F(SupplierLibraryScriptsTest, TheNurbsConversionTakesGroupedDefinitionsOffTheSkipLists)
+{
+    Definition("Plain");
+    Definition("358M2702S", true);
+    Definition("Skipped Collection", true);
+    Definition("Grip", true);
+    Definition("Knob", true);
+    settings.collectionSkipNames.Append("SKIPPED COLLECTION");
+    host().application().commandRuns.clear();
+    ConvertNurbsToSolids(settings);
+    std::vector<std::string> runs;
+    for (const HostApplication::CommandRun& run : host().application().commandRuns)
+        runs.push_back(run.name.bytes());
+    EXPECT_EQ(runs, (std::vector<std::string>{"Stitch and Trim Surfaces", "Stitch and Trim Surfaces"}));
+}
+
 // The handles' colour set by its four places, and their cutting-list record on the group only.
 TEST_F(SupplierLibraryScriptsTest, HandleColoursAndCuttingListRecords)
 {

@@ -76,6 +76,22 @@ protected:
     }
 };
 
+// The workspace folder as a user may type it, without its closing separator, is patched as with it.
+TEST_F(WorkspacePatcherTest, AWorkspaceFolderWithoutItsClosingSeparatorIsPatchedAlike)
+{
+    const std::string body = "<Menu><Name>lindwerk</Name><MenuItem><Name>Unit</Name></MenuItem></Menu>";
+    const std::string withSeparator = Patch(body);
+    ASSERT_NE(withSeparator.find("item 206 \"Unit\""), std::string::npos) << withSeparator;
+    host().workspaces().saved.clear();
+    WriteFileBytes(folder() / "Furniture.vww", kWorkspace);
+    TXString bare = folderText();
+    bare.Truncate(bare.GetLength() - 1);
+    ASSERT_NE(bare.GetLast(), '\\');
+    WorkspacePatcher(bare, templateText(), pngText()).Run();
+    ASSERT_FALSE(host().workspaces().saved.empty()) << "not patched";
+    EXPECT_EQ(host().workspaces().saved.back().text, withSeparator);
+}
+
 TEST_F(WorkspacePatcherTest, MenuItemsAreNumberedAfterTheLargestAndSeparatorsTakeNone)
 {
     int16_t counter = 0;
