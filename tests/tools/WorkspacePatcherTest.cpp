@@ -346,6 +346,23 @@ TEST_F(WorkspacePatcherTest, ARefusedIconPathMakesNoToolSet)
     EXPECT_EQ(std::string::npos, text.find("Unit")) << text;
 }
 
+// An icon file past 16 MiB is no icon: the tool set comes without one, its tools still in it; an empty
+// file gives none either.
+TEST_F(WorkspacePatcherTest, AnIconFilePastItsLimitIsNotEmbedded)
+{
+    WriteFileBytes(userDir() / "Icons" / "Big.png", std::string((size_t(16) << 20) + 1, 'x'));
+    WriteFileBytes(userDir() / "Icons" / "Empty.png", "");
+    WriteFileBytes(userDir() / "Icons" / "Cabinets.png", std::string("\x89PNG\r\n", 6));
+    const std::string text = Patch("<Palette><Name>LW Tools</Name>"
+                                   "<ToolSet><Name>Big</Name><Icon>Big.png</Icon><Tool><Name>Unit</Name></Tool></ToolSet>"
+                                   "<ToolSet><Name>Empty</Name><Icon>Empty.png</Icon></ToolSet>"
+                                   "<ToolSet><Name>Good</Name><Icon>Cabinets.png</Icon></ToolSet></Palette>");
+    for (const char* line : {"tool set \"Big\" icon 0 bytes\n", "tool set \"Empty\" icon 0 bytes\n",
+                             "tool set \"Good\" icon 6 bytes\n"})
+        EXPECT_NE(std::string::npos, text.find(line)) << line << text;
+    EXPECT_NE(std::string::npos, text.find("\"Unit\"")) << text;
+}
+
 TEST_F(WorkspacePatcherTest, AnIconNamedOutsideThePNGFolderIsNeitherReadNorEmbedded)
 {
     // A file beside the PNG folder, which "..", a folder part or an absolute path reaches.
