@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -709,6 +710,20 @@ struct ProjectPart {
     double length = 600, width = 400;
 };
 
+// The part's outline a 600 x 400 rectangle on both faces (19 apart), with the edge indexes of its corners
+// on the first and the second face.
+void SetRectangleOutline(PartListRecord& p, const std::array<int32_t, 4>& firstFace, const std::array<int32_t, 4>& secondFace)
+{
+    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
+        p.AddSegmentPoint(0, c);
+    for (const WorldPt3& c : {WorldPt3{0, 0, -19}, WorldPt3{600, 0, -19}, WorldPt3{600, 400, -19}, WorldPt3{0, 400, -19}})
+        p.AddSegmentPoint(1, c);
+    for (int corner = 0; corner < 4; ++corner) {
+        p.SetEdgeIndex(corner, 0, firstFace[size_t(corner)]);
+        p.SetEdgeIndex(corner, 1, secondFace[size_t(corner)]);
+    }
+}
+
 std::unique_ptr<ExportPartList> MakeProjectList(const std::vector<ProjectPart>& specs)
 {
     auto list = std::make_unique<ExportPartList>();
@@ -861,16 +876,8 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
 {
     auto list = MakeProjectList({{"1", 0}});
     PartListRecord& p = *list->GetPart(0);
-    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
-        p.AddSegmentPoint(0, c);
-    for (const WorldPt3& c : {WorldPt3{0, 0, -19}, WorldPt3{600, 0, -19}, WorldPt3{600, 400, -19}, WorldPt3{0, 400, -19}})
-        p.AddSegmentPoint(1, c);
     // Segment 0 lies on edge 2, segment 1 matches nowhere (keeps 2), segment 2 says 7 (becomes 0).
-    const int32_t firstFace[] = {2, 2, 7, 7};
-    for (int corner = 0; corner < 4; ++corner) {
-        p.SetEdgeIndex(corner, 0, firstFace[corner]);
-        p.SetEdgeIndex(corner, 1, 10 + corner);
-    }
+    SetRectangleOutline(p, {2, 2, 7, 7}, {10, 11, 12, 13});
     p.SetEdge3("ABS", 0.4);
     p.SetCovering1("CovDown");
     p.SetCovering2("CovUp");
@@ -927,16 +934,7 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
 TEST_F(ProjectExportTest, ASegmentsEdgeIsTheIndexItsCornersShareOnEitherFace)
 {
     auto list = MakeProjectList({{"1", 0}});
-    PartListRecord& p = *list->GetPart(0);
-    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
-        p.AddSegmentPoint(0, c);
-    for (const WorldPt3& c : {WorldPt3{0, 0, -19}, WorldPt3{600, 0, -19}, WorldPt3{600, 400, -19}, WorldPt3{0, 400, -19}})
-        p.AddSegmentPoint(1, c);
-    const int32_t firstFace[] = {5, 6, 5, 6}, secondFace[] = {1, 1, 3, 3};
-    for (int corner = 0; corner < 4; ++corner) {
-        p.SetEdgeIndex(corner, 0, firstFace[corner]);
-        p.SetEdgeIndex(corner, 1, secondFace[corner]);
-    }
+    SetRectangleOutline(*list->GetPart(0), {5, 6, 5, 6}, {1, 1, 3, 3});
     ASSERT_EQ(WriteProject(std::move(list)), 0);
     const std::string mox = File("1.MOX");
     const struct {
