@@ -87,7 +87,7 @@ int32_t CuttingListExportCommand()
     SetUpProgramFolders();
     const CatalogueReadRun run;
     if (!PrepareDocument())
-        return 1;
+        return 0;
     CuttingListCollector collector;
     return collector.RunExportCommand(1) ? 1 : 0;
 }
@@ -170,13 +170,11 @@ int32_t AssignProjectItemMenuCommand()
 }
 
 // The part layout of the selected cabinets ("Derive Parts..."), in a prepared document; the part
-// origins it offers are in the data folder, set up first on a first start.
+// origins it offers are in the data folder, which the preparation sets up first on a first start.
 int32_t PartLayoutMenuCommand()
 {
     SetUpProgramFolders();
     const CatalogueReadRun run;
-    if (!InitResourcePath())
-        return 0;
     if (!PrepareDocument())
         return 0;
     return PartLayoutCommand() ? 1 : 0;

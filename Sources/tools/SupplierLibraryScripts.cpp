@@ -5,6 +5,7 @@
 #include "core/text/BasicParser.h"
 #include "core/files/DebugTrace.h"
 #include "core/files/FileOperations.h"
+#include "core/files/LWLogger.h"
 #include "core/files/LWFileReader.h"
 #include "core/text/LWTXString.h"
 #include "core/files/ProgramFolders.h"
@@ -94,6 +95,10 @@ TXString CopyName(const TXString& name)
     const TXString free = FreeSuffixedName(name, [](const TXString& n) { return Doc().GetNamedObject(n) != nullptr; });
     return free.IsEmpty() ? TXString("hurz") : free;
 }
+
+// A listing script's finding: a line of the run log, which the user reads after the run (the debug
+// trace writes nowhere).
+void LogFinding(const char* what, const TXString& name) { LWLogger::Instance().AddMessage(TXString(what) + ": " + name); }
 
 void ApplyTextureByName(MCObjectHandle h, const TXString& texture)
 {
@@ -206,7 +211,7 @@ void ListNonSolidSymbols()
     ForEachDefinition([](MCObjectHandle definition) {
         const MCObjectHandle group = FirstGroupMember(definition);
         if (group && !IsSolid(Doc().FirstMember(group)))
-            DebugTrace("%s", NameOf(definition).c_str());
+            LogFinding("No generic solid", NameOf(definition));
     });
 }
 
@@ -284,7 +289,7 @@ void ListSymbolsWithNestedSymbols()
     ForEachDefinition([](MCObjectHandle definition) {
         for (MCObjectHandle member : Members(definition))
             if (Doc().GetObjectType(member) == ObjectType::kSymbol) {
-                DebugTrace("%s", NameOf(definition).c_str());
+                LogFinding("Holds symbol instances", NameOf(definition));
                 return;
             }
     });
@@ -305,7 +310,7 @@ void ListValidSymbols(const SupplierScriptSettings& settings)
 {
     ForEachDefinition([&settings](MCObjectHandle definition) {
         if (!NameOf(definition).Contains(settings.collectionWord.view()))
-            DebugTrace("%s", NameOf(definition).c_str());
+            LogFinding("Valid symbol", NameOf(definition));
     });
 }
 
@@ -469,7 +474,7 @@ void ListHandlesWithoutSymbols(const SupplierScriptSettings& settings)
         for (const TXString& name : bare)
             found = found || name.EqualNoCase(names[i].view());
         if (!found)
-            DebugTrace("%s", names[i].c_str());
+            LogFinding("No symbol for the listed handle", names[i]);
     }
     FinishScript(list);
 }

@@ -2,8 +2,9 @@
 // Batch scripts over the symbol definitions of the open document, for the supplier libraries (handles
 // and other fittings): list, delete, rename, regroup, recolour, texture, split and merge them and give
 // them cutting-list records. Each builds its own list of the document's definitions at its start (the
-// entries keep the handles they had then), walks it and ends with FinishScript. They report through the
-// debug trace only; missing input files give empty lists.
+// entries keep the handles they had then), walks it and ends with FinishScript. The listing scripts write
+// what they find to the run log, the others report through the debug trace only; missing input files give
+// empty lists.
 
 #include <cstdint>
 #include <map>

@@ -102,6 +102,32 @@ TEST_F(FileOperationsTest, CreateFolderPathCreatesMissingParents)
     EXPECT_FALSE(fs::exists(Root() / "x" / "b" / "c"));
     EXPECT_FALSE(CreateFolderPath(""));
     EXPECT_FALSE(CreateFolderPath("relative"));
+    // A missing folder right under the root has no parent to create it in: not made, and said so.
+    EXPECT_FALSE(CreateFolderPath("\\lw-no-such-top-folder"));
+    EXPECT_FALSE(fs::exists("/lw-no-such-top-folder"));
+}
+
+// A relative path text is taken from the host's current folder and loses its "." and ".." steps; a full
+// one (from the root, with a drive) and an empty one come back as given.
+TEST_F(FileOperationsTest, MakeFullPathTextResolvesOnlyRelativePaths)
+{
+    fs::create_directories(Root() / "work" / "sub");
+    env().currentFolder = (Root() / "work").string();
+    const std::string work = Text(Root() / "work").bytes();
+    const struct {
+        const char* path;
+        std::string full;
+    } cases[] = {
+        {"sub\\a.txt", work + "\\sub\\a.txt"},
+        {"sub\\.\\..\\b.txt", work + "\\b.txt"},
+        {"sub/c.txt", work + "\\sub\\c.txt"},
+        {"\\x\\..\\y", "\\x\\..\\y"},
+        {"/x/../y", "/x/../y"},
+        {"C:\\x\\..\\y", "C:\\x\\..\\y"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeFullPathText(c.path).bytes(), c.full) << c.path;
 }
 
 TEST_F(FileOperationsTest, UniqueFilePathCountsWithTwoDigits)

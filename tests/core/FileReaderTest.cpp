@@ -177,6 +177,12 @@ TEST_F(FileReaderTest, SortedIndexFindsKeysByBinarySearch)
     EXPECT_EQ(reader.GetText("alpha").bytes(), "2");
     EXPECT_EQ(reader.GetText("Zeta").bytes(), "1");
     EXPECT_EQ(reader.GetText("c").bytes(), "");
+    // A key the index does not hold is missing, not empty: its default is read.
+    for (const char* missing : {"beta", "c", "zz", "a"}) {
+        EXPECT_FALSE(reader.HasKey(missing)) << missing;
+        EXPECT_EQ(reader.GetTextDefaultFound(missing, "none").bytes(), "none") << missing;
+    }
+    EXPECT_TRUE(reader.HasKey("MID"));
     TXString line;
     reader.Rewind();
     ASSERT_TRUE(reader.ReadLine(line));

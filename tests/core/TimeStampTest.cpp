@@ -34,6 +34,29 @@ TEST_F(TimeStampTest, TextRoundTripAndStepping)
     EXPECT_EQ(TimeStamp(TXString("2012-02-30 12:00:00")).ToText().bytes(), "2012-3-1 12:0:00");
 }
 
+// Seconds to the local calendar and back across the calendar's turns: leap days of the four-year, century
+// and four-century rules, the days either side of them, a time before 1970, and the weekday of each.
+TEST_F(TimeStampTest, CalendarDaysAcrossLeapYearsAndCenturies)
+{
+    const struct {
+        int64_t seconds;
+        const char* text;  // local time, UTC + 1 h
+        int weekday;
+    } cases[] = {
+        {-2203894800, "1900-3-1 0:0:00", 4},      {-3601, "1969-12-31 23:59:59", 3},
+        {951802200, "2000-2-29 6:30:00", 2},      {1078056000, "2004-2-29 13:0:00", 0},
+        {1078095600, "2004-3-1 0:0:00", 1},       {4107535200, "2100-2-28 23:0:00", 0},
+        {4107542523, "2100-3-1 1:2:03", 1},       {13574602800, "2400-2-29 12:0:00", 2},
+        {13600998000, "2400-12-31 0:0:00", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TimeStamp(c.seconds).ToText().bytes(), c.text);
+        EXPECT_EQ(ToLocalDateTime(c.seconds).weekday, c.weekday);
+        EXPECT_EQ(TimeStamp(TXString(c.text)).GetTime(), c.seconds);
+    }
+}
+
 TEST_F(TimeStampTest, FieldsOutOfRangeFail)
 {
     for (const char* bad : {"1899-01-01 0:0:00", "2012-13-01 0:0:00", "2012-1-32 0:0:00", "2012-1-1 24:0:00",

@@ -58,6 +58,19 @@ TEST_F(ArticleImportDialogTest, ControlsFollowThePathSourceAndDestination)
         EXPECT_TRUE(s.enabled(ID::kChoose));
         EXPECT_EQ(1, s.checked(ID::kTextFile));
         EXPECT_EQ(1, s.checked(ID::kTab));
+        // The options stand as a table: each field the plain gap right of its label, as the source buttons
+        // stand apart, level with it; the labels one below the other at one left edge.
+        const int gap = s.control(ID::kDatanorm)->rect.left - s.control(ID::kTextFile)->rect.right;
+        const int16_t rows[][2] = {{ID::kDestinationLabel, ID::kDestination}, {ID::kModeLabel, ID::kMode},
+                                   {ID::kStartLabel, ID::kStartLine}, {ID::kQuoteLabel, ID::kQuote}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row[1]);
+            EXPECT_EQ(s.control(row[1])->rect.left - s.control(row[0])->rect.right, gap);
+            EXPECT_EQ(s.control(row[1])->rect.top, s.control(row[0])->rect.top);
+            EXPECT_EQ(s.control(row[0])->rect.left, s.control(rows[0][0])->rect.left);
+            if (row[0] != rows[0][0])
+                EXPECT_GT(s.control(row[0])->rect.top, s.control((&row)[-1][0])->rect.top);
+        }
         s.click(ID::kChoose);
         EXPECT_EQ(path.bytes(), s.text(ID::kPath).bytes());
         EXPECT_TRUE(s.enabled(1));

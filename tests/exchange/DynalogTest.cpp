@@ -568,6 +568,10 @@ TEST_F(DynalogTest, TheRegenerationBuildsBodiesPlainCopiesClassesAndKeepsTheFile
     d().SetRecordField(d().GetParametricRecord(h), 3, "Tops");
     d().ResetObject(h);
     EXPECT_EQ(host().Classes().GetClassName(d().GetClassIndex(d().LastMember(Bodies(h)))).bytes(), "Tops");
+    // The drawing's first class, "None", is a class to choose as any other.
+    d().SetRecordField(d().GetParametricRecord(h), 3, "None");
+    d().ResetObject(h);
+    EXPECT_EQ(host().Classes().GetClassName(d().GetClassIndex(d().LastMember(Bodies(h)))).bytes(), "None");
 
     // A bad file leaves the kept copy and the cabinet is built from it, as when the file is moved; the
     // run log says so, and the palette's refresh says so at once.

@@ -120,10 +120,11 @@ TEST_F(ProfactoAttachTest, AGarbledCutOffOrDamagedExchangeFileIsToldOnceAndLeftA
     const struct {
         const char* name;
         std::string bytes;
-    } cases[] = {{"garbled", garbled},
-                 {"cut off", whole.substr(0, whole.size() / 2)},
-                 {"empty header", whole.substr(0, 60)},
-                 {"damaged in its middle", damaged}};
+        const char* reason;
+    } cases[] = {{"garbled", garbled, "file is not a database)"},
+                 {"cut off", whole.substr(0, whole.size() / 2), "database disk image is malformed)"},
+                 {"empty header", whole.substr(0, 60), "unable to open database: "},
+                 {"damaged in its middle", damaged, "the file is damaged: Page "}};
     for (const auto& c : cases) {
         WriteFileBytes(file, c.bytes);
         alerts().ClearRecords();
@@ -138,6 +139,10 @@ TEST_F(ProfactoAttachTest, AGarbledCutOffOrDamagedExchangeFileIsToldOnceAndLeftA
         EXPECT_EQ(EAlertKind::Critical, alerts().Records()[0].kind);
         EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("exchange database cannot be read")) << c.name;
         EXPECT_TRUE(ReadBytes(file) == c.bytes) << c.name;
+        // The advice names the file and what is wrong with it: for a damaged page the check's first
+        // finding, without the line that names the schema.
+        const std::string advice = alerts().Records()[0].advice.bytes();
+        EXPECT_NE(std::string::npos, advice.find(std::string("integration.db (") + c.reason)) << c.name << ": " << advice;
     }
     // A whole file again attaches as before.
     WriteFileBytes(file, whole);

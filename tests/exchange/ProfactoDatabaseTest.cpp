@@ -39,6 +39,33 @@ TEST_F(ProfactoDatabaseTest, TheSchemaScriptRunsAgainWithoutHarm)
     EXPECT_EQ("A17", Value("SELECT projectno FROM profacto.Projects"));
 }
 
+// A preparation script runs as its text stands: an empty one is a script without statements, not a failure;
+// one that does not run, or is not there, is.
+TEST_F(ProfactoDatabaseTest, PreparationScriptsRunAsTheyStand)
+{
+    const std::filesystem::path database = userDir() / "scripts.db";
+    const struct {
+        const char* name;
+        const char* text;  // null: no file
+        bool ran;
+    } cases[] = {{"empty", "", true},
+                 {"a table", "CREATE TABLE t(x); INSERT INTO t VALUES (5);", true},
+                 {"no SQL", "not a statement", false},
+                 {"missing", nullptr, false}};
+    for (const auto& c : cases) {
+        const std::filesystem::path script = userDir() / (std::string(c.name) + ".sql");
+        if (c.text)
+            WriteFileBytes(script, c.text);
+        EXPECT_EQ(c.ran, ProfactoDatabase::RunScript(NativePath::FromNative(database.string()),
+                                                     NativePath::FromNative(script.string())))
+            << c.name;
+        TXString text;
+        EXPECT_EQ(c.text != nullptr, ProfactoDatabase::ReadScriptFile(NativePath::FromNative(script.string()), text))
+            << c.name;
+        EXPECT_EQ(text.bytes(), c.text ? c.text : "") << c.name;
+    }
+}
+
 TEST_F(ProfactoDatabaseTest, MessagesNumberOnAndOnlyTheErpsAreMarked)
 {
     ProfactoDatabase::InsertMessage("A17", "1", ProfactoDatabase::kMessageProjectUpdated);

@@ -229,6 +229,10 @@ TEST_F(ExplodeViewWorkerTest, CentresRecordsAndDepth)
     MCObjectHandle near = Part(root, carcass, {-100, 0, 0});
     EXPECT_TRUE(ContainsCuttingListRecord(chain[20]));
     EXPECT_FALSE(ContainsCuttingListRecord(chain[0]));
+    // The walk reaches objects down to its depth and none below: the part stands kMaxDepth below chain[5]
+    // and one more below chain[4].
+    EXPECT_TRUE(ContainsCuttingListRecord(chain[5]));
+    EXPECT_FALSE(ContainsCuttingListRecord(chain[4]));
     EXPECT_TRUE(ContainsCuttingListRecord(root)) << "its own part";
     ExplodeViewWorker worker(root);
     worker.Run();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -343,11 +344,18 @@ TEST_F(ExportOutputTest, GenOutputCases)
          "OPTIONAL = STIBemerkung\nCODESTART\nBOARDSTART\nBOARDFIELDPREFIX = STIBemerkung = \"[\"\n"
          "BOARDFIELDPREFIX = STIName = \"<\"\nBOARDFIELD = STIName s\nBOARDEND\n",
          "<Side\n"},
+        {"a field not declared optional shows its prefix without a value",
+         "OPTIONAL = STIBemerkung\nCODESTART\nBOARDSTART\nBOARDFIELDPREFIX = STIKante1 = \"{\"\n"
+         "BOARDFIELDPOSTFIX = STIBemerkung = \"]\"\nBOARDFIELD = STIName s\nBOARDEND\n",
+         "{Side\n"},
         {"conditional field", "CODESTART\nBOARDSTART\nBOARDFIELD = STIName ( STIBemerkung ) s\nBOARDFIELD = STIName ( "
                               "NutBreite ) s\nBOARDEND\n",
          "Side\t\n"},
         {"in-prefix text", "CODESTART\nBOARDSTART\nBOARDFIELDINPREFIX = STIName = \"#\"\nBOARDFIELD = STIName s\nBOARDEND\n",
          "#Side\n"},
+        {"a position's own fields", "FIELDDELIMITER = \";\"\nCODESTART\nPOSITIONSTART\nPOSITIONFIELD = STIPositionNummer s\n"
+                                    "POSITIONPOSTFIX = \"|\"\nBOARDSTART\nBOARDFIELD = STIName s\nBOARDEND\nPOSITIONEND\n",
+         "1;|Side\nBottom\n2;|Door\n"},
         {"a loop without a board section ends",
          "CODESTART\nPOSITIONSTART\nPOSITIONPREFIX = \"p\"\nPOSITIONEND\n", "p"},
         {"SPLIT before a board section makes no files", "CODESTART\nSPLIT\nPOSTFIX = \"x\"\n", "x"},
@@ -702,6 +710,20 @@ struct ProjectPart {
     double length = 600, width = 400;
 };
 
+// The part's outline a 600 x 400 rectangle on both faces (19 apart), with the edge indexes of its corners
+// on the first and the second face.
+void SetRectangleOutline(PartListRecord& p, const std::array<int32_t, 4>& firstFace, const std::array<int32_t, 4>& secondFace)
+{
+    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
+        p.AddSegmentPoint(0, c);
+    for (const WorldPt3& c : {WorldPt3{0, 0, -19}, WorldPt3{600, 0, -19}, WorldPt3{600, 400, -19}, WorldPt3{0, 400, -19}})
+        p.AddSegmentPoint(1, c);
+    for (int corner = 0; corner < 4; ++corner) {
+        p.SetEdgeIndex(corner, 0, firstFace[size_t(corner)]);
+        p.SetEdgeIndex(corner, 1, secondFace[size_t(corner)]);
+    }
+}
+
 std::unique_ptr<ExportPartList> MakeProjectList(const std::vector<ProjectPart>& specs)
 {
     auto list = std::make_unique<ExportPartList>();
@@ -854,16 +876,8 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
 {
     auto list = MakeProjectList({{"1", 0}});
     PartListRecord& p = *list->GetPart(0);
-    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
-        p.AddSegmentPoint(0, c);
-    for (const WorldPt3& c : {WorldPt3{0, 0, -19}, WorldPt3{600, 0, -19}, WorldPt3{600, 400, -19}, WorldPt3{0, 400, -19}})
-        p.AddSegmentPoint(1, c);
     // Segment 0 lies on edge 2, segment 1 matches nowhere (keeps 2), segment 2 says 7 (becomes 0).
-    const int32_t firstFace[] = {2, 2, 7, 7};
-    for (int corner = 0; corner < 4; ++corner) {
-        p.SetEdgeIndex(corner, 0, firstFace[corner]);
-        p.SetEdgeIndex(corner, 1, 10 + corner);
-    }
+    SetRectangleOutline(p, {2, 2, 7, 7}, {10, 11, 12, 13});
     p.SetEdge3("ABS", 0.4);
     p.SetCovering1("CovDown");
     p.SetCovering2("CovUp");
@@ -893,11 +907,51 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
     EXPECT_NE(downName, std::string::npos);
     EXPECT_NE(upName, std::string::npos);
     EXPECT_LT(downName, upName);
-    // STILaminate4 alone: one pair of surface articles.
+    // STILaminate4 alone: one pair of surface articles, the upper face first, each with the part's length
+    // and width.
     size_t surfaces = 0;
     for (size_t at = mox.find("Kennung=Oberflaeche"); at != std::string::npos; at = mox.find("Kennung=Oberflaeche", at + 1))
         ++surfaces;
     EXPECT_EQ(surfaces, 2u);
+    std::string pair;
+    for (const char* face : {"oben", "unten"})
+        pair += std::string("       Info=\r\n       Zuordnung=") + face + "\r\n       Lage=" + face +
+                "\r\n       BEGIN Artikel\r\n        Kennung=Oberflaeche\r\n        Bezeichnung=Lam4\r\n"
+                "        Text=\r\n        Laenge=600\r\n        Breite=400\r\n        Einheit=dm3\r\n"
+                "        Menge=0 dm3\r\n       END\r\n";
+    EXPECT_TRUE(has("BEGIN Oberflaeche\r\n" + pair + "     END\r\n")) << mox;
+    // A finished and a cut size in the dimension, a finished and a cut outline: two of each.
+    for (const char* outline : {"BEGIN Fertig\r\n", "BEGIN Zuschnitt\r\n"}) {
+        size_t blocks = 0;
+        for (size_t at = mox.find(outline); at != std::string::npos; at = mox.find(outline, at + 1))
+            ++blocks;
+        EXPECT_EQ(blocks, 2u) << outline;
+    }
+}
+
+// A segment's edge is the index its two corners share on the first face, else the one they share on the
+// second face; a segment whose corners share none keeps the edge before it.
+TEST_F(ProjectExportTest, ASegmentsEdgeIsTheIndexItsCornersShareOnEitherFace)
+{
+    auto list = MakeProjectList({{"1", 0}});
+    SetRectangleOutline(*list->GetPart(0), {5, 6, 5, 6}, {1, 1, 3, 3});
+    ASSERT_EQ(WriteProject(std::move(list)), 0);
+    const std::string mox = File("1.MOX");
+    const struct {
+        int segment;
+        const char* assignment;
+        const char* place;
+    } cases[] = {
+        {0, "hinten/rechts", "laengs-hinten"},  // corner 1's second face with corner 0's
+        {1, "hinten/rechts", "laengs-hinten"},  // none shared: segment 0's edge
+        {2, "unten/rechts", "quer-links"},      // corner 3's second face with corner 2's
+        {3, "unten/rechts", "quer-links"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(mox.find("      Nummer=" + std::to_string(c.segment) + "\r\n      Zuordnung=" + c.assignment +
+                           "\r\n      Lage=" + c.place + "\r\n      BEGIN Kante\r\n"),
+                  std::string::npos)
+            << c.segment << "\n" << mox;
 }
 
 // A door of 600 x 400 x 19 standing in the drawing: its six faces in the kernel's order (main faces,
@@ -1079,6 +1133,32 @@ TEST_F(LibraryExportTest, OneHeaderPerPositionAndOneRecordPerPart)
     EXPECT_EQ(gLibraryCalls[4], "WritePosition |1||1.000000|600;400;19|$Name1=Part|;$PRFID2=ABS|;$PRFTHK2=0|;"
                                 "$PRFLEN2=600|;$PRFHGT2=19|;$SURFTID=Cov|;$SURFTLEN=600|;$SURFTWIDTH=400|;");
     EXPECT_EQ(gLibraryCalls[7].substr(0, 15), "WriteAufPos |7|");  // "007" is sent as 7, once
+}
+
+// A part with every group of the record: each in its place, the edges with their profile numbers and the
+// lengths of their sides, the coverings and laminates with the part's length and width.
+TEST_F(LibraryExportTest, APartsRecordHoldsEveryGroupItHasAValueFor)
+{
+    gRefusedPart = -1;
+    auto list = MakeProjectList({{"1", 0}});
+    PartListRecord& part = *list->GetPart(0);
+    part.SetComment("Note");
+    part.SetEdge1("E1", 1);
+    part.SetEdge2("E2", 2);
+    part.SetEdge3("E3", 3);
+    part.SetEdge4("E4", 0.5);
+    part.SetCovering1("C1");
+    part.SetCovering2("C2");
+    part.SetLaminate(0, "L1");
+    part.SetLaminate(1, "L2");
+    ASSERT_EQ(Run(std::move(list)), 0);
+    ASSERT_GE(gLibraryCalls.size(), 5u);
+    EXPECT_EQ(gLibraryCalls[4],
+              "WritePosition |1||1.000000|600;400;19|$TEXT1=Note|;$Name1=Part|;"
+              "$PRFID2=E1|;$PRFTHK2=1|;$PRFLEN2=600|;$PRFHGT2=19|;$PRFID1=E2|;$PRFTHK1=2|;$PRFLEN1=600|;$PRFHGT1=19|;"
+              "$PRFID3=E3|;$PRFTHK3=3|;$PRFLEN3=400|;$PRFHGT3=19|;$PRFID4=E4|;$PRFTHK4=0.5|;$PRFLEN4=400|;$PRFHGT4=19|;"
+              "$SURFTID=C1|;$SURFTLEN=600|;$SURFTWIDTH=400|;$SURFBID=C2|;$SURFBLEN=600|;$SURFBWIDTH=400|;"
+              "$BESOBID=L1|;$BESOBLEN=600|;$BESOBWIDTH=400|;$BESUNID=L2|;$BESUNLEN=600|;$BESUNWIDTH=400|;");
 }
 
 // Positions whose numbers read alike are still positions of their own; letter case makes none.

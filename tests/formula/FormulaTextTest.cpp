@@ -70,6 +70,9 @@ TEST_F(FormulaTextTest, CountingLoops)
         "Formel[GETVARIABLE('a')]Formel[GETVARIABLE('b')] [#ENDCFOR#]|[#ENDCFOR#]";
     EXPECT_EQ(Loops(nested, &variables), "00 01 02 |10 11 12 |");
     EXPECT_EQ(Loops("[#CFOR 1 ;; #]x[#ENDCFOR#]", &variables), "ERROR:Function/Literal expected.");
+    // The header ends at its "#]": a body that begins with ";;" gives it no step.
+    EXPECT_EQ(Loops("[#CFOR SETVARIABLE('i'; 1) ;; GETVARIABLE('i') < 3#];; SETVARIABLE('i'; 9)[#ENDCFOR#]", &variables),
+              "ERROR:Function/Literal expected.");
     EXPECT_EQ(Loops("[#CFOR 1#]x[#ENDCFOR#]", &variables), "Function/Literal expected");
     EXPECT_EQ(Loops("[#CFOR 1 ;; 1/0 ;; 1#]x[#ENDCFOR#]", &variables), "ERROR:Division by zero.");
     EXPECT_EQ(Loops("[#CFOR 1 ;; 1 ;; FOO#]x[#ENDCFOR#]", &variables), "xERROR:Unknown Function.");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FormulaFixture.h"
 #include "formula/ControlStructureParser.h"
 #include "formula/GenericScanner.h"
@@ -37,7 +39,7 @@ TEST(GenericScannerTest, NumbersNamesAndTexts)
         double value;
     } numbers[] = {
         {"-5", "5", -5}, {"- ", "", 0}, {"-12.5", "12.5", -12.5}, {"3,5", "3.5", 3.5}, {"1E3", "1E3", 1000},
-        {"0X1F", "0X1F", 31}, {"0x1f", "0X1F", 31}, {"5'6 1/2\"", "5'6 1/2\"", 5}, {"#12/05/2008#", "12/05/2008", 12},
+        {"0X1F", "0X1F", 31}, {"0x1f", "0X1F", 31}, {"0XAF", "0XAF", 175}, {"0xa9", "0XA9", 169}, {"5'6 1/2\"", "5'6 1/2\"", 5}, {"#12/05/2008#", "12/05/2008", 12},
     };
     for (const auto& n : numbers) {
         const std::vector<Token> t = Tokens(n.text);
@@ -112,6 +114,20 @@ TEST(GenericScannerTest, CachedTokensReadAsScannedOnes)
     };
     const std::vector<std::string> plain = scan(false);
     EXPECT_EQ(scan(true), plain);
+    // The quoted length is the text's between the quotes, and 0 for every token that is no quoted text.
+    const struct {
+        const char* token;  // code and text
+        const char* quoted;
+    } lengths[] = {{"11|x\ty|", "3"}, {"12|2.5|", "0"}, {"12|1|", "0"}};
+    for (const auto& l : lengths) {
+        const auto at = std::find_if(plain.begin(), plain.end(), [&](const std::string& s) { return s.rfind(l.token, 0) == 0; });
+        ASSERT_NE(at, plain.end()) << l.token;
+        // code|text|number|quoted length|...
+        size_t field = 0;
+        for (int bar = 0; bar < 3; ++bar)
+            field = at->find('|', field) + 1;
+        EXPECT_EQ(at->substr(field, at->find('|', field) - field), l.quoted) << *at;
+    }
 }
 
 TEST(GenericScannerTest, RawTextBetweenTokens)

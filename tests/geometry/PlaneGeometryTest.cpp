@@ -136,6 +136,10 @@ TEST(PlaneGeometry, CleanPointListRemovesRepeatsAndStraightRuns)
     EXPECT_TRUE(EnsureClockwiseStart(ccw));
     ExpectPoint(ccw[0], 10, 10);
     EXPECT_FALSE(EnsureClockwiseStart(ccw));
+    // A first corner that does not turn is no counter-clockwise one: the list keeps its order.
+    std::vector<WorldPt> straight{{0, 0}, {5, 0}, {10, 0}, {5, 5}};
+    EXPECT_FALSE(EnsureClockwiseStart(straight));
+    ExpectPoint(straight[0], 0, 0);
     std::vector<WorldPt> two{{0, 0}, {1, 1}};
     EXPECT_FALSE(EnsureClockwiseStart(two));
 }

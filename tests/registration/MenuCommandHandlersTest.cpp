@@ -104,7 +104,8 @@ TEST_F(MenuCommandHandlersTest, CommandsThatNeedTheDataFolderAnswerNotDoneWithou
 {
     host().memory().RefuseBlocksOver(sizeof(ProgramFoldersRecord) - 1);
     for (const char* name : {"PolygonalUnit", "MaterialExchange", "CopyPartMaterials", "PartLayout", "NCExport",
-                             "NCAcceptanceTest", "DeriridExport"}) {
+                             "NCAcceptanceTest", "DeriridExport", "CuttingListExport", "CuttingListAssignment",
+                             "EditUnitOutline", "ChangeFronts"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(0, RunRegisteredCommand(name));
     }
@@ -136,6 +137,28 @@ TEST_F(MenuCommandHandlersTest, CommandsAnswerWhetherTheyRan)
             EXPECT_TRUE(alerts().Records().empty());
         }
     }
+}
+
+// With its configuration and its program the companion runs, and the host's run counts the command done;
+// the program's result is shown.
+TEST_F(MenuCommandHandlersTest, TheCompanionProgramCommandIsDoneWhenTheProgramRan)
+{
+    SetUpFolders();
+    WriteFileBytes(NativePath::ToNative(GetSettingsFolder() + "cfgxapp.xml"),
+                   "<?xml version=\"1.0\"?><lw><application name=\"ZIDurizad\"><start exe=\"x\" cfg=\"p.xml\"/>"
+                   "<stdparams><outputdir>out</outputdir><outputfile>r.xml</outputfile></stdparams></application></lw>");
+    const std::filesystem::path program = userDir() / "program";
+    const std::filesystem::path companion = program / "lindwerk" / "ZIDurizad";
+    std::filesystem::create_directories(companion.parent_path());
+    WriteFileBytes(companion, "#!/bin/sh\nprintf 'ZIDurizad\\n'\nmkdir -p \"$(dirname \"$1\")/out\"\n"
+                              "printf '%s' '<lw><files><file name=\"oak\"/></files></lw>' > \"$(dirname \"$1\")/out/r.xml\"\n"
+                              "sleep 0.1\n");
+    std::filesystem::permissions(companion, std::filesystem::perms::owner_all);
+    env().programFolder = program.string() + "/";
+    alerts().ClearRecords();
+    EXPECT_EQ(1, RunRegisteredCommand("CompanionProgram"));
+    ASSERT_EQ(alerts().Records().size(), 1u);
+    EXPECT_EQ(alerts().Records()[0].text.bytes(), "Result #1: FILE: oak; PATH: ; URL: ; FINISHED: false");
 }
 
 TEST_F(MenuCommandHandlersTest, TheSupportPageQueryIsPercentEncoded)

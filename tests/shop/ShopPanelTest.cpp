@@ -126,6 +126,10 @@ TEST_F(ShopPanelTest, NewsRowsByEntryCount)
             } else {
                 EXPECT_EQ(kPanel, s.control(kNews)->parent->id);
                 EXPECT_GE(s.control(kNews)->rect.left, s.control(kBar)->rect.right) << "news to the right of the bar";
+                // At the host's plain gap, as the bar's buttons stand apart, and level with the bar's top.
+                EXPECT_EQ(s.control(kNews)->rect.left - s.control(kBar)->rect.right,
+                          s.control(kDownloadButton)->rect.left - s.control(kShopButton)->rect.right);
+                EXPECT_EQ(s.control(kNews)->rect.top, s.control(kBar)->rect.top);
                 EXPECT_EQ(0u, s.control(kNews)->style & 1u) << "the news group of the panel has no frame";
             }
             for (int row = 0; row < 3; ++row) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "UiFixture.h"
+#include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/objects/VWObjectHandle.h"
@@ -196,6 +199,60 @@ TEST_F(SupplierLibraryScriptsTest, NamesAndCollections)
     DeleteCollectionSymbols(settings);
     EXPECT_EQ(doc().GetNamedObject("Set Collection 5"), nullptr);
     EXPECT_NE(doc().GetNamedObject("Grip12"), nullptr);
+}
+
+// The listing scripts' findings are what the user ticked them for: each name is a line of the run log, in
+// the order of the document's definitions (of the list file for the handles), and a name not found is none.
+TEST_F(SupplierLibraryScriptsTest, TheListingScriptsWriteTheirFindingsToTheRunLog)
+{
+    Definition("Grip.128", true);
+    Definition("Knob");
+    Definition("Set Collection 5", true);
+    MCObjectHandle nested = Definition("Nested");
+    doc().AddToContainer(doc().CreateSymbol(doc().GetNamedObject("Knob"), WorldPt3(0, 0, 0), 0), nested);
+    Input("HandleList.txt", "grip128\r\nMissing-1\r\n\r\nKNOB\r\nGrip.128\r\nmissing-2\r\n");
+    struct Case {
+        const char* script;
+        std::function<void()> run;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"non-solids", [] { ListNonSolidSymbols(); }, {"No generic solid: Grip.128", "No generic solid: Set Collection 5"}},
+        {"nested", [] { ListSymbolsWithNestedSymbols(); }, {"Holds symbol instances: Nested"}},
+        {"valid", [this] { ListValidSymbols(settings); },
+         {"Valid symbol: Grip.128", "Valid symbol: Knob", "Valid symbol: Nested"}},
+        // The definitions' names count without their dots, in any case; a listed name with a dot is none.
+        {"handles", [this] { ListHandlesWithoutSymbols(settings); },
+         {"No symbol for the listed handle: Missing-1", "No symbol for the listed handle: Grip.128",
+          "No symbol for the listed handle: missing-2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const int32_t before = LWLogger::Instance().CountEntries();
+        c.run();
+        std::vector<std::string> lines;
+        for (int32_t i = before; i < LWLogger::Instance().CountEntries(); ++i)
+            lines.push_back(LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes());
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// The NURBS conversion stitches the definitions it takes, one host command each: those with a group among
+// their members whose names are on neither skip list.
+TEST_F(SupplierLibraryScriptsTest, TheNurbsConversionTakesGroupedDefinitionsOffTheSkipLists)
+{
+    Definition("Plain");
+    Definition("358M2702S", true);
+    Definition("Skipped Collection", true);
+    Definition("Grip", true);
+    Definition("Knob", true);
+    settings.collectionSkipNames.Append("SKIPPED COLLECTION");
+    host().application().commandRuns.clear();
+    ConvertNurbsToSolids(settings);
+    std::vector<std::string> runs;
+    for (const HostApplication::CommandRun& run : host().application().commandRuns)
+        runs.push_back(run.name.bytes());
+    EXPECT_EQ(runs, (std::vector<std::string>{"Stitch and Trim Surfaces", "Stitch and Trim Surfaces"}));
 }
 
 // The handles' colour set by its four places, and their cutting-list record on the group only.

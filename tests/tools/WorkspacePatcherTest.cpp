@@ -76,6 +76,22 @@ protected:
     }
 };
 
+// The workspace folder as a user may type it, without its closing separator, is patched as with it.
+TEST_F(WorkspacePatcherTest, AWorkspaceFolderWithoutItsClosingSeparatorIsPatchedAlike)
+{
+    const std::string body = "<Menu><Name>lindwerk</Name><MenuItem><Name>Unit</Name></MenuItem></Menu>";
+    const std::string withSeparator = Patch(body);
+    ASSERT_NE(withSeparator.find("item 206 \"Unit\""), std::string::npos) << withSeparator;
+    host().workspaces().saved.clear();
+    WriteFileBytes(folder() / "Furniture.vww", kWorkspace);
+    TXString bare = folderText();
+    bare.Truncate(bare.GetLength() - 1);
+    ASSERT_NE(bare.GetLast(), '\\');
+    WorkspacePatcher(bare, templateText(), pngText()).Run();
+    ASSERT_FALSE(host().workspaces().saved.empty()) << "not patched";
+    EXPECT_EQ(host().workspaces().saved.back().text, withSeparator);
+}
+
 TEST_F(WorkspacePatcherTest, MenuItemsAreNumberedAfterTheLargestAndSeparatorsTakeNone)
 {
     int16_t counter = 0;
@@ -328,6 +344,23 @@ TEST_F(WorkspacePatcherTest, ARefusedIconPathMakesNoToolSet)
     EXPECT_NE(std::string::npos, text.find("palette \"LW Tools\"")) << text;
     EXPECT_EQ(std::string::npos, text.find("tool set")) << text;
     EXPECT_EQ(std::string::npos, text.find("Unit")) << text;
+}
+
+// An icon file past 16 MiB is no icon: the tool set comes without one, its tools still in it; an empty
+// file gives none either.
+TEST_F(WorkspacePatcherTest, AnIconFilePastItsLimitIsNotEmbedded)
+{
+    WriteFileBytes(userDir() / "Icons" / "Big.png", std::string((size_t(16) << 20) + 1, 'x'));
+    WriteFileBytes(userDir() / "Icons" / "Empty.png", "");
+    WriteFileBytes(userDir() / "Icons" / "Cabinets.png", std::string("\x89PNG\r\n", 6));
+    const std::string text = Patch("<Palette><Name>LW Tools</Name>"
+                                   "<ToolSet><Name>Big</Name><Icon>Big.png</Icon><Tool><Name>Unit</Name></Tool></ToolSet>"
+                                   "<ToolSet><Name>Empty</Name><Icon>Empty.png</Icon></ToolSet>"
+                                   "<ToolSet><Name>Good</Name><Icon>Cabinets.png</Icon></ToolSet></Palette>");
+    for (const char* line : {"tool set \"Big\" icon 0 bytes\n", "tool set \"Empty\" icon 0 bytes\n",
+                             "tool set \"Good\" icon 6 bytes\n"})
+        EXPECT_NE(std::string::npos, text.find(line)) << line << text;
+    EXPECT_NE(std::string::npos, text.find("\"Unit\"")) << text;
 }
 
 TEST_F(WorkspacePatcherTest, AnIconNamedOutsideThePNGFolderIsNeitherReadNorEmbedded)
