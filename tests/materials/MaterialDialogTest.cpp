@@ -606,3 +606,54 @@ TEST_F(MaterialDialogTest, AFrontCodeThatDoesNotReadOpensTheDialogAndOKKeepsIt)
 }
 
 }  // namespace
+
+// Deleting a custom group asks about it by name (several: one question for all) and removes its file
+// only when confirmed; a group added is the selected last row.
+TEST_F(MaterialDialogTest, DeletingCustomGroupsAsksByNameAndAddedGroupsAreSelected)
+{
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents";
+    fs::create_directories(folder);
+    for (const char* name : {"Ash", "Walnut", "Birch"})
+        WriteFileBytes(folder / (std::string(name) + ".txt"), "ArtikelNr:SP-W19\r\n");
+    const auto rowTexts = [](Session& s) {
+        std::vector<std::string> texts;
+        for (const auto& row : s.control(MaterialDialogLW::kCustomList)->rows)
+            texts.push_back(row.cells.at(0).text.bytes());
+        return texts;
+    };
+    std::vector<std::string> questions;
+    RunDialog(
+        [&](Session& s, MaterialDialogLW&) {
+            ASSERT_EQ((std::vector<std::string>{"Ash", "Birch", "Walnut"}), rowTexts(s));
+            alerts().ClearRecords();  // what opening the dialog reported
+            s.selectRows(MaterialDialogLW::kCustomList, {2});
+            alerts().QueueAnswer(0);
+            s.click(MaterialDialogLW::kDeleteButton);
+            EXPECT_TRUE(fs::exists(folder / "Walnut.txt")) << "cancelled";
+            alerts().QueueAnswer(1);
+            s.click(MaterialDialogLW::kDeleteButton);
+            EXPECT_FALSE(fs::exists(folder / "Walnut.txt"));
+            EXPECT_EQ((std::vector<std::string>{"Ash", "Birch"}), rowTexts(s));
+            s.selectRows(MaterialDialogLW::kCustomList, {0, 1});
+            alerts().QueueAnswer(0);
+            s.click(MaterialDialogLW::kDeleteButton);
+            for (const AlertRecord& record : alerts().Records())
+                questions.push_back(record.text.bytes());
+
+            driver().expect("CreateCustomUnitGroupDialog", [](Session& name) {
+                name.set(CreateCustomUnitGroupDialog::kName, "Cedar").ok();
+            });
+            s.click(MaterialDialogLW::kAddButton);
+            EXPECT_EQ((std::vector<std::string>{"Ash", "Birch", "Cedar"}), rowTexts(s));
+            EXPECT_EQ(std::vector<int>{2}, s.selectedRows(MaterialDialogLW::kCustomList));
+            s.cancel();
+        },
+        false);
+    const std::string one = "Do you really want to delete the custom unit group 'Walnut'?\n\nThis action cannot be undone.";
+    EXPECT_EQ((std::vector<std::string>{one, one,
+                                        "Do you really want to delete the selected custom unit groups?\n\nThis "
+                                        "action cannot be undone."}),
+              questions);
+    EXPECT_TRUE(fs::exists(folder / "Ash.txt"));
+    EXPECT_TRUE(fs::exists(folder / "Birch.txt"));
+}
