@@ -211,8 +211,10 @@ TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHand
     // Shared size, own columns; a chosen group is no "show all".
     EXPECT_NE(PreferenceFile("ChooseMaterials.txt").find("DialogWidth"), std::string::npos);
     const std::string own = PreferenceFile("ChooseBoards.txt");
-    EXPECT_NE(own.find("ColumnWidth4"), std::string::npos) << own;
-    EXPECT_NE(own.find("ShowAll:0"), std::string::npos) << own;
+    // A width for each of the five columns and no more; no sort chosen.
+    EXPECT_EQ("NumColumns:5\r\nColumnWidth0:90\r\nColumnWidth1:90\r\nColumnWidth2:90\r\nColumnWidth3:90\r\n"
+              "ColumnWidth4:90\r\nSortColumn:-1\r\nSortState:0\r\nShowAll:0\r\n",
+              own);
     EXPECT_EQ(std::string::npos, PreferenceFile("ChooseMaterials.txt").find("ColumnWidth"));
 }
 
