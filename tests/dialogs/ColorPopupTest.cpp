@@ -54,6 +54,29 @@ TEST_F(ColorPopupTest, PaletteOrderExchangesElevenPairs)
     EXPECT_EQ(PaletteColor(0), RGB(255, 255, 255));
 }
 
+// The grid is 16 by 16 cells of 11 pixels, one fill each in the colour of the palette index at its place.
+TEST_F(ColorPopupTest, TheGridPaintsEachCellInItsPaletteColour)
+{
+    const auto order = BuildPaletteOrder();
+    driver().expect("CWColorPopup", [&](Session& s) {
+        std::vector<std::pair<Rect, COLORREF>> cells;
+        for (const DrawOp& op : s.paint(0))
+            if (op.kind == DrawOp::EKind::FillRect)
+                cells.emplace_back(op.rect, op.color);
+        ASSERT_EQ(256u, cells.size());
+        for (int c = 0; c < 16; ++c)
+            for (int r = 0; r < 16; ++r) {
+                const auto& [rect, colour] = cells[size_t(c * 16 + r)];
+                EXPECT_EQ((Rect{c * 11, r * 11, c * 11 + 12, r * 11 + 12}), rect) << c << "," << r;
+                EXPECT_EQ(PaletteColor(order[size_t(r * 16 + c)]), colour) << c << "," << r;
+            }
+        s.cancel();
+    });
+    ColorChoice choice;
+    choice.colorA = 255;
+    RunColorPopup(nullptr, true, 100, 100, true, nullptr, choice);
+}
+
 TEST_F(ColorPopupTest, DraggingMovesTheRedOutlineAndReleasingChooses)
 {
     driver().expect("CWColorPopup", [](Session& s) {
