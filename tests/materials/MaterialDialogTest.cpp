@@ -659,3 +659,44 @@ TEST_F(MaterialDialogTest, DeletingCustomGroupsAsksByNameAndAddedGroupsAreSelect
     EXPECT_TRUE(fs::exists(folder / "Ash.txt"));
     EXPECT_TRUE(fs::exists(folder / "Birch.txt"));
 }
+
+// An edge whose band has an article cannot be without banding: shown and stored as uncovered then; every
+// other edge keeps its stored code, covered or uncovered with or without an article, none without one.
+TEST_F(MaterialDialogTest, EachEdgeKeepsItsCodeUnlessABandedEdgeWasWithoutBanding)
+{
+    const struct {
+        const char* article;
+        int16_t stored;
+        int shown;
+    } edges[5] = {{}, {"EB-W2", kEdgeCovered, kEdgeCovered}, {"EB-W2", kEdgeNone, kEdgeUncovered},
+                  {"", kEdgeNone, kEdgeNone}, {"", kEdgeCovered, kEdgeCovered}};
+    MaterialTemplate& m = *Entry(kSide);
+    m.SetEdge1(edges[1].article);
+    m.SetEdge2(edges[2].article);
+    m.SetEdge3(edges[3].article);
+    m.SetEdge4(edges[4].article);
+    m.SetOrderEdgeCover1(edges[1].stored);
+    m.SetOrderEdgeCover2(edges[2].stored);
+    m.SetOrderEdgeCover3(edges[3].stored);
+    m.SetOrderEdgeCover4(edges[4].stored);
+    std::vector<std::string> images;
+    RunDialog([&](Session& s, MaterialDialogLW& dialog) {
+        for (int edge = 1; edge <= 4; ++edge)
+            EXPECT_EQ(edges[edge].shown, dialog.GetMaterialTab()->GetEdgeCode(edge)) << edge;
+        for (const DrawOp& op : s.paint(0))
+            if (op.kind == DrawOp::EKind::Image)
+                images.push_back(op.text.bytes());
+        s.ok();
+    });
+    // The face first, then the strip of each edge in the picture of its code.
+    ASSERT_GE(images.size(), 5u);
+    EdgePictureLayout layout;
+    for (int edge = 1; edge <= 4; ++edge)
+        EXPECT_EQ("bitmap:" + std::to_string(layout.GetBitmap(EdgePictureLayout::StripOfEdge(edge), edges[edge].shown)) +
+                      " transparent #ffffff",
+                  images[size_t(edge)])
+            << edge;
+    EXPECT_EQ((std::vector<int>{edges[1].shown, edges[2].shown, edges[3].shown, edges[4].shown}),
+              (std::vector<int>{m.GetOrderEdgeCover1(), m.GetOrderEdgeCover2(), m.GetOrderEdgeCover3(),
+                                m.GetOrderEdgeCover4()}));
+}
