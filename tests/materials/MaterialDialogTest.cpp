@@ -700,3 +700,37 @@ TEST_F(MaterialDialogTest, EachEdgeKeepsItsCodeUnlessABandedEdgeWasWithoutBandin
               (std::vector<int>{m.GetOrderEdgeCover1(), m.GetOrderEdgeCover2(), m.GetOrderEdgeCover3(),
                                 m.GetOrderEdgeCover4()}));
 }
+
+// The corner code after an edge changed, for every corner code, side edge and end edge code (differing,
+// uncovered, covered, without banding): one text per pair of edge codes, the results for corner codes -1 to 5.
+TEST(EdgePictureCodes, EveryCornerAdjustsByItsTwoEdges)
+{
+    std::string all;
+    for (int32_t q = -1; q <= 2; ++q)
+        for (int32_t r = -1; r <= 2; ++r) {
+            all += std::to_string(q) + "/" + std::to_string(r) + ":";
+            for (int32_t before = -1; before <= 5; ++before) {
+                int32_t p = before;
+                AdjustCornerCode(p, q, r, true);
+                all += " " + std::to_string(p);
+            }
+            all += "\n";
+        }
+    EXPECT_EQ("-1/-1: -1 0 1 2 3 4 5\n"
+              "-1/0: 2 2 2 2 2 2 2\n"
+              "-1/1: 4 4 4 4 4 4 4\n"
+              "-1/2: 0 0 0 0 0 0 0\n"
+              "0/-1: 1 1 1 1 1 1 1\n"
+              "0/0: -1 2 1 2 1 2 5\n"
+              "0/1: -1 0 1 4 1 4 1\n"
+              "0/2: 1 1 1 1 1 1 1\n"
+              "1/-1: 3 3 3 3 3 3 3\n"
+              "1/0: -1 0 3 2 3 2 3\n"
+              "1/1: -1 4 3 4 3 4 5\n"
+              "1/2: 3 3 3 3 3 3 3\n"
+              "2/-1: 0 0 0 0 0 0 0\n"
+              "2/0: 2 2 2 2 2 2 2\n"
+              "2/1: 4 4 4 4 4 4 4\n"
+              "2/2: 0 0 0 0 0 0 0\n",
+              all);
+}
