@@ -438,6 +438,19 @@ const char* const kBoundsLine600 =
     "P(0; 0; 0) (600.000000; 0; 0) (600.000000; -560.000000; 0) (0; -560.000000; 0) (0; 0; 0)";
 }
 
+// A library without symbols still gets its (empty) cache, the progress saying none of none are done.
+TEST_F(SymbolRollerTest, AnEmptyLibrarysCacheSaysNoneOfNone)
+{
+    WriteLibrary(programDir(), "Empty", {});
+    SymbolRollerCache cache("Empty");
+    ASSERT_TRUE(cache.BuildIfMissing());
+    EXPECT_EQ("", ReadFileBytes(userDir() / "Libraries" / "Empty" / "SymbolRoller.cache"));
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("closed: meter 0/0, ")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("last texts \"Previews will be created.\" \"\" \"0 / 0\"\n"))
+        << transcript;
+}
+
 TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
 {
     WriteLibrary(programDir(), "Roller", {{"Base:Left", 600}, {"Tall", 800}});
@@ -448,7 +461,11 @@ TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
     const std::string text = ReadFileBytes(UserCache());
     EXPECT_EQ(0u, text.find(std::string("Base:Left:OTHER\r\n") + kBoundsLine600 + "\r\n[P(0; 0; 0) (600; 0; 0) ")) << text;
     EXPECT_EQ(nullptr, d().GetNamedObject("Tall")) << "imported symbols are deleted again";
-    EXPECT_NE(std::string::npos, TranscriptText().find("Creating preview cache..."));
+    // The meter counts the symbols and the bottom line says how many of how many are done.
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("progress \"Creating preview cache...\" closed: meter 2/2, ")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("last texts \"Previews will be created.\" \"\" \"2 / 2\"\n"))
+        << transcript;
 
     SymbolRollerPreferences::SetSource(kRollerSourceLibrary);
     SymbolRollerPreferences::SetLibraryPath("Roller");
