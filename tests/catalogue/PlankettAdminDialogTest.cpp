@@ -183,6 +183,10 @@ TEST_F(PlankettAdminDialogTest, CreateArchiveBuildsTheKitchenPackage)
     EXPECT_TRUE(fs::exists(package / "F3T4S77_Kitchen_PLSalesENG.txt"));
     EXPECT_TRUE(fs::exists(package / "T4S77_Kitchen.vwx"));
     EXPECT_TRUE(fs::exists(drawings() / "Kitchen.plx"));
+    // One step per type, supplier and language; the bottom line names the language written last.
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("progress \"Creating Archive...\" closed: meter 2/2, ")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("\" \"\" \"Language: ENG\"\n")) << transcript;
 }
 
 namespace {
