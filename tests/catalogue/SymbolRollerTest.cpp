@@ -278,6 +278,29 @@ TEST_F(SymbolRollerTest, ObjectKindsEndAndRunTheirOwnWay)
     EXPECT_EQ(list.Get(-1), list.Get(7)) << "indices past the end give the last object";
 }
 
+// A corner object runs to its side, turned with it and wherever it stands.
+TEST_F(SymbolRollerTest, CornerObjectsRunToTheirSideWhereverTheyStand)
+{
+    MCObjectHandle def = Box("Corner", 600);
+    const struct {
+        double angle;
+        WorldPt3 left, right;
+    } cases[] = {{0, {-1, 0, 0}, {0, -1, 0}}, {90, {0, -1, 0}, {1, 0, 0}}};
+    for (const auto& c : cases)
+        for (const WorldPt3& at : {WorldPt3(0, 0, 0), WorldPt3(100, 50, 0)}) {
+            SCOPED_TRACE(std::to_string(c.angle) + " at " + std::to_string(at.x));
+            SymbolRollerLeftObject left(new DocumentSymbolDefinition(def), c.angle);
+            SymbolRollerRightObject right(new DocumentSymbolDefinition(def), c.angle);
+            const std::unique_ptr<AbstractSymbolRollerObject> leftAt(left.CloneAt(at));
+            const std::unique_ptr<AbstractSymbolRollerObject> rightAt(right.CloneAt(at));
+            const WorldPt3 l = leftAt->GetDirection(), r = rightAt->GetDirection();
+            EXPECT_NEAR(c.left.x, l.x, 1e-9);
+            EXPECT_NEAR(c.left.y, l.y, 1e-9);
+            EXPECT_NEAR(c.right.x, r.x, 1e-9);
+            EXPECT_NEAR(c.right.y, r.y, 1e-9);
+        }
+}
+
 TEST_F(SymbolRollerTest, PlacingAsGroupCopiesOnlyGroupableMembers)
 {
     MCObjectHandle def = Box("Grouped", 600);
