@@ -5,17 +5,10 @@
 #include <string>
 
 #include "DialogsFixture.h"
-#include "dialogs/LayoutManagerDialog.h"
-#include "dialogs/SymbolPreviewPane.h"
+#include "PreviewPaneDialog.h"
 #include "host/document/HostDrawing.h"
-#include "sdk/IHostLayoutDialogs.h"
 
 namespace {
-
-class PaneDialog : public LayoutManagerDialog {
-public:
-    int32_t CreateLayout() override { return GetDialogId(); }
-};
 
 using SymbolPreviewPaneTest = DialogsFixture;
 
@@ -24,12 +17,9 @@ using SymbolPreviewPaneTest = DialogsFixture;
 TEST_F(SymbolPreviewPaneTest, ThePanesOwnItemsRedrawTheSymbol)
 {
     host().drawing().CreateSymbolDefinition("Knob", nullptr);
-    PaneDialog holder;
-    holder.SetDialogId(Host().LayoutDialogs().CreateLayout("Pane", false, "OK", "Cancel"));
-    SymbolPreviewPane pane;
-    pane.CreateItems(holder.GetDialogId());
-    pane.Attach(holder);
-    holder.SetItemChecked(SymbolPreviewPane::kShowPreview, true);
+    AttachedPreviewPane attached;
+    PaneDialog& holder = attached.holder;
+    SymbolPreviewPane& pane = attached.pane;
     const auto shown = [&] {
         return userInterface()
             .layoutDialogs()
