@@ -347,3 +347,31 @@ TEST_F(ChooserTest, APackageOfTheCatalogueAdministrationInstallsTheSameWay)
 }
 
 }  // namespace
+
+// The list shows the index file's columns in the file's order, wherever its supplier number stands, each
+// row's values under their own column.
+TEST_F(ChooserTest, EachValueStandsUnderItsColumnWhereverTheSupplierNumberIs)
+{
+    WriteFileBytes(programDir() / "Libraries/lw/Cutlery inserts/Nordbeschlag/CutleryInserts.lwx",
+                   "ID\tDescription\tWidth\tSupplierID\tDepth\r\n"
+                   "CI-300\tInsert 300\t300\tNB-CI300\t450\r\n"
+                   "CI-450\tInsert 450\t450\tNB-CI450\t470\r\n");
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        s.select(12, TXString("Cutlery inserts"));
+        s.select(13, TXString("Nordbeschlag"));
+        std::vector<std::string> headers;
+        for (const auto& column : s.control(14)->columns)
+            headers.push_back(column.header.bytes());
+        EXPECT_EQ((std::vector<std::string>{"Object", "Description", "Width", "Depth"}), headers);
+        std::vector<std::string> rows;
+        for (const auto& row : s.control(14)->rows) {
+            std::string cells;
+            for (const auto& cell : row.cells)
+                cells += cell.text.bytes() + "|";
+            rows.push_back(cells);
+        }
+        EXPECT_EQ((std::vector<std::string>{"CI-300|Insert 300|300|450|", "CI-450|Insert 450|450|470|"}), rows);
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+}

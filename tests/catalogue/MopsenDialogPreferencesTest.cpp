@@ -110,6 +110,24 @@ TEST_F(MopsenDialogPreferencesTest, CategorySettingsRoundTripAndDefaults)
     MopsenDialogPreferences(again).ReadCategorySettings();
     EXPECT_EQ(again.fSortColumn, 2);
     EXPECT_EQ(again.fSortState, 0);
+
+    // The stored column widths: a width the file lacks is 100, a file without a count has one column, and
+    // a count of 0 keeps the widths the dialog has.
+    const struct {
+        const char* file;
+        std::vector<int16_t> widths;
+    } cases[] = {
+        {"NumColumns:3\r\nColumnWidth0:40\r\nColumnWidth2:60\r\n", {40, 100, 60}},
+        {"ShowPreview:1\r\n", {100}},
+        {"NumColumns:1\r\nColumnWidth0:75\r\n", {75}},
+        {"NumColumns:0\r\nColumnWidth0:75\r\n", {150, 80}},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(File("Griffe\\Stangen.txt"), c.file);
+        again.fColumnWidths = {150, 80};
+        MopsenDialogPreferences(again).ReadCategorySettings();
+        EXPECT_EQ(c.widths, again.fColumnWidths) << c.file;
+    }
 }
 
 TEST_F(MopsenDialogPreferencesTest, OneAllowedCategoryKeepsNoSelection)

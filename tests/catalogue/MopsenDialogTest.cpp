@@ -2,6 +2,9 @@
 
 #include "LoopbackHttpServer.h"
 
+#include "cabinet/object/UnitPluginFunctions.h"
+#include "cabinet/object/UnitPluginLibrary.h"
+#include "catalogue/CatalogueScriptFunctions.h"
 #include "catalogue/MopsenDialog.h"
 #include "core/text/MD5Digest.h"
 #include "shop/ShopLogin.h"
@@ -441,4 +444,33 @@ TEST_F(MopsenSampleTest, HandlesOfTheSampleGoIntoItsHandleFolder)
     const std::string settings =
         ReadFileBytes(userDir() / "settings" / "Dialogs" / "Import Resources" / "Kueche" / "Knobs.txt");
     EXPECT_NE(settings.find("ShowPreview:1"), std::string::npos) << settings;
+}
+
+// The script's import of resources: its first argument names the kind of library, its second whether one
+// resource is chosen (no Previous and Next then).
+TEST_F(MopsenDialogTest, TheImportScriptFunctionOpensItsKindWithSingleOrMultipleChoice)
+{
+    WriteHandles();
+    RegisterCatalogueScriptFunctions();
+    int index = -1;
+    const auto& table = UnitPluginFunctionTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].name == "lwImportResources")
+            index = int(i);
+    ASSERT_GE(index, 0);
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        driver().expect("MopsenDialog", [&](Session& s) {
+            EXPECT_EQ(s.title(), TXString("Import resources"));
+            EXPECT_EQ(s.text(23), TXString("1/1")) << "the handles' first category";
+            EXPECT_EQ(!single, s.control(19) != nullptr);
+            EXPECT_EQ(!single, s.control(20) != nullptr);
+            s.cancel();
+        });
+        ScriptArgTable args;
+        args.Arg(0).SetInteger(1);
+        args.Arg(1).SetBoolean(single);
+        RunUnitPluginFunction(index, args);
+    }
+    SetUnitPluginHandler("lwImportResources", nullptr);
 }

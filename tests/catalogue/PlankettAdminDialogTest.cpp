@@ -183,6 +183,10 @@ TEST_F(PlankettAdminDialogTest, CreateArchiveBuildsTheKitchenPackage)
     EXPECT_TRUE(fs::exists(package / "F3T4S77_Kitchen_PLSalesENG.txt"));
     EXPECT_TRUE(fs::exists(package / "T4S77_Kitchen.vwx"));
     EXPECT_TRUE(fs::exists(drawings() / "Kitchen.plx"));
+    // One step per type, supplier and language; the bottom line names the language written last.
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("progress \"Creating Archive...\" closed: meter 2/2, ")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("\" \"\" \"Language: ENG\"\n")) << transcript;
 }
 
 namespace {
@@ -228,4 +232,35 @@ TEST_F(SampleCatalogueDrawingTest, ListsEachKindAndPackagesSymbolsWithTheirCompa
     EXPECT_NE(nullptr, library.GetNamedObject("Herd"));
     EXPECT_NE(nullptr, library.GetNamedObject("Herd-S"));
     EXPECT_EQ(nullptr, library.GetNamedObject("Ofen"));
+}
+
+// Each sales number shows the chosen object's own value: none carries over to another object.
+TEST_F(PlankettAdminDialogTest, EachSalesNumberShowsTheChosenObjectsOwnValue)
+{
+    const struct {
+        int field;
+        double typed;
+    } fields[] = {{25, 120.5}, {27, 15}, {29, 3}, {33, 2}};  // cost, markup, waste, amount per unit
+    std::vector<std::string> other, again;
+    driver().expect("PlankettAdminDialog", [&](Session& s) {
+        s.select(14, 0);
+        Fill(s, kFrontRow, "Gasherd");
+        for (const auto& f : fields)
+            s.set(f.field, f.typed);
+        s.select(14, 1);
+        for (const auto& f : fields)
+            other.push_back(s.text(f.field).bytes());
+        s.select(14, 0);
+        for (const auto& f : fields)
+            again.push_back(s.text(f.field).bytes());
+        s.ok();
+    });
+    RunPlankettAdmin();
+    EXPECT_EQ((std::vector<std::string>{"0", "0", "0", "0"}), other);
+    EXPECT_EQ((std::vector<std::string>{"120.5", "15", "3", "2"}), again);
+    const PlankettResourceInfos saved = Saved();
+    const ResourceSalesInfo herd = saved.Find("Herd", "DEU").sales;
+    EXPECT_EQ((std::vector<double>{120.5, 15, 3, 2}), (std::vector<double>{herd.cost, herd.markup, herd.waste, herd.amountPerUnit}));
+    const ResourceSalesInfo ofen = saved.Find("Ofen", "DEU").sales;
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}), (std::vector<double>{ofen.cost, ofen.markup, ofen.waste, ofen.amountPerUnit}));
 }

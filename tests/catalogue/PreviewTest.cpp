@@ -1,4 +1,5 @@
 #include "DialogsFixture.h"
+#include "PreviewPaneDialog.h"
 
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/ResourceDisplayControl.h"
@@ -74,11 +75,6 @@ TEST_F(PreviewTest, SymbolsShowByNameAndOtherResourcesThroughATemporarySymbol)
         << "unknown types get the symbol control";
 }
 
-class PaneDialog : public LayoutManagerDialog {
-public:
-    int32_t CreateLayout() override { return GetDialogId(); }
-};
-
 TEST_F(PreviewTest, ALibrarySymbolsPreviewTakesTheClassesAndTexturesItBroughtAlong)
 {
     // The library symbol's members use a class and a texture of their own and a class and a texture
@@ -104,12 +100,9 @@ TEST_F(PreviewTest, ALibrarySymbolsPreviewTakesTheClassesAndTexturesItBroughtAlo
     const MCObjectHandle oak = d().GetNamedObject("Oak");
     const MCObjectHandle knob = d().CreateSymbolDefinition("Knob", nullptr);
 
-    PaneDialog holder;
-    holder.SetDialogId(Host().LayoutDialogs().CreateLayout("Pane", false, "OK", "Cancel"));
-    SymbolPreviewPane pane;
-    pane.CreateItems(holder.GetDialogId());
-    pane.Attach(holder);
-    holder.SetItemChecked(SymbolPreviewPane::kShowPreview, true);
+    AttachedPreviewPane attached;
+    PaneDialog& holder = attached.holder;
+    SymbolPreviewPane& pane = attached.pane;
     SymbolInfo info("Bins", "Nord");
     info.SetSymbolName("Bin");
     pane.ShowSymbolInfo(holder, info);

@@ -278,6 +278,29 @@ TEST_F(SymbolRollerTest, ObjectKindsEndAndRunTheirOwnWay)
     EXPECT_EQ(list.Get(-1), list.Get(7)) << "indices past the end give the last object";
 }
 
+// A corner object runs to its side, turned with it and wherever it stands.
+TEST_F(SymbolRollerTest, CornerObjectsRunToTheirSideWhereverTheyStand)
+{
+    MCObjectHandle def = Box("Corner", 600);
+    const struct {
+        double angle;
+        WorldPt3 left, right;
+    } cases[] = {{0, {-1, 0, 0}, {0, -1, 0}}, {90, {0, -1, 0}, {1, 0, 0}}};
+    for (const auto& c : cases)
+        for (const WorldPt3& at : {WorldPt3(0, 0, 0), WorldPt3(100, 50, 0)}) {
+            SCOPED_TRACE(std::to_string(c.angle) + " at " + std::to_string(at.x));
+            SymbolRollerLeftObject left(new DocumentSymbolDefinition(def), c.angle);
+            SymbolRollerRightObject right(new DocumentSymbolDefinition(def), c.angle);
+            const std::unique_ptr<AbstractSymbolRollerObject> leftAt(left.CloneAt(at));
+            const std::unique_ptr<AbstractSymbolRollerObject> rightAt(right.CloneAt(at));
+            const WorldPt3 l = leftAt->GetDirection(), r = rightAt->GetDirection();
+            EXPECT_NEAR(c.left.x, l.x, 1e-9);
+            EXPECT_NEAR(c.left.y, l.y, 1e-9);
+            EXPECT_NEAR(c.right.x, r.x, 1e-9);
+            EXPECT_NEAR(c.right.y, r.y, 1e-9);
+        }
+}
+
 TEST_F(SymbolRollerTest, PlacingAsGroupCopiesOnlyGroupableMembers)
 {
     MCObjectHandle def = Box("Grouped", 600);
@@ -438,6 +461,19 @@ const char* const kBoundsLine600 =
     "P(0; 0; 0) (600.000000; 0; 0) (600.000000; -560.000000; 0) (0; -560.000000; 0) (0; 0; 0)";
 }
 
+// A library without symbols still gets its (empty) cache, the progress saying none of none are done.
+TEST_F(SymbolRollerTest, AnEmptyLibrarysCacheSaysNoneOfNone)
+{
+    WriteLibrary(programDir(), "Empty", {});
+    SymbolRollerCache cache("Empty");
+    ASSERT_TRUE(cache.BuildIfMissing());
+    EXPECT_EQ("", ReadFileBytes(userDir() / "Libraries" / "Empty" / "SymbolRoller.cache"));
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("closed: meter 0/0, ")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("last texts \"Previews will be created.\" \"\" \"0 / 0\"\n"))
+        << transcript;
+}
+
 TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
 {
     WriteLibrary(programDir(), "Roller", {{"Base:Left", 600}, {"Tall", 800}});
@@ -448,7 +484,11 @@ TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
     const std::string text = ReadFileBytes(UserCache());
     EXPECT_EQ(0u, text.find(std::string("Base:Left:OTHER\r\n") + kBoundsLine600 + "\r\n[P(0; 0; 0) (600; 0; 0) ")) << text;
     EXPECT_EQ(nullptr, d().GetNamedObject("Tall")) << "imported symbols are deleted again";
-    EXPECT_NE(std::string::npos, TranscriptText().find("Creating preview cache..."));
+    // The meter counts the symbols and the bottom line says how many of how many are done.
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("progress \"Creating preview cache...\" closed: meter 2/2, ")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("last texts \"Previews will be created.\" \"\" \"2 / 2\"\n"))
+        << transcript;
 
     SymbolRollerPreferences::SetSource(kRollerSourceLibrary);
     SymbolRollerPreferences::SetLibraryPath("Roller");

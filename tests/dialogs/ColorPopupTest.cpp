@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "DialogsFixture.h"
 #include "dialogs/ColorButton.h"
 #include "dialogs/ColorPopup.h"
@@ -52,6 +54,29 @@ TEST_F(ColorPopupTest, PaletteOrderExchangesElevenPairs)
     EXPECT_EQ(white, (RGBColor{65535, 65535, 65535}));
     EXPECT_EQ(PaletteColor(255), RGB(0, 0, 0));
     EXPECT_EQ(PaletteColor(0), RGB(255, 255, 255));
+}
+
+// The grid is 16 by 16 cells of 11 pixels, one fill each in the colour of the palette index at its place.
+TEST_F(ColorPopupTest, TheGridPaintsEachCellInItsPaletteColour)
+{
+    const auto order = BuildPaletteOrder();
+    driver().expect("CWColorPopup", [&](Session& s) {
+        std::vector<std::pair<Rect, COLORREF>> cells;
+        for (const DrawOp& op : s.paint(0))
+            if (op.kind == DrawOp::EKind::FillRect)
+                cells.emplace_back(op.rect, op.color);
+        ASSERT_EQ(256u, cells.size());
+        for (int c = 0; c < 16; ++c)
+            for (int r = 0; r < 16; ++r) {
+                const auto& [rect, colour] = cells[size_t(c * 16 + r)];
+                EXPECT_EQ((Rect{c * 11, r * 11, c * 11 + 12, r * 11 + 12}), rect) << c << "," << r;
+                EXPECT_EQ(PaletteColor(order[size_t(r * 16 + c)]), colour) << c << "," << r;
+            }
+        s.cancel();
+    });
+    ColorChoice choice;
+    choice.colorA = 255;
+    RunColorPopup(nullptr, true, 100, 100, true, nullptr, choice);
 }
 
 TEST_F(ColorPopupTest, DraggingMovesTheRedOutlineAndReleasingChooses)
@@ -287,6 +312,17 @@ TEST_F(ColorPopupTest, SwatchesAndOverlappingPairs)
         ASSERT_GE(fills.size(), 6u);
         EXPECT_EQ(fills[4], std::make_pair(Rect{50, 28, 57, 37}, RGB(255, 255, 255)));
         EXPECT_EQ(fills[5], std::make_pair(Rect{24, 23, 31, 32}, RGB(255, 255, 255)));
+        // Each arrow is seven strokes from the corner inside its ground, the second swatch's first.
+        std::vector<std::pair<Point, Point>> strokes;
+        for (const DrawOp& op : ops)
+            if (op.kind == DrawOp::EKind::Line)
+                strokes.emplace_back(op.from, op.to);
+        std::vector<std::pair<Point, Point>> expected;
+        for (const Point corner : {Point{51, 29}, Point{25, 24}})
+            for (const auto& [x1, y1, x2, y2] : std::vector<std::array<int, 4>>{
+                     {1, 0, 5, 0}, {2, 1, 5, 1}, {1, 2, 5, 2}, {0, 3, 3, 3}, {4, 3, 5, 3}, {0, 4, 2, 4}, {0, 5, 2, 7}})
+                expected.emplace_back(Point{corner.x + x1, corner.y + y1}, Point{corner.x + x2, corner.y + y2});
+        EXPECT_EQ(expected, strokes);
         s.ok();
     });
     Pair pair;

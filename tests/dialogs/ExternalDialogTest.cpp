@@ -7,6 +7,7 @@
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/PicturePainter.h"
 #include "dialogs/StaticLink.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostModalUI.h"
 #include "ui/DialogTemplate.h"
 
@@ -467,4 +468,37 @@ TEST(PicturePainterColours, EachNumberDrawsItsColour)
                   (std::vector<int>{ui::GetRValue(colour), ui::GetGValue(colour), ui::GetBValue(colour)}))
             << c.index;
     }
+}
+
+TEST_F(ExternalDialogTest, ClassComboListsTheDocumentsNamedClassesCutTo63Characters)
+{
+    IHostClasses& classes = Host().Classes();
+    const std::string longName = "Cabinets-" + std::string(61, 'k');  // 70 characters
+    classes.CreateClass("Walls");
+    const int32_t gone = classes.CreateClass("Gone");
+    classes.CreateClass(TXString(longName));
+    classes.CreateClass("Doors");
+    ASSERT_TRUE(classes.DeleteClass(gone));
+    struct Probe : FrameDialog {
+        bool InitDialog() override
+        {
+            FrameDialog::InitDialog();
+            FillClassCombo(kCombo);
+            for (int i = 0; i < GetComboCount(kCombo); ++i)
+                entries.push_back(GetComboTextString(kCombo, i).bytes());
+            return true;
+        }
+        std::vector<std::string> entries;
+    } probe;
+    std::vector<std::string> shown;
+    driver().expect("Probe", [&shown](Session& s) {
+        shown.push_back(s.text(kCombo).bytes());
+        s.select(kCombo, 1);
+        shown.push_back(s.text(kCombo).bytes());
+        s.ok();
+    });
+    EXPECT_EQ(probe.DoModal(), IDOK);
+    // The none class (index 0) and the deleted class are not listed; names keep the document's order.
+    EXPECT_EQ(probe.entries, (std::vector<std::string>{"Walls", longName.substr(0, 63), "Doors"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Walls", longName.substr(0, 63)}));
 }

@@ -328,3 +328,24 @@ TEST_F(LayoutManagerDialogTest, RejectedLayoutRunsNothing)
     EXPECT_FALSE(dialog.ran);
     EXPECT_EQ(dialog.GetDialogId(), 4711);
 }
+
+// Removing every column of a list leaves none, so that the next layout starts at column 0.
+TEST_F(LayoutManagerDialogTest, RemovingAllColumnsLeavesAnEmptyListForTheNextLayout)
+{
+    struct Probe : ListDialog {
+        void AfterSetup() override
+        {
+            RemoveAllColumns(kList);
+            AddColumn(kList, 0, 70, "Only", 1);
+        }
+    } dialog;
+    driver().expect("Probe", [](Session& s) {
+        std::vector<std::string> headers;
+        for (const auto& column : s.control(kList)->columns)
+            headers.push_back(column.header.bytes());
+        EXPECT_EQ(std::vector<std::string>{"Only"}, headers);
+        EXPECT_EQ(70, s.control(kList)->columns.at(0).width);
+        s.set(kName, "x").ok();
+    });
+    EXPECT_TRUE(dialog.Run());
+}

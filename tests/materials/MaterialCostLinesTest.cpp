@@ -217,11 +217,14 @@ TEST_F(MaterialCostLinesTest, CollectPricesEachPartByItsRowAndMergesArticles)
     EXPECT_EQ(0, lists.GetEdgeList()->GetAt(0)->GetAllowance());
     EXPECT_FALSE(SQLiteDB::Instance()->InTransaction());
 
-    // A transaction of the caller's stays the caller's.
+    // A transaction of the caller's stays the caller's: no second one is begun (which the SQL log would
+    // show as an error).
+    const size_t logged = SQLiteDB::Instance()->GetLog().GetSize();
     SQLiteDB::Instance()->Begin();
     MaterialInfoListen inside;
     inside.Collect(parts, fPreferences, false);
     EXPECT_TRUE(SQLiteDB::Instance()->InTransaction());
+    EXPECT_EQ(logged, SQLiteDB::Instance()->GetLog().GetSize());
     SQLiteDB::Instance()->Commit();
     EXPECT_EQ(Lines(*grown.GetBoardList()), Lines(*inside.GetBoardList()));
 

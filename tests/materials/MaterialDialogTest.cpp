@@ -211,8 +211,10 @@ TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHand
     // Shared size, own columns; a chosen group is no "show all".
     EXPECT_NE(PreferenceFile("ChooseMaterials.txt").find("DialogWidth"), std::string::npos);
     const std::string own = PreferenceFile("ChooseBoards.txt");
-    EXPECT_NE(own.find("ColumnWidth4"), std::string::npos) << own;
-    EXPECT_NE(own.find("ShowAll:0"), std::string::npos) << own;
+    // A width for each of the five columns and no more; no sort chosen.
+    EXPECT_EQ("NumColumns:5\r\nColumnWidth0:90\r\nColumnWidth1:90\r\nColumnWidth2:90\r\nColumnWidth3:90\r\n"
+              "ColumnWidth4:90\r\nSortColumn:-1\r\nSortState:0\r\nShowAll:0\r\n",
+              own);
     EXPECT_EQ(std::string::npos, PreferenceFile("ChooseMaterials.txt").find("ColumnWidth"));
 }
 
@@ -606,3 +608,129 @@ TEST_F(MaterialDialogTest, AFrontCodeThatDoesNotReadOpensTheDialogAndOKKeepsIt)
 }
 
 }  // namespace
+
+// Deleting a custom group asks about it by name (several: one question for all) and removes its file
+// only when confirmed; a group added is the selected last row.
+TEST_F(MaterialDialogTest, DeletingCustomGroupsAsksByNameAndAddedGroupsAreSelected)
+{
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents";
+    fs::create_directories(folder);
+    for (const char* name : {"Ash", "Walnut", "Birch"})
+        WriteFileBytes(folder / (std::string(name) + ".txt"), "ArtikelNr:SP-W19\r\n");
+    const auto rowTexts = [](Session& s) {
+        std::vector<std::string> texts;
+        for (const auto& row : s.control(MaterialDialogLW::kCustomList)->rows)
+            texts.push_back(row.cells.at(0).text.bytes());
+        return texts;
+    };
+    std::vector<std::string> questions;
+    RunDialog(
+        [&](Session& s, MaterialDialogLW&) {
+            ASSERT_EQ((std::vector<std::string>{"Ash", "Birch", "Walnut"}), rowTexts(s));
+            alerts().ClearRecords();  // what opening the dialog reported
+            s.selectRows(MaterialDialogLW::kCustomList, {2});
+            alerts().QueueAnswer(0);
+            s.click(MaterialDialogLW::kDeleteButton);
+            EXPECT_TRUE(fs::exists(folder / "Walnut.txt")) << "cancelled";
+            alerts().QueueAnswer(1);
+            s.click(MaterialDialogLW::kDeleteButton);
+            EXPECT_FALSE(fs::exists(folder / "Walnut.txt"));
+            EXPECT_EQ((std::vector<std::string>{"Ash", "Birch"}), rowTexts(s));
+            s.selectRows(MaterialDialogLW::kCustomList, {0, 1});
+            alerts().QueueAnswer(0);
+            s.click(MaterialDialogLW::kDeleteButton);
+            for (const AlertRecord& record : alerts().Records())
+                questions.push_back(record.text.bytes());
+
+            driver().expect("CreateCustomUnitGroupDialog", [](Session& name) {
+                name.set(CreateCustomUnitGroupDialog::kName, "Cedar").ok();
+            });
+            s.click(MaterialDialogLW::kAddButton);
+            EXPECT_EQ((std::vector<std::string>{"Ash", "Birch", "Cedar"}), rowTexts(s));
+            EXPECT_EQ(std::vector<int>{2}, s.selectedRows(MaterialDialogLW::kCustomList));
+            s.cancel();
+        },
+        false);
+    const std::string one = "Do you really want to delete the custom unit group 'Walnut'?\n\nThis action cannot be undone.";
+    EXPECT_EQ((std::vector<std::string>{one, one,
+                                        "Do you really want to delete the selected custom unit groups?\n\nThis "
+                                        "action cannot be undone."}),
+              questions);
+    EXPECT_TRUE(fs::exists(folder / "Ash.txt"));
+    EXPECT_TRUE(fs::exists(folder / "Birch.txt"));
+}
+
+// An edge whose band has an article cannot be without banding: shown and stored as uncovered then; every
+// other edge keeps its stored code, covered or uncovered with or without an article, none without one.
+TEST_F(MaterialDialogTest, EachEdgeKeepsItsCodeUnlessABandedEdgeWasWithoutBanding)
+{
+    const struct {
+        const char* article;
+        int16_t stored;
+        int shown;
+    } edges[5] = {{}, {"EB-W2", kEdgeCovered, kEdgeCovered}, {"EB-W2", kEdgeNone, kEdgeUncovered},
+                  {"", kEdgeNone, kEdgeNone}, {"", kEdgeCovered, kEdgeCovered}};
+    MaterialTemplate& m = *Entry(kSide);
+    m.SetEdge1(edges[1].article);
+    m.SetEdge2(edges[2].article);
+    m.SetEdge3(edges[3].article);
+    m.SetEdge4(edges[4].article);
+    m.SetOrderEdgeCover1(edges[1].stored);
+    m.SetOrderEdgeCover2(edges[2].stored);
+    m.SetOrderEdgeCover3(edges[3].stored);
+    m.SetOrderEdgeCover4(edges[4].stored);
+    std::vector<std::string> images;
+    RunDialog([&](Session& s, MaterialDialogLW& dialog) {
+        for (int edge = 1; edge <= 4; ++edge)
+            EXPECT_EQ(edges[edge].shown, dialog.GetMaterialTab()->GetEdgeCode(edge)) << edge;
+        for (const DrawOp& op : s.paint(0))
+            if (op.kind == DrawOp::EKind::Image)
+                images.push_back(op.text.bytes());
+        s.ok();
+    });
+    // The face first, then the strip of each edge in the picture of its code.
+    ASSERT_GE(images.size(), 5u);
+    EdgePictureLayout layout;
+    for (int edge = 1; edge <= 4; ++edge)
+        EXPECT_EQ("bitmap:" + std::to_string(layout.GetBitmap(EdgePictureLayout::StripOfEdge(edge), edges[edge].shown)) +
+                      " transparent #ffffff",
+                  images[size_t(edge)])
+            << edge;
+    EXPECT_EQ((std::vector<int>{edges[1].shown, edges[2].shown, edges[3].shown, edges[4].shown}),
+              (std::vector<int>{m.GetOrderEdgeCover1(), m.GetOrderEdgeCover2(), m.GetOrderEdgeCover3(),
+                                m.GetOrderEdgeCover4()}));
+}
+
+// The corner code after an edge changed, for every corner code, side edge and end edge code (differing,
+// uncovered, covered, without banding): one text per pair of edge codes, the results for corner codes -1 to 5.
+TEST(EdgePictureCodes, EveryCornerAdjustsByItsTwoEdges)
+{
+    std::string all;
+    for (int32_t q = -1; q <= 2; ++q)
+        for (int32_t r = -1; r <= 2; ++r) {
+            all += std::to_string(q) + "/" + std::to_string(r) + ":";
+            for (int32_t before = -1; before <= 5; ++before) {
+                int32_t p = before;
+                AdjustCornerCode(p, q, r, true);
+                all += " " + std::to_string(p);
+            }
+            all += "\n";
+        }
+    EXPECT_EQ("-1/-1: -1 0 1 2 3 4 5\n"
+              "-1/0: 2 2 2 2 2 2 2\n"
+              "-1/1: 4 4 4 4 4 4 4\n"
+              "-1/2: 0 0 0 0 0 0 0\n"
+              "0/-1: 1 1 1 1 1 1 1\n"
+              "0/0: -1 2 1 2 1 2 5\n"
+              "0/1: -1 0 1 4 1 4 1\n"
+              "0/2: 1 1 1 1 1 1 1\n"
+              "1/-1: 3 3 3 3 3 3 3\n"
+              "1/0: -1 0 3 2 3 2 3\n"
+              "1/1: -1 4 3 4 3 4 5\n"
+              "1/2: 3 3 3 3 3 3 3\n"
+              "2/-1: 0 0 0 0 0 0 0\n"
+              "2/0: 2 2 2 2 2 2 2\n"
+              "2/1: 4 4 4 4 4 4 4\n"
+              "2/2: 0 0 0 0 0 0 0\n",
+              all);
+}

@@ -437,3 +437,32 @@ TEST(CatalogueRowDataTest, ConstructionCopyAndChainedSetters)
     EXPECT_EQ(nullptr, list.GetAt(1));
     EXPECT_EQ("B-2", list[0].GetId().bytes());
 }
+
+// Each editor names its catalogue in its title and over its list; its unit popup starts at the first unit.
+TEST_F(MaterialEditorsTest, EachEditorNamesItsCatalogueInTitleAndListGroup)
+{
+    const struct {
+        const char* dialog;
+        bool (*run)();
+        const char* title;
+        const char* group;
+        const char* unit;  // the unit popup before a row is chosen; handles have none
+    } cases[] = {
+        {"PlattenBearbeitenDialog", EditBoardsCatalogue, "Edit Boards...", "Boards", "m"},
+        {"BelaegeBearbeitenDialog", EditCoveringsCatalogue, "Edit Coverings...", "Coverings", "m"},
+        {"BeschichtungenBearbeitenDialog", EditFinishingsCatalogue, "Edit Finishing...", "Finishings", "m"},
+        {"KantenBearbeitenDialog", EditEdgingsCatalogue, "Edit Edgings...", "EdgeBandings", "m"},
+        {"GriffeBearbeitenDialog", EditHandlesCatalogue, "Edit Handles...", "Handles", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        driver().expect(c.dialog, [&](Session& s) {
+            EXPECT_EQ(c.title, s.title().bytes());
+            EXPECT_EQ(c.group, s.text(10).bytes());
+            EXPECT_TRUE(s.selectedRows(kList).empty());
+            EXPECT_EQ(c.unit, s.text(39).bytes());
+            s.cancel();
+        });
+        EXPECT_FALSE(c.run());
+    }
+}

@@ -63,8 +63,14 @@ TEST_F(MaterialExchangeTest, WithoutPreferencesEveryRowIsTickedOnTheFirstSet)
         const Window* list = s.control(kList);
         ASSERT_EQ(6u, list->columns.size());
         EXPECT_EQ(20, list->columns[0].width);
-        for (int c = 1; c < 6; ++c)
+        // A check column of images, then five columns of plain text.
+        EXPECT_EQ((std::vector<int>{3, 1}), (std::vector<int>{list->columns[0].controlKind, list->columns[0].displayKind}));
+        for (int c = 1; c < 6; ++c) {
             EXPECT_EQ(100, list->columns[size_t(c)].width) << c;
+            EXPECT_EQ((std::vector<int>{1, 2}),
+                      (std::vector<int>{list->columns[size_t(c)].controlKind, list->columns[size_t(c)].displayKind}))
+                << c;
+        }
         EXPECT_EQ("Constructiongroup", list->columns[1].header.bytes());
         EXPECT_EQ(size_t(GetBoardConstructionGroupCount()), list->rows.size());
         for (size_t r = 0; r < list->rows.size(); ++r)

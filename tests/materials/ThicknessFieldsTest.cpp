@@ -275,10 +275,12 @@ TEST_F(ThicknessFieldsTest, ThePopupViewShowsACustomGroupsBoardAndItsCatalogueTh
         EXPECT_TRUE(field.IsCustomGroup());
         // The stored thickness waits for ReadValue, which also takes the popup's group.
         EXPECT_EQ(0.0, field.GetThickness());
-        // A custom group whose file names no board shows nothing.
+        // A custom group whose file names no board shows nothing, and no thickness.
         s.select(kPopup, 3);
         field.OnPopupChanged();
         EXPECT_EQ("", s.text(kLabel).bytes());
+        EXPECT_EQ(0.0, field.ReadThickness());
+        EXPECT_EQ("0", s.text(kEdit).bytes());
         // The part kind again: the initial group's board and thickness.
         s.select(kPopup, 0);
         field.OnPopupChanged();
