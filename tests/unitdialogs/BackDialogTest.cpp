@@ -739,6 +739,39 @@ TEST_F(BackDialogTest, ProductionCornersShowTheirInsetAndOkStoresIt)
     EXPECT_EQ(30.0, record.GetGrooveRebateInsetDim());
 }
 
+// Each control of the production page explains itself in the help line, the hidden pictures too; a spot of
+// the page without one shows the dialog's own text.
+TEST_F(BackDialogTest, ProductionPageControlsShowTheirHelpText)
+{
+    using P = CBackProductionTab;
+    const char* const view = "Front view of case.";
+    const char* const corner = "Click here to enable in- resp. outset grooves.";
+    const struct {
+        int control;
+        const char* help;
+    } cases[] = {{P::kTopBoard, view}, {P::kBottomBoard, view}, {P::kLeftSide, view}, {P::kRightSide, view},
+                 {P::kFace, view}, {P::kCornerTL, corner}, {P::kEndTL, corner}, {P::kCornerBL, corner},
+                 {P::kEndBL, corner}, {P::kCornerTR, corner}, {P::kEndTR, corner}, {P::kCornerBR, corner},
+                 {P::kEndBR, corner}, {P::kDetail, "Zoom view of the inset groove."},
+                 {P::kDistance, "Distance of the groove to the bounds of the part."}};
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(12);
+    unit.SetAllCornerKinds('B');
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+        for (const auto& c : cases) {
+            s.hoverAt(40, 420);
+            EXPECT_EQ("Move your pointing device over the controls to display a short help text.",
+                      s.text(BackDialogNew::kHelpField).bytes());
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(BackDialogNew::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
 TEST_F(BackDialogTest, ProductionBoardEndsOfCornersWhoseBoardRunsThrough)
 {
     using P = CBackProductionTab;
