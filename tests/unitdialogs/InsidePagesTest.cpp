@@ -703,6 +703,39 @@ TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllo
     }
 }
 
+// The side view shows a board end at each corner whose top or bottom board runs over the side, as far as
+// that board is there.
+TEST_F(InsidePagesTest, CaseSideViewShowsTheBoardEndOfEachCornerABoardRunsOver)
+{
+    const struct {
+        const char* corners;  // top left, bottom left, top right, bottom right
+        bool top, bottom;
+        const char* ends;     // top left, top right, bottom right, bottom left
+    } cases[] = {
+        {"BBBB", true, true, "1111"},  {"BSSB", true, true, "1010"}, {"SBBS", true, true, "0101"},
+        {"BBBB", false, true, "0011"}, {"BBBB", true, false, "1100"}, {"SSSS", true, true, "0000"},
+        {"GGGG", true, true, "0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.corners) + (c.top ? " top" : "") + (c.bottom ? " bottom" : ""));
+        CabinetUnit unit(false);
+        unit.SetHasPlinth(false);
+        SetCorners(unit, c.corners);
+        unit.SetHasTopBoard(c.top);
+        unit.SetHasBottomBoard(c.bottom);
+        ASSERT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+            std::string drawn;
+            for (const ui::DrawOp& op : s.paint())
+                drawn += std::string(op.text.c_str()) + " ";
+            std::string ends;
+            for (const char* bitmap : {"bitmap:20023 ", "bitmap:20024 ", "bitmap:20025 ", "bitmap:20026 "})
+                ends += drawn.find(bitmap) == std::string::npos ? '0' : '1';
+            EXPECT_EQ(c.ends, ends);
+            s.cancel();
+        }));
+    }
+}
+
 TEST_F(InsidePagesTest, CaseNegativeDistancesAndOverhangsAreShownAndKeptOnOk)
 {
     // A top standing out in front of the case has a negative front distance (the unit's front inset
