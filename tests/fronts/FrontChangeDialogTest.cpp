@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "cabinet/object/FrontChangeSettings.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/builders/HandleDefinition.h"
+#include "host/document/HostDrawing.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/exchange/FrontChangeDlgNew.h"
@@ -437,6 +438,40 @@ TEST_F(FrontChangeDialogTest, EachSideButtonOfTheBoardDialogPutsTheLastChamferOn
             EXPECT_DOUBLE_EQ(e.GetBackChamfer(i + 1), (c.back && target) || edited ? 2 : 0);
         }
     }
+}
+
+// Where both frames are offered (a classic template, or any with Shift held), the modern frame can be chosen
+// where frame sections are installed, or where the template has its sections already.
+TEST_F(FrontChangeDialogTest, TheModernFrameIsOfferedWithInstalledSectionsOrTheTemplatesOwn)
+{
+    const auto modernEnabled = [&](int kind, bool shift) {
+        FrontElement e;
+        e.SetKind(kind);
+        env().modifierKeys.shift = shift;
+        Frame dialog(nullptr, nullptr, nullptr, &e);
+        env().modifierKeys.shift = false;
+        bool enabled = false;
+        Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+            EXPECT_TRUE(s.visible(Frame::kModern)) << kind;
+            enabled = s.enabled(Frame::kModern);
+            s.cancel();
+        });
+        return enabled;
+    };
+    EXPECT_FALSE(modernEnabled(1, false)) << "no sections installed";
+    EXPECT_FALSE(modernEnabled(0, true));
+    EXPECT_TRUE(modernEnabled(2, true)) << "the template's own sections";
+
+    // A stile library in its default folder.
+    hostdoc::HostDrawing library;
+    library.AddToContainer(library.CreateRectangle(WorldRect(20, 0, 0, 60)),
+                           library.CreateSymbolDefinition("Eckig 60x20", library.CreateSymbolFolder("Stiles+Rails", nullptr)));
+    const std::filesystem::path file = programDir() / "Libraries" / "lw" / "Rahmenfriese" / "Friese" / "Friese.lwd";
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(library, file.string(), error)) << error;
+    EXPECT_TRUE(modernEnabled(1, false)) << "sections installed";
+    EXPECT_TRUE(modernEnabled(0, true));
 }
 
 TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValuesForTheModernOne)
