@@ -1112,7 +1112,7 @@ TEST_F(ConnectorsTest, AFirstCornerChoiceCopiesToCornersOfItsJointWhereTheDowelF
     }));
 }
 
-TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionAndClearWithoutOne)
+TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionInPlaceOfTheTargetsAndClearWithoutOne)
 {
     CabinetUnit unit(false);
     unit.SetHasTopBoard(true);
@@ -1134,6 +1134,16 @@ TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionAndClearWithoutOne)
         page.CopyLastUsedTo('r');
         EXPECT_EQ(0, Count(unit, 'r')) << "another joint: no fittings";
         EXPECT_EQ(6.5, page.DistanceValue('r')) << "but the distance";
+        // A corner of the joint that holds other fittings takes the last position's in their place.
+        Fittings(unit).RemoveMatching(kBOXX, FittingList::kAnyId, 'R');
+        Fittings(unit).Add(CarcassFitting('R', 0, "CO-C"));
+        s.set(K::kCorners[1].editS, "7");
+        s.click(K::kCorners[3].copyS);
+        const FittingRecord* copied = Fittings(unit).FindOfKind(kBOXX, FittingList::kAnyId, 'R', 0);
+        ASSERT_NE(nullptr, copied);
+        EXPECT_EQ("CO-D", copied->GetArticleId().bytes());
+        EXPECT_EQ(1, Count(unit, 'R'));
+        EXPECT_EQ(7.0, page.DistanceValue('R'));
         s.cancel();
     }));
 }
