@@ -287,6 +287,34 @@ TEST_F(InsidePagesTest, FaceFrameWithoutAnyWidthIsStoredAsNone)
     EXPECT_EQ(22.0, unit.GetFrontFrameThicknessH());
 }
 
+// The frame's pictures join up: the right column and the rails are shifted off the template's places once,
+// level with the left column, and stay there when the page is shown again.
+TEST_F(InsidePagesTest, FaceFramePicturesStandJoinedAtTheirShiftedPlaces)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    // Offsets from the left stile's top-left corner.
+    const struct {
+        int control, dx, dy;
+    } cases[] = {{F::kCornerTopLeft, 0, -28},   {F::kCornerBottomLeft, 0, 116}, {F::kTopRail, 27, -28},
+                 {F::kBottomRail, 27, 116},     {F::kFrontPart, 11, 142},      {F::kMarkRight, 129, -50},
+                 {F::kRightStile, 129, 0},      {F::kCornerTopRight, 129, -28}, {F::kCornerBottomRight, 129, 116}};
+    const auto check = [&](Session& s) {
+        const ui::Rect left = s.control(F::kLeftStile)->rect;
+        for (const auto& c : cases) {
+            const ui::Rect r = s.control(c.control)->rect;
+            EXPECT_EQ(c.dx, r.left - left.left) << c.control;
+            EXPECT_EQ(c.dy, r.top - left.top) << c.control;
+        }
+    };
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        check(s);
+        page.InitDialog();
+        check(s);
+        s.cancel();
+    }));
+}
+
 TEST_F(InsidePagesTest, FaceFrameNegativeOffsetsAreShownAndKeptOnOk)
 {
     // A positive offset lets the frame stand out at the side (the unit's side inset counts it), a
