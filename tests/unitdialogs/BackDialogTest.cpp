@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UiFixture.h"
 #include "hostobjects/records/DocumentPrefData.h"
@@ -770,6 +772,41 @@ TEST_F(BackDialogTest, ProductionPageControlsShowTheirHelpText)
         s.cancel();
     });
     RunBackDialog(unit, nullptr);
+}
+
+// The production page's preset holds each corner's inset on its own key and the distance.
+TEST_F(BackDialogTest, ProductionPresetHoldsEachCornersInsetAndTheDistance)
+{
+    using P = CBackProductionTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(12);
+    unit.SetAllCornerKinds('S');
+    const std::filesystem::path file = Favorites() / "Backs" / "Insets.txt";
+    std::filesystem::create_directories(file.parent_path());
+    for (const auto& c : {std::pair{std::vector<int>{P::kCornerTL, P::kCornerBR}, "LT:1 LB:0 RT:0 RB:1"},
+                          {std::vector<int>{P::kCornerBL, P::kCornerTR}, "LT:0 LB:1 RT:1 RB:0"}}) {
+        const std::vector<int>& corners = c.first;
+        const std::string lines = c.second;
+        driver().expect("#11104", [&](Session& s) {
+            s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+            for (int corner : corners)
+                s.click(corner);
+            s.set(P::kDistance, "30");
+            EXPECT_TRUE(Dialog<BackDialogNew>(s).GetPreset().SaveToFile("Insets"));
+            s.cancel();
+        });
+        RunBackDialog(unit, nullptr);
+        const std::string text = ReadFileBytes(file);
+        std::string insets;
+        for (const char* corner : {"LT", "LB", "RT", "RB"}) {
+            const size_t at = text.find(std::string("GrooveRebateInset") + corner + ":");
+            insets += std::string(insets.empty() ? "" : " ") + corner + ":" +
+                      (at == std::string::npos ? "?" : text.substr(at + 20, 1));
+        }
+        EXPECT_EQ(lines, insets) << text;
+        EXPECT_NE(std::string::npos, text.find("GrooveRebateInsetDim:30")) << text;
+    }
 }
 
 TEST_F(BackDialogTest, ProductionBoardEndsOfCornersWhoseBoardRunsThrough)
