@@ -972,6 +972,7 @@ protected:
             realDialog = &dialog;
             return CBeschlaegeTab::RunConnectorDialog(dialog);
         }
+        recessBack = dialog.GetConnectorPage()->GetDetailView().GetRecessBackText().bytes();
         if (answer) {
             ::Fittings(*Unit()).RemoveMatching(kBOXX, -1, fChosen);
             for (FittingRecord r : choice) {
@@ -984,6 +985,8 @@ protected:
 
 public:
     char fChosen = 0;
+    // The recess at the back the connector dialog was given last.
+    std::string recessBack;
     bool Choose(char p)
     {
         fChosen = p;
@@ -1138,6 +1141,30 @@ TEST_F(ConnectorsTest, AFirstCornerChoiceCopiesToCornersOfItsJointWhereTheDowelF
         EXPECT_EQ(0, Count(unit, 'R'));
         s.cancel();
     }));
+}
+
+// The connector dialog of a top corner is given the top's distance at the back, and the back's allowance
+// behind it only where the back takes one.
+TEST_F(ConnectorsTest, TheConnectorDialogGetsTheTopsBackDistanceAndTheAllowanceOnlyWhereTheBackTakesIt)
+{
+    for (const auto& c : {std::pair{int16_t(1), "5mm"}, {int16_t(3), "17mm"}}) {
+        const int16_t backKind = c.first;
+        const std::string recess = c.second;
+        SCOPED_TRACE(backKind);
+        CabinetUnit unit(false);
+        unit.SetHasTopBoard(true);
+        SetCorners(unit, "SSSS");
+        unit.SetHasBack(true);
+        unit.SetBackKind(backKind);
+        unit.SetBackWidth(12);
+        unit.SetTopDistanceBack(5);
+        ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+            page.choice = {CarcassFitting(0, 0, "CO-C")};
+            EXPECT_TRUE(page.Choose('l'));
+            EXPECT_EQ(recess, page.recessBack);
+            s.cancel();
+        }));
+    }
 }
 
 TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionInPlaceOfTheTargetsAndClearWithoutOne)
