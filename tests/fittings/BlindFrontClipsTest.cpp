@@ -1,7 +1,10 @@
 // The clip selection of a blind front on the sample catalogue: quantities and positions per side, the case
-// clips of the front clip's group, the records OK writes for the sides with a board, the second leaf's set.
+// clips of the front clip's group, the records OK writes for the sides with a board, the second leaf's set,
+// and what the blind-front dialog's clip boxes show after it.
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,11 @@
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "unitdialogs/frontpanels/BlindFrontFittingsDialog.h"
+#include "unitdialogs/frontpanels/BlindFrontDialog.h"
+#include "unitdialogs/frontpanels/BlindFrontFrontTab.h"
+#include "model/unit/CabinetUnit.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "geometry/Extended2DPoly.h"
 
 namespace {
 
@@ -184,6 +192,114 @@ TEST_F(BlindFrontClipsTest, TheSecondLeafKeepsItsOwnSetAndCancelOrNoFrontClipWri
     ASSERT_TRUE(none.Run());
     EXPECT_EQ(0, empty.GetList().GetCount());
     EXPECT_TRUE(FileExists(prefs)) << "OK writes the preferences";
+}
+
+// The blind-front dialog's clip controls after a clip selection: each leaf's box and text show what the
+// selection left in the unit's fitting list.
+class BlindFrontPageClipsTest : public FittingsCatalogueFixture {
+protected:
+    using Page = BlindFrontFrontTab;
+    void SetUp() override
+    {
+        FittingsCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
+        fUnit.SetFaceFrameKind('N');
+        fOutline.SetRectangle(600, 720, 1);
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 600, 720, 560);
+        fUnit.SetFrontCode(TXString("V mm rm [1 'a'] 300 (T ba 3 NDP 2 ) : RW [2 'b'] 300 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = fOutline;
+        ASSERT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
+        fNode = fUnit.GetFrontAufteilungModel()->GetRootNode()->GetFirstChild();
+        ASSERT_NE(nullptr, fNode);
+        fNode->GetDoor().SetState(0);
+        FrontElement& e = fNode->GetBlindFront();
+        e.SetState(1);
+        e.SetKind(0);
+        e.SetTypeCode('a');
+    }
+    ui::Driver& driver() { return fUi->driver(); }
+    FittingList& List() { return fUnit.GetFittings()->GetList(); }
+    // Runs the blind-front dialog of the node and cancels it after the drive.
+    void Run(const std::function<void(ui::Session&)>& drive)
+    {
+        Extended2DPoly copy = fOutline;
+        BlindFrontDialog dialog(nullptr, nullptr, &copy, fNode, &fUnit);
+        driver().expect("BlindFrontDialog", [&](ui::Session& s) {
+            drive(s);
+            s.cancel();
+        });
+        dialog.DoModal();
+    }
+    // The next clip selection picks the front clip of that order number (nullptr: none) and takes OK or
+    // Cancel.
+    void ExpectSelection(const char* orderNumber, bool cancel = false)
+    {
+        driver().expect("BlindFrontFittingsDialog", [orderNumber, cancel](ui::Session& c) {
+            if (orderNumber) {
+                const ui::Window* list = c.control(Dialog::kFrontList);
+                ASSERT_NE(nullptr, list);
+                int row = -1;
+                for (size_t r = 0; r < list->rows.size(); ++r)
+                    for (const ui::ListCell& cell : list->rows[r].cells)
+                        if (cell.text == orderNumber)
+                            row = int(r);
+                ASSERT_GE(row, 0) << orderNumber;
+                c.select(Dialog::kFrontList, row);
+            }
+            if (cancel)
+                c.cancel();
+            else
+                c.ok();
+        });
+    }
+    // What the leaf's box and text show: "1 text" or "0 text".
+    static std::string Shown(ui::Session& s, int box, int text)
+    {
+        return std::to_string(s.checked(box)) + " " + s.text(text).bytes();
+    }
+
+    CabinetUnit fUnit;
+    Extended2DPoly fOutline;
+    FrontNode* fNode = nullptr;
+};
+
+// A box set by hand holds until the selection: a cancelled one leaves no clips and clears it, a chosen front
+// clip sets it and names the clip, and the first leaf's choice gives a second leaf without clips the same.
+TEST_F(BlindFrontPageClipsTest, EachLeafsBoxAndTextShowTheClipsTheSelectionLeaves)
+{
+    const std::string none = "0 No fitting assigned", clip = "1 Blind-front clip front part";
+    const int32_t first = fNode->GetId(), second = first + Page::kSecondLeafOffset;
+    Run([&](ui::Session& s) {
+        EXPECT_EQ(none, Shown(s, Page::kSecondClips, Page::kSecondClipsText));
+        s.click(Page::kSecondClips);
+        ExpectSelection(nullptr, true);
+        s.click(Page::kSecondClipsButton);
+        EXPECT_EQ(none, Shown(s, Page::kSecondClips, Page::kSecondClipsText)) << "cancelled: no clips";
+        EXPECT_FALSE(s.enabled(Page::kSecondClipsButton));
+
+        s.click(Page::kSecondClips);
+        ExpectSelection("NB-CF20");
+        s.click(Page::kSecondClipsButton);
+        EXPECT_EQ(clip, Shown(s, Page::kSecondClips, Page::kSecondClipsText));
+        EXPECT_EQ(4, List().CountMatching(kCodeFRBL, first, FittingList::kAnySide)) << "a side each";
+
+        s.click(Page::kTwoDoors);
+        EXPECT_EQ(clip, Shown(s, Page::kSecondClips, Page::kSecondClipsText)) << "copied to the second leaf";
+        s.click(Page::kSecondClips);
+        EXPECT_EQ(none, Shown(s, Page::kSecondClips, Page::kSecondClipsText));
+        EXPECT_EQ(0, List().CountMatching(kCodeFRBL, second, FittingList::kAnySide));
+        s.click(Page::kFirstClips);
+        EXPECT_EQ(none, Shown(s, Page::kFirstClips, Page::kFirstClipsText));
+        s.click(Page::kFirstClips);
+        ExpectSelection("NB-CF20");
+        s.click(Page::kFirstClipsButton);
+        EXPECT_EQ(clip, Shown(s, Page::kFirstClips, Page::kFirstClipsText));
+        EXPECT_EQ(clip, Shown(s, Page::kSecondClips, Page::kSecondClipsText)) << "the first leaf's clips given";
+        EXPECT_TRUE(s.enabled(Page::kSecondClipsButton));
+        EXPECT_EQ(4, List().CountMatching(kCodeFRBL, second, FittingList::kAnySide));
+    });
 }
 
 }  // namespace

@@ -303,4 +303,44 @@ TEST_F(LevellerDialogTest, RecordsNamingOnlyTheirArticleTakeTheOnlyPriceRow)
     EXPECT_EQ("X-1", list.GetAt(2)->GetOrderNumber().bytes()) << "a complete record keeps its own";
 }
 
+// The dialog's layout: the three lists one below the other, the leveller's group right of the clip list,
+// each value of the group on its label's line right of it, the labels one below the other.
+TEST_F(LevellerDialogTest, EachValueStandsOnItsLabelsLineAndTheLabelsAndListsOneBelowTheOther)
+{
+    CabinetUnit unit(false);
+    Dlg dialog(&unit, kPlin, ' ', 10);
+    driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+        const auto rect = [&](int id) {
+            const ui::Window* w = s.control(id);
+            return w ? w->rect : ui::Rect{};
+        };
+        const int16_t right[][2] = {{Dlg::kSupplierPopup, Dlg::kSearchLabel}, {Dlg::kSearchLabel, Dlg::kSearch},
+                                    {Dlg::kSupplierLabel, Detail::kSupplier},
+                                    {Dlg::kOrderLabel, Detail::kOrderNumber},
+                                    {Dlg::kDescriptionLabel, Detail::kDescription},
+                                    {Dlg::kFrontLabel, Detail::kFront}, {Dlg::kCentreLabel, Detail::kCentre},
+                                    {Dlg::kBackLabel, Detail::kBack}};
+        for (const auto& [source, item] : right) {
+            EXPECT_EQ(rect(source).top, rect(item).top) << item << " on the line of " << source;
+            EXPECT_GE(rect(item).left, rect(source).right) << item << " right of " << source;
+        }
+        const int16_t below[][2] = {{Dlg::kSupplierPopup, Dlg::kLevellerList}, {Dlg::kLevellerList, Dlg::kPlateList},
+                                    {Dlg::kPlateList, Dlg::kClipList}, {Dlg::kSupplierLabel, Dlg::kOrderLabel},
+                                    {Dlg::kOrderLabel, Dlg::kDescriptionLabel},
+                                    {Dlg::kDescriptionLabel, Dlg::kFrontLabel}, {Dlg::kFrontLabel, Dlg::kCentreLabel},
+                                    {Dlg::kCentreLabel, Dlg::kBackLabel}, {Dlg::kBackLabel, Dlg::kRemove}};
+        for (const auto& [source, item] : below) {
+            EXPECT_EQ(rect(source).left, rect(item).left) << item << " under " << source;
+            EXPECT_GE(rect(item).top, rect(source).bottom) << item << " below " << source;
+        }
+        // The values share one left edge; the group stands right of the clip list, reaching above it.
+        for (int16_t value : {Detail::kOrderNumber, Detail::kDescription, Detail::kFront, Detail::kCentre, Detail::kBack})
+            EXPECT_EQ(rect(Detail::kSupplier).left, rect(value).left) << value;
+        EXPECT_GE(rect(Dlg::kGroup).left, rect(Dlg::kClipList).right);
+        EXPECT_LT(rect(Dlg::kGroup).top, rect(Dlg::kClipList).top);
+        s.cancel();
+    });
+    dialog.Run();
+}
+
 }  // namespace

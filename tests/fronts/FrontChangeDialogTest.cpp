@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "cabinet/object/FrontChangeSettings.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/builders/HandleDefinition.h"
+#include "host/document/HostDrawing.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/exchange/FrontChangeDlgNew.h"
@@ -155,6 +156,81 @@ TEST_F(FrontChangeDialogTest, AFavouritesHandlePlacementIsKept)
         s.cancel();
     });
     EXPECT_EQ(7, dialog.GetTemplateElement()->GetHandlePositionType(0, 0, false, false));
+}
+
+// Every key of a door favourite reaches its own field of the template, each with a value of its own; the
+// hinge side's number gives its letter and a door not open keeps the template's angle.
+TEST_F(FrontChangeDialogTest, EachKeyOfAFavouriteFillsItsFieldOfTheTemplate)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "Every key.txt",
+                   "AnzahlTueren:3\r\nTuerenTyp:1\r\nTuer1Offen:1\r\nOeffnungswinkel:75\r\nBeschlagseite:2\r\n"
+                   "Links:1.5\r\nRechts:2.5\r\nOben:3.5\r\nUnten:4.5\r\nMitte:5.5\r\nTuerenStaerke:21\r\n"
+                   "Rahmen:2\r\nRahmenTyp:G\r\nRahmenBreite:61\r\nRahmenDicke:23\r\nRahmenFill:1\r\n"
+                   "RahmenVersatzFill:6.5\r\nRahmenNuttiefeFill:9.5\r\nRahmenSteg:1\r\nRahmenStegDicke:17\r\n"
+                   "RahmenStegBreite:41\r\nRahmenStegHoriz:2\r\nRahmenStegVert:3\r\n"
+                   "FasenBreiteOU:11\r\nFasenHoeheOU:12\r\nFasenBreiteLR:13\r\nFasenHoeheLR:14\r\n"
+                   "FasenBreiteU:15\r\nFasenHoeheU:16\r\nFasenBreiteR:17\r\nFasenHoeheR:18\r\nFasenCode:5\r\n"
+                   "FillProfilVersatz:31\r\nFillProfilHeight1:32\r\nFillProfilHeight2:33\r\nFillProfilWidth:34\r\n"
+                   "RahmenProfilWidthOut:35\r\nRahmenProfilHeightOut:36\r\nRahmenProfilWidthIn:37\r\n"
+                   "RahmenProfilHeightIn:38\r\nGriffe:1\r\nGriffName:Bar-128\r\nDistanceX:42\r\n"
+                   "DistanceY:43\r\nPlacement:7\r\nGriffAngle:90\r\n");
+    for (const auto& [number, letter] : {std::pair{1, 'l'}, {3, 'o'}, {4, 'u'}, {9, 'l'}})
+        WriteFileBytes(Resources() / "Favorites" / "Doors" / ("Hinged " + std::to_string(number) + ".txt"),
+                       "AnzahlTueren:1\r\nBeschlagseite:" + std::to_string(number) + "\r\n");
+    D dialog(nullptr, nullptr, nullptr, nullptr);
+    const FrontElement& e = *dialog.GetTemplateElement();
+    const double closedAngle = e.GetOpeningAngle2();
+    RunChange(dialog, [&](ui::Session& s) {
+        s.select(D::kFavorites, TXString("Every key"));
+        const std::pair<const char*, double> fields[] = {
+            {"door count", e.GetSecondCode()},
+            {"type", e.GetTypeCode()},
+            {"first leaf's angle", e.GetOpeningAngle1()},
+            {"second leaf's angle", e.GetOpeningAngle2()},
+            {"hinge side", e.GetHingeSide()},
+            {"left gap", e.GetGap(0)},
+            {"right gap", e.GetGap(1)},
+            {"top gap", e.GetGap(2)},
+            {"bottom gap", e.GetGap(3)},
+            {"middle gap", e.GetGap(4)},
+            {"thickness", e.GetThickness()},
+            {"frame kind", e.GetKind()},
+            {"joint", e.GetFrameType()},
+            {"frame width", e.GetFrameValueA()},
+            {"frame thickness", e.GetFrameThickness()},
+            {"filling", e.HasFilling()},
+            {"filling offset", e.GetFrameValueE()},
+            {"groove depth", e.GetFrameValueF()},
+            {"bars", e.HasBars()},
+            {"bar thickness", e.GetBarThickness()},
+            {"bar width", e.GetBarWidth()},
+            {"horizontal bars", e.GetHorizontalBarCount()},
+            {"vertical bars", e.GetVerticalBarCount()},
+            {"chamfer code", e.GetChamferCode()},
+            {"handles", e.GetHandleCount()},
+            {"handle x", e.GetHandleHorizontalOffset(0)},
+            {"handle y", e.GetHandleVerticalOffset(0)},
+            {"placement", e.GetHandlePositionType(0, 0, false, false)},
+            {"handle angle", e.GetHandlePosition(0)},
+        };
+        const double wanted[] = {3,  double(FrontElement::DoorTypeLetter(1)), 75, closedAngle, 'r', 1.5, 2.5, 3.5,
+                                 4.5, 5.5, 21, 2, 'G', 61, 23, 1, 6.5, 9.5, 1, 17, 41, 2, 3, 5, 1, 42, 43, 7, 90};
+        static_assert(std::size(wanted) == std::size(fields));
+        for (size_t i = 0; i < std::size(fields); ++i)
+            EXPECT_EQ(wanted[i], fields[i].second) << fields[i].first;
+        // The profile's values in the element's order A to H.
+        const double profile[8] = {38, 36, 37, 35, 31, 32, 33, 34};
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(11 + i, e.GetFrontChamfer(i)) << "chamfer " << i;
+            EXPECT_EQ(profile[i], e.GetPanelValue(i)) << "profile " << i;
+        }
+        EXPECT_STREQ("Bar-128", e.GetHandleName());
+        for (const auto& [number, letter] : {std::pair{1, 'l'}, {3, 'o'}, {4, 'u'}, {9, 'l'}}) {
+            s.select(D::kFavorites, TXString(("Hinged " + std::to_string(number)).c_str()));
+            EXPECT_EQ(letter, e.GetHingeSide()) << number;
+        }
+        s.cancel();
+    });
 }
 
 TEST_F(FrontChangeDialogTest, TheKindDialogShowsAndWritesTheConstructionLetter)
@@ -362,6 +438,40 @@ TEST_F(FrontChangeDialogTest, EachSideButtonOfTheBoardDialogPutsTheLastChamferOn
             EXPECT_DOUBLE_EQ(e.GetBackChamfer(i + 1), (c.back && target) || edited ? 2 : 0);
         }
     }
+}
+
+// Where both frames are offered (a classic template, or any with Shift held), the modern frame can be chosen
+// where frame sections are installed, or where the template has its sections already.
+TEST_F(FrontChangeDialogTest, TheModernFrameIsOfferedWithInstalledSectionsOrTheTemplatesOwn)
+{
+    const auto modernEnabled = [&](int kind, bool shift) {
+        FrontElement e;
+        e.SetKind(kind);
+        env().modifierKeys.shift = shift;
+        Frame dialog(nullptr, nullptr, nullptr, &e);
+        env().modifierKeys.shift = false;
+        bool enabled = false;
+        Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+            EXPECT_TRUE(s.visible(Frame::kModern)) << kind;
+            enabled = s.enabled(Frame::kModern);
+            s.cancel();
+        });
+        return enabled;
+    };
+    EXPECT_FALSE(modernEnabled(1, false)) << "no sections installed";
+    EXPECT_FALSE(modernEnabled(0, true));
+    EXPECT_TRUE(modernEnabled(2, true)) << "the template's own sections";
+
+    // A stile library in its default folder.
+    hostdoc::HostDrawing library;
+    library.AddToContainer(library.CreateRectangle(WorldRect(20, 0, 0, 60)),
+                           library.CreateSymbolDefinition("Eckig 60x20", library.CreateSymbolFolder("Stiles+Rails", nullptr)));
+    const std::filesystem::path file = programDir() / "Libraries" / "lw" / "Rahmenfriese" / "Friese" / "Friese.lwd";
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(library, file.string(), error)) << error;
+    EXPECT_TRUE(modernEnabled(1, false)) << "sections installed";
+    EXPECT_TRUE(modernEnabled(0, true));
 }
 
 TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValuesForTheModernOne)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -535,6 +536,36 @@ TEST_F(FrontEditorTest, AMiddleSideEndBesideANodeReadsAsTheSideItself)
     int side = -1;
     EXPECT_EQ(right, c.FindElementAt(centre(right->GetUpperEndZone(0)), side));
     EXPECT_EQ(kHitBand, side) << "beside the node above";
+}
+
+// The pointer moving over the end of a middle side shows the end's cursor; moving on within the same end
+// repaints nothing (the element is repainted only when the pointer leaves it or another of its parts).
+TEST_F(FrontEditorTest, MovingOnWithinAMiddleSidesEndRepaintsNothing)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontNode* right = root->GetSecondChild();
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& d) {
+        FrontEditController& c = d.GetController();
+        // The view's pixels map linearly to the model.
+        WorldPt a, b;
+        ASSERT_TRUE(c.ScreenToModel(ui::Point{100, 100}, a));
+        ASSERT_TRUE(c.ScreenToModel(ui::Point{200, 200}, b));
+        const auto pixel = [&](const WorldPt& m) {
+            return ui::Point{int(std::lround(100 + (m.x - a.x) * 100 / (b.x - a.x))),
+                             int(std::lround(100 + (m.y - a.y) * 100 / (b.y - a.y)))};
+        };
+        const FrontRect zone = right->GetUpperEndZone(0);
+        const ui::Point end = pixel(WorldPt{(zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2});
+        s.hoverAt(end.x, end.y);
+        EXPECT_EQ(kCursorDividerEnd, c.GetCursorShape());
+        s.dialog().invalidations.clear();
+        s.hoverAt(end.x + 1, end.y);
+        EXPECT_EQ(kCursorDividerEnd, c.GetCursorShape()) << "still the same end";
+        EXPECT_TRUE(s.dialog().invalidations.empty()) << s.dialog().invalidations.size();
+        s.hoverAt(pixel(WorldPt{100, 360}).x, pixel(WorldPt{100, 360}).y);
+        EXPECT_FALSE(s.dialog().invalidations.empty()) << "leaving the end repaints the element";
+        s.cancel();
+    });
 }
 
 TEST_F(FrontEditorTest, APageWithoutFrontsStillGetsTheCarcassBoards)

@@ -84,6 +84,14 @@ TEST_F(ArcSmootherDialogTest, OKKeepsASourceThatGaveNothingAndAnEmptySelectionGe
     driver().expect("ArcSmootherDialog", [](Session& s) { s.ok(); });
     EXPECT_EQ(RunArcSmoothing(), 1);
     EXPECT_FALSE(Alive(good));
+    // Alone it shows no vertices.
+    d().SetSelected(single, true);
+    driver().expect("ArcSmootherDialog", [](Session& s) {
+        ASSERT_TRUE(s.control(ArcSmootherDialog::kVertexCount));
+        EXPECT_EQ(s.control(ArcSmootherDialog::kVertexCount)->text.bytes(), "0") << "a source that gives nothing";
+        s.cancel();
+    });
+    EXPECT_EQ(RunArcSmoothing(), 1);
     EXPECT_TRUE(Alive(single));
     EXPECT_TRUE(d().IsSelected(single));
 

@@ -28,6 +28,7 @@ TEST_F(ArcSmootherTest, WhichObjectsQualify)
         {"contour of corners and arcs", Contour("LW Contour", Square(0, 100, {C, A})), false},
         {"contour whose path is no polygon or polyline", Contour("LW Contour", arcPath), true},
         {"contour with a curved path", Contour("LW Contour", Square(0, 100, {B})), true},
+        {"contour without a path", d().CreatePluginObject("LW Contour", WorldPt(0, 0), 0), false},
         {"another plug-in object with a curved path", Contour("LW Frame", Square(0, 100, {B})), false},
         {"group", d().CreateGroup(), false},
     };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -136,6 +138,70 @@ TEST_F(MaterialPaneGatherTest, WhatTheObjectsShareIsKeptAndWhatDiffersIsMarkedOn
             EXPECT_EQ(g.textures[layer].texture.bytes(), c.textures[layer].texture.bytes());
             EXPECT_EQ(g.layerClasses[layer].bytes(), c.classes[layer].bytes());
         }
+    }
+}
+
+// Each field of the values is merged on its own: one object differing in that field alone marks that field
+// and leaves every other as the objects share it.
+TEST_F(MaterialPaneGatherTest, EachFieldThatDiffersAloneIsMarkedAndTheOthersKept)
+{
+    using V = MaterialDialogValues;
+    const struct {
+        const char* what;
+        void (*change)(V&);
+    } fields[] = {
+        {"description", [](V& v) { v.description = "Top"; }}, {"board", [](V& v) { v.board = "MDF"; }},
+        {"board thickness", [](V& v) { v.boardThickness = 16; }}, {"covering 1", [](V& v) { v.covering1 = "HPL"; }},
+        {"covering 1 thickness", [](V& v) { v.covering1Thickness = 0.8; }},
+        {"covering 2", [](V& v) { v.covering2 = "CPL"; }},
+        {"covering 2 thickness", [](V& v) { v.covering2Thickness = 0.4; }},
+        {"finishing 1", [](V& v) { v.laminate1 = "Oil"; }}, {"finishing 2", [](V& v) { v.laminate2 = "Wax"; }},
+        {"finishing 3", [](V& v) { v.laminate3 = "Lacquer"; }}, {"note", [](V& v) { v.note = "Grain up"; }},
+        {"edge", [](V& v) { v.edge = "ABS-B"; }}, {"edge thickness", [](V& v) { v.edgeThickness = 1; }},
+    };
+    // The fields as one text: differing ones as "-" and -1.
+    const auto fieldsOf = [](const V& v) {
+        std::string t;
+        for (const TXString* text : {&v.description, &v.board, &v.covering1, &v.covering2, &v.laminate1,
+                                     &v.laminate2, &v.laminate3, &v.note, &v.edge})
+            t += text->bytes() + "|";
+        for (double number : {v.boardThickness, v.covering1Thickness, v.covering2Thickness, v.edgeThickness})
+            t += std::to_string(number) + "|";
+        return t;
+    };
+    ObjectMaterials all = Oak();
+    V& base = all.values;
+    base.covering1 = "Melamine";
+    base.covering1Thickness = 0.2;
+    base.covering2 = "Melamine 2";
+    base.covering2Thickness = 0.3;
+    base.laminate1 = "None";
+    base.laminate2 = "Clear";
+    base.laminate3 = "Matt";
+    base.note = "Plain";
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.what);
+        ObjectMaterials other = all;
+        f.change(other.values);
+        // What the one field marked as differing reads.
+        V expected = base;
+        V marked = base;
+        f.change(marked);
+        for (auto [text, mark] : {std::pair{&expected.description, &marked.description},
+                                  {&expected.board, &marked.board}, {&expected.covering1, &marked.covering1},
+                                  {&expected.covering2, &marked.covering2}, {&expected.laminate1, &marked.laminate1},
+                                  {&expected.laminate2, &marked.laminate2}, {&expected.laminate3, &marked.laminate3},
+                                  {&expected.note, &marked.note}, {&expected.edge, &marked.edge}})
+            if (*text != *mark)
+                *text = "-";
+        for (auto [number, mark] : {std::pair{&expected.boardThickness, &marked.boardThickness},
+                                    {&expected.covering1Thickness, &marked.covering1Thickness},
+                                    {&expected.covering2Thickness, &marked.covering2Thickness},
+                                    {&expected.edgeThickness, &marked.edgeThickness}})
+            if (*number != *mark)
+                *number = -1;
+        EXPECT_EQ(fieldsOf(expected), fieldsOf(Gather({all, other})));
+        EXPECT_EQ(fieldsOf(base), fieldsOf(Gather({all, all}))) << "alike";
     }
 }
 

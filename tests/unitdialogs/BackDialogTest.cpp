@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UiFixture.h"
 #include "hostobjects/records/DocumentPrefData.h"
@@ -737,6 +739,74 @@ TEST_F(BackDialogTest, ProductionCornersShowTheirInsetAndOkStoresIt)
     EXPECT_FALSE(record.IsGrooveRebateInsetLB());
     EXPECT_FALSE(record.IsGrooveRebateInsetRT());
     EXPECT_EQ(30.0, record.GetGrooveRebateInsetDim());
+}
+
+// Each control of the production page explains itself in the help line, the hidden pictures too; a spot of
+// the page without one shows the dialog's own text.
+TEST_F(BackDialogTest, ProductionPageControlsShowTheirHelpText)
+{
+    using P = CBackProductionTab;
+    const char* const view = "Front view of case.";
+    const char* const corner = "Click here to enable in- resp. outset grooves.";
+    const struct {
+        int control;
+        const char* help;
+    } cases[] = {{P::kTopBoard, view}, {P::kBottomBoard, view}, {P::kLeftSide, view}, {P::kRightSide, view},
+                 {P::kFace, view}, {P::kCornerTL, corner}, {P::kEndTL, corner}, {P::kCornerBL, corner},
+                 {P::kEndBL, corner}, {P::kCornerTR, corner}, {P::kEndTR, corner}, {P::kCornerBR, corner},
+                 {P::kEndBR, corner}, {P::kDetail, "Zoom view of the inset groove."},
+                 {P::kDistance, "Distance of the groove to the bounds of the part."}};
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(12);
+    unit.SetAllCornerKinds('B');
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+        for (const auto& c : cases) {
+            s.hoverAt(40, 420);
+            EXPECT_EQ("Move your pointing device over the controls to display a short help text.",
+                      s.text(BackDialogNew::kHelpField).bytes());
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(BackDialogNew::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+// The production page's preset holds each corner's inset on its own key and the distance.
+TEST_F(BackDialogTest, ProductionPresetHoldsEachCornersInsetAndTheDistance)
+{
+    using P = CBackProductionTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(12);
+    unit.SetAllCornerKinds('S');
+    const std::filesystem::path file = Favorites() / "Backs" / "Insets.txt";
+    std::filesystem::create_directories(file.parent_path());
+    for (const auto& c : {std::pair{std::vector<int>{P::kCornerTL, P::kCornerBR}, "LT:1 LB:0 RT:0 RB:1"},
+                          {std::vector<int>{P::kCornerBL, P::kCornerTR}, "LT:0 LB:1 RT:1 RB:0"}}) {
+        const std::vector<int>& corners = c.first;
+        const std::string lines = c.second;
+        driver().expect("#11104", [&](Session& s) {
+            s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+            for (int corner : corners)
+                s.click(corner);
+            s.set(P::kDistance, "30");
+            EXPECT_TRUE(Dialog<BackDialogNew>(s).GetPreset().SaveToFile("Insets"));
+            s.cancel();
+        });
+        RunBackDialog(unit, nullptr);
+        const std::string text = ReadFileBytes(file);
+        std::string insets;
+        for (const char* corner : {"LT", "LB", "RT", "RB"}) {
+            const size_t at = text.find(std::string("GrooveRebateInset") + corner + ":");
+            insets += std::string(insets.empty() ? "" : " ") + corner + ":" +
+                      (at == std::string::npos ? "?" : text.substr(at + 20, 1));
+        }
+        EXPECT_EQ(lines, insets) << text;
+        EXPECT_NE(std::string::npos, text.find("GrooveRebateInsetDim:30")) << text;
+    }
 }
 
 TEST_F(BackDialogTest, ProductionBoardEndsOfCornersWhoseBoardRunsThrough)

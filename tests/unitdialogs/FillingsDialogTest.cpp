@@ -420,14 +420,20 @@ TEST_F(FillingsDialogTest, EachScribeAndDoublePanelThicknessIsShownAndKeptOnOk)
         {Tab::kLeftPanelThickness, "22", &FillingsRecord::GetDSstaerkeL},
         {Tab::kRightPanelThickness, "25", &FillingsRecord::GetDSstaerkeR},
     };
+    WriteFileBytes(Favorites() / "Scribes" / "Thicknesses.txt", "");
     driver().expect("#11184", [&](Session& s) {
         for (const auto& v : views)
             EXPECT_EQ(v.shown, s.text(v.edit).bytes()) << v.edit;
+        Dialog(s).GetPreset().SaveToFile("Thicknesses");
         s.ok();
     });
     EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
     for (const auto& v : views)
         EXPECT_EQ(std::stod(v.shown), (r.*v.stored)()) << v.edit;
+    // The preset holds each thickness on its own key.
+    const std::string preset = ReadFileBytes(Favorites() / "Scribes" / "Thicknesses.txt");
+    for (const char* line : {"BlendenstaerkeL:16\r\n", "BlendenstaerkeR:18\r\n", "DSstaerkeL:22\r\n", "DSstaerkeR:25\r\n"})
+        EXPECT_NE(std::string::npos, preset.find(line)) << line << preset;
 }
 
 TEST_F(FillingsDialogTest, CorniceNegativeOutsetAndRecessesAreShownAndKeptOnOk)

@@ -175,6 +175,28 @@ TEST_F(FrontEditPrefDialogTest, FramePageEnablesItsFieldsByTheFlagsAndMovesTheFo
     EXPECT_EQ(45.0, Prefs().VertFaceFrameBreite);
 }
 
+// The face frame page explains its fields and pictures in the dialog's help line.
+TEST_F(FrontEditPrefDialogTest, FramePageControlsShowTheirHelpTextInTheDialogsLine)
+{
+    const struct {
+        int control;
+        const char* help;
+    } cases[] = {{Frame::kHorizontalWidth, "Width of frame."},           {Frame::kVerticalWidth, "Width of frame."},
+                 {Frame::kHorizontalOffset, "Move frame."},              {Frame::kVerticalOffset, "Move frame."},
+                 {Frame::kHorizontalAllowance, "Add length for groove"}, {Frame::kVerticalAllowance, "Add length for groove"},
+                 {Frame::kHorizontalPicture, "Current part of frame"},   {Frame::kVerticalPicture, "Current part of frame"}};
+    CabinetUnit unit(false);
+    driver().expect("#11200", [&](Session& s) {
+        s.tab(Dialog::kTabs, 5);
+        for (const auto& c : cases) {
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(Dialog::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+    RunFrontEditPrefDialog(&unit, false);
+}
+
 // The connector dialog of an end counts the partition's set-backs from the carcass board it meets: the top
 // for the upper ends, the bottom for the lower ones.
 TEST_F(FrontEditPrefDialogTest, PartitionConnectorsMeetTheSetBacksOfTheirCarcassBoard)

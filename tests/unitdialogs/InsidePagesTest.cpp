@@ -287,6 +287,34 @@ TEST_F(InsidePagesTest, FaceFrameWithoutAnyWidthIsStoredAsNone)
     EXPECT_EQ(22.0, unit.GetFrontFrameThicknessH());
 }
 
+// The frame's pictures join up: the right column and the rails are shifted off the template's places once,
+// level with the left column, and stay there when the page is shown again.
+TEST_F(InsidePagesTest, FaceFramePicturesStandJoinedAtTheirShiftedPlaces)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    // Offsets from the left stile's top-left corner.
+    const struct {
+        int control, dx, dy;
+    } cases[] = {{F::kCornerTopLeft, 0, -28},   {F::kCornerBottomLeft, 0, 116}, {F::kTopRail, 27, -28},
+                 {F::kBottomRail, 27, 116},     {F::kFrontPart, 11, 142},      {F::kMarkRight, 129, -50},
+                 {F::kRightStile, 129, 0},      {F::kCornerTopRight, 129, -28}, {F::kCornerBottomRight, 129, 116}};
+    const auto check = [&](Session& s) {
+        const ui::Rect left = s.control(F::kLeftStile)->rect;
+        for (const auto& c : cases) {
+            const ui::Rect r = s.control(c.control)->rect;
+            EXPECT_EQ(c.dx, r.left - left.left) << c.control;
+            EXPECT_EQ(c.dy, r.top - left.top) << c.control;
+        }
+    };
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        check(s);
+        page.InitDialog();
+        check(s);
+        s.cancel();
+    }));
+}
+
 TEST_F(InsidePagesTest, FaceFrameNegativeOffsetsAreShownAndKeptOnOk)
 {
     // A positive offset lets the frame stand out at the side (the unit's side inset counts it), a
@@ -703,6 +731,39 @@ TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllo
     }
 }
 
+// The side view shows a board end at each corner whose top or bottom board runs over the side, as far as
+// that board is there.
+TEST_F(InsidePagesTest, CaseSideViewShowsTheBoardEndOfEachCornerABoardRunsOver)
+{
+    const struct {
+        const char* corners;  // top left, bottom left, top right, bottom right
+        bool top, bottom;
+        const char* ends;     // top left, top right, bottom right, bottom left
+    } cases[] = {
+        {"BBBB", true, true, "1111"},  {"BSSB", true, true, "1010"}, {"SBBS", true, true, "0101"},
+        {"BBBB", false, true, "0011"}, {"BBBB", true, false, "1100"}, {"SSSS", true, true, "0000"},
+        {"GGGG", true, true, "0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.corners) + (c.top ? " top" : "") + (c.bottom ? " bottom" : ""));
+        CabinetUnit unit(false);
+        unit.SetHasPlinth(false);
+        SetCorners(unit, c.corners);
+        unit.SetHasTopBoard(c.top);
+        unit.SetHasBottomBoard(c.bottom);
+        ASSERT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+            std::string drawn;
+            for (const ui::DrawOp& op : s.paint())
+                drawn += std::string(op.text.c_str()) + " ";
+            std::string ends;
+            for (const char* bitmap : {"bitmap:20023 ", "bitmap:20024 ", "bitmap:20025 ", "bitmap:20026 "})
+                ends += drawn.find(bitmap) == std::string::npos ? '0' : '1';
+            EXPECT_EQ(c.ends, ends);
+            s.cancel();
+        }));
+    }
+}
+
 TEST_F(InsidePagesTest, CaseNegativeDistancesAndOverhangsAreShownAndKeptOnOk)
 {
     // A top standing out in front of the case has a negative front distance (the unit's front inset
@@ -911,6 +972,7 @@ protected:
             realDialog = &dialog;
             return CBeschlaegeTab::RunConnectorDialog(dialog);
         }
+        recessBack = dialog.GetConnectorPage()->GetDetailView().GetRecessBackText().bytes();
         if (answer) {
             ::Fittings(*Unit()).RemoveMatching(kBOXX, -1, fChosen);
             for (FittingRecord r : choice) {
@@ -923,6 +985,8 @@ protected:
 
 public:
     char fChosen = 0;
+    // The recess at the back the connector dialog was given last.
+    std::string recessBack;
     bool Choose(char p)
     {
         fChosen = p;
@@ -1079,7 +1143,31 @@ TEST_F(ConnectorsTest, AFirstCornerChoiceCopiesToCornersOfItsJointWhereTheDowelF
     }));
 }
 
-TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionAndClearWithoutOne)
+// The connector dialog of a top corner is given the top's distance at the back, and the back's allowance
+// behind it only where the back takes one.
+TEST_F(ConnectorsTest, TheConnectorDialogGetsTheTopsBackDistanceAndTheAllowanceOnlyWhereTheBackTakesIt)
+{
+    for (const auto& c : {std::pair{int16_t(1), "5mm"}, {int16_t(3), "17mm"}}) {
+        const int16_t backKind = c.first;
+        const std::string recess = c.second;
+        SCOPED_TRACE(backKind);
+        CabinetUnit unit(false);
+        unit.SetHasTopBoard(true);
+        SetCorners(unit, "SSSS");
+        unit.SetHasBack(true);
+        unit.SetBackKind(backKind);
+        unit.SetBackWidth(12);
+        unit.SetTopDistanceBack(5);
+        ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+            page.choice = {CarcassFitting(0, 0, "CO-C")};
+            EXPECT_TRUE(page.Choose('l'));
+            EXPECT_EQ(recess, page.recessBack);
+            s.cancel();
+        }));
+    }
+}
+
+TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionInPlaceOfTheTargetsAndClearWithoutOne)
 {
     CabinetUnit unit(false);
     unit.SetHasTopBoard(true);
@@ -1101,6 +1189,16 @@ TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionAndClearWithoutOne)
         page.CopyLastUsedTo('r');
         EXPECT_EQ(0, Count(unit, 'r')) << "another joint: no fittings";
         EXPECT_EQ(6.5, page.DistanceValue('r')) << "but the distance";
+        // A corner of the joint that holds other fittings takes the last position's in their place.
+        Fittings(unit).RemoveMatching(kBOXX, FittingList::kAnyId, 'R');
+        Fittings(unit).Add(CarcassFitting('R', 0, "CO-C"));
+        s.set(K::kCorners[1].editS, "7");
+        s.click(K::kCorners[3].copyS);
+        const FittingRecord* copied = Fittings(unit).FindOfKind(kBOXX, FittingList::kAnyId, 'R', 0);
+        ASSERT_NE(nullptr, copied);
+        EXPECT_EQ("CO-D", copied->GetArticleId().bytes());
+        EXPECT_EQ(1, Count(unit, 'R'));
+        EXPECT_EQ(7.0, page.DistanceValue('R'));
         s.cancel();
     }));
 }

@@ -340,7 +340,11 @@ TEST_F(PlinthDialogTest, DocumentPresetLocksTheDialogAndTheVariantWritesOnlyItsF
         EXPECT_FALSE(s.visible(PlinthDialogLW::kPresetSave));
         EXPECT_FALSE(s.visible(PlinthDialogLW::kUseDocumentPreset));
         EXPECT_EQ("90", s.text(Tab::kHeight));
+        EXPECT_EQ("Kick", s.text(PlinthDialogLW::kPresetPopup).bytes());
         s.set(Tab::kHeight, "110");
+        s.set(Tab::kSetbackLeft, "3");
+        EXPECT_EQ("Kick", s.text(PlinthDialogLW::kPresetPopup).bytes()) << "a change keeps the preset's name";
+        EXPECT_FALSE(s.enabled(PlinthDialogLW::kPresetPopup));
         s.cancel();
     });
     EXPECT_FALSE(RunPlinthDocPrefDialog("Kick"));
