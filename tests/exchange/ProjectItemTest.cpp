@@ -62,6 +62,8 @@ protected:
         driver().expect("ProjectItemChooserDialog", [=](ui::Session& s) {
             EXPECT_EQ("Assign Project Item...", s.title().bytes());
             EXPECT_EQ("Item:", s.text(ProjectItemChooserDialog::kLabel).bytes());
+            EXPECT_EQ("Choose", s.text(1).bytes());
+            EXPECT_EQ("Cancel", s.text(2).bytes());
             std::vector<std::string> shown;
             for (const auto& entry : s.control(ProjectItemChooserDialog::kEntries)->entries)
                 shown.push_back(entry.text.bytes());
