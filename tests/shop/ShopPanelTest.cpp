@@ -123,6 +123,8 @@ TEST_F(ShopPanelTest, NewsRowsByEntryCount)
             if (c.entries == 0) {
                 EXPECT_EQ(nullptr, s.control(kNews)) << "no news, no pane";
                 EXPECT_EQ(nullptr, s.control(kDate));
+                EXPECT_FALSE(dialog.panel.GetNewsView().HandleClick(dialog.GetDialogId(), kText))
+                    << "without news no row takes a click";
             } else {
                 EXPECT_EQ(kPanel, s.control(kNews)->parent->id);
                 EXPECT_GE(s.control(kNews)->rect.left, s.control(kBar)->rect.right) << "news to the right of the bar";
