@@ -1,3 +1,4 @@
+#include "ItemOverlaps.h"
 #include "UiFixture.h"
 
 #include "catalogue/PlankettAdminDialog.h"
@@ -149,6 +150,14 @@ TEST_F(PlankettAdminDialogTest, KindSwitchAndCancelStoreNothing)
         // The objects' group on the left, the details' group beside it; its type and supplier lists as wide.
         EXPECT_GE(s.control(11)->rect.left, s.control(10)->rect.right);
         EXPECT_EQ(s.control(15)->rect.Width(), s.control(16)->rect.Width());
+        // The sales labels stand in one column, each below the one before, each value in the column beside.
+        for (int label = 24; label <= 36; label += 2) {
+            SCOPED_TRACE(label);
+            EXPECT_EQ(s.control(22)->rect.left, s.control(label)->rect.left);
+            EXPECT_GE(s.control(label)->rect.top, s.control(label - 2)->rect.bottom);
+            EXPECT_EQ(s.control(23)->rect.left, s.control(label + 1)->rect.left);
+        }
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
         s.select(14, 0).set(23, "vorher");
         s.select(13, 1);
         ASSERT_EQ(1u, s.control(14)->rows.size());
