@@ -148,6 +148,19 @@ TEST_F(MopsenDialogPreferencesTest, OneAllowedCategoryKeepsNoSelection)
     EXPECT_EQ(reader.fSelectedCategoryName, TXString("Only"));
 }
 
+TEST_F(MopsenDialogPreferencesTest, AStoredLibraryThatIsGoneGivesWayToTheFirstOfTheList)
+{
+    // One library or two: the first is taken in place of one that no longer exists; with none, none.
+    for (const std::vector<const char*>& libraries : std::vector<std::vector<const char*>>{{"Only"}, {"A", "B"}, {}}) {
+        MopsenDialog dialog;
+        for (const char* name : libraries)
+            dialog.fLibraries.Append(name);
+        dialog.fCurrentLibrary = "Gone";
+        MopsenDialogPreferences(dialog).ReadSelection();
+        EXPECT_EQ(dialog.fCurrentLibrary, TXString(libraries.empty() ? "" : libraries.front())) << libraries.size();
+    }
+}
+
 TEST_F(MopsenDialogPreferencesTest, LibraryChangeKeepsEachLibrarysSelection)
 {
     MopsenDialog dialog;
