@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <map>
 #include <optional>
@@ -22,6 +23,8 @@
 #include "cabinet/regeneration/PlinthBuildState.h"
 #include "model/unit/PlinthFittingPresets.h"
 #include "model/unit/PlinthModel.h"
+#include "model/submodels/PlinthFields.h"
+#include "core/text/ByteOrder.h"
 #include "model/unit/TopModel.h"
 #include "cabinet/regeneration/PlinthPinPlacers.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -569,4 +572,30 @@ TEST(PlinthCorners, AllCornersMitredAsksOnlyTheCornersTheSidesMake)
         r.SetPlinthCornerBackRight(c.mitred & 8 ? 1 : 0);
         EXPECT_EQ(c.all, PlinthAllCornersMitred(r)) << "sides " << c.sides << ", mitred " << c.mitred;
     }
+}
+
+// The stored record holds its doubles in the other byte order, but for the four gaps, which were always
+// stored as they stand: each field turns on its own bytes, none spills into its neighbour.
+TEST(PlinthRecordByteOrder, EachDoubleTurnsOnItsOwnBytesButTheGaps)
+{
+    PlinthRecord r;
+    std::vector<std::pair<std::string, double>> set;
+    double value = 1.25;
+#define LW_SET_FIELD(Name, at, def) r.Set##Name(value); set.emplace_back(#Name, value); value += 17.5;
+    LW_PLINTH_DOUBLES(LW_SET_FIELD)
+    LW_PLINTH_RECORD_DOUBLES(LW_SET_FIELD)
+#undef LW_SET_FIELD
+    r.SwapByteOrder();
+    size_t i = 0;
+#define LW_CHECK_FIELD(Name, at, def)                                                   \
+    {                                                                                   \
+        double expected = set[i++].second;                                              \
+        if ((at) < 156 || (at) > 180)                                                   \
+            SwapBytes64(&expected);                                                     \
+        const double got = r.Get##Name();                                               \
+        EXPECT_EQ(0, std::memcmp(&expected, &got, sizeof got)) << #Name << " at " << (at); \
+    }
+    LW_PLINTH_DOUBLES(LW_CHECK_FIELD)
+    LW_PLINTH_RECORD_DOUBLES(LW_CHECK_FIELD)
+#undef LW_CHECK_FIELD
 }
