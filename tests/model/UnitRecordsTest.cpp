@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -554,4 +555,38 @@ TEST_F(UnitRecordsTest, AFittingTheListRefusesIsNotReadTwice)
     ASSERT_EQ(2, read.GetFittings()->GetList().GetCount()) << "a second leveller of one side is refused";
     EXPECT_EQ(TXString("LV-1"), read.GetFittings()->GetList().GetAt(0)->GetArticleId());
     EXPECT_EQ(TXString("HG-110"), read.GetFittings()->GetList().GetAt(1)->GetArticleId());
+}
+
+// Mirroring the scribes' record swaps each left value with its right one, also where the two stand apart
+// in the record, and leaves every other value where it was.
+TEST(FillingsRecordMirror, EachLeftValueTradesPlacesWithItsRightOne)
+{
+    const std::map<std::string, std::string> pairs{
+        {"BreiteLinks", "BreiteRechts"}, {"UeberschlagLinks", "UeberschlagRechts"},
+        {"DLUeberstandVorne", "DRUeberstandVorne"}, {"DLUeberstandHinten", "DRUeberstandHinten"},
+        {"BlendenstaerkeL", "BlendenstaerkeR"}, {"TopLeftRecess", "TopRightRecess"},
+        {"DLTopOverlap", "DRTopOverlap"}, {"DLBotOverlap", "DRBotOverlap"}, {"DSstaerkeL", "DSstaerkeR"},
+        {"KranzBlendestaerkeL", "KranzBlendestaerkeR"}, {"BlendenLeistestaerkeL", "BlendenLeistestaerkeR"},
+        {"BlendenLeisteBreiteL", "BlendenLeisteBreiteR"}, {"KranzInsetL", "KranzInsetR"},
+        {"KranzBlendenLeisteBreiteL", "KranzBlendenLeisteBreiteR"},
+        {"KranzBlendenLeisteDickeL", "KranzBlendenLeisteDickeR"}};
+    std::map<std::string, std::string> partner;
+    for (const auto& [l, r] : pairs) {
+        partner[l] = r;
+        partner[r] = l;
+    }
+    FillingsRecord record;
+    std::map<std::string, double> before;
+    double value = 3.5;
+#define LW_SET_FIELD(Name, at, def) record.Set##Name(value); before[#Name] = value; value += 11.0;
+    LW_FILLINGS_DOUBLES(LW_SET_FIELD)
+#undef LW_SET_FIELD
+    record.MirrorLeftRight();
+#define LW_CHECK_FIELD(Name, at, def)                                                            \
+    {                                                                                            \
+        const auto p = partner.find(#Name);                                                      \
+        EXPECT_EQ(before[p == partner.end() ? std::string(#Name) : p->second], record.Get##Name()) << #Name; \
+    }
+    LW_FILLINGS_DOUBLES(LW_CHECK_FIELD)
+#undef LW_CHECK_FIELD
 }
