@@ -131,6 +131,18 @@ TEST_F(CustomPartReshapeHandlerTest, HandlesFollowTheSwitches)
     EXPECT_EQ(0u, handler.HandleAt(4));
 }
 
+TEST_F(CustomPartReshapeHandlerTest, PickingTheLengthHandleConstrainsTheDragToTheFirstAxis)
+{
+    OfferReshape();
+    CustomPartReshapeHandler handler(&host());
+    handler.Start(part);
+    ASSERT_EQ(2u, tools.handles.size());
+    tools.cursor = tools.handles[0].second;  // the length handle
+    handler.PickHandle();
+    EXPECT_EQ(0, handler.ActiveIndex() / 2) << "a slot of the first axis: " << handler.ActiveIndex();
+    EXPECT_EQ(WorldPt3(1, 0, 0), tools.constraint.second - tools.constraint.first) << "along the first axis";
+}
+
 TEST_F(CustomPartReshapeHandlerTest, DraggingTheHeightBelowTheOriginHandsANegativeHeight)
 {
     OfferReshape();
