@@ -73,6 +73,11 @@ TEST_F(IndexFileTest, LookUpsAnswerTheFirstLineAndRepeatsSearchOnce)
         EXPECT_EQ(c.maker, values[0].bytes()) << c.name;
         EXPECT_EQ(c.colour, values[1].bytes()) << c.name;
     }
+    // A name the file lacks: no values, whatever columns are asked.
+    std::vector<TXString> none(2);
+    std::vector<bool> noneFound(2, false);
+    EXPECT_FALSE(f.GetValues("Elm", columns, none, noneFound));
+    EXPECT_EQ((std::vector<bool>{false, false}), noneFound);
 
     CADIndexFile notIndex;
     notIndex.LoadText("Name\tColour\nOak\tbrown\n");
