@@ -64,6 +64,8 @@ protected:
         EXPECT_EQ(a.GetSheetOption84(), b.GetSheetOption84());
         EXPECT_EQ(a.GetSheetOption85(), b.GetSheetOption85());
         EXPECT_EQ(a.GetSheetValue88(), b.GetSheetValue88());
+        EXPECT_EQ(a.GetSheetValue89(), b.GetSheetValue89());
+        EXPECT_EQ(a.GetSheetValue90(), b.GetSheetValue90());
         EXPECT_EQ(a.GetSheetValue91(), b.GetSheetValue91());
         EXPECT_EQ(a.GetHeaderText().bytes(), b.GetHeaderText().bytes());
         EXPECT_EQ(a.GetFooterText().bytes(), b.GetFooterText().bytes());
