@@ -180,6 +180,23 @@ class FixtureRunTest(unittest.TestCase):
             with open(results) as f:
                 self.assertEqual(len(f.readlines()), 7)
 
+            # A test for the survivor, then the survivors judged again: it is killed and the score counts it.
+            test = os.path.join(root, "test_calc.cpp")
+            with open(test) as f:
+                source = f.read()
+            with open(test, "w") as f:
+                f.write(source.replace('  return failures', '  Check(only, "TwiceThree", [] { return Twice(3) == 6; });\n'
+                                                                '  return failures'))
+            rejudged = self.run_script(root, "--again")
+            self.assertEqual(rejudged.returncode, 0, rejudged.stdout + rejudged.stderr)
+            self.assertIn("1 survivors judged again", rejudged.stdout)
+            self.assertIn("3 judged before, 1 to go", rejudged.stdout)
+            self.assertIn('src/calc.cpp:20: "+" -> "-": killed by TwiceThree', rejudged.stdout)
+            self.assertTrue(rejudged.stdout.rstrip().endswith("score: 3 killed of 3 (1 equivalent), 100.0%"),
+                            rejudged.stdout)
+            with open(results) as f:
+                self.assertEqual(len(f.readlines()), 8)
+
 
 @unittest.skipUnless(shutil.which("clang++") and shutil.which("llvm-profdata") and shutil.which("llvm-cov"),
                      "the coverage map needs clang and its profile tools")
