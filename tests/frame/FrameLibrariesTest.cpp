@@ -1030,6 +1030,44 @@ TEST_F(FramePreferencesTest, AnAlternativePanelChosenThroughEditEnablesItsResize
     EXPECT_EQ("Glas", Default(FrameField::kAltPanel));
 }
 
+// Every detail chosen through Edit reaches the type's defaults on OK, each in its own field.
+TEST_F(FramePreferencesTest, OkWritesEveryDetailChosenThroughEdit)
+{
+    driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+        s.click(P::kEditButton);
+        EXPECT_EQ("Klassik 50", s.text(P::kStile).bytes());
+        EXPECT_EQ("Mittel 40", s.text(P::kCentralStile).bytes());
+        EXPECT_TRUE(s.checked(P::kResizeAltPanel));
+        s.ok();
+    });
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        s.select(D::kPartitionPopup, "Standard");
+        s.select(D::kStilePopup, "Klassik 50");
+        s.select(D::kRailPopup, "Profil 70x22");
+        s.select(D::kCenterStilePopup, "Mittel 40");
+        s.select(D::kPanelPopup, "Fuellung");
+        s.select(D::kAltPanelPopup, "Glas");
+        s.select(D::kFrontBeadPopup, "GL vorne");
+        s.select(D::kBackBeadPopup, "GL hinten");
+        s.check(D::kResizeCheck, 1);
+        s.ok();
+    });
+    SetDefault(FrameField::kResizeAltPanel, "False");
+    SetDefault(FrameField::kPanel, "");
+    EXPECT_EQ(-4, RunFramePreferences(0));
+    const struct {
+        int16_t field;
+        const char* value;
+    } fields[] = {
+        {FrameField::kStileProfile, "Klassik 50"}, {FrameField::kRailProfile, "Profil 70x22"},
+        {FrameField::kCentralStile, "Mittel 40"},  {FrameField::kPanel, "Fuellung"},
+        {FrameField::kAltPanel, "Glas"},           {FrameField::kFrontBead, "GL vorne"},
+        {FrameField::kBackBead, "GL hinten"},      {FrameField::kResizeAltPanel, "True"},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(f.value, Default(f.field)) << f.field;
+}
+
 TEST_F(FramePreferencesTest, CancelLeavesTheFormatAsItWas)
 {
     const std::vector<std::string> before = Defaults();
