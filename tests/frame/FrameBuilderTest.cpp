@@ -186,7 +186,7 @@ TEST_F(FrameBuilderTest, AnEmptyClassFieldOfAnEmptyDefaultIsNoLegacyNumber)
         MCObjectHandle frame = MakeRectFrame(600, 800);
         d().SetRecordField(d().GetParametricRecord(frame), 17, c.text);
         Build(frame);
-        EXPECT_EQ(c.kept, Field(frame, 17)) << "default \"" << c.byDefault << "\", text \"" << c.text << "\"";
+        EXPECT_EQ(c.kept, Field(frame, 17).bytes()) << "default \"" << c.byDefault << "\", text \"" << c.text << "\"";
     }
 }
 
