@@ -603,6 +603,61 @@ TEST_F(FrameLibrariesTest, PreviewKeepsTheUsersSymbolAndDeletesOnlyItsOwn)
     EXPECT_EQ(mine, d().GetNamedObject("Standard")) << "a user's symbol of the partition's name survives";
 }
 
+// The frame tab's helper takes every name and part group from the element, opens the section dialog on the
+// names, and gives them back to an element with each part's group in its own slot (the middle stile's twice).
+TEST_F(FrameLibrariesTest, PreviewCarriesEveryNameAndGroupFromTheElementThroughTheDialogBack)
+{
+    WriteSampleLibraries();
+    FrontElement element;
+    element.SetDivisionName("Standard");
+    element.SetStileName("Klassik 50");
+    element.SetRailName("Profil 70x22");
+    element.SetMiddleRailName("Mittel 40");
+    element.SetFillingName("Fuellung");
+    element.SetAltFillingName("Glas");
+    element.SetFrontBeadName("GL vorne");
+    element.SetBackBeadName("GL hinten");
+    element.SetAltFillingFlag(true);
+    for (int16_t n = 1; n <= 9; ++n)
+        element.SetConstructionGroup(n, ConstructionGroupRef(100 + n));
+    RahmenVorschauHelper helper{PictureItemOwner()};
+    helper.LoadFromElement(element);
+    using H = RahmenVorschauHelper;
+    const struct {
+        H::Part part;
+        int16_t group;
+    } groups[] = {{H::kStile, 4},    {H::kRail, 3},      {H::kCenterStile, 8}, {H::kPanel, 2},
+                  {H::kAltPanel, 5}, {H::kFrontBead, 6}, {H::kBackBead, 7}};
+    for (const auto& g : groups)
+        EXPECT_EQ(100 + g.group, helper.GetGroup(g.part).GetId()) << "part " << g.part;
+
+    std::vector<std::string> shown;
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        for (int item : {D::kPartitionPopup, D::kStilePopup, D::kRailPopup, D::kCenterStilePopup, D::kPanelPopup,
+                         D::kAltPanelPopup, D::kFrontBeadPopup, D::kBackBeadPopup})
+            shown.push_back(s.control(item)->entries[size_t(s.selected(item))].text.bytes());
+        EXPECT_TRUE(s.checked(D::kResizeCheck));
+        s.ok();
+    });
+    ASSERT_TRUE(helper.OnFrameSectionButton());
+    EXPECT_EQ((std::vector<std::string>{"Standard", "Klassik 50", "Profil 70x22", "Mittel 40", "Fuellung", "Glas",
+                                        "GL vorne", "GL hinten"}),
+              shown);
+
+    FrontElement stored;
+    helper.StoreToElement(stored);
+    EXPECT_EQ((std::vector<std::string>{"Standard", "Klassik 50", "Profil 70x22", "Mittel 40", "Fuellung", "Glas",
+                                        "GL vorne", "GL hinten"}),
+              (std::vector<std::string>{stored.GetDivisionName(), stored.GetStileName(), stored.GetRailName(),
+                                        stored.GetMiddleRailName(), stored.GetFillingName(), stored.GetAltFillingName(),
+                                        stored.GetFrontBeadName(), stored.GetBackBeadName()}));
+    EXPECT_TRUE(stored.GetAltFillingFlag());
+    std::vector<int32_t> slots;
+    for (int16_t n = 2; n <= 9; ++n)
+        slots.push_back(stored.GetConstructionGroup(n).GetId());
+    EXPECT_EQ((std::vector<int32_t>{102, 103, 104, 105, 106, 107, 108, 108}), slots);
+}
+
 TEST_F(FrameLibrariesTest, PopupGroupsGoByTheirSlots)
 {
     RahmenVorschauHelper helper{PictureItemOwner()};
