@@ -136,7 +136,9 @@ TEST_F(NCConvertObjectsDialogTest, UntickingTheWorkpieceDisablesItsSizes)
 
 TEST_F(NCConvertObjectsDialogTest, ChosenEntriesGiveTheirCodesAndTheirPositionsAreKept)
 {
-    const NCConvertOptions o = Run([](ui::Session& s, Dialog&) {
+    std::pair<int16_t, int16_t> at;
+    const NCConvertOptions o = Run([&](ui::Session& s, Dialog& d) {
+        at = Position(d);
         s.set(Dialog::kAddX, 10.0);
         s.check(Dialog::kCreateWorkpiece, 0);
         s.select(Dialog::kRectangles, "Rebate");
@@ -149,8 +151,10 @@ TEST_F(NCConvertObjectsDialogTest, ChosenEntriesGiveTheirCodesAndTheirPositionsA
     EXPECT_EQ(o.lineChoice, NCConvertChoice::kGridDrilling);
     EXPECT_EQ(o.extrudeChoice, NCConvertChoice::kLikeBaseObject);
     const std::string written = ReadFileBytes(SettingsFile());
-    for (const char* line : {"CreateWorkpiece:0", "PopupRectangle:3", "PopupLine:2", "PopupExtrude:2", "PopupCircle:1"})
-        EXPECT_NE(std::string::npos, written.find(std::string(line) + "\r\n")) << line << "\n" << written;
+    for (const std::string& line : {std::string("CreateWorkpiece:0"), std::string("PopupRectangle:3"), std::string("PopupLine:2"),
+                                    std::string("PopupExtrude:2"), std::string("PopupCircle:1"),
+                                    "DialogXPosition:" + std::to_string(at.first), "DialogYPosition:" + std::to_string(at.second)})
+        EXPECT_NE(std::string::npos, written.find(line + "\r\n")) << line << "\n" << written;
 
     // The next use shows them again; Cancel leaves the file and the options alone.
     const NCConvertOptions cancelled = Run([](ui::Session& s, Dialog&) {
