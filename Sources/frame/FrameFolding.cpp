@@ -115,7 +115,7 @@ void LWPolyRahmen::FoldAtVertex(const SegmentVertices& v, std::vector<MCObjectHa
     const WorldPt3& next = state.position;
     VWObjectHandle sawB = MakeFoldSawBody(polygonB, state.angle, WorldPt3(next.x + u2.x, next.y + u2.y, next.z + u2.z));
 
-    CutAndPlaceFoldParts(parts, sawA, sawB, angle, state);
+    CutAndPlaceFoldParts(parts, sawA, sawB, angle, 1 / tanH, state);
     state.previous = state.position;
     sawA.Delete(false);
     sawB.Delete(false);
@@ -143,8 +143,23 @@ VWObjectHandle LWPolyRahmen::MakeFoldSawBody(const VWPolyLine& polygon, double a
     return body;
 }
 
+bool LWPolyRahmen::LiesWhollyAfterFold(const VWObjectHandle& part, double mitreLean, const FoldState& state) const
+{
+    // Along the run turned so far, from the fold point: the mitre of saw body B leans by e over c through it.
+    const WorldCube box = part.Get3DBounds();
+    const double left = fOutline.BoundsRect().left;
+    for (const double x : {box.minX, box.maxX})
+        for (const double y : {box.minY, box.maxY}) {
+            const WorldPt3 p = Rotated(WorldPt3(x - left - state.position.x, y - state.position.y, 0), -state.angle);
+            if (p.x < -mitreLean * p.y - 1e-6)
+                return false;
+        }
+    return true;
+}
+
 void LWPolyRahmen::CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, const VWObjectHandle& sawA,
-                                        const VWObjectHandle& sawB, double foldAngle, const FoldState& state)
+                                        const VWObjectHandle& sawB, double foldAngle, double mitreLean,
+                                        const FoldState& state)
 {
     const size_t count = parts.size();
     for (size_t i = 0; i < count; ++i) {
@@ -165,9 +180,15 @@ void LWPolyRahmen::CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, cons
         AddToFrame(before.GetHandle());
         AddToFrame(bodyB.GetHandle());
         // Nothing before the fold (a part wholly after it) leaves no piece there; the rest is still turned.
+        // A cut that fails on a part reaching before the fold would lose that piece: the part is kept whole.
         const bool cutBefore = Saw(before, bodyB);
-        if (!cutBefore)
+        if (!cutBefore) {
             before.Delete(false);
+            if (!LiesWhollyAfterFold(part, mitreLean, state)) {
+                LWLogger::Instance().AddMessage("frame fold: cutting the piece before the fold failed; part kept whole");
+                continue;
+            }
+        }
         // The piece after the fold: the part itself cut by saw body A.
         VWObjectHandle bodyA = sawA.Duplicate();
         AddToFrame(bodyA.GetHandle());

@@ -181,8 +181,11 @@ public:
     double GetProfileCorrection() const;
     // The polygon closed, extruded by the frame height + 200, turned by the angle and moved to the position.
     VWObjectHandle MakeFoldSawBody(const VWPolyLine& polygon, double angle, const WorldPt3& position) const;
+    // mitreLean: e / c = 1 / tan of the half angle, the mitre's run along the frame per depth across it.
     void CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
-                              double foldAngle, const FoldState& state);
+                              double foldAngle, double mitreLean, const FoldState& state);
+    // Whether the part's bounds lie wholly beyond the mitre at the fold point reached.
+    bool LiesWhollyAfterFold(const VWObjectHandle& part, double mitreLean, const FoldState& state) const;
     void CutFoldPanels(const VWObjectHandle& part, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
                        double foldAngle, const WorldPt3& position);
     // A duplicate put into the frame and turned by minus the angle about the point (not turned for 0).

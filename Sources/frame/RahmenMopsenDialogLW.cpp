@@ -247,6 +247,8 @@ void RahmenMopsenDialogLW::FillPresetPopup()
 void RahmenMopsenDialogLW::InitItems()
 {
     FillPresetPopup();
+    // The details the dialog opens on are no saved set's: the popup shows "None", not an empty field.
+    fPresetPopup.ResetToNone();
     fPopups[kStile]->Fill(fStiles.get());
     fPopups[kRail]->Fill(fStiles.get());
     fPopups[kCenterStile]->Fill(fCenterStiles.get());

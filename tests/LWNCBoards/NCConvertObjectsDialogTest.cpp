@@ -1,6 +1,8 @@
 // The options dialog of "Create NC Machinings": first-use values, the enabling of the workpiece sizes, the
 // codes of the chosen entries, the remembered positions and the dialog's place on screen.
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "UiFixture.h"
 
 #include "LWNCBoards/convert/NCConvertObjectsToVariousDialog.h"
@@ -82,6 +84,43 @@ TEST_F(NCConvertObjectsDialogTest, FirstUseDefaultsAndTheirCodes)
     }
 }
 
+// As it opens on stored options other than the first-use ones: each label beside its field, the chosen
+// entries shown, the sizes disabled with the workpiece unticked.
+TEST_F(NCConvertObjectsDialogTest, LookAsItOpensOnStoredOptions)
+{
+    WriteFileBytes(SettingsFile(), "CreateWorkpiece:0\r\nAddX:12\r\nAddY:8\r\nPopupCircle:2\r\nPopupRectangle:3\r\n"
+                                   "PopupRoundedRectangle:2\r\nPopupLine:2\r\nPopupPolyline:1\r\nPopupExtrude:2\r\n");
+    std::string layout, overlaps;
+    Run([&](ui::Session& s, Dialog&) {
+        layout = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+    }, false);
+    EXPECT_EQ("", overlaps);
+    EXPECT_EQ(R"(1 button 216,206,286,228 "OK"
+2 button 292,206,362,228 "Cancel"
+10 button 8,8,156,26 "Create workpiece"
+11 static 8,27,32,43
+12 static 34,27,122,43 "Add length:" disabled
+13 edit 162,27,242,47 "12" disabled
+15 static 8,48,32,64
+14 static 34,48,114,64 "Add width:" disabled
+16 edit 162,48,242,68 "8" disabled
+18 static 8,73,72,89 "Circles:"
+19 combo 162,73,362,93 entries 4 "NC contour"
+20 static 8,94,96,110 "Rectangles:"
+21 combo 162,94,362,114 entries 7 "Rebate"
+22 static 8,115,160,131 "Rounded Rectangles:"
+23 combo 162,115,362,135 entries 3 "NC contour"
+24 static 8,136,56,152 "Lines:"
+25 combo 162,136,362,156 entries 5 "Drilling grid"
+26 static 8,157,80,173 "Contours:"
+27 combo 162,157,362,177 entries 2 "NC contour"
+28 static 8,178,80,194 "Extrudes:"
+29 combo 162,178,362,198 entries 3 "Convert like Base Object"
+)",
+              layout);
+}
+
 TEST_F(NCConvertObjectsDialogTest, UntickingTheWorkpieceDisablesItsSizes)
 {
     Run([](ui::Session& s, Dialog&) {
@@ -97,7 +136,9 @@ TEST_F(NCConvertObjectsDialogTest, UntickingTheWorkpieceDisablesItsSizes)
 
 TEST_F(NCConvertObjectsDialogTest, ChosenEntriesGiveTheirCodesAndTheirPositionsAreKept)
 {
-    const NCConvertOptions o = Run([](ui::Session& s, Dialog&) {
+    std::pair<int16_t, int16_t> at;
+    const NCConvertOptions o = Run([&](ui::Session& s, Dialog& d) {
+        at = Position(d);
         s.set(Dialog::kAddX, 10.0);
         s.check(Dialog::kCreateWorkpiece, 0);
         s.select(Dialog::kRectangles, "Rebate");
@@ -110,8 +151,10 @@ TEST_F(NCConvertObjectsDialogTest, ChosenEntriesGiveTheirCodesAndTheirPositionsA
     EXPECT_EQ(o.lineChoice, NCConvertChoice::kGridDrilling);
     EXPECT_EQ(o.extrudeChoice, NCConvertChoice::kLikeBaseObject);
     const std::string written = ReadFileBytes(SettingsFile());
-    for (const char* line : {"CreateWorkpiece:0", "PopupRectangle:3", "PopupLine:2", "PopupExtrude:2", "PopupCircle:1"})
-        EXPECT_NE(std::string::npos, written.find(std::string(line) + "\r\n")) << line << "\n" << written;
+    for (const std::string& line : {std::string("CreateWorkpiece:0"), std::string("PopupRectangle:3"), std::string("PopupLine:2"),
+                                    std::string("PopupExtrude:2"), std::string("PopupCircle:1"),
+                                    "DialogXPosition:" + std::to_string(at.first), "DialogYPosition:" + std::to_string(at.second)})
+        EXPECT_NE(std::string::npos, written.find(line + "\r\n")) << line << "\n" << written;
 
     // The next use shows them again; Cancel leaves the file and the options alone.
     const NCConvertOptions cancelled = Run([](ui::Session& s, Dialog&) {

@@ -553,6 +553,7 @@ TEST_F(NCDrillingGroupsTest, ConnectorBoltGrooveAndSecondDrilling)
             EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, 0), WorldPt(-25, 0)}), dims.back().points);
             EXPECT_EQ(17.5, dims.back().startOffset);
             EXPECT_EQ(1, dims.back().orientation);
+            EXPECT_EQ(WorldPt(0, 0), dims.back().direction) << "no direction of its own: it follows its orientation";
         }
     }
 }

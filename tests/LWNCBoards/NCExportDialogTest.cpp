@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "UiFixture.h"
 
 #include "LWNCBoards/export/NCExportDialogLW.h"
@@ -792,6 +794,149 @@ TEST_F(NCExportDialogTest, StoredSwitchesOpenCheckedAndReachTheRun)
         for (const Case& c : cases)
             EXPECT_EQ(&c == &on && c.runReadsItAlone, settings.*c.field) << on.key << " stored, run reads " << c.key;
     }
+}
+
+// The expert's dialog on a template with variables and tools, opened on a stored file name and switches:
+// the items outside the pages, then each page as a user sees it once its tab is chosen.
+TEST_F(NCExportDialogTest, LookOfEachPageAsItOpensOnStoredChoices)
+{
+    Write(Templates() / "Alpha.tmpl", std::string(kAlpha) + "VARIABLES: vars.txt\r\nWERKZEUGE: tools.txt\r\n");
+    Write(Templates() / "Variables" / "vars.txt",
+          "MAT\tMaterial [EN:Stock]\tPine\t\tBeech;Pine\r\nNOTE\tNote\tfirst\t\t\r\n");
+    Write(Templates() / "Tools" / "tools.txt", "ID\tDiameter\tType\r\nT8\t8\tV\r\nT5\t5\tV\r\n");
+    Write(Preferences("NCVariablenTabConfig.txt"), "MaxControlGroups:3\r\n");
+    Write(Preferences("NCExport.txt"), "SelectedTemplate:Alpha\r\nFileName:kitchen\r\nIgnoreLeereWerkstuecke:1\r\n"
+                                       "ArbeitsinfoErzeugen:1\r\nZuschnittsinfoErzeugen:1\r\n");
+    const struct {
+        int16_t page;
+        const char* layout;
+    } pages[] = {
+        {NCExportDialogLW::kExportTab, R"pin(26 group 4,24,640,164 "Output"
+  62 static 8,18,8,34
+  28 static 8,34,72,50 "Folder:"
+  30 edit 98,34,498,54 disabled
+  27 static 8,55,96,71 "Name:"
+  29 edit 98,55,538,75 "kitchen"
+  31 button 540,55,628,77 "Choose..."
+  22 button 8,78,148,96 "Create Worklist" [x]
+  23 button 155,78,327,96 "Create Cutting Info" [x]
+  25 button 334,78,610,96 "Cumulate all equally-sized parts"
+  24 button 8,97,156,115 "Show NC programs"
+  61 static 8,116,256,132
+32 group 4,165,348,451 "Objects"
+  63 static 8,18,8,34
+  33 button 8,34,140,52 "All parts from" disabled
+  38 listview 12,53,212,201 disabled
+  39 edit 268,53,308,73 "1" disabled
+  34 button 12,202,336,220 "Delete part layout layers after export" disabled
+  35 button 8,222,188,240 "All objects on layer" [x]
+  36 button 8,241,196,259 "Only selected objects" disabled
+  37 button 8,260,220,278 "All but selected objects" disabled
+  59 static 210,241,266,257 "Amount:"
+  60 edit 268,241,308,261 "1"
+50 group 350,165,818,402 "Formatting"
+  64 static 8,18,8,34
+  54 button 8,34,84,52 "No part"
+  55 button 8,53,188,71 "As specified by part" [x]
+  56 button 8,72,100,90 "All parts"
+  57 button 11,90,279,108 "Create separate formatting code" disabled
+  41 static 8,111,96,127 "Add length:" disabled
+  43 edit 117,111,197,131 "0" disabled
+  42 static 8,132,88,148 "Add width:" disabled
+  44 edit 117,132,197,152 "0" disabled
+  58 button 8,153,460,171 "Opposite Routing Side processed based on finished size" disabled
+  78 button 8,172,428,190 "Main Routing Side processed based on finished size" disabled
+  76 button 8,191,84,209 "Joining" disabled
+  75 static 11,209,115,225 "Jointing add:" disabled
+  77 edit 117,209,197,229 "0" disabled
+69 group 350,403,714,523 "Grouping"
+  70 button 8,18,60,36 "None" [x]
+  71 button 8,37,132,55 "Group by unit"
+  72 button 8,56,164,74 "Group by material"
+  73 button 8,75,260,93 "According to NC configuration"
+  74 button 8,94,356,112 "Dedicated folders for formatting programs"
+51 group 4,452,246,554 "Ignore parts"
+  65 static 8,18,8,34
+  46 static 8,34,152,50 "Length less than:"
+  48 edit 154,34,234,54 "0"
+  47 static 8,55,152,71 "Width less than:"
+  49 edit 154,55,234,75 "0"
+  40 button 8,76,204,94 "Parts without routings" [x]
+)pin"},
+        {NCExportDialogLW::kRoutingsTab, R"pin(100 static 4,24,188,40 "Export these routings:"
+101 group 4,41,264,199 "Gruppe1"
+  102 button 8,18,212,36 "Center punch (Vertical)" [x]
+  103 button 8,37,228,55 "Center punch (Horizontal)" [x]
+  104 button 8,56,172,74 "Vertical drillings" [x]
+  105 button 8,75,188,93 "Horizontal drillings" [x]
+  106 button 8,94,180,112 "Rectangular Pockets" [x]
+  107 button 8,113,236,131 "Circular pocket (Vertical)" [x]
+  108 button 8,132,252,150 "Circular pocket (Horizontal)" [x]
+109 group 266,41,454,161 "Gruppe2"
+  110 button 8,18,148,36 "Hinge drillings" [x]
+  111 button 8,37,180,55 "Connector drillings" [x]
+  112 button 8,56,156,74 "Slider drillings" [x]
+  113 button 8,75,140,93 "Grid drillings" [x]
+  114 button 8,94,156,112 "Handle drillings" [x]
+115 group 456,41,612,199 "Gruppe3"
+  116 button 8,18,76,36 "Rabbet" [x]
+  117 button 8,37,60,55 "Dado" [x]
+  118 button 8,56,148,74 "Horizontal Dado" [x]
+  119 button 8,75,68,93 "Mitre" [x]
+  120 button 8,94,84,112 "Chamfer" [x]
+  121 button 8,113,52,131 "Saw" [x]
+  122 button 8,132,84,150 "Cut out" [x]
+123 group 4,200,302,267 "Gruppe4"
+  124 static 8,18,160,34 "Polylines Accuracy:"
+  125 combo 162,18,282,38 entries 10 "0.001"
+  126 static 8,39,120,55 "Tool Accuracy:"
+  127 combo 122,39,282,59 entries 10 "0.001"
+)pin"},
+        {NCExportDialogLW::kFormatsTab, R"pin(399 listview 4,24,804,586 rows 3
+)pin"},
+        {NCExportDialogLW::kVariablesTab, R"pin(200 static 4,24,284,40 "Stock: "
+201 edit 286,24,446,44 hidden
+202 combo 286,24,446,44 entries 2 "Pine"
+203 static 4,45,284,61 "Note: "
+204 edit 286,45,446,65 "first"
+205 combo 286,45,446,65 hidden
+206 static 4,66,284,82 hidden
+207 edit 286,66,446,86 hidden
+208 combo 286,66,446,86 hidden
+299 static 473,6,649,22 "No Variables available" hidden
+)pin"},
+        {NCExportDialogLW::kToolsTab, R"pin(300 listview 4,24,804,586 rows 2
+301 button 4,587,74,609 "New"
+302 button 76,587,146,609 "Edit"
+303 button 148,587,218,609 "Delete"
+304 button 220,587,308,609 "Duplicate"
+305 static 220,609,460,625 "No Tools available" hidden
+)pin"},
+        {NCExportDialogLW::kSettingsTab, R"pin(400 listview 4,24,804,586 rows 15
+401 button 4,587,74,609 "Edit"
+402 button 76,587,160,605 "Show all"
+)pin"},
+    };
+    std::string outside, overlaps;
+    std::vector<std::string> shown;
+    NCExportDialogLW dialog(true);
+    EXPECT_FALSE(RunDialog(dialog, [&](Session& s) {
+        for (const auto& item : s.window()->children)
+            if (item->id != NCExportDialogLW::kTabControl)
+                outside += std::to_string(item->id) + " " + ui::KindName(item->kind) + " \"" + item->text.bytes() + "\"\n";
+        for (int i = 0; i < 6; ++i) {
+            s.tab(NCExportDialogLW::kTabControl, i);
+            shown.push_back(ItemLayout(*s.control(pages[i].page)));
+            overlaps += ItemOverlaps(*s.control(pages[i].page));
+        }
+        s.cancel();
+    }));
+    // Only a variable row's edit field and its popup share a place: one of them is hidden.
+    EXPECT_EQ("201/202 204/205 207/208 ", overlaps);
+    EXPECT_EQ("1 button \"Export\"\n2 button \"Cancel\"\n20 combo \"\"\n21 static \"Alpha router\"\n66 static \"\"\n", outside);
+    ASSERT_EQ(6u, shown.size());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(pages[i].layout, shown[size_t(i)]) << "page " << i;
 }
 
 TEST_F(NCExportDialogTest, SettingsPageHandsEditedValuesToTheRunNotToTheTemplate)

@@ -424,8 +424,8 @@ TEST_F(NCObjectDrawingTest, DrillingWidgetsInOrderAndTheirPreparation)
         std::vector<std::pair<const char*, const char*>> values;
         std::vector<int32_t> shown, hidden;
     } kCases[] = {
-        {{{"BohrWinkel", "90"}, {"Bemassung", "Outside"}}, {108, 113, 114, 121}, {109, 110, 112, 104, 106, 115, 123}},
-        {{{"BohrWinkel", "0"}, {"BemasungStirnseitig", "True"}}, {109, 110, 111, 104, 106, 121}, {108, 113}},
+        {{{"BohrWinkel", "90"}, {"Bemassung", "Outside"}}, {108, 113, 114, 121}, {109, 110, 112, 104, 106, 115, 117, 123}},
+        {{{"BohrWinkel", "0"}, {"BemasungStirnseitig", "True"}}, {109, 110, 111, 104, 106, 121}, {108, 113, 115, 117}},
         {{{"BohrWinkel", "90"}, {"Bemassung", "None"}, {"ControlPoint01X", "20"}, {"AbstandYEinblenden", "True"},
           {"KlasseBemassungXY", "User-defined"}},
          {115, 117, 118, 123, 124},

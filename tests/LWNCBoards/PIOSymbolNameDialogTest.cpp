@@ -1,6 +1,8 @@
 // The symbol name dialog probes each name with the host and leaves no definition behind; the parameter
 // snapshot finds the first changed parameter.
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "UiFixture.h"
 
 #include "LWNCBoards/export/PIOSymbolNameDialog.h"
@@ -37,6 +39,28 @@ TEST_F(PIOSymbolNameDialogTest, TakenNameKeepsOKDisabledAndTheProbeLeavesNothing
     PIOSymbolNameDialog cancelled("Symbol-1");
     EXPECT_FALSE(cancelled.Run());
     EXPECT_STREQ(cancelled.GetName().c_str(), "Symbol-1");
+}
+
+// As it opens on a name already taken: the label beside the name, the message below it, OK disabled.
+TEST_F(PIOSymbolNameDialogTest, LookAsItOpensOnATakenName)
+{
+    Host().Resources().CreateSymbolDefinition("Cabinet-1", nullptr);
+    std::string layout, overlaps;
+    driver().expect("PIOSymbolNameDialog", [&](Session& s) {
+        layout = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+        s.cancel();
+    });
+    PIOSymbolNameDialog dialog("Cabinet-1");
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ("", overlaps);
+    EXPECT_EQ(R"(1 button 144,53,214,75 "OK" disabled
+2 button 220,53,290,75 "Cancel"
+7 static 8,8,48,24 "Name:"
+8 edit 50,8,290,28 "Cabinet-1"
+9 static 50,29,290,45 "Symbol already exists."
+)",
+              layout);
 }
 
 TEST_F(PIOSymbolNameDialogTest, ParameterSnapshotReportsTheFirstChange)

@@ -1,5 +1,7 @@
 // The workpiece appearance dialog: the remembered choice, OK writes it, Cancel leaves the file alone.
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "UiFixture.h"
 
 #include "LWNCBoards/export/WerkstueckDarstellenDialog.h"
@@ -61,6 +63,29 @@ TEST_F(WerkstueckDarstellenDialogTest, TheChoiceIsRememberedOnOK)
         WriteFileBytes(PreferenceFile(), std::string("Presentation:") + stored + "\r\n");
         EXPECT_EQ(shown, Open(shown, false)) << stored;
     }
+}
+
+// As it opens on a stored third choice: the three choices one below the other, the third on.
+TEST_F(WerkstueckDarstellenDialogTest, LookAsItOpensOnAStoredChoice)
+{
+    WriteFileBytes(PreferenceFile(), "Presentation:2\r\n");
+    std::string layout, overlaps;
+    driver().expect("WerkstueckDarstellenDialog", [&](ui::Session& s) {
+        layout = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+        s.cancel();
+    });
+    WerkstueckDarstellenDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ("", overlaps);
+    EXPECT_EQ(R"(1 button 82,98,152,120 "OK"
+2 button 158,98,228,120 "Cancel"
+10 group 8,8,228,90 "Appearance"
+  11 button 8,18,180,36 "Plain 2D appearance"
+  12 button 8,37,204,55 "Routings as 3D objects"
+  13 button 8,56,212,74 "Realistic 3D appearance" [x]
+)",
+              layout);
 }
 
 }  // namespace

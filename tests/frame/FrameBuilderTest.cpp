@@ -161,6 +161,35 @@ TEST_F(FrameBuilderTest, LegacyClassNumbersBecomeClassNamesAndTheRailTakesTheSti
     EXPECT_EQ("Frames", Field(current, 13));
 }
 
+// A class field that is no class name is converted unless it is empty as its default is: an empty field of an
+// empty default stays empty; any other text, the empty one beside a default of "0" too, takes the class of its number.
+TEST_F(FrameBuilderTest, AnEmptyClassFieldOfAnEmptyDefaultIsNoLegacyNumber)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    Host().Classes().CreateClass("Frames");
+    Host().Classes().CreateClass("Panels");
+    const VWClasses names;
+    const MCObjectHandle format = d().PluginTypeFormat("LW Frame");
+    const struct {
+        const char* byDefault;
+        const char* text;
+        std::string kept;
+    } cases[] = {
+        {"", "", ""},
+        {"0", "", names.GetAt(0).bytes()},
+        {"", "2", names.GetAt(2).bytes()},
+        {"2", "2", names.GetAt(2).bytes()},
+        {"0", "Panels", "Panels"},
+    };
+    for (const auto& c : cases) {
+        d().SetRecordFieldDefault(format, 17, c.byDefault);
+        MCObjectHandle frame = MakeRectFrame(600, 800);
+        d().SetRecordField(d().GetParametricRecord(frame), 17, c.text);
+        Build(frame);
+        EXPECT_EQ(c.kept, Field(frame, 17).bytes()) << "default \"" << c.byDefault << "\", text \"" << c.text << "\"";
+    }
+}
+
 TEST_F(FrameBuilderTest, TheTwoDimensionalPartSpansTheFrameWidth)
 {
     MakeProfileSymbol("Eckig 60x20", 60, 20);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/FrameParameters.h"
+#include "hostobjects/objects/CADObject.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
 #include "frame/RahmenSegment.h"
@@ -278,6 +279,11 @@ TEST_F(FrameCuttingListTest, MiddleMembersTakeTheFramesMiddleRailMaterialsElseTh
             EXPECT_EQ(material, records[0].GetMaterialName().bytes()) << kind;
             if (material.empty())
                 EXPECT_EQ(horizontal ? 68 : 69, records[0].GetPartType()) << kind;
+            // Listed at its own size: across the opening's 800 or up its 600, the 20 x 20 of its profile.
+            EXPECT_EQ(horizontal ? 800 : 600, records[0].GetLength()) << kind;
+            EXPECT_EQ(20, records[0].GetWidth()) << kind;
+            EXPECT_EQ(20, records[0].GetThickness()) << kind;
+            EXPECT_EQ(1, records[0].GetQuantity()) << kind;
         }
     }
 }
@@ -293,6 +299,10 @@ TEST_F(FrameCuttingListTest, AFoldedPieceIsMeasuredOnItsCopy)
     CuttingListInfo record;
     record.SetPartType(15);
     CNCInfo nc;
+    // The piece's record from before the fold gives way to the new one.
+    CuttingListInfo old;
+    old.SetLength(999);
+    WriteCuttingListInfo(CADObject(piece), old, nc);
     builder->WriteFoldPartRecord(VWObjectHandle(piece), VWObjectHandle(copy), record, nc);
     const std::vector<CuttingListInfo> records = Records(piece);
     ASSERT_EQ(1u, records.size());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/LWLogger.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
 #include "model/partlists/CNCInfo.h"
@@ -237,6 +238,47 @@ TEST_F(FrameFoldTest, ABuiltFrameIsSawnAtTheFoldAndItsRestTurned)
                   "x 60..480 y -20..0 z 540..600, listed 420",
               }),
               boxes);
+}
+
+// A fold 20 inside the far stile (at 960 of 1000): the saw body after the fold holds the whole stile in its
+// box, so no piece before the fold is cut from it, yet the stile does not lie wholly after the fold. It is kept
+// whole where it stands rather than dropped: every member stays in the drawing and the list.
+TEST_F(FrameFoldTest, AMemberTheCutBeforeTheFoldMissesIsKeptWhole)
+{
+    MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+    const MCObjectHandle fields = d().GetParametricRecord(built);
+    d().SetRecordField(fields, 1, "1000");
+    d().SetRecordField(fields, 2, "600");
+    d().SetRecordField(fields, 7, "");
+    d().SetRecordField(fields, 12, "2 1 2 1");
+    FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(Vertices({WorldPt(0, 0), WorldPt(960, 0), WorldPt(960, 500)}));
+    LWPolyRahmen::Create(built)->Regenerate();
+    std::vector<std::string> boxes;
+    for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m)) {
+        if (d().GetObjectType(m) != ObjectType::kSolidResult && d().GetObjectType(m) != ObjectType::kExtrude)
+            continue;
+        const WorldCube c = VWObjectHandle(m).Get3DBounds();
+        CuttingListInfo record;
+        CNCInfo nc;
+        ReadFirstCuttingListInfo(m, record, nc);
+        char text[96];
+        std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g, listed %d", c.minX, c.maxX, c.minY, c.maxY,
+                      c.minZ, c.maxZ, int(record.GetLength()));
+        boxes.push_back(text);
+    }
+    std::sort(boxes.begin(), boxes.end());
+    // The rails end before the saw body's reach and are kept whole too, as a failed cut after the fold keeps them.
+    EXPECT_EQ((std::vector<std::string>{
+                  "x 0..60 y -20..0 z 0..600, listed 600",
+                  "x 60..940 y -20..0 z 0..60, listed 880",
+                  "x 60..940 y -20..0 z 540..600, listed 880",
+                  "x 940..1000 y -20..0 z 0..600, listed 600",  // the far stile whole, not a turned rest of it
+              }),
+              boxes);
+    bool logged = false;
+    for (int32_t i = 0; i < LWLogger::Instance().CountEntries(); ++i)
+        logged = logged || LWLogger::Instance().GetEntry(size_t(i)).GetText().Contains("before the fold failed");
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -102,6 +102,35 @@ TEST_F(FrameFromPolygonTest, AnOpenPolylineGivesADevelopedFrameWithItsVertices)
     EXPECT_NEAR(kDevelopedFrameHeight, path.Height(), 1e-9);
 }
 
+// The developed frame stands at the run's first vertex, its x along the run's first edge.
+TEST_F(FrameFromPolygonTest, ADevelopedFrameStandsOnItsRunsFirstEdge)
+{
+    struct Case {
+        std::vector<WorldPt> run;
+        double length, alongX, alongY;
+    };
+    const Case cases[] = {
+        {{WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}, 1800, 1, 0},
+        {{WorldPt(100, 200), WorldPt(700, 1000), WorldPt(1500, 400)}, 2000, 0.6, 0.8},
+        {{WorldPt(-300, 500), WorldPt(-900, 500), WorldPt(-900, -100)}, 1200, -1, 0},
+        {{WorldPt(50, 400), WorldPt(50, -200)}, 600, 0, -1},
+    };
+    for (const Case& c : cases) {
+        for (MCObjectHandle f : Frames())
+            d().DeleteObject(f, false);
+        RunOn(Shape(c.run, false));
+        ASSERT_EQ(1u, Frames().size());
+        const MCObjectHandle frame = Frames()[0];
+        EXPECT_NEAR(c.length, Width(frame), 1e-9) << c.length;
+        const TransformMatrix m = VWObjectHandle(frame).GetMatrix();
+        const WorldPt3 along = m.TransformVector(WorldPt3(1, 0, 0));
+        EXPECT_NEAR(c.alongX, along.x, 1e-9) << c.length;
+        EXPECT_NEAR(c.alongY, along.y, 1e-9) << c.length;
+        EXPECT_NEAR(c.run[0].x, m.Offset().x, 1e-9) << c.length;
+        EXPECT_NEAR(c.run[0].y, m.Offset().y, 1e-9) << c.length;
+    }
+}
+
 // A developed frame asked for its 2-D part gets the plan of its run: in the drawing it lies on the run,
 // however the frame is turned.
 TEST_F(FrameFromPolygonTest, ADevelopedFrameDrawsThePlanOfItsRun)
@@ -114,6 +143,9 @@ TEST_F(FrameFromPolygonTest, ADevelopedFrameDrawsThePlanOfItsRun)
         {{WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}, WorldRect(800, 0, 0, 1000)},
         // Turned a quarter: the first edge runs along y, the frame's x along it.
         {{WorldPt(0, 0), WorldPt(0, 1000), WorldPt(-800, 1000)}, WorldRect(1000, -800, 0, 0)},
+        // Away from the origin on a slant (a 3-4-5 first edge): the frame stands at its first vertex along it.
+        {{WorldPt(100, 200), WorldPt(700, 1000), WorldPt(1500, 400)}, WorldRect(1000, 100, 200, 1500)},
+        {{WorldPt(-300, 500), WorldPt(-900, 500), WorldPt(-900, -100)}, WorldRect(500, -900, -100, -300)},
     };
     for (const Case& c : cases) {
         for (MCObjectHandle f : Frames())

@@ -200,6 +200,17 @@ TEST_F(FrameInterfaceTest, PartDimensionsAreTheFramesWidthAndHeight)
     GetPartDimensions(nullptr, frame, read, ok);
     EXPECT_EQ(450, read.width);
     EXPECT_EQ(720, read.height);
+
+    // An object that is no frame, or none, has no size: both read 0, as the flags still say.
+    for (const MCObjectHandle other : {d().CreateGroup(), MCObjectHandle(nullptr)}) {
+        FrameSizeRecord none;
+        none.width = none.height = 5;
+        ok = false;
+        EXPECT_EQ(0, GetPartDimensions(nullptr, other, none, ok));
+        EXPECT_TRUE(ok);
+        EXPECT_EQ((std::vector<double>{0, 0}), (std::vector<double>{none.width, none.height})) << (other != nullptr);
+        EXPECT_EQ((std::vector<int>{1, 0, 1}), (std::vector<int>{none.flag1, none.flag2, none.flag3}));
+    }
 }
 
 TEST_F(FrameInterfaceTest, PaneWidgetsFollowTheSelectedFrame)

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
+
 #include "DialogsFixture.h"
 #include "bodies/IClassesManager.h"
 #include "dialogs/ExternalDialog.h"
@@ -453,6 +456,50 @@ TEST_F(FrameLibrariesTest, DialogPartitionFillsTheMiddleStileAndNoPartitionEmpti
               FrameSet("Oak.txt"));
 }
 
+// As it opens on a frame whose every detail is chosen: each label beside its popup, the entries shown.
+TEST_F(FrameLibrariesTest, DialogLookAsItOpensOnChosenDetails)
+{
+    WriteSampleLibraries();
+    D dialog;
+    dialog.SetPartitionName("Standard");
+    dialog.SetStileName("Eckig 60x20");
+    dialog.SetRailName("Profil 70x22");
+    dialog.SetCenterStileName("Mittel 60");
+    dialog.SetPanelName("Fuellung");
+    dialog.SetAltPanelName("Glas");
+    dialog.SetBackBeadName("GL hinten");
+    dialog.SetResizeAltPanel(true);
+    std::string layout, overlaps;
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        layout = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+        s.cancel();
+    });
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ("", overlaps);
+    EXPECT_EQ(R"pin(1 button 412,199,482,221 "OK"
+2 button 488,199,558,221 "Cancel"
+10 group 8,8,292,66
+  13 static 8,18,80,34 "Favorite:"
+  14 combo 82,18,242,38 entries 5 "'None'"
+  15 button 244,18,276,50
+16 group 8,67,152,130
+  17 static 8,18,112,34 "Partitioning:"
+  18 combo 8,35,136,55 entries 3 "Standard"
+12 group 154,67,558,191
+  19 static 8,18,72,34 "Details:"
+  20 combo 8,35,136,55 entries 4 "Eckig 60x20"
+  21 combo 138,35,266,55 entries 4 "Profil 70x22"
+  22 combo 268,35,396,55 entries 2 "Mittel 60"
+  23 combo 8,56,136,76 entries 2 "Fuellung"
+  24 combo 138,56,266,76 entries 2 "Glas"
+  27 button 138,77,254,95 "Resize Panel" [x]
+  26 combo 138,96,266,116 entries 2 "GL hinten"
+  25 combo 8,77,136,97 entries 2 "No front bead"
+)pin",
+              layout);
+}
+
 TEST_F(FrameLibrariesTest, DialogLoadsASetAndOkNeedsAStileOrARail)
 {
     WriteSampleLibraries();
@@ -554,6 +601,61 @@ TEST_F(FrameLibrariesTest, PreviewKeepsTheUsersSymbolAndDeletesOnlyItsOwn)
         EXPECT_EQ(mine, d().GetNamedObject("Standard"));
     }
     EXPECT_EQ(mine, d().GetNamedObject("Standard")) << "a user's symbol of the partition's name survives";
+}
+
+// The frame tab's helper takes every name and part group from the element, opens the section dialog on the
+// names, and gives them back to an element with each part's group in its own slot (the middle stile's twice).
+TEST_F(FrameLibrariesTest, PreviewCarriesEveryNameAndGroupFromTheElementThroughTheDialogBack)
+{
+    WriteSampleLibraries();
+    FrontElement element;
+    element.SetDivisionName("Standard");
+    element.SetStileName("Klassik 50");
+    element.SetRailName("Profil 70x22");
+    element.SetMiddleRailName("Mittel 40");
+    element.SetFillingName("Fuellung");
+    element.SetAltFillingName("Glas");
+    element.SetFrontBeadName("GL vorne");
+    element.SetBackBeadName("GL hinten");
+    element.SetAltFillingFlag(true);
+    for (int16_t n = 1; n <= 9; ++n)
+        element.SetConstructionGroup(n, ConstructionGroupRef(100 + n));
+    RahmenVorschauHelper helper{PictureItemOwner()};
+    helper.LoadFromElement(element);
+    using H = RahmenVorschauHelper;
+    const struct {
+        H::Part part;
+        int16_t group;
+    } groups[] = {{H::kStile, 4},    {H::kRail, 3},      {H::kCenterStile, 8}, {H::kPanel, 2},
+                  {H::kAltPanel, 5}, {H::kFrontBead, 6}, {H::kBackBead, 7}};
+    for (const auto& g : groups)
+        EXPECT_EQ(100 + g.group, helper.GetGroup(g.part).GetId()) << "part " << g.part;
+
+    std::vector<std::string> shown;
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        for (int item : {D::kPartitionPopup, D::kStilePopup, D::kRailPopup, D::kCenterStilePopup, D::kPanelPopup,
+                         D::kAltPanelPopup, D::kFrontBeadPopup, D::kBackBeadPopup})
+            shown.push_back(s.control(item)->entries[size_t(s.selected(item))].text.bytes());
+        EXPECT_TRUE(s.checked(D::kResizeCheck));
+        s.ok();
+    });
+    ASSERT_TRUE(helper.OnFrameSectionButton());
+    EXPECT_EQ((std::vector<std::string>{"Standard", "Klassik 50", "Profil 70x22", "Mittel 40", "Fuellung", "Glas",
+                                        "GL vorne", "GL hinten"}),
+              shown);
+
+    FrontElement stored;
+    helper.StoreToElement(stored);
+    EXPECT_EQ((std::vector<std::string>{"Standard", "Klassik 50", "Profil 70x22", "Mittel 40", "Fuellung", "Glas",
+                                        "GL vorne", "GL hinten"}),
+              (std::vector<std::string>{stored.GetDivisionName(), stored.GetStileName(), stored.GetRailName(),
+                                        stored.GetMiddleRailName(), stored.GetFillingName(), stored.GetAltFillingName(),
+                                        stored.GetFrontBeadName(), stored.GetBackBeadName()}));
+    EXPECT_TRUE(stored.GetAltFillingFlag());
+    std::vector<int32_t> slots;
+    for (int16_t n = 2; n <= 9; ++n)
+        slots.push_back(stored.GetConstructionGroup(n).GetId());
+    EXPECT_EQ((std::vector<int32_t>{102, 103, 104, 105, 106, 107, 108, 108}), slots);
 }
 
 TEST_F(FrameLibrariesTest, PopupGroupsGoByTheirSlots)
@@ -885,6 +987,66 @@ TEST_F(FramePreferencesTest, ShowsTheDefaultsAndOkWritesThemBack)
 
 // A stored section that has a file of its own is listed once, in its place among the files, whichever
 // place that is.
+// As it opens on stored defaults other than the first ones: each label beside its field, the values shown.
+TEST_F(FramePreferencesTest, LookAsItOpensOnStoredDefaults)
+{
+    d().CreateClass("Zeta");
+    SetDefault(FrameField::kPatternKind, "2");
+    SetDefault(FrameField::kWidth, "750");
+    SetDefault(FrameField::kRailClass, "Zeta");
+    SetDefault(FrameField::kFrameSection, "Two fields");
+    SetDefault(FrameField::kCreate2DPart, "False");
+    std::string layout, overlaps;
+    driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+        layout = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+        s.cancel();
+    });
+    EXPECT_EQ(-5, RunFramePreferences(0));
+    EXPECT_EQ("", overlaps);
+    EXPECT_EQ(R"pin(1 button 168,433,238,455 "OK"
+2 button 244,433,314,455 "Cancel"
+10 static 8,8,32,24 "p1:"
+11 edit 34,8,194,28 "750"
+12 static 8,29,32,45 "p2:"
+13 edit 34,29,194,49 "800"
+14 static 8,50,32,66 "p3:"
+15 combo 34,50,194,70 entries 3 "2"
+16 static 8,71,32,87 "p4:"
+17 edit 34,71,194,91 "Eckig 60x20" disabled
+18 static 8,92,72,108 "edtRail:"
+19 edit 74,92,234,112 "Eckig 60x20" disabled
+20 static 8,113,136,129 "edtCentralStile:"
+21 edit 138,113,298,133 disabled
+22 static 8,134,32,150 "p5:"
+23 edit 34,134,194,154 "Fuellung" disabled
+24 static 8,155,104,171 "edtAltPanel:"
+25 edit 106,155,266,175 disabled
+26 button 8,176,164,194 "chkResizeAltPanel" [x] disabled
+27 static 8,195,112,211 "edtFrontBead:"
+28 edit 114,195,274,215 disabled
+29 static 8,216,104,232 "edtBackBead:"
+30 edit 106,216,266,236 disabled
+46 button 8,237,80,259 "Edit..."
+31 static 8,260,120,276 "popStileClass:"
+33 combo 122,260,282,280 entries 3 "LW-Frame-Stile"
+32 static 8,281,112,297 "popRailClass:"
+34 combo 114,281,274,301 entries 3 "Zeta"
+35 static 8,302,120,318 "popPanelClass:"
+36 combo 122,302,282,322 entries 3 "LW-Frame-Panel"
+37 static 8,323,144,339 "popAltPanelClass:"
+38 combo 146,323,306,343 entries 3 "LW-Frame-Panel-Special"
+39 static 8,344,152,360 "popFrontBeadClass:"
+40 combo 154,344,314,364 entries 3 "LW-Frame-Bead-Front"
+41 static 8,365,144,381 "popBackBeadClass:"
+42 combo 146,365,306,385 entries 3 "LW-Frame-Bead-Back"
+43 static 8,386,136,402 "popFrameSection:"
+44 combo 138,386,298,406 entries 2 "Two fields"
+45 button 8,407,148,425 "chkCreate2DPart"
+)pin",
+              layout);
+}
+
 TEST_F(FramePreferencesTest, AStoredSectionWithItsOwnFileIsListedOnce)
 {
     for (const char* stored : {"Three rows", "Two fields"}) {
@@ -921,6 +1083,44 @@ TEST_F(FramePreferencesTest, AnAlternativePanelChosenThroughEditEnablesItsResize
     });
     EXPECT_EQ(-4, RunFramePreferences(0));
     EXPECT_EQ("Glas", Default(FrameField::kAltPanel));
+}
+
+// Every detail chosen through Edit reaches the type's defaults on OK, each in its own field.
+TEST_F(FramePreferencesTest, OkWritesEveryDetailChosenThroughEdit)
+{
+    driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+        s.click(P::kEditButton);
+        EXPECT_EQ("Klassik 50", s.text(P::kStile).bytes());
+        EXPECT_EQ("Mittel 40", s.text(P::kCentralStile).bytes());
+        EXPECT_TRUE(s.checked(P::kResizeAltPanel));
+        s.ok();
+    });
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        s.select(D::kPartitionPopup, "Standard");
+        s.select(D::kStilePopup, "Klassik 50");
+        s.select(D::kRailPopup, "Profil 70x22");
+        s.select(D::kCenterStilePopup, "Mittel 40");
+        s.select(D::kPanelPopup, "Fuellung");
+        s.select(D::kAltPanelPopup, "Glas");
+        s.select(D::kFrontBeadPopup, "GL vorne");
+        s.select(D::kBackBeadPopup, "GL hinten");
+        s.check(D::kResizeCheck, 1);
+        s.ok();
+    });
+    SetDefault(FrameField::kResizeAltPanel, "False");
+    SetDefault(FrameField::kPanel, "");
+    EXPECT_EQ(-4, RunFramePreferences(0));
+    const struct {
+        int16_t field;
+        const char* value;
+    } fields[] = {
+        {FrameField::kStileProfile, "Klassik 50"}, {FrameField::kRailProfile, "Profil 70x22"},
+        {FrameField::kCentralStile, "Mittel 40"},  {FrameField::kPanel, "Fuellung"},
+        {FrameField::kAltPanel, "Glas"},           {FrameField::kFrontBead, "GL vorne"},
+        {FrameField::kBackBead, "GL hinten"},      {FrameField::kResizeAltPanel, "True"},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(f.value, Default(f.field)) << f.field;
 }
 
 TEST_F(FramePreferencesTest, CancelLeavesTheFormatAsItWas)

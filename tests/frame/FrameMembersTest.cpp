@@ -132,6 +132,9 @@ TEST_F(FrameMembersTest, RightAnglesAreExactWithinANanodegree)
         {1e-12, "((E1000 - E6000) - E1200)", "(E600 - E6000)"},
         // The stile's far end meets an inner angle a little below 90: acute, so it is mitred as well.
         {1e-7, "((E1000 - E1200) - E1200)", "(((E600 - E1200) - E6000) - E6000)"},
+        // Half a degree either way: acute below 90, obtuse above it.
+        {0.5, "((E1000 - E1200) - E1200)", "(((E601 - E1201) - E6000) - E6000)"},
+        {-0.5, "((E1000 - E1200) - E1200)", "(((E601 - E6000) - E6000) - E6000)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skew);

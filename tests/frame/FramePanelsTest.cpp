@@ -203,6 +203,7 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         ASSERT_NE(nullptr, panel);
         const WorldPt3 at = VWObjectHandle(panel).GetMatrixOffset3D();
         EXPECT_NEAR(c.at.x, at.x, 1e-6);
+        EXPECT_NEAR(c.at.y, at.y, 1e-6) << "in the frame plane: no neighbour, no insertion marker";
         EXPECT_NEAR(c.at.z, at.z, 1e-6);
         EXPECT_NEAR(c.width, std::atof(d().GetRecordField(d().GetParametricRecord(panel), 1).c_str()), 1e-6);
         MCObjectHandle part = d().FirstMember(panel);

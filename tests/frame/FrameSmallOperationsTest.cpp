@@ -159,6 +159,27 @@ TEST_F(FrameSmallOperationsTest, FirstDrawableOfASymbol)
     EXPECT_EQ(rect, FindFirstDrawable(c).GetHandle());
 }
 
+// A profile's section is its first path: a rectangle, a polygon, a rounded rectangle, a polyline, a 3-D
+// polygon or a 3-D curve; a line, an oval, an arc or a text is passed over.
+TEST_F(FrameSmallOperationsTest, TheKindsOfObjectAProfilesSectionCanBe)
+{
+    using namespace ObjectType;
+    const struct {
+        int16_t type;
+        bool section;
+    } cases[] = {{kLine, false},      {kRectangle, true}, {kOval, false},     {kPolygon, true},
+                 {kArc, false},       {kText, false},     {kRoundRect, true}, {kPolyline, true},
+                 {kPolygon3D, true},  {kCurve3D, true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        MCObjectHandle symbol = d().CreateSymbolDefinition(TXString("Profile ") << ++n, nullptr);
+        MCObjectHandle shape = d().CreatePlainObject(c.type);
+        d().AddToContainer(shape, symbol);
+        EXPECT_EQ(c.section, IsPathKind(VWObjectHandle(shape))) << c.type;
+        EXPECT_EQ(c.section ? shape : nullptr, FindFirstDrawable(symbol).GetHandle()) << c.type;
+    }
+}
+
 TEST_F(FrameSmallOperationsTest, DataBarFieldLabelsValuesAndTypedValue)
 {
     DataBarTools tools;

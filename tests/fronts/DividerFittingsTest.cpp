@@ -2,6 +2,9 @@
 // fittings to them, the clothes rails of a segment and the ends of the dividers beside a mitred front.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "FrontTreeFixture.h"
 #include "fronts/builders/DividerFittingsTraversers.h"
 #include "model/fittings/BeschlagFilter.h"
@@ -86,6 +89,69 @@ TEST_F(DividerFittingsTest, CopyToLikeDividersTakesWhatTheFilterAcceptsAndEmptie
     NurVerbinderUndDuebelFilter joints;
     BeschlaegeCopyTraverser(root, b, list, &joints).TraverseBelowRoot();
     EXPECT_EQ(0, Count(c, FittingList::kAnySide));
+}
+
+// Middle sides of one board, one or both paired: each end of the target takes the fittings of the source's end
+// that meets the same termination, the front end first; the target's other ends keep their own (kind 1).
+// The source holds kind 6 on l, 7 on L and, paired, 8 on r and 9 on R.
+TEST_F(DividerFittingsTest, PairedMiddleSidesTakeTheFittingsOfTheEndsOfTheirTerminations)
+{
+    struct Case {
+        bool targetPaired, sourcePaired;
+        std::array<int32_t, 4> target, source;
+        const char* sides;  // the target's records, side and kind, in the order l L r R
+    };
+    const Case cases[] = {
+        // A paired target from a single source: either end of the target from l or L of the same termination.
+        {true, false, {1, 2, 1, 2}, {1, 2, 0, 0}, "l6 L7 r6 R7"},
+        {true, false, {1, 2, 3, 4}, {1, 2, 0, 0}, "l6 L7 r1 R1"},
+        {true, false, {3, 4, 1, 2}, {1, 2, 0, 0}, "l1 L1 r6 R7"},
+        {true, false, {1, 4, 3, 2}, {1, 2, 0, 0}, "l6 L1 r1 R7"},
+        // A single target from a paired source: l and L from the source's l or else its r (L or else R).
+        {false, true, {1, 2, 0, 0}, {1, 2, 3, 4}, "l6 L7 r1 R1"},
+        {false, true, {3, 4, 0, 0}, {1, 2, 3, 4}, "l8 L9 r1 R1"},
+        {false, true, {1, 4, 0, 0}, {1, 2, 3, 4}, "l6 L9 r1 R1"},
+        {false, true, {5, 6, 0, 0}, {1, 2, 3, 4}, "l1 L1 r1 R1"},
+        // Both paired: every end from the source's end of its termination, the same letter first.
+        {true, true, {1, 2, 1, 2}, {1, 2, 3, 4}, "l6 L7 r6 R7"},
+        {true, true, {3, 4, 3, 4}, {1, 2, 3, 4}, "l8 L9 r8 R9"},
+        {true, true, {1, 4, 3, 2}, {1, 2, 3, 4}, "l6 L9 r8 R7"},
+        {true, true, {5, 6, 5, 6}, {1, 2, 3, 4}, "l1 L1 r1 R1"},
+        {true, true, {1, 2, 3, 4}, {1, 2, 3, 4}, "l6 L7 r8 R9"},  // the same divider: all of it
+        // Both single with other terminations are no like dividers: nothing is copied.
+        {false, false, {1, 2, 0, 0}, {3, 4, 0, 0}, "l1 L1 r1 R1"},
+    };
+    Build();
+    FittingList& list = Fittings();
+    BeschlagFilter all;
+    for (const Case& k : cases) {
+        list.Clear();
+        c->SetPaired(k.targetPaired);
+        b->SetPaired(k.sourcePaired);
+        for (int n = 0; n < 4; ++n) {
+            c->SetAbschlussKind(n + 1, k.target[size_t(n)]);
+            b->SetAbschlussKind(n + 1, k.source[size_t(n)]);
+        }
+        for (const char side : {'l', 'L', 'r', 'R'})
+            list.Add(Record(kCodeFAUF, c->GetId(), side, 1));
+        list.Add(Record(kCodeFAUF, b->GetId(), 'l', 6));
+        list.Add(Record(kCodeFAUF, b->GetId(), 'L', 7));
+        if (k.sourcePaired) {
+            list.Add(Record(kCodeFAUF, b->GetId(), 'r', 8));
+            list.Add(Record(kCodeFAUF, b->GetId(), 'R', 9));
+        }
+        c->CopyDividerFittingsFrom(list, *b, &all);
+        std::string sides;
+        for (const char side : {'l', 'L', 'r', 'R'}) {
+            if (!sides.empty())
+                sides += ' ';
+            sides += side;
+            for (int16_t i = 0; i < list.CountMatching(kCodeFAUF, c->GetId(), side); ++i)
+                sides += std::to_string(list.FindNth(kCodeFAUF, c->GetId(), i, side)->GetFittingKind());
+        }
+        EXPECT_EQ(k.sides, sides) << k.targetPaired << k.sourcePaired << " target " << k.target[0] << k.target[1]
+                                  << k.target[2] << k.target[3];
+    }
 }
 
 TEST_F(DividerFittingsTest, ClothesRailsGoWithTheirBearingsOnly)

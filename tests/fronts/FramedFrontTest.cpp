@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +29,9 @@
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
+#include "hostobjects/records/ZURuraveVivazazu.h"
+#include "model/unit/PartColorTable.h"
+#include "model/unit/Texture.h"
 
 namespace {
 
@@ -459,6 +463,73 @@ TEST_F(FramePartsFrontTest, ADoorHingedRightExchangesItsStilesAndMuntinsShareThe
     const double s = 476 / 3.0;
     for (int i = 0; i < 2; ++i)
         EXPECT_NEAR(2 + 60 + (i + 1) * s - 10, muntins[size_t(i)].cube.minX, 1e-6) << i;
+}
+
+// The face textures of a part as drawn, in drawing order: each face's mapping turned by its slot's rotation,
+// the part's quarter turns per face pair and the face's own lie (the mapping's frame is aligned).
+void FaceRotations(MCObjectHandle in, std::string& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(in); m; m = Doc().NextObject(m)) {
+        const MCObjectHandle mapping = Doc().GetTextureRef(m, 0) > 0 ? Doc().GetTextureMappingObject(m, 0) : nullptr;
+        if (mapping) {
+            char text[16];
+            std::snprintf(text, sizeof text, " %.3f", Doc().GetObjectVariable(mapping, TextureMappingVariable::kRotation).realValue);
+            out += text;
+        }
+        FaceRotations(m, out);
+    }
+}
+
+// Every part type with the face rotations of each of its parts.
+void CollectFaceRotations(MCObjectHandle in, std::vector<std::string>& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(in); m; m = Doc().NextObject(m)) {
+        if (Doc().GetObjectType(m) != 11)
+            continue;
+        bool found = false;
+        for (MCObjectHandle c = Doc().FirstMember(m); c && !found; c = Doc().NextObject(c)) {
+            DataObject r = CADObject(c).GetDataObject(CuttingListInfo::kObjectTag);
+            if (!r.IsValid())
+                continue;
+            CuttingListInfo record;
+            record.ReadFromObject(r);
+            std::string line = std::to_string(record.GetPartType()) + ":";
+            FaceRotations(m, line);
+            out.push_back(line);
+            found = true;
+        }
+        if (!found)
+            CollectFaceRotations(m, out);
+    }
+}
+
+// Slots 1 to 3 of every frame part's kind hold oak turned by 0.1, 0.2 and 0.3: the front and back faces
+// come first, the four edges after them. Stiles, rails and the muntin run their grain along their length.
+TEST_F(FramePartsFrontTest, EachFramePartTurnsItsFaceTexturesByItsOwnQuarterTurns)
+{
+    ASSERT_GT(Host().Resources().CreateTexture("Oak"), 0);
+    ZURuraveVivazazu::GetInstance()->AddTexture("Oak");
+    unit->SetUsesPartColors(true);
+    for (int16_t kind : {33, 15, 13, 14}) {
+        Texture slots[3];
+        for (int t = 0; t < 3; ++t) {
+            slots[t].SetName("Oak");
+            slots[t].GetMapping().rotation = 0.1 * (t + 1);
+        }
+        unit->GetPartColorTable()->SetKindTextures(kind, slots[0], slots[1], slots[2]);
+    }
+    BuildDoor('H', 'l', 1);
+    std::vector<std::string> parts;
+    CollectFaceRotations(cabinet.GetHandle(), parts);
+    EXPECT_EQ((std::vector<std::string>{
+                  "33: -1.471 -1.371 0.300 0.300 0.300 0.300",  // the stiles, a quarter back on the faces
+                  "33: -1.471 -1.371 0.300 0.300 0.300 0.300",
+                  "15: 0.100 0.200 0.300 0.300 0.300 0.300",  // the rails as the slots give
+                  "15: 0.100 0.200 0.300 0.300 0.300 0.300",
+                  "13: 0.100 0.200 0.300 0.300 1.871 1.871",  // the panel, a quarter on two edges
+                  "14: 1.671 1.771 0.300 0.300 1.871 1.871",  // the muntin, a quarter on its faces and two edges
+              }),
+              parts);
 }
 
 }  // namespace

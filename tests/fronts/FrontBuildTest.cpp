@@ -2119,6 +2119,7 @@ TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
     const int32_t clipClass = DediroVedodir::Instance()->GetClassID(92, true);
     EXPECT_EQ(clipClass, Doc().GetClassIndex(group));
     int records = 0;
+    std::vector<double> xs;
     const WorldCube front = OfType(Parts(), 62)[0].cube;
     for (MCObjectHandle h : loci) {
         DataObject d = CADObject(h).GetDataObject(MachiningRecord::kTag);
@@ -2138,8 +2139,14 @@ TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
             << "along the bottom edge, on the carcass board";
         EXPECT_GT(r.GetPosition().Offset().x, front.minX);
         EXPECT_LT(r.GetPosition().Offset().x, front.maxX);
+        xs.push_back(r.GetPosition().Offset().x);
     }
     EXPECT_EQ(2, records);
+    std::sort(xs.begin(), xs.end());
+    // One clip 17 in from each end of the front's bottom edge (2 to 598), not both at the same place.
+    ASSERT_EQ(2u, xs.size());
+    EXPECT_NEAR(19, xs[0], 1e-5);
+    EXPECT_NEAR(581, xs[1], 1e-5);
 
     // A side without clips leaves no empty group behind.
     Fittings().Find(kCodeFRBL, 0, 'b', 33)->SetQuantity(0);

@@ -329,6 +329,54 @@ TEST_F(MachiningRecordPlacementTest, TheMacroSitsAtTheCornerOfThePartOrigin)
     fMeasure.SetCurrentPart(&fPart, 1);
 }
 
+// A record's axes are laid onto the part by its part kind and machining kind: rows exchanged, turned, a door's
+// two last ones reversed; the point given becomes its position and its end's.
+TEST_F(MachiningRecordPlacementTest, RecordAxesFollowThePartKindAndTheMachiningKind)
+{
+    const struct {
+        int32_t part;
+        int16_t machining;
+        const char* rows;
+    } cases[] = {
+        {0, 14, "0 1 0 | 0 0 1 | 1 0 0"},
+        {0, 16, "0 0 1 | 0 1 0 | 1 0 0"},
+        {0, 33, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {0, 38, "0 0 1 | 1 0 0 | 0 1 0"},
+        {31, 14, "0 1 0 | 0 0 1 | 1 0 0"},
+        {1, 14, "0 1 0 | -1 0 0 | 0 0 1"},
+        {1, 33, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {2, 33, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {3, 38, "1 0 0 | 0 0 1 | 0 1 0"},
+        {3, 16, "1 0 0 | 0 -1 0 | 0 0 -1"},
+        {4, 16, "1 0 0 | 0 1 0 | 0 0 1"},
+        {5, 14, "0 1 0 | 0 0 1 | 1 0 0"},
+        {5, 16, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {8, 39, "1 0 0 | 0 0 1 | 0 1 0"},
+        {54, 33, "0 0 1 | -1 0 0 | 0 1 0"},
+        {62, 16, "1 0 0 | 0 0 1 | 0 1 0"},
+    };
+    for (const auto& c : cases) {
+        fMeasure.PartKind = c.part;
+        MachiningRecord r;
+        r.SetMachiningKind(c.machining);
+        TransformMatrix p;
+        p.SetOffset(WorldPt3(1, 2, 3));
+        r.SetPosition(p);
+        r.SetEndPosition(p);
+        fMeasure.OrientMachining(r, WorldPt3(7, 8, 9));
+        const TransformMatrix q = r.GetPosition();
+        std::string rows;
+        for (int i = 0; i < 9; ++i) {
+            char value[16];
+            std::snprintf(value, sizeof value, "%g", q.v[size_t(i)] + 0.0);  // + 0.0: no "-0"
+            rows += std::string(i == 0 ? "" : i % 3 == 0 ? " | " : " ") + value;
+        }
+        EXPECT_EQ(c.rows, rows) << c.part << "/" << c.machining;
+        EXPECT_EQ(WorldPt3(7, 8, 9), q.Offset());
+        EXPECT_EQ(WorldPt3(7, 8, 9), r.GetEndPosition().Offset());
+    }
+}
+
 TEST_F(MachiningRecordPlacementTest, TheWorkpieceTakesItsFacesTextureTurned)
 {
     ASSERT_GT(Host().Resources().CreateTexture("Oak"), 0);

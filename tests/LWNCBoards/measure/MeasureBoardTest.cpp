@@ -61,6 +61,11 @@ TEST_F(MeasureBoardTest, CornersAndSideKindsByKindAndSide)
         {17, 2, false, SideCode::kTop, SideCode::kFront, '4', "HOVU"},
         {17, 2, true, SideCode::kTop, SideCode::kFront, '4', "VOHU"},
         {14, 1, false, SideCode::kLeft, SideCode::kBottom, '1', "ROLU"},
+        // A muntin or middle rail at position 1 takes the corners of a horizontal one, at any other those of an upright one.
+        {14, 1, false, SideCode::kTop, SideCode::kFront, '1', "ROLU"},
+        {14, 0, false, SideCode::kTop, SideCode::kFront, '2', "OLUR"},
+        {14, 2, false, SideCode::kLeft, SideCode::kFront, '1', "OLUR"},
+        {47, 1, false, SideCode::kLeft, SideCode::kFront, '4', "ROLU"},
         {3, 0, false, SideCode::kLeft, SideCode::kTop, '3', "LORU"},
         {24, 0, false, SideCode::kFront, SideCode::kBottom, '1', "LORU"},
         {60, 0, false, SideCode::kFront, SideCode::kBottom, '1', "0000"},
