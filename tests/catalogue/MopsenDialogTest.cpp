@@ -145,6 +145,39 @@ TEST_F(MopsenDialogTest, HandlesAreFilteredChosenPreviewedAndFiled)
     }
 }
 
+// The list opens with a column for each property of the remembered category (the supplier none), each
+// as wide as it was left, and OK is offered once a row is chosen.
+TEST_F(MopsenDialogTest, TheListOpensWithTheRememberedCategorysColumnsAtTheirWidths)
+{
+    WriteHandles();
+    driver().expect("MopsenDialog", [&](Session& s) {
+        s.select(18, 1);
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
+    const std::filesystem::path widths = PreferenceFile("Griffe\\Stangen.txt");
+    std::string text = ReadFileBytes(widths);
+    ASSERT_NE(text.find("NumColumns:4"), std::string::npos) << text;
+    for (const auto& [key, width] : {std::pair{"ColumnWidth0:100", "ColumnWidth0:140"},
+                                     {"ColumnWidth1:100", "ColumnWidth1:75"},
+                                     {"ColumnWidth2:100", "ColumnWidth2:60"}}) {
+        ASSERT_NE(text.find(key), std::string::npos) << text;
+        text.replace(text.find(key), std::string(key).size(), width);
+    }
+    WriteFileBytes(widths, text);
+
+    driver().expect("MopsenDialog", [&](Session& s) {
+        std::vector<std::pair<std::string, int>> columns;
+        for (const auto& c : s.control(12)->columns)
+            columns.emplace_back(c.header.bytes(), c.width);
+        EXPECT_EQ(columns, (std::vector<std::pair<std::string, int>>{{"Object", 140}, {"Length", 75}, {"Finish", 60}}));
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"Bar-96", "Bar-9", "Bar-160", "Bar-128"}));
+        EXPECT_TRUE(s.enabled(1)) << "the first row is chosen";
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
+}
+
 TEST_F(MopsenDialogTest, EachLibraryRemembersItsCategory)
 {
     WriteCategory("K\xC3\xBC" "che/Fronten", {"F1"}, "ID\tWidth\r\nF1\t60\r\n");
