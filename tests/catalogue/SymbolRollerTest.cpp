@@ -1,6 +1,7 @@
 // The symbol roller: its preferences record, objects and stores, library cache, dialogs, and the tool
 // driven through the host's tool session the way the host-facing tool layer drives it.
 
+#include "ItemLayout.h"
 #include "SymbolRollerFixture.h"
 
 #include "cabinet/object/DocumentSymbols.h"
@@ -402,6 +403,12 @@ TEST_F(SymbolRollerTest, ChoiceDialogContinuesEndsOrTakesTheClickBack)
     StartTool(false);
     tools().Click({0, 0, 0});
     driver().expect("SymbolRollerChooseDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 84,36,164,58 "Continue"
+2 button 170,36,240,58 "Cancel"
+12605 button 8,36,78,58 "Done"
+29 combo 8,8,136,28 entries 2
+)");
         EXPECT_EQ(2u, s.control(SymbolRollerChooseDialog::kThumbnails)->entries.size());
         s.cancel();
     });
@@ -561,6 +568,23 @@ TEST_F(SymbolRollerTest, PreferencesDialogListsFoldersAndMapsTheSource)
     SymbolRollerPreferences::SetSource(kRollerSourceFolder);
     SymbolRollerPreferences::SetSymbolFolder("Gone");
     driver().expect("SymbolRollerPreferencesDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"pin(
+1 button 286,247,356,269 "OK"
+2 button 362,247,432,269 "Cancel"
+11 group 8,8,432,154 "Symbol Source"
+  30 button 8,18,148,36 "Active Document" [x]
+  28 combo 208,37,408,57 entries 6 "Root"
+  31 button 8,58,140,76 "Library Folder"
+  32 edit 8,77,408,117 disabled
+  35 button 8,120,220,138 "Use plug-in objects only"
+  40 group 142,56,408,114
+    38 button 8,18,40,50 disabled
+    34 button 42,18,74,50 disabled
+29 button 8,156,252,174 "Constrain along first object" [x]
+10 group 140,176,432,239 "Selection method"
+  36 button 8,18,76,36 "Dialog" [x]
+  37 button 8,37,284,55 "Cycle with mode bar button ('i')"
+)pin");
         std::vector<std::string> entries;
         for (const auto& e : s.control(SymbolRollerPreferencesDialog::kFolderPopup)->entries)
             entries.push_back(e.text.bytes());
