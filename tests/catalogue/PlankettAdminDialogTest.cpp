@@ -183,6 +183,35 @@ TEST_F(PlankettAdminDialogTest, ValuesAreStoredPerObjectAndLanguage)
     EXPECT_FALSE(allLanguages && complete);
 }
 
+// Paste waits for a copy, and a copy opens it whatever rows it holds: a record without a type or a
+// supplier row is one to paste too.
+TEST_F(PlankettAdminDialogTest, ACopyOpensPasteWithOrWithoutTypeAndSupplierRows)
+{
+    Host().Resources().CreateSymbolDefinition("Spuele", nullptr);
+    const struct {
+        int typeRow, supplierRow;
+    } cases[] = {{-1, -1}, {1, -1}, {-1, kFrankeRow}, {1, kFrankeRow}};
+    for (const auto& c : cases) {
+        driver().expect("PlankettAdminDialog", [&](Session& s) {
+            s.select(14, 0);
+            EXPECT_FALSE(s.enabled(19)) << "nothing copied yet";
+            if (c.typeRow >= 0)
+                s.select(15, c.typeRow);
+            if (c.supplierRow >= 0)
+                s.select(16, c.supplierRow);
+            s.set(23, "Kopie").click(18);
+            EXPECT_TRUE(s.enabled(19)) << c.typeRow << " " << c.supplierRow;
+            s.select(14, 1);
+            s.click(19);
+            EXPECT_EQ("Kopie", s.control(23)->text.bytes());
+            EXPECT_EQ(c.typeRow, s.selected(15));
+            EXPECT_EQ(c.supplierRow, s.selected(16));
+            s.cancel();
+        });
+        RunPlankettAdmin();
+    }
+}
+
 TEST_F(PlankettAdminDialogTest, CopyPasteAndRename)
 {
     Host().Resources().CreateSymbolDefinition("Spuele", nullptr);

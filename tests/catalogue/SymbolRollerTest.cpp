@@ -381,6 +381,18 @@ TEST_F(SymbolRollerTest, ToolCyclesAmongCandidatesByModeBar)
     tools().Move({700, 0, 0});
     EXPECT_EQ("Click to place A-600 of (A-600, B-600)...", tools().HelpText().bytes());
     EXPECT_EQ(4u + 12u, tools().LastDraw().size()) << "the outline and three choice markers";
+    // The host draws again with the mouse where it stood: the same outline and markers, from the outline
+    // the first draw kept.
+    const auto drawn = [&] {
+        std::string lines;
+        for (const auto& l : tools().LastDraw())
+            lines += std::to_string(l.from.x) + "," + std::to_string(l.from.y) + " " + std::to_string(l.to.x) + "," +
+                     std::to_string(l.to.y) + "\n";
+        return lines;
+    };
+    const std::string first = drawn();
+    tools().Move({700, 0, 0});
+    EXPECT_EQ(first, drawn());
     tools().Mode(2, 1);
     tools().Move({700, 0, 0});
     EXPECT_EQ("Click to place B-600 of (A-600, B-600)...", tools().HelpText().bytes());
