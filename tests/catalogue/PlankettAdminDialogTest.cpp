@@ -161,8 +161,10 @@ TEST_F(PlankettAdminDialogTest, ValuesAreStoredPerObjectAndLanguage)
         EXPECT_EQ("", s.control(23)->text.bytes());
         s.select(14, 0);
         EXPECT_EQ("Gas stove", s.control(23)->text.bytes());
+        EXPECT_FALSE(s.enabled(38)) << "a generic plankett in this language";
         s.select(12, 0);
         EXPECT_EQ("Gasherd", s.control(23)->text.bytes());
+        EXPECT_TRUE(s.enabled(38)) << "a front insert in the first language: its pane opens with the change";
         EXPECT_EQ("rot", s.control(62)->text.bytes());
         s.ok();
     });

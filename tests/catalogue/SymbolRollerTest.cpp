@@ -9,6 +9,7 @@
 #include "catalogue/SymbolRollerDialogs.h"
 #include "catalogue/SymbolRollerPreferences.h"
 #include "catalogue/SymbolRollerTool.h"
+#include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
 #include "geometry/OutlinePolygons.h"
 #include "cabinet/regeneration/GroupableMembers.h"
@@ -16,6 +17,7 @@
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTools.h"
 #include "sdk/NativePath.h"
+#include "tools/SymbolRollerFolder.h"
 
 using namespace ui;
 
@@ -491,6 +493,26 @@ TEST_F(SymbolRollerTest, AnEmptyLibrarysCacheSaysNoneOfNone)
     EXPECT_NE(std::string::npos, transcript.find("closed: meter 0/0, ")) << transcript;
     EXPECT_NE(std::string::npos, transcript.find("last texts \"Previews will be created.\" \"\" \"0 / 0\"\n"))
         << transcript;
+}
+
+// In a session whose first store is the tool's own, the tool places a library symbol from the
+// library folder the preferences name, and a cache written whole leaves no failure in the run log.
+TEST_F(SymbolRollerTest, TheToolPlacesALibrarySymbolFromTheChosenFolder)
+{
+    WriteLibrary(programDir(), "Roller", {{"A-600", 600}});
+    SymbolRollerPreferences::SetSource(kRollerSourceLibrary);
+    SymbolRollerPreferences::SetLibraryPath("Roller");
+    SetSymbolRollerLibraryFolderSource({});  // nothing named the folder yet
+    const int32_t logged = LWLogger::Instance().CountEntries();
+    StartTool(false);
+    for (int32_t i = logged; i < LWLogger::Instance().CountEntries(); ++i)
+        EXPECT_FALSE(LWLogger::Instance().GetEntry(size_t(i)).GetText().Contains("could not be written"))
+            << LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes();
+    tools().Click({0, 0, 0});
+    tools().Click({700, 0, 0});
+    ASSERT_EQ(1u, Run().size());
+    EXPECT_EQ("A-600", PlacedName(0).bytes());
+    EXPECT_TRUE(d().GetNamedObject("A-600")) << "imported from the library";
 }
 
 TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
