@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "catalogue/SpecLists.h"
 #include "core/settings/HostInformation.h"
@@ -15,9 +16,10 @@ namespace {
 
 TXString Number(double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%f", value);
-    return TXString(buffer);
+    // "%f" writes every digit before the point: a large value needs more than any fixed buffer holds.
+    std::string text(size_t(std::snprintf(nullptr, 0, "%f", value)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%f", value);
+    return TXString(text);
 }
 
 TXString Decimal(long value)

@@ -1,5 +1,8 @@
 #include "dialogs/VersionInfoDialog.h"
 
+#include <algorithm>
+
+
 #include "core/files/LWFileReader.h"
 #include "core/files/ProgramFolders.h"
 #include "core/text/ResourceStrings.h"
@@ -110,13 +113,18 @@ void AddFolderGroup(VersionInfoDialog& dialog, int16_t g, const TXString& label,
     if (withVersion)
         versionText = FolderVersionText(folder);
     host.CreateGroupBox(id, g, label, true);
+    // Both labels as wide as the wider: the texts right of them start at one x where they are placed,
+    // so shifting one into line later cannot push it under its group's button.
+    const TXString versionLabel = GetDialogControlString(kCtlVersionLabel);
+    const TXString pathLabel = GetDialogControlString(kCtlVersionPath);
+    const auto labelChars = static_cast<int16_t>(std::max(versionLabel.GetLength(), pathLabel.GetLength()));
     if (withVersion) {
-        host.CreateStaticText(id, item(kVersionLabel), GetDialogControlString(kCtlVersionLabel), -1);
+        host.CreateStaticText(id, item(kVersionLabel), versionLabel, labelChars);
         host.SetFirstGroupItem(id, g, item(kVersionLabel));
         host.CreateStaticText(id, item(kVersionText), versionText, -1);
         host.SetRightItem(id, item(kVersionLabel), item(kVersionText), 0, 0);
     }
-    host.CreateStaticText(id, item(kPathLabel), GetDialogControlString(kCtlVersionPath), -1);
+    host.CreateStaticText(id, item(kPathLabel), pathLabel, labelChars);
     if (withVersion)
         host.SetBelowItem(id, item(kVersionLabel), item(kPathLabel), 0, 0);
     else

@@ -130,22 +130,23 @@ int32_t MaterialAuswahlDialog::CreateLayout()
 {
     fDialogId = Layouts().CreateResizableLayout(fTitle, false, GetDialogControlString(kTextOK),
                                                 GetDialogControlString(kTextCancel), true, true);
-    int16_t first = kSearch, last = kSearch;
-    CreateFilterItems(fDialogId, first, last);
+    // The filters one below the other, then the list: each placed after the item it is placed below,
+    // so a host that lays the items out as they are placed puts none of them over another.
+    const std::vector<int16_t> filters = CreateFilterItems(fDialogId);
     Layouts().CreateListBrowser(fDialogId, kList, 60, 30);
-    Layouts().SetBelowItem(fDialogId, last, kList, 0, 0);
-    Layouts().SetFirstLayoutItem(fDialogId, first);
+    Layouts().SetFirstLayoutItem(fDialogId, filters.front());
+    for (size_t i = 1; i < filters.size(); ++i)
+        Layouts().SetBelowItem(fDialogId, filters[i - 1], filters[i], 0, 0);
+    Layouts().SetBelowItem(fDialogId, filters.back(), kList, 0, 0);
     SetEdgeBinding(fDialogId, kList, true, true, true, true);
     return fDialogId;
 }
 
-void MaterialAuswahlDialog::CreateFilterItems(int32_t dialog, int16_t& first, int16_t& last)
+std::vector<int16_t> MaterialAuswahlDialog::CreateFilterItems(int32_t dialog)
 {
     Layouts().CreatePullDownMenu(dialog, kValuePopup, 50);
     Layouts().CreateEditText(dialog, kSearch, TXString(), 50);
-    Layouts().SetBelowItem(dialog, kValuePopup, kSearch, 0, 0);
-    first = kValuePopup;
-    last = kSearch;
+    return {kValuePopup, kSearch};
 }
 
 void MaterialAuswahlDialog::InitItems()
@@ -442,12 +443,12 @@ PlattenAuswahlDialog::PlattenAuswahlDialog(const TXString& selection, double pre
 
 std::unique_ptr<SQLiteTable> PlattenAuswahlDialog::MakeTable() { return std::make_unique<Platten>(); }
 
-void PlattenAuswahlDialog::CreateFilterItems(int32_t dialog, int16_t& first, int16_t& last)
+std::vector<int16_t> PlattenAuswahlDialog::CreateFilterItems(int32_t dialog)
 {
     Layouts().CreatePullDownMenu(dialog, kGroupPopup, 50);
-    MaterialAuswahlDialog::CreateFilterItems(dialog, first, last);
-    Layouts().SetBelowItem(dialog, kGroupPopup, kValuePopup, 0, 0);
-    first = kGroupPopup;
+    std::vector<int16_t> items = MaterialAuswahlDialog::CreateFilterItems(dialog);
+    items.insert(items.begin(), kGroupPopup);
+    return items;
 }
 
 void PlattenAuswahlDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
@@ -612,10 +613,10 @@ BeschichtungenAuswahlDialog::BeschichtungenAuswahlDialog(const TXString& selecti
 
 std::unique_ptr<SQLiteTable> BeschichtungenAuswahlDialog::MakeTable() { return std::make_unique<Beschichtungen>(); }
 
-void BeschichtungenAuswahlDialog::CreateFilterItems(int32_t dialog, int16_t& first, int16_t& last)
+std::vector<int16_t> BeschichtungenAuswahlDialog::CreateFilterItems(int32_t dialog)
 {
     Layouts().CreateEditText(dialog, kSearch, TXString(), 50);
-    first = last = kSearch;
+    return {kSearch};
 }
 
 bool BeschichtungenAuswahlDialog::AcceptRow(SQLiteCursor& row) { return MatchesSearchText(row); }

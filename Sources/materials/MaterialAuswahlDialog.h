@@ -43,7 +43,8 @@ public:
     virtual std::unique_ptr<SQLiteTable> MakeTable() = 0;
     virtual void FillList();
     virtual void FillFilterPopups() {}
-    virtual void CreateFilterItems(int32_t dialog, int16_t& first, int16_t& last);
+    // Creates the filter items above the list; answers them from the top down.
+    virtual std::vector<int16_t> CreateFilterItems(int32_t dialog);
     virtual void FillRow(SQLiteCursor& row) = 0;
     virtual void CreateColumns() = 0;
     virtual bool MatchesSearchText(SQLiteCursor& row);
@@ -113,7 +114,7 @@ public:
     std::unique_ptr<SQLiteTable> MakeTable() override;
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
     void FillFilterPopups() override;
-    void CreateFilterItems(int32_t dialog, int16_t& first, int16_t& last) override;
+    std::vector<int16_t> CreateFilterItems(int32_t dialog) override;
     void FillRow(SQLiteCursor& row) override;
     void CreateColumns() override;
     double GetSelectedThickness() override;
@@ -158,7 +159,7 @@ class BeschichtungenAuswahlDialog : public MaterialAuswahlDialog {
 public:
     explicit BeschichtungenAuswahlDialog(const TXString& selection);
     std::unique_ptr<SQLiteTable> MakeTable() override;
-    void CreateFilterItems(int32_t dialog, int16_t& first, int16_t& last) override;
+    std::vector<int16_t> CreateFilterItems(int32_t dialog) override;
     void FillRow(SQLiteCursor& row) override;
     void CreateColumns() override;
     void FillValuePopup(SQLiteTable&) override {}

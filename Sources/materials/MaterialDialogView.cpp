@@ -229,7 +229,7 @@ bool MaterialDialogView::CreateDialogLayout()
     AlignItemEdge(kNoteGroup, kAlignRightEdge, kAlignRight, kAlignByResize);
     AlignItemEdge(kFavoriteGroup, kAlignRightEdge, kAlignRight, kAlignByShift);
     AlignItemEdge(kNoteGroup, kAlignBottomEdge, kAlignBottom, kAlignByResize);
-    AlignItemEdge(kConstructionGroup, kAlignBottomEdge, kAlignBottom, kAlignByShift);
+    AlignItemEdge(kConstructionGroup, kAlignBottomEdge, kAlignBottom, kAlignByResize);
     SetHelpTexts();
     return true;
 }

@@ -222,7 +222,14 @@ public:
     void Layout()
     {
         Size content = LayoutContainer(0);
-        const int naturalWidth = std::max(content.cx + kMargin, 200);
+        // The row of buttons needs its width too: a dialog narrower than its items grows to hold it.
+        const auto buttonWidth = [](const Window& b) { return std::max(70, static_cast<int>(b.text.GetLength()) * 8 + 16); };
+        const int buttonIds[] = {static_cast<int>(IDCANCEL), static_cast<int>(IDOK), static_cast<int>(kLayoutThirdButton)};
+        int buttonRow = -6;
+        for (int id : buttonIds)
+            if (Window* b = FindDescendant(id); b && b->parent == this)
+                buttonRow += buttonWidth(*b) + 6;
+        const int naturalWidth = std::max({content.cx + kMargin, 200, buttonRow + 2 * kMargin});
         const int naturalHeight = content.cy + kMargin + 22 + kMargin;
         // A size set (a remembered one) may grow the dialog, never shrink it below what its items need.
         if (!sizeSet || fixedWidth || rect.Width() < naturalWidth + 2 * kFrameBorder)
@@ -252,11 +259,11 @@ public:
         // The buttons sit in a row at the bottom right.
         int x = naturalWidth + dx - kMargin;
         const int y = content.cy + kMargin + dy;
-        for (int id : {static_cast<int>(IDCANCEL), static_cast<int>(IDOK), static_cast<int>(kLayoutThirdButton)}) {
+        for (int id : buttonIds) {
             Window* b = FindDescendant(id);
             if (!b || b->parent != this)
                 continue;
-            const int w = std::max(70, static_cast<int>(b->text.GetLength()) * 8 + 16);
+            const int w = buttonWidth(*b);
             b->rect = {x - w, y, x, y + 22};
             x -= w + 6;
         }

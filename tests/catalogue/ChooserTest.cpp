@@ -1,3 +1,4 @@
+#include "ItemLayout.h"
 #include "SampleCatalogueFixture.h"
 
 #include "catalogue/PlankettAdminDialog.h"
@@ -50,6 +51,25 @@ protected:
 TEST_F(ChooserTest, TwoRowsAreImportedWithTheirCompanionsAndTheFilterIsKept)
 {
     driver().expect("VedoDudazoDialog", [&](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 908,586,978,608 "Import" disabled
+2 button 984,586,1054,608 "Cancel"
+10 group 8,8,1054,578
+  15 group 8,18,226,109
+    16 button 8,18,40,50
+    17 button 42,18,74,50
+    18 button 8,51,40,83
+    19 button 42,51,210,73 "Update frequency..."
+  11 group 228,18,812,539
+    12 listview 8,18,248,220 rows 6
+    13 listview 328,18,568,220 rows 4
+    14 listview 8,221,568,495 rows 21
+  80 group 814,18,1038,255
+    81 button 8,18,124,36 "Show Preview" [x]
+    82 combo 8,37,208,57 entries 9 "OpenGL"
+    83 combo 8,58,208,78 entries 14 "Right Isometric"
+    84 picture 58,79,208,229
+)");
         EXPECT_EQ("plankett...", s.title().bytes());
         EXPECT_EQ((std::vector<std::string>{"All", "Cutlery inserts", "Waste bins", "Spice racks", "Appliances", "Sinks"}),
                   Column0(s, 12));

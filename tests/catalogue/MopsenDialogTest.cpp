@@ -1,3 +1,4 @@
+#include "ItemLayout.h"
 #include "MopsenFixture.h"
 
 #include "LoopbackHttpServer.h"
@@ -97,6 +98,48 @@ TEST_F(MopsenDialogTest, HandlesAreFilteredChosenPreviewedAndFiled)
     WriteHandles();
     WriteHandleFolderName("Griffe-Ordner");
     driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 1084,588,1154,610 "OK"
+2 button 1160,588,1230,610 "Cancel"
+18 listview 8,8,328,354 rows 2
+12 listview 332,8,972,390 rows 1
+23 static 332,391,428,407 "1/1"
+21 group 332,408,734,580
+  10 static 8,18,152,34 "Search for:"
+  11 edit 154,18,394,38
+  40 static 8,39,152,55 "Diameter:"
+  50 combo 154,39,210,59 entries 5 "="
+  60 combo 212,39,356,59 entries 3 "All"
+  41 static 8,60,152,76 "Property:" hidden
+  51 combo 154,60,210,80 entries 5 "=" hidden
+  61 combo 212,60,356,80 hidden
+  42 static 8,81,152,97 "Property:" hidden
+  52 combo 154,81,210,101 entries 5 "=" hidden
+  62 combo 212,81,356,101 hidden
+  43 static 8,102,152,118 "Property:" hidden
+  53 combo 154,102,210,122 entries 5 "=" hidden
+  63 combo 212,102,356,122 hidden
+  44 static 8,123,152,139 "Property:" hidden
+  54 combo 154,123,210,143 entries 5 "=" hidden
+  64 combo 212,123,356,143 hidden
+  45 static 8,144,152,160 "Property:" hidden
+  55 combo 154,144,210,164 entries 5 "=" hidden
+  65 combo 212,144,356,164 hidden
+27 button 974,8,1090,26 "Show Preview" [x]
+15 combo 974,27,1054,47 entries 9 "Wireframe"
+17 combo 974,48,1054,68 entries 14 "Right Isometric"
+13 picture 974,69,1174,269
+19 button 974,270,1054,292 "Previous" disabled
+20 button 1056,270,1126,292 "Next" disabled
+25 group 974,293,1230,461
+  26 picture 8,18,208,143
+  30 static 8,144,248,160
+100 group 8,391,140,475
+  101 group 8,18,124,76
+    102 button 8,18,40,50
+    103 button 42,18,74,50
+    104 button 76,18,108,50
+)");
         EXPECT_EQ(s.title(), TXString("Import resources"));
         EXPECT_FALSE(s.control(24)) << "one library: no library popup";
         EXPECT_EQ(s.text(23), TXString("1/1")) << "the first category is the knobs";
@@ -143,6 +186,39 @@ TEST_F(MopsenDialogTest, HandlesAreFilteredChosenPreviewedAndFiled)
         ASSERT_TRUE(handle) << name.bytes();
         EXPECT_EQ(d().ParentObject(handle), folder) << name.bytes();
     }
+}
+
+// The list opens with a column for each property of the remembered category (the supplier none), each
+// as wide as it was left, and OK is offered once a row is chosen.
+TEST_F(MopsenDialogTest, TheListOpensWithTheRememberedCategorysColumnsAtTheirWidths)
+{
+    WriteHandles();
+    driver().expect("MopsenDialog", [&](Session& s) {
+        s.select(18, 1);
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
+    const std::filesystem::path widths = PreferenceFile("Griffe\\Stangen.txt");
+    std::string text = ReadFileBytes(widths);
+    ASSERT_NE(text.find("NumColumns:4"), std::string::npos) << text;
+    for (const auto& [key, width] : {std::pair{"ColumnWidth0:100", "ColumnWidth0:140"},
+                                     {"ColumnWidth1:100", "ColumnWidth1:75"},
+                                     {"ColumnWidth2:100", "ColumnWidth2:60"}}) {
+        ASSERT_NE(text.find(key), std::string::npos) << text;
+        text.replace(text.find(key), std::string(key).size(), width);
+    }
+    WriteFileBytes(widths, text);
+
+    driver().expect("MopsenDialog", [&](Session& s) {
+        std::vector<std::pair<std::string, int>> columns;
+        for (const auto& c : s.control(12)->columns)
+            columns.emplace_back(c.header.bytes(), c.width);
+        EXPECT_EQ(columns, (std::vector<std::pair<std::string, int>>{{"Object", 140}, {"Length", 75}, {"Finish", 60}}));
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"Bar-96", "Bar-9", "Bar-160", "Bar-128"}));
+        EXPECT_TRUE(s.enabled(1)) << "the first row is chosen";
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
 }
 
 TEST_F(MopsenDialogTest, EachLibraryRemembersItsCategory)

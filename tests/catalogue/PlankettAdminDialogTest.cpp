@@ -1,3 +1,4 @@
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "UiFixture.h"
 
@@ -53,6 +54,78 @@ protected:
 TEST_F(PlankettAdminDialogTest, ValuesAreStoredPerObjectAndLanguage)
 {
     driver().expect("PlankettAdminDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 889,643,959,665 "OK"
+2 button 965,643,1035,665 "Cancel"
+13 combo 8,8,168,28 entries 4 "Symbols"
+10 group 8,29,264,635
+  14 listview 8,18,248,580 rows 2
+11 group 268,29,808,279
+  12 combo 8,18,168,38 entries 2 "DEU"
+  15 listview 8,40,168,242 rows 4
+  16 listview 170,40,330,242 rows 4
+  17 listview 332,40,532,242 rows 3
+18 button 814,29,884,51 "Copy" disabled
+19 button 814,52,884,74 "Paste" disabled
+20 button 814,75,902,97 "Rename..." disabled
+50 tab 268,280,802,545 entries 3 "Sales"
+  21 group 4,24,530,219 "Sales"
+    22 static 4,24,100,40 "Description:"
+    23 edit 118,24,518,44
+    24 static 4,45,44,61 "Cost:"
+    25 edit 118,45,518,65 "0"
+    26 static 4,66,92,82 "Markup (%):"
+    27 edit 118,66,278,86 "0"
+    28 static 4,87,84,103 "Waste (%):"
+    29 edit 118,87,278,107 "0"
+    30 static 4,108,44,124 "Unit:"
+    31 combo 118,108,278,128 entries 15 "m"
+    32 static 4,129,116,145 "Amount / Unit:"
+    33 edit 118,129,278,149 "0"
+    34 static 4,150,76,166 "Supplier:"
+    35 edit 118,150,278,170
+    36 static 4,171,100,187 "Supplier ID:"
+    37 edit 118,171,278,191
+  38 group 4,24,274,175 "FrontInsertables" disabled hidden
+    39 static 4,24,92,40 "Min. Width:"
+    40 edit 102,24,262,44 "0"
+    41 static 4,45,100,61 "Min. Height:"
+    42 edit 102,45,262,65 "0"
+    43 static 4,66,92,82 "Min. Depth:"
+    44 edit 102,66,262,86 "0"
+    45 static 4,87,100,103 "Upper Inset:"
+    46 edit 102,87,262,107 "0"
+    47 static 4,108,100,124 "Lower Inset:"
+    48 edit 102,108,262,128 "0"
+    49 button 4,129,88,147 "Has Back"
+  51 group 4,24,350,261 "Attributes" hidden
+    52 static 4,24,100,40
+    62 edit 102,24,342,44 disabled
+    53 static 4,45,100,61
+    63 edit 102,45,342,65 disabled
+    54 static 4,66,100,82
+    64 edit 102,66,342,86 disabled
+    55 static 4,87,100,103
+    65 edit 102,87,342,107 disabled
+    56 static 4,108,100,124
+    66 edit 102,108,342,128 disabled
+    57 static 4,129,100,145
+    67 edit 102,129,342,149 disabled
+    58 static 4,150,100,166
+    68 edit 102,150,342,170 disabled
+    59 static 4,171,100,187
+    69 edit 102,171,342,191 disabled
+    60 static 4,192,100,208
+    70 edit 102,192,342,212 disabled
+    61 static 4,213,100,229
+    71 edit 102,213,342,233 disabled
+80 group 811,280,1035,545
+  81 button 8,18,124,36 "Show Preview" [x]
+  82 combo 8,37,208,57 entries 9 "OpenGL"
+  83 combo 8,58,208,78 entries 14 "Right Isometric"
+  84 picture 58,79,208,229
+12605 button 755,643,883,665 "Create Archive"
+)");
         EXPECT_FALSE(s.enabled(18));
         EXPECT_FALSE(s.enabled(19));
         EXPECT_FALSE(s.enabled(20));
@@ -88,8 +161,10 @@ TEST_F(PlankettAdminDialogTest, ValuesAreStoredPerObjectAndLanguage)
         EXPECT_EQ("", s.control(23)->text.bytes());
         s.select(14, 0);
         EXPECT_EQ("Gas stove", s.control(23)->text.bytes());
+        EXPECT_FALSE(s.enabled(38)) << "a generic plankett in this language";
         s.select(12, 0);
         EXPECT_EQ("Gasherd", s.control(23)->text.bytes());
+        EXPECT_TRUE(s.enabled(38)) << "a front insert in the first language: its pane opens with the change";
         EXPECT_EQ("rot", s.control(62)->text.bytes());
         s.ok();
     });
@@ -110,6 +185,35 @@ TEST_F(PlankettAdminDialogTest, ValuesAreStoredPerObjectAndLanguage)
     EXPECT_FALSE(allLanguages && complete);
 }
 
+// Paste waits for a copy, and a copy opens it whatever rows it holds: a record without a type or a
+// supplier row is one to paste too.
+TEST_F(PlankettAdminDialogTest, ACopyOpensPasteWithOrWithoutTypeAndSupplierRows)
+{
+    Host().Resources().CreateSymbolDefinition("Spuele", nullptr);
+    const struct {
+        int typeRow, supplierRow;
+    } cases[] = {{-1, -1}, {1, -1}, {-1, kFrankeRow}, {1, kFrankeRow}};
+    for (const auto& c : cases) {
+        driver().expect("PlankettAdminDialog", [&](Session& s) {
+            s.select(14, 0);
+            EXPECT_FALSE(s.enabled(19)) << "nothing copied yet";
+            if (c.typeRow >= 0)
+                s.select(15, c.typeRow);
+            if (c.supplierRow >= 0)
+                s.select(16, c.supplierRow);
+            s.set(23, "Kopie").click(18);
+            EXPECT_TRUE(s.enabled(19)) << c.typeRow << " " << c.supplierRow;
+            s.select(14, 1);
+            s.click(19);
+            EXPECT_EQ("Kopie", s.control(23)->text.bytes());
+            EXPECT_EQ(c.typeRow, s.selected(15));
+            EXPECT_EQ(c.supplierRow, s.selected(16));
+            s.cancel();
+        });
+        RunPlankettAdmin();
+    }
+}
+
 TEST_F(PlankettAdminDialogTest, CopyPasteAndRename)
 {
     Host().Resources().CreateSymbolDefinition("Spuele", nullptr);
@@ -126,6 +230,13 @@ TEST_F(PlankettAdminDialogTest, CopyPasteAndRename)
         EXPECT_EQ(-1, s.selected(15));
 
         driver().expect("RenameSymbolDialog", [](Session& r) {
+            EXPECT_EQ("\n" + ItemLayout(*r.window()), R"(
+1 button 104,53,174,75 "Rename" disabled
+2 button 180,53,250,75 "Cancel"
+10 static 8,8,48,24 "Name:"
+11 edit 50,8,250,28 "Ofen"
+12 static 50,29,194,45 "Name already taken" disabled
+)");
             r.set(11, "Herd");
             EXPECT_FALSE(r.enabled(1));
             r.set(11, "Backofen").ok();

@@ -125,6 +125,25 @@ TEST_F(PlankettResourceInfosTest, SavesRecordsOfExistingResourcesAndReadsThemBac
     EXPECT_TRUE(r.front.hasBack);
 }
 
+// Every number of a record comes back from the file as it was stored, however many digits it has.
+TEST_F(PlankettResourceInfosTest, NumbersOfEveryLengthComeBackFromTheFile)
+{
+    AddSymbol("Herd");
+    for (const double value : {0.0, 12.5, -3.25, 1e15, 1e60, 1e300}) {
+        PlankettResourceInfos infos(LWTXStringArray{"DEU"});
+        PlankettResourceInfo herd = Record("Herd", "DEU", 4, 77);
+        herd.sales.cost = value;
+        herd.front.minWidth = value;
+        infos.Store(herd);
+        ASSERT_TRUE(infos.SaveToDocumentFile());
+        PlankettResourceInfos back(LWTXStringArray{"DEU"});
+        back.LoadFromDocumentFile();
+        ASSERT_EQ(1u, back.GetRecords().size());
+        EXPECT_EQ(value, back.GetRecords()[0].sales.cost);
+        EXPECT_EQ(value, back.GetRecords()[0].front.minWidth);
+    }
+}
+
 TEST_F(PlankettResourceInfosTest, ReadsLeniently)
 {
     WriteFileBytes(plx(), "<any><PLANKETT><resourcename>Herd</resourcename><type>x</type>"

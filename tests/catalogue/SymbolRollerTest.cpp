@@ -1,6 +1,7 @@
 // The symbol roller: its preferences record, objects and stores, library cache, dialogs, and the tool
 // driven through the host's tool session the way the host-facing tool layer drives it.
 
+#include "ItemLayout.h"
 #include "SymbolRollerFixture.h"
 
 #include "cabinet/object/DocumentSymbols.h"
@@ -8,6 +9,7 @@
 #include "catalogue/SymbolRollerDialogs.h"
 #include "catalogue/SymbolRollerPreferences.h"
 #include "catalogue/SymbolRollerTool.h"
+#include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
 #include "geometry/OutlinePolygons.h"
 #include "cabinet/regeneration/GroupableMembers.h"
@@ -15,6 +17,7 @@
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTools.h"
 #include "sdk/NativePath.h"
+#include "tools/SymbolRollerFolder.h"
 
 using namespace ui;
 
@@ -380,6 +383,18 @@ TEST_F(SymbolRollerTest, ToolCyclesAmongCandidatesByModeBar)
     tools().Move({700, 0, 0});
     EXPECT_EQ("Click to place A-600 of (A-600, B-600)...", tools().HelpText().bytes());
     EXPECT_EQ(4u + 12u, tools().LastDraw().size()) << "the outline and three choice markers";
+    // The host draws again with the mouse where it stood: the same outline and markers, from the outline
+    // the first draw kept.
+    const auto drawn = [&] {
+        std::string lines;
+        for (const auto& l : tools().LastDraw())
+            lines += std::to_string(l.from.x) + "," + std::to_string(l.from.y) + " " + std::to_string(l.to.x) + "," +
+                     std::to_string(l.to.y) + "\n";
+        return lines;
+    };
+    const std::string first = drawn();
+    tools().Move({700, 0, 0});
+    EXPECT_EQ(first, drawn());
     tools().Mode(2, 1);
     tools().Move({700, 0, 0});
     EXPECT_EQ("Click to place B-600 of (A-600, B-600)...", tools().HelpText().bytes());
@@ -402,6 +417,12 @@ TEST_F(SymbolRollerTest, ChoiceDialogContinuesEndsOrTakesTheClickBack)
     StartTool(false);
     tools().Click({0, 0, 0});
     driver().expect("SymbolRollerChooseDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 84,36,164,58 "Continue"
+2 button 170,36,240,58 "Cancel"
+12605 button 8,36,78,58 "Done"
+29 combo 8,8,136,28 entries 2
+)");
         EXPECT_EQ(2u, s.control(SymbolRollerChooseDialog::kThumbnails)->entries.size());
         s.cancel();
     });
@@ -472,6 +493,26 @@ TEST_F(SymbolRollerTest, AnEmptyLibrarysCacheSaysNoneOfNone)
     EXPECT_NE(std::string::npos, transcript.find("closed: meter 0/0, ")) << transcript;
     EXPECT_NE(std::string::npos, transcript.find("last texts \"Previews will be created.\" \"\" \"0 / 0\"\n"))
         << transcript;
+}
+
+// In a session whose first store is the tool's own, the tool places a library symbol from the
+// library folder the preferences name, and a cache written whole leaves no failure in the run log.
+TEST_F(SymbolRollerTest, TheToolPlacesALibrarySymbolFromTheChosenFolder)
+{
+    WriteLibrary(programDir(), "Roller", {{"A-600", 600}});
+    SymbolRollerPreferences::SetSource(kRollerSourceLibrary);
+    SymbolRollerPreferences::SetLibraryPath("Roller");
+    SetSymbolRollerLibraryFolderSource({});  // nothing named the folder yet
+    const int32_t logged = LWLogger::Instance().CountEntries();
+    StartTool(false);
+    for (int32_t i = logged; i < LWLogger::Instance().CountEntries(); ++i)
+        EXPECT_FALSE(LWLogger::Instance().GetEntry(size_t(i)).GetText().Contains("could not be written"))
+            << LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes();
+    tools().Click({0, 0, 0});
+    tools().Click({700, 0, 0});
+    ASSERT_EQ(1u, Run().size());
+    EXPECT_EQ("A-600", PlacedName(0).bytes());
+    EXPECT_TRUE(d().GetNamedObject("A-600")) << "imported from the library";
 }
 
 TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
@@ -561,6 +602,23 @@ TEST_F(SymbolRollerTest, PreferencesDialogListsFoldersAndMapsTheSource)
     SymbolRollerPreferences::SetSource(kRollerSourceFolder);
     SymbolRollerPreferences::SetSymbolFolder("Gone");
     driver().expect("SymbolRollerPreferencesDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"pin(
+1 button 286,247,356,269 "OK"
+2 button 362,247,432,269 "Cancel"
+11 group 8,8,432,154 "Symbol Source"
+  30 button 8,18,148,36 "Active Document" [x]
+  28 combo 208,37,408,57 entries 6 "Root"
+  31 button 8,58,140,76 "Library Folder"
+  32 edit 8,77,408,117 disabled
+  35 button 8,120,220,138 "Use plug-in objects only"
+  40 group 142,56,408,114
+    38 button 8,18,40,50 disabled
+    34 button 42,18,74,50 disabled
+29 button 8,156,252,174 "Constrain along first object" [x]
+10 group 140,176,432,239 "Selection method"
+  36 button 8,18,76,36 "Dialog" [x]
+  37 button 8,37,284,55 "Cycle with mode bar button ('i')"
+)pin");
         std::vector<std::string> entries;
         for (const auto& e : s.control(SymbolRollerPreferencesDialog::kFolderPopup)->entries)
             entries.push_back(e.text.bytes());

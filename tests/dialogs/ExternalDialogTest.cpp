@@ -426,6 +426,14 @@ TEST_F(ExternalDialogTest, TransparentBitmapAndWindowParents)
         SubDialogWindowParent sub;
         EXPECT_EQ(sub.GetParentWindow(), nullptr);
     }
+    // Each dialog's parent lets its temporary objects go, the second as the first: none is kept past
+    // a dialog's end, and the map does not grow a window a dialog.
+    EXPECT_EQ(AfxTempWindowCount(), 0u);
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        MainDialogWindowParent parent;
+        EXPECT_EQ(AfxTempWindowCount(), 1u) << dialog;  // the host's main window, found by its handle
+    }
+    EXPECT_EQ(AfxTempWindowCount(), 0u);
 }
 
 TEST_F(ExternalDialogTest, SubDialogOverItsOpenerLeavesTheOpenerWhole)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DialogsFixture.h"
+#include "ItemLayout.h"
 #include "dialogs/RowEditDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -15,6 +16,14 @@ TEST_F(RowEditDialogTest, OneLabelledFieldPerRowAndTheEditedTextsAfterOK)
 {
     driver().expect("RowEditDialog", [](Session& s) {
         EXPECT_EQ(s.title(), "Edit Entry ...");
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 72,57,142,79 "OK"
+2 button 148,57,218,79 "Cancel"
+10 static 8,8,48,24 "Name:"
+11 edit 58,8,218,28 "Door"
+12 static 8,29,56,45 "Width:"
+13 edit 58,29,218,49 "600"
+)");
         EXPECT_EQ(s.text(1), "OK");
         EXPECT_EQ(s.text(2), "Cancel");
         EXPECT_EQ(s.text(10), "Name:");
@@ -59,6 +68,14 @@ TEST_F(RowEditDialogTest, CancelKeepsTheValuesGiven)
 TEST_F(RowEditDialogTest, ProtectedVariantShowsTheKeyAsTextAndGivesItBackUnchanged)
 {
     driver().expect("RowEditProtectedDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 64,53,134,75 "OK"
+2 button 140,53,210,75 "Cancel"
+10 static 8,8,40,24 "Key:"
+11 static 50,8,90,24 "K-100"
+12 static 8,25,48,41 "Name:"
+13 edit 50,25,210,45 "Board"
+)");
         EXPECT_EQ(s.control(11)->kind, EKind::Static);
         EXPECT_EQ(s.text(11), "K-100");
         EXPECT_EQ(s.control(13)->kind, EKind::Edit);

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "DialogsFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/files/ProgramFolders.h"
 #include "dialogs/VersionInfoDialog.h"
 #include "sdk/HostEnvironment.h"
@@ -26,6 +28,37 @@ TEST_F(VersionInfoDialogTest, ShowsTheFourFoldersOpensEachAndCopiesTheSummary)
 
     driver().expect("VersionInfoDialog", [](Session& s) {
         EXPECT_EQ(s.title().Find("%PRODUCTNAME%"), TXString::npos);
+        // As the user reads it (the test's own folders written ROOT): no path runs under its button.
+        std::string layout = ItemLayout(*s.window());
+        const std::string root = TXString(GetUserFolder()).bytes().substr(0, GetUserFolder().GetLength() - 5);
+        for (size_t at; (at = layout.find(root)) != std::string::npos;)
+            layout.replace(at, root.size(), "ROOT\\");
+        EXPECT_EQ("\n" + layout, R"pin(
+1 button 699,262,769,284 "OK"
+90 group 8,8,769,56 "User settings"
+  92 static 8,18,72,34 "Path:"
+  95 static 74,18,634,34 "ROOT\user\"
+  96 button 641,18,753,40 "Show content"
+100 group 8,57,769,122 "LW Resources"
+  101 static 8,18,72,34 "Version:"
+  104 static 74,18,210,34 "7 F3 (2026-12-01)"
+  102 static 8,35,72,51 "Path:"
+  105 static 74,35,634,51 "ROOT\user\lw\LW Resources\"
+  106 button 641,35,753,57 "Show content"
+120 group 8,123,769,188 "Data"
+  121 static 8,18,72,34 "Version:"
+  124 static 74,18,194,34 " F (2026-11-30)"
+  122 static 8,35,72,51 "Path:"
+  125 static 74,35,634,51 "ROOT\user\lw\Data\"
+  126 button 641,35,753,57 "Show content"
+140 group 8,189,769,254 "Plug-ins"
+  141 static 8,18,72,34 "Version:"
+  144 static 74,18,146,34 "Not found"
+  142 static 8,35,72,51 "Path:"
+  145 static 74,35,634,51 "ROOT\program\Plug-ins\lw\"
+  146 button 641,35,753,57 "Show content"
+)pin");
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
         EXPECT_NE(s.title().Find("Version Info"), TXString::npos);
         EXPECT_EQ(s.text(90), "User settings");
         EXPECT_EQ(s.text(100), "LW Resources");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsFixture.h"
+#include "ItemLayout.h"
 #include "dialogs/AlignmentView.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/LWMessageDialog.h"
@@ -119,6 +120,14 @@ TEST_F(WidgetsTest, MessageDialogForms)
     for (const auto& c : cases) {
         driver().expect("LWMessageDialog", [&](Session& s) {
             EXPECT_EQ(s.control(12) != nullptr, c.hasSecond);
+            if (&c == &cases[4])
+                EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 404,72,474,94 "OK"
+10 picture 8,8,56,56
+11 static 58,8,474,24 "Main"
+12 static 58,29,474,45 "Second"
+13 static 58,48,474,64 "https://example.com/aaaaaaaaaaaaaaaaaaaaaaaaaaa..."
+)");
             EXPECT_EQ(s.control(13) != nullptr, c.hasLink);
             if (c.hasLink) {
                 EXPECT_EQ(s.text(13), c.shown);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ItemLayout.h"
 #include "DialogsFixture.h"
 #include "materials/DefaultChangeDlg.h"
 #include "materials/MatSaveDialog.h"
@@ -50,6 +51,13 @@ protected:
 TEST_F(FavouritesListFileTest, LinesEndAtTheTabAndCancelLeavesTheFile)
 {
     driver().expect("DefaultChangeDlg", [&](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+7699 listbox 10,10,210,220 entries 3
+7703 button 220,10,300,32 "Delete" disabled
+9936 button 220,40,300,62 "Rename" disabled
+7452 button 220,150,252,182
+1 button 220,196,300,218 "OK"
+)");
         EXPECT_EQ(Entries(s, DefaultChangeDlg::kList), (std::vector<std::string>{"Oak", "Ash", "Beech"}));
         s.select(DefaultChangeDlg::kList, "Ash");
         s.click(DefaultChangeDlg::kDelete);

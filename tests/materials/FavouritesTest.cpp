@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemLayout.h"
 #include "DialogsFixture.h"
 #include "materials/DefaultChangeDlg.h"
 #include "hostobjects/records/DocumentPrefData.h"
@@ -142,6 +143,17 @@ TEST_F(FavouritesTest, SaveChooseAndDefaultThroughTheRealDialogs)
         s.ok();
     });
     driver().expect("MatSaveDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 240,164,320,186 "Save" disabled
+2 button 150,164,230,186 "Cancel"
+9938 static 10,13,70,29 "Name:"
+9771 combo 75,10,320,30 entries 7 "'None'"
+6508 button 75,40,275,56 "As Default"
+7731 static 10,64,320,80 "Document preference already exists. All units will be updated" hidden
+6576 group 10,88,280,152 "Description"
+8998 static 18,106,272,146 "Move your pointing device over the controls to display a short help text."
+9769 button 288,100,320,132
+)");
         EXPECT_EQ(s.text(9771), "");  // nothing remembered yet: no proposal
         EXPECT_FALSE(s.dialog().Control(1)->enabled);
         s.set(9771, "Ta/ll");
@@ -207,6 +219,17 @@ TEST_F(FavouritesTest, RenameAndDeleteThroughTheManagementDialog)
         s.ok();
     });
     driver().expect("MatSaveDialogWithoutSaveAsDefault", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 240,164,320,186 "Save"
+2 button 150,164,230,186 "Cancel"
+9938 static 10,13,70,29 "Name:"
+9771 combo 75,10,320,30 "Wide" entries 6 "'None'"
+6508 button 75,40,275,56 "As Default" hidden
+7731 static 10,64,320,80 "Document preference already exists. All units will be updated" hidden
+6576 group 10,88,280,152 "Description"
+8998 static 18,106,272,146 "Move your pointing device over the controls to display a short help text."
+9769 button 288,100,320,132
+)");
         EXPECT_FALSE(s.dialog().Control(6508)->visible);
         EXPECT_EQ(s.text(9771), "Wide");
         s.set(9771, "Broad").ok();

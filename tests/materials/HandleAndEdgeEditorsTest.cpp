@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "ItemLayout.h"
 #include "SampleCatalogueFixture.h"
 #include "database/tables/Griffe.h"
 #include "database/tables/Kanten.h"
@@ -66,6 +67,36 @@ TEST_F(HandleAndEdgeEditorsTest, HandlesListTheirPatternsAndOKWritesPriceAndPatt
     // A pattern stored in another case selects its row; one that is no file of the folder selects none.
     SQLiteDB::Instance()->Exec("UPDATE handles SET drillingpattern = 'gone' WHERE id = 'HG-K'");
     driver().expect("GriffeBearbeitenDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 766,681,836,703 "OK"
+2 button 842,681,912,703 "Cancel"
+10 group 8,8,458,673 "Handles"
+  11 listview 8,18,408,634 rows 2
+  12 button 8,635,78,657 "Add"
+  13 button 80,635,168,657 "Duplicate" disabled
+  14 button 170,635,240,657 "Delete" disabled
+15 group 460,8,902,75 "Item"
+  16 static 8,18,152,34 "Item:" disabled
+  17 edit 154,18,434,38 disabled
+  18 static 8,39,152,55 "Description:" disabled
+  19 edit 154,39,434,59 disabled
+23 group 460,76,912,185 "Supplier"
+  24 static 8,18,152,34 "Supplier:" disabled
+  25 edit 154,18,434,38 disabled
+  26 static 8,39,152,55 "Order-No.:" disabled
+  27 edit 154,39,434,59 disabled
+  28 static 8,60,152,76 "Price:" disabled
+  29 edit 154,60,410,80 "0" disabled
+  30 static 412,60,444,76 " EUR" disabled
+  31 static 8,81,152,97 "Markup:" disabled
+  32 edit 154,81,410,101 "0" disabled
+  33 static 412,81,444,97 "%" disabled
+34 group 460,186,912,435 "Properties"
+  35 static 8,18,152,34 "Waste:" disabled
+  36 edit 154,18,410,38 "0" disabled
+  37 static 412,18,444,34 "%" disabled
+  101 listview 8,39,264,241 rows 10 disabled
+)");
         EXPECT_EQ("Edit Handles...", s.title().bytes());
         EXPECT_EQ(nullptr, s.control(kUnit));
         EXPECT_EQ(nullptr, s.control(kTexture));
@@ -178,6 +209,44 @@ TEST_F(HandleAndEdgeEditorsTest, EdgeBandingsEditThicknessWidthTextureAndUnit)
 {
     SQLiteDB::Instance()->Exec("UPDATE edgebandings SET unit = 'yard' WHERE id = 'EB-EI'");
     driver().expect("KantenBearbeitenDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 766,681,836,703 "OK"
+2 button 842,681,912,703 "Cancel"
+10 group 8,8,458,673 "EdgeBandings"
+  11 listview 8,18,408,634 rows 3
+  12 button 8,635,78,657 "Add"
+  13 button 80,635,168,657 "Duplicate" disabled
+  14 button 170,635,240,657 "Delete" disabled
+15 group 460,8,902,159 "Item"
+  16 static 8,18,152,34 "Item:" disabled
+  17 edit 154,18,434,38 disabled
+  18 static 8,39,152,55 "Description:" disabled
+  19 edit 154,39,434,59 disabled
+  100 static 8,60,152,76 "Thickness:" disabled
+  101 edit 154,60,434,80 "0" disabled
+  102 static 8,81,152,97 "Width:" disabled
+  103 edit 154,81,434,101 "0" disabled
+  20 static 8,102,152,118 "Texture:" disabled
+  21 edit 154,102,434,122 disabled
+  22 combo 154,123,234,143 entries 1 disabled
+23 group 460,160,912,269 "Supplier"
+  24 static 8,18,152,34 "Supplier:" disabled
+  25 edit 154,18,434,38 disabled
+  26 static 8,39,152,55 "Order-No.:" disabled
+  27 edit 154,39,434,59 disabled
+  28 static 8,60,152,76 "Price:" disabled
+  29 edit 154,60,410,80 "0" disabled
+  30 static 412,60,444,76 " EUR" disabled
+  31 static 8,81,152,97 "Markup:" disabled
+  32 edit 154,81,410,101 "0" disabled
+  33 static 412,81,444,97 "%" disabled
+34 group 460,270,912,337 "Properties"
+  35 static 8,18,152,34 "Waste:" disabled
+  36 edit 154,18,410,38 "0" disabled
+  37 static 412,18,444,34 "%" disabled
+  38 static 8,39,152,55 "Unit:" disabled
+  39 combo 154,39,234,59 entries 11 "m" disabled
+)");
         EXPECT_EQ("Edit Edgings...", s.title().bytes());
         EXPECT_EQ("Thickness", s.control(kList)->columns.at(2).header.bytes());
         EXPECT_EQ("m|m2|m3|ft.|sq. ft.|cu. ft.|piece|l|fl. oz.|gal|qt|", [&] {

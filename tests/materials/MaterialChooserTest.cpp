@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "SampleCatalogueFixture.h"
 #include "interfaces/CProviderMaterialShapePane.h"
 #include "materials/CMaterialDialog.h"
@@ -395,6 +397,52 @@ TEST_F(MaterialChooserTest, TheChooserLabelsItsFieldsAndButtons)
     CMaterialDialog dialog(&host());
     MaterialDialogValues values;
     driver().expect("MaterialDialogView", [&](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 846,493,916,515 "OK"
+2 button 922,493,992,515 "Cancel"
+51 group 354,8,992,56
+  47 static 8,18,80,34 "Favorite:"
+  48 combo 82,18,482,38 entries 1 "Default Favorite"
+  49 button 484,18,556,40 "Save..."
+  50 button 558,18,630,40 "Edit..."
+10 group 8,59,574,485 "Construction"
+  11 static 8,18,104,34 "Description:"
+  12 edit 106,18,506,38
+  13 group 8,40,496,88
+    14 static 8,18,56,34 "Board:"
+    15 button 58,18,84,40
+    16 edit 86,18,286,38
+    17 combo 288,18,472,38 entries 4 "Class texture"
+  18 group 8,89,536,137
+    19 static 8,18,96,34 "Covering 1:"
+    20 button 98,18,124,40
+    21 edit 126,18,326,38
+    22 combo 328,18,512,38 entries 4 "Class texture"
+  23 group 8,138,536,186
+    24 static 8,18,96,34 "Covering 2:"
+    25 button 98,18,124,40
+    26 edit 126,18,326,38
+    27 combo 328,18,512,38 entries 4 "Class texture"
+  28 group 8,187,504,235
+    29 static 8,18,64,34 "Edging:"
+    30 button 66,18,92,40
+    31 edit 94,18,294,38
+    32 combo 296,18,480,38 entries 4 "Class texture"
+  33 group 8,236,558,284
+    34 static 8,18,104,34 "Finishing 1:"
+    35 button 106,18,132,40
+    36 edit 134,18,534,38
+  37 group 8,285,558,333
+    38 static 8,18,104,34 "Finishing 2:"
+    39 button 106,18,132,40
+    40 edit 134,18,534,38
+  41 group 8,334,558,382
+    42 static 8,18,104,34 "Finishing 3:"
+    43 button 106,18,132,40
+    44 edit 134,18,534,38
+45 group 576,59,992,485 "Note:"
+  46 edit 8,18,408,418
+)");
         EXPECT_EQ("Construction...", s.title().bytes());
         for (const auto& t : texts)
             EXPECT_EQ(t.text, s.text(t.id).bytes()) << t.id;
@@ -438,6 +486,15 @@ TEST_F(MaterialChooserTest, TheChooserPicksTypesChoosesTexturesAndSavesAFavourit
         s.ok();
     });
     driver().expect("PlattenAuswahlDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 766,641,836,663 "OK"
+2 button 842,641,912,663 "Cancel"
+10 combo 8,8,408,28 entries 9 "All material groups"
+13 combo 8,29,408,49 entries 11 "All material thicknesses"
+12 edit 8,50,408,70
+11 listview 8,71,912,633 rows 21
+)");
+        EXPECT_EQ("", ItemOverlaps(*s.window())) << "every filter of the chooser in reach";
         s.set(12, "white");
         s.select(13, "All material thicknesses");
         s.doubleClick(11, 3);
@@ -580,6 +637,15 @@ TEST_F(MaterialChooserTest, ThePlainFavouritesDialogShowsDescriptionsAndSavesThe
     WriteFileBytes(folder / "b.txt", "STIName:Second\r\n");
     WriteFileBytes(folder / "A.txt", "STIName:First\r\n");
     driver().expect("FavoritesDialog", [this](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 406,74,476,96 "OK"
+2 button 482,74,552,96 "Cancel"
+3 static 8,8,88,24 "Favorites:"
+4 combo 8,25,408,45 entries 4 "Default Favorite"
+5 edit 8,46,248,66 "Standard"
+6 button 410,25,480,47 "Save"
+7 button 482,25,552,47 "Edit"
+)");
         EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "A", "b"}), Entries(s, 4));
         EXPECT_EQ("Standard", std::string(s.text(5).c_str()));
         // The name 30 characters wide below the popup of 50.

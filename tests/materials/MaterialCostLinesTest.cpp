@@ -2,6 +2,7 @@
 // without a price and its dialog.
 
 #include "DialogsFixture.h"
+#include "ItemLayout.h"
 
 #include <stdexcept>
 
@@ -248,6 +249,10 @@ TEST_F(MaterialCostLinesTest, UnpricedPartsAreReportedOnceOrBecomePieceLines)
 
     MaterialInfoListen without;
     driver().expect("MaterialNotFoundDialog", [&](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 842,586,912,608 "OK"
+10 listview 8,8,912,578 rows 3
+)");
         EXPECT_FALSE(SQLiteDB::Instance()->InTransaction()) << "the catalogue is free while the report shows";
         EXPECT_EQ("Missing materials", s.title().bytes());
         EXPECT_EQ((std::vector<std::string>{"HPL-A&&B/Door/Covering", "OAK-19/Back Bead/Board",

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemLayout.h"
 #include "SampleCatalogueFixture.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/SQLTableList.h"
@@ -72,6 +73,45 @@ protected:
 TEST_F(MaterialEditorsTest, BoardsListTheTableAndOKWritesTheChangedPriceWithOneChangeRow)
 {
     driver().expect("PlattenBearbeitenDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 766,681,836,703 "OK"
+2 button 842,681,912,703 "Cancel"
+10 group 8,8,450,673 "Boards"
+  11 listview 8,18,408,634 rows 21
+  12 button 8,635,78,657 "Add"
+  13 button 80,635,168,657 "Duplicate" disabled
+  14 button 170,635,240,657 "Delete" disabled
+15 group 452,8,912,159 "Item"
+  16 static 8,18,152,34 "Item:" disabled
+  17 edit 154,18,434,38 disabled
+  18 static 8,39,152,55 "Description:" disabled
+  19 edit 154,39,434,59 disabled
+  100 static 8,60,152,76 "Thickness:" disabled
+  101 edit 154,60,434,80 "0" disabled
+  103 picture 436,60,452,76 hidden
+  104 static 8,81,152,97 "Group:" disabled
+  105 edit 154,81,434,101 disabled
+  20 static 8,102,152,118 "Texture:" disabled
+  21 edit 154,102,434,122 disabled
+  22 combo 154,123,234,143 entries 1 disabled
+23 group 452,160,904,269 "Supplier"
+  24 static 8,18,152,34 "Supplier:" disabled
+  25 edit 154,18,434,38 disabled
+  26 static 8,39,152,55 "Order-No.:" disabled
+  27 edit 154,39,434,59 disabled
+  28 static 8,60,152,76 "Price:" disabled
+  29 edit 154,60,410,80 "0" disabled
+  30 static 412,60,444,76 " EUR" disabled
+  31 static 8,81,152,97 "Markup:" disabled
+  32 edit 154,81,410,101 "0" disabled
+  33 static 412,81,444,97 "%" disabled
+34 group 452,270,904,337 "Properties"
+  35 static 8,18,152,34 "Waste:" disabled
+  36 edit 154,18,410,38 "0" disabled
+  37 static 412,18,444,34 "%" disabled
+  38 static 8,39,152,55 "Unit:" disabled
+  39 combo 154,39,234,59 entries 13 "m" disabled
+)");
         EXPECT_EQ("Edit Boards...", s.title().bytes());
         // Sorted by id, descending; thickness and group columns.
         EXPECT_EQ("WT-40|SW-W22|SW-W20|SW-W10|SP-W8|SP-W25|SP-W19|SP-W16|SP-W10|ON-19|MDF-8|MDF-4|MDF-19|GL-4|EI-8|EI-25|EI-22|EI-20|EI-19|EI-16|EI-10|",
@@ -108,6 +148,42 @@ TEST_F(MaterialEditorsTest, BoardsListTheTableAndOKWritesTheChangedPriceWithOneC
 TEST_F(MaterialEditorsTest, CancelWritesNothing)
 {
     driver().expect("BelaegeBearbeitenDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 766,681,836,703 "OK"
+2 button 842,681,912,703 "Cancel"
+10 group 8,8,458,673 "Coverings"
+  11 listview 8,18,408,634 rows 3
+  12 button 8,635,78,657 "Add"
+  13 button 80,635,168,657 "Duplicate" disabled
+  14 button 170,635,240,657 "Delete" disabled
+15 group 460,8,902,138 "Item"
+  16 static 8,18,152,34 "Item:" disabled
+  17 edit 154,18,434,38 disabled
+  18 static 8,39,152,55 "Description:" disabled
+  19 edit 154,39,434,59 disabled
+  100 static 8,60,152,76 "Thickness:" disabled
+  101 edit 154,60,434,80 "0" disabled
+  20 static 8,81,152,97 "Texture:" disabled
+  21 edit 154,81,434,101 disabled
+  22 combo 154,102,234,122 entries 1 disabled
+23 group 460,139,912,248 "Supplier"
+  24 static 8,18,152,34 "Supplier:" disabled
+  25 edit 154,18,434,38 disabled
+  26 static 8,39,152,55 "Order-No.:" disabled
+  27 edit 154,39,434,59 disabled
+  28 static 8,60,152,76 "Price:" disabled
+  29 edit 154,60,410,80 "0" disabled
+  30 static 412,60,444,76 " EUR" disabled
+  31 static 8,81,152,97 "Markup:" disabled
+  32 edit 154,81,410,101 "0" disabled
+  33 static 412,81,444,97 "%" disabled
+34 group 460,249,912,316 "Properties"
+  35 static 8,18,152,34 "Waste:" disabled
+  36 edit 154,18,410,38 "0" disabled
+  37 static 412,18,444,34 "%" disabled
+  38 static 8,39,152,55 "Unit:" disabled
+  39 combo 154,39,234,59 entries 13 "m" disabled
+)");
         s.select(kList, RowOf(s, "HPL-W")).set(kPrice, "99").click(kAdd).click(kDelete);
         s.cancel();
     });
@@ -243,6 +319,42 @@ TEST_F(MaterialEditorsTest, FinishesEditTheirAmountPerUnit)
 {
     SQLiteDB::Instance()->Exec("UPDATE finishings SET unit = 'quart' WHERE id = 'OEL-N'");
     driver().expect("BeschichtungenBearbeitenDialog", [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 766,681,836,703 "OK"
+2 button 842,681,912,703 "Cancel"
+10 group 8,8,458,673 "Finishings"
+  11 listview 8,18,408,634 rows 3
+  12 button 8,635,78,657 "Add"
+  13 button 80,635,168,657 "Duplicate" disabled
+  14 button 170,635,240,657 "Delete" disabled
+15 group 460,8,902,117 "Item"
+  16 static 8,18,152,34 "Item:" disabled
+  17 edit 154,18,434,38 disabled
+  18 static 8,39,152,55 "Description:" disabled
+  19 edit 154,39,434,59 disabled
+  20 static 8,60,152,76 "Texture:" disabled
+  21 edit 154,60,434,80 disabled
+  22 combo 154,81,234,101 entries 1 disabled
+23 group 460,118,912,227 "Supplier"
+  24 static 8,18,152,34 "Supplier:" disabled
+  25 edit 154,18,434,38 disabled
+  26 static 8,39,152,55 "Order-No.:" disabled
+  27 edit 154,39,434,59 disabled
+  28 static 8,60,152,76 "Price:" disabled
+  29 edit 154,60,410,80 "0" disabled
+  30 static 412,60,444,76 " EUR" disabled
+  31 static 8,81,152,97 "Markup:" disabled
+  32 edit 154,81,410,101 "0" disabled
+  33 static 412,81,444,97 "%" disabled
+34 group 460,228,912,316 "Properties"
+  35 static 8,18,152,34 "Waste:" disabled
+  36 edit 154,18,410,38 "0" disabled
+  37 static 412,18,444,34 "%" disabled
+  38 static 8,39,152,55 "Unit:" disabled
+  39 combo 154,39,234,59 entries 13 "m" disabled
+  100 static 8,60,152,76 "Amount / Unit:" disabled
+  101 edit 154,60,410,80 "0" disabled
+)");
         s.select(kList, RowOf(s, "WX-N"));
         EXPECT_EQ("", s.text(kTexture).bytes());  // "IGNORE"
         s.select(kList, RowOf(s, "OEL-N"));

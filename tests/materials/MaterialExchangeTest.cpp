@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ItemLayout.h"
 #include "DialogsFixture.h"
 #include "core/settings/Singleton.h"
 #include "materials/LabelledValueList.h"
@@ -58,6 +59,13 @@ TEST_F(MaterialExchangeTest, WithoutPreferencesEveryRowIsTickedOnTheFirstSet)
     MaterialTauschenDialog dialog;
     ASSERT_EQ(GetBoardConstructionGroupCount(), dialog.GetPartKindCount());
     EXPECT_TRUE(Run(dialog, [](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+1 button 662,635,732,657 "Change"
+2 button 738,635,808,657 "Cancel"
+12 static 8,8,88,24 "Favorite:"
+13 combo 90,8,290,28 entries 2 "Oak"
+14 listview 8,29,808,627 rows 70
+)");
         EXPECT_EQ("Change Construction...", s.title().bytes());
         EXPECT_EQ("Oak", s.text(kPopup).bytes());
         const Window* list = s.control(kList);

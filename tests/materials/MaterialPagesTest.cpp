@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ItemLayout.h"
 #include "SampleCatalogueFixture.h"
 #include "materials/UnitGroupsViewAdapter.h"
 #include "core/settings/Singleton.h"
@@ -409,6 +410,18 @@ TEST_F(MaterialPagesTest, ABoardOfAnotherThicknessForTwoGroupsAsksAboutTheDiffer
             s.check(7229, 1);
             s.set(6497, "EI-25");
             driver().expect("ErrorMaterialStaerke", [&](Session& q) {
+                EXPECT_EQ("\n" + ItemLayout(*q.window()), R"(
+6576 group 0,0,1,1 "Description" hidden
+7907 static 0,0,1,1 hidden
+10084 picture 12,12,44,44 hidden
+9743 static 56,12,406,44 "Thickness 25 of material EI-25 conflicts with these unit groups:"
+9745 listview 56,50,406,200 rows 1
+9737 button 56,210,406,230 "Change thickness of these unit groups to 25"
+9738 button 56,234,406,254 "Don't change material for these unit groups" [x]
+4243 button 56,262,406,282 "Always do the selected action, don't ask again"
+1 button 210,292,305,318 "OK"
+2 button 315,292,410,318 "Cancel"
+)");
                 q.check(c.answer, 1);
                 q.ok();
             });
@@ -528,6 +541,220 @@ TEST_F(MaterialPagesTest, TheFrontGroupsFormListsOnlyFrontGroupsAndKeepsItsFilte
     MaterialDialogCustomUnitGroups dialog(nullptr, nullptr, fUnit.get(), std::make_unique<UnitGroupsFrontFilter>());
     size_t shown = 0;
     driver().expect("MaterialDialogCustomUnitGroups", [&](Session& s) {
+        EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
+10996 static 10,14,80,30 "Favorite:"
+9747 combo 85,10,305,30 "'None'" entries 5 "'None'"
+10458 button 310,8,334,32
+10871 button 345,12,545,32 "Use document preset"
+10864 combo 10,44,190,64 "All Unit parts" entries 1 "All Unit parts" disabled
+6768 listview 10,74,190,374 rows 2
+7388 listview 10,384,190,524
+6449 button 10,530,95,556 "Add..."
+10222 button 105,530,190,556 "Delete" disabled
+9898 tab 200,44,890,524 entries 4 "Material"
+  0 dialog 1,21,681,491
+    6575 group 10,6,410,130 "Board"
+    7247 button 16,24,32,40 hidden
+    11301 static 36,26,146,42 "Material-Group:" hidden
+    9748 combo 150,22,370,42 "All" entries 9 "All" hidden
+    7229 button 16,50,32,66 hidden
+    11302 static 36,52,146,68 "Article no.:"
+    6497 edit 150,48,340,70
+    7093 button 344,47,368,71
+    9551 static 376,48,396,68 hidden
+    7232 button 16,78,32,94 hidden
+    11303 static 36,80,146,96 "Description:"
+    7712 edit 150,76,340,98
+    9536 static 376,76,396,96 hidden
+    11320 static 150,102,250,118 "0" hidden
+    6577 group 420,6,670,130 "Comment"
+    7234 button 426,24,442,40 hidden
+    10221 edit 446,24,662,120
+    6578 group 10,136,410,286 "Finish"
+    7230 button 16,154,32,170 hidden
+    11304 static 36,156,146,172 "Inner covering:"
+    7383 edit 150,152,340,174
+    7084 button 344,151,368,175
+    9531 static 376,152,396,172 hidden
+    7231 button 16,180,32,196 hidden
+    11305 static 36,182,146,198 "Outer covering:"
+    7386 edit 150,178,340,200
+    7085 button 344,177,368,201
+    9532 static 376,178,396,198 hidden
+    7244 button 16,206,32,222 hidden
+    11306 static 36,208,146,224 "Finishing step 1:"
+    9424 edit 150,204,340,226
+    7086 button 344,203,368,227
+    9533 static 376,204,396,224 hidden
+    7245 button 16,232,32,248 hidden
+    11307 static 36,234,146,250 "Finishing step 2:"
+    9427 edit 150,230,340,252
+    7087 button 344,229,368,253
+    9534 static 376,230,396,250 hidden
+    7246 button 16,258,32,274 hidden
+    11308 static 36,260,146,276 "Finishing step 3:"
+    9430 edit 150,256,340,278
+    7088 button 344,255,368,279
+    9535 static 376,256,396,276 hidden
+    6579 group 10,292,410,452 "Edging"
+    7238 button 16,312,32,328 hidden
+    11309 static 36,314,106,330 "Hinged:"
+    7967 edit 110,310,260,332
+    7966 edit 264,310,334,332 "-"
+    7089 button 340,309,364,333
+    9547 static 372,310,392,330 hidden
+    7239 button 16,346,32,362 hidden
+    11310 static 36,348,106,364 "Handle:"
+    7956 edit 110,344,260,366
+    7955 edit 264,344,334,366 "-"
+    7090 button 340,343,364,367
+    9548 static 372,344,392,364 hidden
+    7240 button 16,380,32,396 hidden
+    11311 static 36,382,106,398 "Top:"
+    7973 edit 110,378,260,400
+    7972 edit 264,378,334,400 "-"
+    7091 button 340,377,364,401
+    9549 static 372,378,392,398 hidden
+    7241 button 16,414,32,430 hidden
+    11312 static 36,416,106,432 "Bottom:"
+    7962 edit 110,412,260,434
+    7961 edit 264,412,334,434 "-"
+    7092 button 340,411,364,435
+    9550 static 372,412,392,432 hidden
+    6580 group 420,136,670,452 "Grain Orientation:"
+    9596 static 0,0,1,1 hidden
+    7957 static 470,200,620,216 "Handle"
+    7974 static 430,300,470,316 "Top"
+    7963 static 622,300,670,316 "Bottom"
+    7968 static 470,420,620,436 "Hinged"
+    10301 static 475,223,486,234 hidden
+    10306 static 486,223,604,234 hidden
+    10309 static 602,223,613,234 hidden
+    10300 static 475,233,486,323 hidden
+    6370 static 486,233,604,323 hidden
+    10308 static 604,233,615,323 hidden
+    10304 static 475,324,486,335 hidden
+    10319 static 486,324,604,335 hidden
+    10312 static 604,324,615,335 hidden
+    10679 static 491,234,599,242 hidden
+    10681 static 491,316,599,324 hidden
+    10678 static 486,240,494,318 hidden
+    10680 static 596,240,604,318 hidden
+    10682 static 496,244,594,314 hidden
+  0 dialog 1,21,681,491 hidden
+    10728 static 0,0,1,1 hidden
+    7249 button 16,14,32,30 hidden
+    6539 static 40,16,120,32 "Outer:"
+    6535 static 130,16,180,32 "Color:"
+    6534 edit 185,12,235,34 "0"
+    6536 static 240,12,280,34 hidden
+    6541 static 296,16,366,32 "Rotation:"
+    6540 edit 370,12,430,34 "0"
+    6537 combo 130,46,370,66 "'None'" entries 2 "'None'"
+    9911 button 380,45,475,69 "Others..."
+    9512 static 484,46,504,66 hidden
+    6538 static 530,12,658,140 hidden
+    7250 button 16,166,32,182 hidden
+    9038 static 40,168,120,184 "Inner:"
+    9033 static 130,168,180,184 "Color:"
+    9032 edit 185,164,235,186 "0"
+    9034 static 240,164,280,186 hidden
+    9039 static 296,168,366,184 "Rotation:"
+    9035 edit 370,164,430,186 "0"
+    9036 combo 130,198,370,218 "'None'" entries 2 "'None'"
+    9912 button 380,197,475,221 "Others..."
+    9513 static 484,198,504,218 hidden
+    9037 static 530,164,658,292 hidden
+    7252 button 16,318,32,334 hidden
+    9259 static 40,320,120,336 "Edges:"
+    9255 static 130,320,180,336 "Color:"
+    9254 edit 185,316,235,338 "0"
+    9256 static 240,316,280,338 hidden
+    9261 static 296,320,366,336 "Rotation:"
+    9260 edit 370,316,430,338 "0"
+    9257 combo 130,350,370,370 "'None'" entries 2 "'None'"
+    9914 button 380,349,475,373 "Others..."
+    9514 static 484,350,504,370 hidden
+    9258 static 530,316,658,444 hidden
+  0 dialog 1,21,681,491 hidden
+    8907 static 0,0,1,1 hidden
+    7243 button 16,18,32,34 hidden
+    8988 static 40,20,110,36 "Hatch:"
+    8986 combo 120,16,380,36 "'None'" entries 2 "'None'"
+    9910 button 390,15,485,39 "Others..."
+    8984 static 494,16,514,36 hidden
+    8987 static 120,230,420,450 hidden
+  0 dialog 1,21,681,491 hidden
+    9597 static 0,0,1,1 hidden
+    4237 static 380,14,450,30 "Favorite:"
+    4238 combo 455,10,635,30 "'None'" entries 5 "'None'"
+    4239 button 642,8,666,32
+    8392 static 10,50,110,66 "Formatting"
+    8386 button 120,48,136,64 hidden
+    8391 static 150,46,170,66 hidden
+    8390 button 30,76,210,96 "Format"
+    8442 static 30,104,130,120 "Add Length:"
+    8441 edit 140,100,220,122 disabled
+    8444 static 30,132,130,148 "Add Width:"
+    8443 edit 140,128,220,150 disabled
+    8393 button 30,158,230,178 "Format seperately" disabled
+    8434 button 30,184,310,204 "Back processed based on finished size" hidden
+    8432 button 260,76,440,96 "Jointing"
+    8446 static 260,104,360,120 "Jointing add:"
+    8445 edit 370,100,450,122 disabled
+    8439 static 10,220,170,236 "Main Routing Side"
+    8388 button 180,218,196,234 hidden
+    8437 static 210,216,230,236 hidden
+    8397 static 30,246,90,262 "Macro:"
+    8395 edit 100,242,320,264
+    8399 static 100,272,200,288 "Name"
+    8421 static 214,272,314,288 "Value"
+    8401 static 30,296,90,312 "1st"
+    8411 edit 100,292,210,314
+    8423 edit 214,292,320,314
+    8403 static 30,322,90,338 "2nd"
+    8413 edit 100,318,210,340
+    8425 edit 214,318,320,340
+    8405 static 30,348,90,364 "3rd"
+    8415 edit 100,344,210,366
+    8427 edit 214,344,320,366
+    8407 static 30,374,90,390 "4th"
+    8417 edit 100,370,210,392
+    8429 edit 214,370,320,392
+    8409 static 30,400,90,416 "5th"
+    8419 edit 100,396,210,418
+    8431 edit 214,396,320,418
+    8438 button 30,424,320,444 "Routing as finished size"
+    8436 static 350,220,510,236 "Opposite Routing Side"
+    8387 button 520,218,536,234 hidden
+    8435 static 550,216,570,236 hidden
+    8396 static 370,246,430,262 "Macro:"
+    8394 edit 440,242,660,264
+    8398 static 440,272,540,288 "Name"
+    8420 static 554,272,654,288 "Value"
+    8400 static 370,296,430,312 "1st"
+    8410 edit 440,292,550,314
+    8422 edit 554,292,660,314
+    8402 static 370,322,430,338 "2nd"
+    8412 edit 440,318,550,340
+    8424 edit 554,318,660,340
+    8404 static 370,348,430,364 "3rd"
+    8414 edit 440,344,550,366
+    8426 edit 554,344,660,366
+    8406 static 370,374,430,390 "4th"
+    8416 edit 440,370,550,392
+    8428 edit 554,370,660,392
+    8408 static 370,400,430,416 "5th"
+    8418 edit 440,396,550,418
+    8430 edit 554,396,660,418
+    8440 button 370,424,660,444 "Routing as finished size"
+6576 group 200,530,760,596 "Description"
+9555 edit 210,550,750,572
+8998 static 10,566,190,596 "Move your pointing device over the controls to display a short help text."
+9897 button 770,536,802,568
+1 button 690,604,785,630 "OK"
+2 button 795,604,890,630 "Cancel"
+)");
         UnitGroupsFrontFilter front;
         for (UnitGroup* group : dialog.GetUnitGroupsEditor()->GetShownGroups()) {
             EXPECT_TRUE(front.IsValid(group)) << group->GetId();
