@@ -661,6 +661,37 @@ TEST_F(ShopOrderTest, AnOrderReplyThatDoesNotReadIsToldAsSuchNotAsAWrongPassword
     LoginAndLoadShopOrders();
 }
 
+// OK follows what is typed: an address and a password typed allow it, the placeholder is no password.
+TEST_F(ShopOrderTest, TheLayoutLoginsOKFollowsTheTypedFields)
+{
+    struct Step {
+        int field;
+        const char* text;
+        bool ok;
+    };
+    const Step steps[] = {
+        {ShopAuthenticateDialog::kEmail, "anna@example.org", false},
+        {ShopAuthenticateDialog::kPassword, "********", false},
+        {ShopAuthenticateDialog::kPassword, "T0pSecret", true},
+        {ShopAuthenticateDialog::kEmail, "", false},
+        {ShopAuthenticateDialog::kEmail, "a", true},
+    };
+    std::vector<std::string> seen, expected;
+    driver().expect("ShopAuthenticateDialog", [&](Session& s) {
+        seen.push_back(std::string("open ") + (s.enabled(1) ? "OK" : "no OK"));
+        for (const Step& step : steps) {
+            s.set(step.field, step.text);
+            seen.push_back(std::string(step.text) + (s.enabled(1) ? " OK" : " no OK"));
+        }
+        s.cancel();
+    });
+    ShopAuthenticateDialog().Run();
+    expected.push_back("open no OK");
+    for (const Step& step : steps)
+        expected.push_back(std::string(step.text) + (step.ok ? " OK" : " no OK"));
+    EXPECT_EQ(expected, seen);
+}
+
 TEST_F(ShopOrderTest, TheLayoutLoginRemembersOnlyWithRememberOn)
 {
     SetShopUser("anna@example.org");
