@@ -231,6 +231,28 @@ TEST_F(CompanionProgramTest, AWholeRunStartsTheProgramKeepsItsWindowInFrontAndRe
     }
 }
 
+// While the companion's window is open, the host window's paints pass (it is not left blank behind it)
+// and its other messages (a click, a key) are dropped; a plain wait passes nothing.
+TEST_F(CompanionProgramTest, TheHostWindowPaintsWhileTheCompanionRunsAndTakesNoInput)
+{
+    InstallStandIn(StandIn("Browser", "<lw><files/></lw>"));
+    struct Case {
+        bool customWait;
+        int paints;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 2}}) {
+        SCOPED_TRACE(c.customWait);
+        env().hostWindowPaints = 0;
+        env().hostWindowMessages = {kWindowMessagePaint, 0x0201, 0x0100,
+                                    kWindowMessagePaint};
+        WriteConfig(Config(std::string("exe=\"x\" cfg=\"p.xml\" wintitle=\"Browser\"") +
+                           (c.customWait ? " customwait=\"yes\"" : "")));
+        EXPECT_EQ(kCompanionNoError, RunCompanionBrowser());
+        EXPECT_EQ(c.paints, env().hostWindowPaints);
+        EXPECT_TRUE(env().hostWindowMessages.empty()) << "the input waiting was dropped";
+    }
+}
+
 TEST_F(CompanionProgramTest, StartFailuresAnswerTheirCodes)
 {
     WriteConfig(Config("exe=\"x\" cfg=\"p.xml\""));
