@@ -8,8 +8,7 @@
 #include <cstring>
 
 #include "DialogsFixture.h"
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "FileSizeLimit.h"
 #include "exchange/dynalog/BXFCache.h"
 #include "exchange/dynalog/BXFClassDictionary.h"
@@ -690,12 +689,8 @@ TEST_F(DynalogTest, ThePathsDialogAsAUserSeesItWhenTheProgramIsMissing)
         s.set(DynalogPathsDialog::kProgramEdit, "C:\\Plan\\Dynaplan.exe");
         s.set(DynalogPathsDialog::kFolderEdit, "C:\\Plan\\Pool\\").ok();
     });
-    std::string layout, overlaps;
-    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "DynalogPathsDialog", look);
     DynalogObjectPanel::RunPathsDialog(false);
     EXPECT_EQ(R"(
 1 button 458,78,528,100 "OK"
@@ -708,8 +703,8 @@ TEST_F(DynalogTest, ThePathsDialogAsAUserSeesItWhenTheProgramIsMissing)
 15 static 58,48,90,64 "BPF:"
 16 edit 132,48,532,68 "C:\Plan\Pool\"
 17 button 534,48,604,70 "..."
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(DynalogTest, AFileThatDoesNotReadAndNoKeptCopyGiveANoteNamingTheFile)

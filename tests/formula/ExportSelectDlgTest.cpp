@@ -1,8 +1,7 @@
 // The "Export..." dialog under the callback driver: its defaults, the remembered choices and what OK and
 // Cancel store.
 
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "UiFixture.h"
 
 #include "core/settings/DialogPreferences.h"
@@ -114,12 +113,8 @@ TEST_F(ExportSelectDlgTest, TheDialogAsAUserSeesItOnRememberedChoices)
         s.ok();
     });
     ExportSelectDlg(&Host(), 1, 0).DoModal();
-    std::string layout, overlaps;
-    driver().expect("ExportSelectDlg", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "ExportSelectDlg", look);
     ExportSelectDlg(&Host(), 1, 0).DoModal();
     EXPECT_EQ(R"(
 6520 static 10,16,91,28 "Export format:"
@@ -134,8 +129,8 @@ TEST_F(ExportSelectDlgTest, TheDialogAsAUserSeesItOnRememberedChoices)
 7997 button 10,205,34,227
 1 button 115,205,190,227 "Export"
 2 button 199,205,274,227 "Cancel"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("6576/8998 ", overlaps) << "only the help text, inside its frame";
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("6576/8998 ", look.overlaps) << "only the help text, inside its frame";
 }
 
 // The help field follows the pointer over the dialog's controls.

@@ -1,8 +1,7 @@
 // "Objects with Materials...": the filter's kinds, counts and selection over the drawing or the edited
 // group, and the dialog under the callback driver with its settings file.
 
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "UiFixture.h"
 
 #include <algorithm>
@@ -239,12 +238,8 @@ TEST_F(MaterialSelectionTest, TheDialogAsAUserSeesItOnEarlierTicks)
     driver().expect("ShowMaterialsDialog", [](Session& s) { s.check(16).check(18).ok(); });
     ShowObjectsWithMaterials();
     SelectAll();
-    std::string layout, overlaps;
-    driver().expect("ShowMaterialsDialog", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "ShowMaterialsDialog", look);
     ShowObjectsWithMaterials();
     EXPECT_EQ(R"(
 1 button 766,586,836,608 "Select"
@@ -257,8 +252,8 @@ TEST_F(MaterialSelectionTest, TheDialogAsAUserSeesItOnEarlierTicks)
   17 button 8,37,68,55 "Roofs"
   18 button 8,56,148,74 "Plug-in objects" [x]
   19 button 8,75,60,93 "Text"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(MaterialSelectionTest, OneObjectShowsTheSingleCountAndNoneTheBareLabel)

@@ -3,8 +3,7 @@
 // report the user sees.
 
 #include "DialogsFixture.h"
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "ShopTestFiles.h"
 
 #include <functional>
@@ -299,12 +298,8 @@ TEST_F(PackageInstallTest, TheStatusDialogAsAUserSeesIt)
     const fs::path broken = Archive("Broken.zip", {});
     WriteFileBytes(broken, "no zip at all");
     DownloadPackageList& list = Install({good, broken});
-    std::string layout, overlaps;
-    driver().expect("ShopDownloadResultDialog", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.ok();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "ShopDownloadResultDialog", look, true);
     ReportDownloadResult(list);
     EXPECT_EQ(R"(
 1 button 644,510,714,532 "OK"
@@ -316,8 +311,8 @@ TEST_F(PackageInstallTest, TheStatusDialogAsAUserSeesIt)
   11 picture 8,18,56,66
   13 listview 58,18,698,220 rows 1
   14 static 8,223,432,239 "Failed Downloads will be re-downloaded the next time."
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(PackageInstallTest, AFailureCancelsTheRestOfTheRunAndTheStatusDialogListsEveryPackage)

@@ -2,8 +2,7 @@
 // download history, the reply document, the terms, the login and the order run with its packages.
 
 #include "DialogsFixture.h"
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "LoopbackHttpServer.h"
 #include "ShopTestFiles.h"
 
@@ -510,12 +509,8 @@ TEST_F(ShopOrderTest, TermsAreAskedOncePerVersion)
 TEST_F(ShopOrderTest, TheTermsDialogAsAUserSeesIt)
 {
     server.Set("/terms.txt", Ok("The terms.\nSecond line."));
-    std::string layout, overlaps;
-    driver().expect("ShopLicenseDialog", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "ShopLicenseDialog", look);
     EXPECT_FALSE(AcceptShopTerms(TXString(Url("/terms.txt")), TXString(Md5("The terms.\nSecond line."))));
     EXPECT_EQ(R"(
 1 button 460,435,530,457 "Accept" disabled
@@ -523,8 +518,8 @@ TEST_F(ShopOrderTest, TheTermsDialogAsAUserSeesIt)
 10 edit 8,8,648,408 "The terms.
 Second line."
 11 button 8,409,372,427 "I accept the terms of the license agreement"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 // Both logins as a user sees them on a stored account: the address filled in, the redownload offered.
@@ -533,12 +528,8 @@ TEST_F(ShopOrderTest, TheLoginDialogsAsAUserSeesThemOnAStoredAccount)
     SetShopUser("anna@example.org");
     SetShopPasswordHash("digest");
     WritePreferenceFile("ShopAuthenticate.txt", "RememberPassword:1\r\n");
-    std::string layout, overlaps;
-    driver().expect("ShopAuthenticateDialog", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "ShopAuthenticateDialog", look);
     ShopAuthenticateDialog().Run();
     EXPECT_EQ(R"(
 1 button 266,97,336,119 "OK"
@@ -549,14 +540,10 @@ TEST_F(ShopOrderTest, TheLoginDialogsAsAUserSeesThemOnAStoredAccount)
 8 edit 82,29,322,49 "********"
 12 button 8,50,164,68 "Remember password" [x]
 13 button 8,71,412,89 "Re-download products already purchased from shop"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 
-    driver().expect("ShopAuthenticateDialog2", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    ExpectLook(driver(), "ShopAuthenticateDialog2", look);
     EXPECT_FALSE(LoginAndLoadShopOrders());
     EXPECT_EQ(R"(
 1 button 122,150,197,172 "OK"
@@ -568,8 +555,8 @@ TEST_F(ShopOrderTest, TheLoginDialogsAsAUserSeesThemOnAStoredAccount)
 4246 static 84,63,267,76 "Forgot Password?"
 7080 button 84,85,267,101 "Remember password" [x]
 7081 button 10,120,280,136 "Re-download products already purchased from shop"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(ShopOrderTest, AWrongPasswordShowsTheErrorAndTheLoginAgain)

@@ -2,8 +2,7 @@
 // downloads, against a shop and an update server on the loopback address.
 
 #include "DialogsFixture.h"
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "LoopbackHttpServer.h"
 
 #include "database/tables/KeyValueStore.h"
@@ -241,12 +240,8 @@ TEST_F(UpdateCheckTest, ThePreferencesDialogAsAUserSeesItOnStoredPreferences)
         s.ok();
     });
     ASSERT_TRUE(RunShopUpdatePreferencesDialog());
-    std::string layout, overlaps;
-    driver().expect("ShopUpdatePreferencesDialog", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "ShopUpdatePreferencesDialog", look);
     RunShopUpdatePreferencesDialog();
     EXPECT_EQ(R"(
 1 button 235,57,305,79 "OK"
@@ -254,8 +249,8 @@ TEST_F(UpdateCheckTest, ThePreferencesDialogAsAUserSeesItOnStoredPreferences)
 10 button 8,8,164,26 "Check for Updates"
 11 combo 11,27,291,47 entries 5 "Monthly" disabled
 12 button 293,27,381,49 "Check now"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(UpdateCheckTest, CheckNowWithTheServerUnreachable)

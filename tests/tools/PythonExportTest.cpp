@@ -5,8 +5,7 @@
 #include <set>
 #include <string>
 
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "UiFixture.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
@@ -159,20 +158,16 @@ TEST_F(PythonExportTest, TheChooserAsAUserSeesItAfterAChoice)
         s.ok();
     });
     ASSERT_EQ(1, RunPythonExportCommand());
-    std::string layout, overlaps;
-    driver().expect("PythonScriptChooserDialog", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "PythonScriptChooserDialog", look);
     RunPythonExportCommand();
     EXPECT_EQ(R"(
 1 button 336,36,406,58 "Choose"
 2 button 412,36,482,58 "Cancel"
 5 static 8,8,160,24 "Choose export type:"
 6 combo 162,8,482,28 entries 4 "xa"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(PythonExportTest, NoScriptToRunAlertsOnlyWhenThePythonInterfaceIsThere)

@@ -18,8 +18,7 @@
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
@@ -387,12 +386,8 @@ TEST_F(ResourceConverterTest, TheDialogAsAUserSeesItWithTheSettingsCollection)
 {
     WriteFileBytes(NativePath::ToNative(SupplierScriptSettings::Load().File("Maintenance.txt")),
                    "CollectionWord:Serie\r\nDeleteCollectionLabel:Remove the Serie symbols\r\n");
-    std::string layout, overlaps;
-    driver().expect("ResourceConverterDialog", [&](ui::Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "ResourceConverterDialog", look);
     RunResourceConverter();
     EXPECT_EQ(R"pin(
 1 button 266,395,336,417 "OK"
@@ -417,8 +412,8 @@ TEST_F(ResourceConverterTest, TheDialogAsAUserSeesItWithTheSettingsCollection)
 27 button 8,331,220,349 "Duplicate listed symbols"
 28 button 8,350,292,368 "Assign cuttinglistinfo to handles"
 29 button 8,369,204,387 "Delete cuttinglistinfo"
-)pin", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)pin", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ItemLayout.h"
-#include "ItemOverlaps.h"
+#include "DialogLook.h"
 #include "UiFixture.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
@@ -94,16 +93,12 @@ TEST_F(WorkspaceCreatorDialogTest, TheDialogAsAUserSeesItAfterAnEarlierRun)
     driver().expectFile("Template.xml");
     driver().expectFolder("Icons");
     ASSERT_EQ(1, RunWorkspaceCreatorCommand());
-    std::string layout, overlaps;
-    driver().expect("LWWorkspaceCreatorDialog", [&](Session& s) {
-        layout = ItemLayout(*s.window());
-        overlaps = ItemOverlaps(*s.window());
-        s.cancel();
-    });
+    DialogLook look;
+    ExpectLook(driver(), "LWWorkspaceCreatorDialog", look);
     RunWorkspaceCreatorCommand();
     const std::string user = NativePath::FromNative(userDir().string()).bytes();
-    for (size_t at = layout.find(user); at != std::string::npos; at = layout.find(user))
-        layout.replace(at, user.size(), "<user>");
+    for (size_t at = look.layout.find(user); at != std::string::npos; at = look.layout.find(user))
+        look.layout.replace(at, user.size(), "<user>");
     EXPECT_EQ(R"(
 1 button 708,586,836,608 "Edit Workspace"
 2 button 842,586,912,608 "Cancel"
@@ -116,8 +111,8 @@ TEST_F(WorkspaceCreatorDialogTest, TheDialogAsAUserSeesItAfterAnEarlierRun)
 16 static 8,210,88,226 "PNG Folder"
 17 edit 90,210,490,310 "<user>\Icons\"
 18 button 492,210,644,232 "Choose PNG Folder"
-)", "\n" + layout) << layout;
-    EXPECT_EQ("", overlaps);
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(WorkspaceCreatorDialogTest, ATemplateThatDoesNotReadIsNoSuccess)
