@@ -87,30 +87,39 @@ TEST_F(WorktopSampleComparisonTest, TheReportNamesTheDifferingDumpsByTheirFileNa
 
 // The maintenance command over the drawing's layers: on an "Edit Add" layer the host's add-surface
 // command joins the layer's worktop and the rectangle over its right end, and the worktop's dump is the
-// joined one; a layer naming no test is left alone.
+// joined one, whatever the command leaves selected; a layer naming no test is left alone.
 TEST_F(WorktopSampleComparisonTest, AnEditAddLayersWorktopIsDumpedAfterTheHostJoinedTheSurfaces)
 {
-    ResetProgramFolders();
     hostdoc::HostDrawing& d = host().drawing();
     RegisterWorktopType(d);
-    Host().Classes().SetActiveLayer(Host().Classes().CreateLayer("Plan"));
-    NewTestWorktop(d, {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, true);
-    Host().Classes().SetActiveLayer(Host().Classes().CreateLayer("Edit Add 1"));
-    NewTestWorktop(d, {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, true);
-    d.CreateRectangle(WorldRect(600, 900, 0, 1400));
-    EXPECT_EQ(0, WorktopTestsCommand());
-    std::vector<std::string> commands;
-    for (const TXString& name : host().application().commandsRun)
-        commands.push_back(name.bytes());
-    EXPECT_EQ(std::vector<std::string>{kAddSurfaceCommand}, commands);
-    const std::filesystem::path exports = NativePath::ToNative(WorktopTestCaseFolder() + "Export\\");
-    EXPECT_FALSE(std::filesystem::exists(exports / "Plan.txt"));
-    const std::filesystem::path dump = exports / "Edit Add 1.txt";
-    ASSERT_TRUE(std::filesystem::exists(dump));
-    const std::string text = ReadFileBytes(dump);
-    EXPECT_NE(std::string::npos, text.find("Pathvertex: X=1400.00, Y=0.00, Z=")) << text;
-    EXPECT_EQ(std::string::npos, text.find("X=1000.00")) << text;
-    ReleaseProgramFolders();
+    for (const bool clearsSelection : {false, true}) {
+        SCOPED_TRACE(clearsSelection);
+        ResetProgramFolders();
+        host().application().commandsRun.clear();
+        host().application().combineSurfaces = [&d, clearsSelection](bool clip) {
+            const int32_t result = d.CombineSelectedSurfaces(clip);
+            if (clearsSelection)
+                d.DeselectAll();
+            return result;
+        };
+        const std::string suffix = clearsSelection ? " 2" : " 1";
+        Host().Classes().SetActiveLayer(Host().Classes().CreateLayer(TXString("Plan" + suffix)));
+        NewTestWorktop(d, {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, true);
+        Host().Classes().SetActiveLayer(Host().Classes().CreateLayer(TXString("Edit Add" + suffix)));
+        NewTestWorktop(d, {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, true);
+        d.CreateRectangle(WorldRect(600, 900, 0, 1400));
+        EXPECT_EQ(0, WorktopTestsCommand());
+        ASSERT_FALSE(host().application().commandsRun.empty());
+        EXPECT_EQ(kAddSurfaceCommand, host().application().commandsRun.back().bytes());
+        const std::filesystem::path exports = NativePath::ToNative(WorktopTestCaseFolder() + "Export\\");
+        EXPECT_FALSE(std::filesystem::exists(exports / ("Plan" + suffix + ".txt")));
+        const std::filesystem::path dump = exports / ("Edit Add" + suffix + ".txt");
+        ASSERT_TRUE(std::filesystem::exists(dump));
+        const std::string text = ReadFileBytes(dump);
+        EXPECT_NE(std::string::npos, text.find("Pathvertex: X=1400.00, Y=0.00, Z=")) << text;
+        EXPECT_EQ(std::string::npos, text.find("X=1000.00")) << text;
+        ReleaseProgramFolders();
+    }
 }
 
 }  // namespace
