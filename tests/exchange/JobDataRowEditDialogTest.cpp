@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogLook.h"
 #include "JobDataFixture.h"
 #include "exchange/JobDataRowEditDialog.h"
 
@@ -41,6 +42,17 @@ TEST_F(JobDataRowEditDialogTest, OkWaitsForANumberAndCancelKeepsTheGivenTexts)
     EXPECT_FALSE(dialog->Run());
     EXPECT_EQ((std::vector<std::string>{"", "", ""}), Values(*dialog));
     EXPECT_FALSE(std::filesystem::exists(PreferenceFile()));
+}
+
+// Opened on a position: each label beside its field, the fields holding the position's texts.
+TEST_F(JobDataRowEditDialogTest, TheDialogAsAUserSeesItOnAPosition)
+{
+    DialogLook look;
+    ExpectLook(driver(), "JobDataRowEditDialog", look);
+    std::unique_ptr<GenericEditDialogAbstract> dialog(new JobDataRowEditDialog("Edit position", {"7", "2", "Sink"}));
+    dialog->Run();
+    EXPECT_EQ(R"()", look.layout) << "\n<<<\n" << look.layout << ">>>";
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(JobDataRowEditDialogTest, OkHandsBackTheTypedTextsAndKeepsTheSize)

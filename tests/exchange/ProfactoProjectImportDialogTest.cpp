@@ -1,6 +1,7 @@
 // The ERP project chooser: every project listed with its date in the short form, a row always selected
 // when there is one, the list's own OK acting like the button, Cancel writing nothing.
 
+#include "DialogLook.h"
 #include "JobDataFixture.h"
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoDatabase.h"
@@ -47,6 +48,22 @@ TEST_F(ProfactoProjectImportDialogTest, AnEmptyTableLeavesOkOffAndCancelWritesNo
     EXPECT_FALSE(dialog.Run());
     EXPECT_TRUE(dialog.GetProjectNumber().IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(PreferenceFile()));
+}
+
+// Reopened after a choice: the projects listed, the row chosen before selected, OK allowed.
+TEST_F(ProfactoProjectImportDialogTest, TheDialogAsAUserSeesItAfterAChoice)
+{
+    AddProjects();
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) {
+        s.select(ProfactoProjectImportDialog::kProjectList, 1);
+        s.ok();
+    });
+    ASSERT_TRUE(ProfactoProjectImportDialog().Run());
+    DialogLook look;
+    ExpectLook(driver(), "ProfactoProjectImportDialog", look);
+    ProfactoProjectImportDialog().Run();
+    EXPECT_EQ(R"()", look.layout) << "\n<<<\n" << look.layout << ">>>";
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(ProfactoProjectImportDialogTest, RowsAreListedAndTheListsOwnOkChoosesTheSelectedRow)
