@@ -62,7 +62,11 @@ TEST_F(ProfactoProjectImportDialogTest, TheDialogAsAUserSeesItAfterAChoice)
     DialogLook look;
     ExpectLook(driver(), "ProfactoProjectImportDialog", look);
     ProfactoProjectImportDialog().Run();
-    EXPECT_EQ(R"()", look.layout) << "\n<<<\n" << look.layout << ">>>";
+    EXPECT_EQ(R"(
+1 button 766,758,836,780 "OK"
+2 button 842,758,912,780 "Cancel"
+10 listview 8,8,912,750 rows 2
+)", "\n" + look.layout) << look.layout;
     EXPECT_EQ("", look.overlaps);
 }
 
