@@ -106,6 +106,10 @@ void HostEnvironment::BringWindowToFront(int64_t window)
 {
     if (!IsWindowValid(window))
         return;
+    if (std::find(windowsKeptBehind.begin(), windowsKeptBehind.end(), WindowTitle(window)) != windowsKeptBehind.end()) {
+        windowRequests.push_back("front " + WindowTitle(window) + " refused");
+        return;
+    }
     std::erase(fWindowOrder, window);
     fWindowOrder.insert(fWindowOrder.begin(), window);
     fForeground = window;

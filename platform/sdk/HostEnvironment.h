@@ -165,6 +165,9 @@ public:
     int hostWindowPaints = 0;
     // Each bring-to-front as "front <title>" and each window order change as "order <title>", in order.
     std::vector<std::string> windowRequests;
+    // Titles of windows the system keeps from coming to the front (its foreground lock); a request to
+    // bring one forward is noted as "front <title> refused".
+    std::vector<std::string> windowsKeptBehind;
     // Milliseconds since an arbitrary start, and a pause; tests may replace either.
     std::function<uint32_t()> tickCount;
     std::function<void(int)> sleeper;

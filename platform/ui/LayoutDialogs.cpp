@@ -123,6 +123,22 @@ public:
         return bottom;
     }
 
+    // The items laid out right of an item, in a chain, follow it when an alignment moves its right edge:
+    // they stand right of it wherever it ends.
+    void ShiftRow(int item, int delta, std::map<int, Rect>& local, Size& extent)
+    {
+        if (delta == 0)
+            return;
+        for (auto& [other, r] : local) {
+            const Placement& p = placements[other];
+            if (p.relation == kRight && p.source == item && other != item) {
+                r.Offset(delta, 0);
+                extent.cx = std::max(extent.cx, r.right);
+                ShiftRow(other, delta, local, extent);
+            }
+        }
+    }
+
     // Lays out a container's members in its local coordinates; answers the size they need.
     Size LayoutContainer(int container)
     {
@@ -204,10 +220,13 @@ public:
                     extent.cy = std::max(extent.cy, r.bottom);
                     continue;
                 }
-                if (a.mode == kAlignByResize && a.edge == kAlignRightEdge)
+                if (a.mode == kAlignByResize && a.edge == kAlignRightEdge) {
                     r.right += delta;
-                else
+                    ShiftRow(a.item, delta, local, extent);
+                } else {
                     r.Offset(delta, 0);
+                    ShiftRow(a.item, delta, local, extent);
+                }
                 extent.cx = std::max(extent.cx, r.right);
             }
         }

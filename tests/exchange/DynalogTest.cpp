@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "DialogsFixture.h"
+#include "DialogLook.h"
 #include "FileSizeLimit.h"
 #include "exchange/dynalog/BXFCache.h"
 #include "exchange/dynalog/BXFClassDictionary.h"
@@ -678,6 +679,32 @@ TEST_F(DynalogTest, ThePathsDialogComesBackUntilTheProgramExistsOrTheUserCancels
     EXPECT_FALSE(warned);
     EXPECT_TRUE(warnedAgain);
     EXPECT_EQ(ReadDynalogPaths().program.bytes(), missing);
+}
+
+// Brought back after OK on a program that is not there: the paths as typed, each label beside its field
+// and button, the warning above the buttons.
+TEST_F(DynalogTest, ThePathsDialogAsAUserSeesItWhenTheProgramIsMissing)
+{
+    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
+        s.set(DynalogPathsDialog::kProgramEdit, "C:\\Plan\\Dynaplan.exe");
+        s.set(DynalogPathsDialog::kFolderEdit, "C:\\Plan\\Pool\\").ok();
+    });
+    DialogLook look;
+    ExpectLook(driver(), "DynalogPathsDialog", look);
+    DynalogObjectPanel::RunPathsDialog(false);
+    EXPECT_EQ(R"(
+1 button 458,78,528,100 "OK"
+2 button 534,78,604,100 "Cancel"
+10 picture 8,8,56,56
+11 static 58,8,378,24 "Dynaplan.exe kann nicht gefunden werden!"
+12 static 58,25,130,41 "Programm:"
+13 edit 132,25,532,45 "C:\Plan\Dynaplan.exe"
+14 button 534,25,604,47 "..."
+15 static 58,48,90,64 "BPF:"
+16 edit 132,48,532,68 "C:\Plan\Pool\"
+17 button 534,48,604,70 "..."
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(DynalogTest, AFileThatDoesNotReadAndNoKeptCopyGiveANoteNamingTheFile)

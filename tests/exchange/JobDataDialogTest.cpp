@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "JobDataFixture.h"
 #include "ProfactoFixture.h"
 #include "exchange/JobDataDialog.h"
@@ -138,6 +140,78 @@ TEST_F(JobDataDialogTest, OkStoresWhatIsShownAndCutsTheProjectIdToItsField)
         s.cancel();
     });
     EXPECT_FALSE(ShowJobDataDialog());
+}
+
+// Opened on a drawing's job data, each page as a user sees it: the labels beside the record's values on
+// the first, the positions listed on the second.
+TEST_F(JobDataDialogTest, BothPagesAsAUserSeesThemOnTheDrawingsJobData)
+{
+    SaveSample();
+    std::string details, positions, overlaps;
+    driver().expect("JobDataDialog", [&](ui::Session& s) {
+        details = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+        s.tab(JobDataDialog::kTabControl, 1);
+        positions = ItemLayout(*s.window());
+        overlaps += ItemOverlaps(*s.window());
+        s.cancel();
+    });
+    ShowJobDataDialog();
+    std::string layout = details;
+    EXPECT_EQ(R"(
+1 button 798,500,868,522 "OK"
+2 button 874,500,944,522 "Cancel"
+10 tab 8,8,944,469 entries 2 "Commission"
+  11 group 4,24,932,224 "Commission"
+    100 group 4,24,462,175 "Gruppe Auftrag Links"
+      101 static 8,18,96,34 "Project-ID:"
+      102 edit 122,18,442,38 "K-17"
+      103 static 8,39,72,55 "Project:"
+      104 edit 122,39,442,59 "Huber"
+      105 static 8,60,112,76 "Construction:"
+      106 edit 122,60,442,80 "Kitchen"
+      107 static 8,81,88,97 "In charge:"
+      108 edit 122,81,442,101 "Maier"
+      109 static 8,102,120,118 "Delivery date:"
+      110 edit 122,102,442,122 "24.12.2026"
+      111 static 8,123,88,139 "Week/Year:"
+      112 edit 122,123,170,143 "52"
+      113 static 172,123,180,139 "/"
+      114 edit 182,123,246,143 "2026"
+    120 group 480,24,924,196 "Gruppe Platte Rechts"
+      121 static 8,18,104,34 "Customer-ID:"
+      122 edit 106,18,426,38 "C-9"
+      123 static 8,39,72,55 "Company:"
+      124 edit 106,39,426,59 "Holz AG"
+      125 static 8,60,96,76 "Salutation:"
+      126 edit 106,60,426,80 "Mr"
+      127 static 8,81,96,97 "First name:"
+      128 edit 106,81,426,101 "Franz"
+      129 static 8,102,88,118 "Last name:"
+      130 edit 106,102,426,122 "Huber"
+      131 static 8,123,72,139 "Address:"
+      132 edit 106,123,426,143 "Hauptplatz 1"
+      133 static 8,144,80,160 "ZIP/City:"
+      134 edit 106,144,202,164 "8010"
+      135 edit 228,144,428,164 "Graz"
+  12 group 4,24,876,457 "Items" hidden
+    200 listview 4,24,868,406 rows 3
+    201 button 4,407,74,429 "New"
+    202 button 76,407,146,429 "Delete"
+    203 button 148,407,218,429 "Edit"
+13 button 8,470,96,492 "Import..."
+14 button 98,470,298,492 "Import from profacto..."
+)", "\n" + layout) << layout;
+    // The second page: the same items, the tab and which page is hidden changed.
+    auto swap = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    std::string expected = swap(details, "entries 2 \"Commission\"", "entries 2 \"Items\"");
+    expected = swap(expected, "4,24,932,224 \"Commission\"\n", "4,24,932,224 \"Commission\" hidden\n");
+    expected = swap(expected, "\"Items\" hidden\n", "\"Items\"\n");
+    EXPECT_EQ(expected, positions);
+    EXPECT_EQ("", overlaps);
 }
 
 TEST_F(JobDataDialogTest, NewDeleteAndEditChangeOnlyTheList)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogLook.h"
 #include "JobDataFixture.h"
 #include "exchange/JobDataRowEditDialog.h"
 
@@ -41,6 +42,26 @@ TEST_F(JobDataRowEditDialogTest, OkWaitsForANumberAndCancelKeepsTheGivenTexts)
     EXPECT_FALSE(dialog->Run());
     EXPECT_EQ((std::vector<std::string>{"", "", ""}), Values(*dialog));
     EXPECT_FALSE(std::filesystem::exists(PreferenceFile()));
+}
+
+// Opened on a position: each label beside its field, the fields holding the position's texts.
+TEST_F(JobDataRowEditDialogTest, TheDialogAsAUserSeesItOnAPosition)
+{
+    DialogLook look;
+    ExpectLook(driver(), "JobDataRowEditDialog", look);
+    std::unique_ptr<GenericEditDialogAbstract> dialog(new JobDataRowEditDialog("Edit position", {"7", "2", "Sink"}));
+    dialog->Run();
+    EXPECT_EQ(R"(
+1 button 288,78,358,100 "OK"
+2 button 364,78,434,100 "Cancel"
+3 static 8,8,112,24 "Position no.:"
+4 edit 114,8,434,28 "7"
+5 static 8,29,80,45 "Quantity:"
+6 edit 114,29,434,49 "2"
+7 static 8,50,104,66 "Description:"
+8 edit 114,50,434,70 "Sink"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(JobDataRowEditDialogTest, OkHandsBackTheTypedTextsAndKeepsTheSize)

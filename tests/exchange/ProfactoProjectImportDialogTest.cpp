@@ -1,6 +1,7 @@
 // The ERP project chooser: every project listed with its date in the short form, a row always selected
 // when there is one, the list's own OK acting like the button, Cancel writing nothing.
 
+#include "DialogLook.h"
 #include "JobDataFixture.h"
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoDatabase.h"
@@ -47,6 +48,26 @@ TEST_F(ProfactoProjectImportDialogTest, AnEmptyTableLeavesOkOffAndCancelWritesNo
     EXPECT_FALSE(dialog.Run());
     EXPECT_TRUE(dialog.GetProjectNumber().IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(PreferenceFile()));
+}
+
+// Reopened after a choice: the projects listed, the row chosen before selected, OK allowed.
+TEST_F(ProfactoProjectImportDialogTest, TheDialogAsAUserSeesItAfterAChoice)
+{
+    AddProjects();
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) {
+        s.select(ProfactoProjectImportDialog::kProjectList, 1);
+        s.ok();
+    });
+    ASSERT_TRUE(ProfactoProjectImportDialog().Run());
+    DialogLook look;
+    ExpectLook(driver(), "ProfactoProjectImportDialog", look);
+    ProfactoProjectImportDialog().Run();
+    EXPECT_EQ(R"(
+1 button 766,758,836,780 "OK"
+2 button 842,758,912,780 "Cancel"
+10 listview 8,8,912,750 rows 2
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(ProfactoProjectImportDialogTest, RowsAreListedAndTheListsOwnOkChoosesTheSelectedRow)

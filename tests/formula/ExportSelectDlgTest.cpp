@@ -1,6 +1,7 @@
 // The "Export..." dialog under the callback driver: its defaults, the remembered choices and what OK and
 // Cancel store.
 
+#include "DialogLook.h"
 #include "UiFixture.h"
 
 #include "core/settings/DialogPreferences.h"
@@ -100,6 +101,36 @@ TEST_F(ExportSelectDlgTest, DefaultsRememberedChoicesOkAndCancel)
     });
     ExportSelectDlg dialog(&Host(), 1, 0);
     dialog.DoModal();
+}
+
+// Reopened on remembered choices: the board list ticked, the definition and sort order chosen before.
+TEST_F(ExportSelectDlgTest, TheDialogAsAUserSeesItOnRememberedChoices)
+{
+    driver().expect("ExportSelectDlg", [](Session& s) {
+        s.select(ExportSelectDlg::kDefinitionPopup, "Parts CSV");
+        s.select(ExportSelectDlg::kSortPopup, 1);
+        s.click(ExportSelectDlg::kBoardList);
+        s.ok();
+    });
+    ExportSelectDlg(&Host(), 1, 0).DoModal();
+    DialogLook look;
+    ExpectLook(driver(), "ExportSelectDlg", look);
+    ExportSelectDlg(&Host(), 1, 0).DoModal();
+    EXPECT_EQ(R"(
+6520 static 10,16,91,28 "Export format:"
+7994 combo 94,13,274,33 "Parts CSV" entries 2 "Parts CSV"
+10626 static 10,39,91,51 "Sort by:"
+7996 combo 94,36,274,56 "Part" entries 3 "Part"
+7315 button 10,66,220,81 "Complete list"
+10046 button 10,85,220,100 "Board list" [x]
+7283 button 10,105,220,120 "Unit list"
+6576 group 10,136,274,193 "Description"
+8998 static 19,154,265,180 "Move your pointing device over the controls to display a short help text."
+7997 button 10,205,34,227
+1 button 115,205,190,227 "Export"
+2 button 199,205,274,227 "Cancel"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("6576/8998 ", look.overlaps) << "only the help text, inside its frame";
 }
 
 // The help field follows the pointer over the dialog's controls.

@@ -1,6 +1,7 @@
 // "Objects with Materials...": the filter's kinds, counts and selection over the drawing or the edited
 // group, and the dialog under the callback driver with its settings file.
 
+#include "DialogLook.h"
 #include "UiFixture.h"
 
 #include <algorithm>
@@ -227,6 +228,32 @@ TEST_F(MaterialSelectionTest, DialogShowsCountsKeepsItsTicksAndSelectsTheChoice)
     ShowObjectsWithMaterials();
     EXPECT_TRUE(d().IsSelected(x.frame));
     EXPECT_EQ(stored, ReadFileBytes(Settings()));
+}
+
+// Reopened on the ticks of an earlier run over the drawing: the counts in the choices' labels, the kinds
+// ticked before, the group of kinds to ignore below the choices.
+TEST_F(MaterialSelectionTest, TheDialogAsAUserSeesItOnEarlierTicks)
+{
+    Fill();
+    driver().expect("ShowMaterialsDialog", [](Session& s) { s.check(16).check(18).ok(); });
+    ShowObjectsWithMaterials();
+    SelectAll();
+    DialogLook look;
+    ExpectLook(driver(), "ShowMaterialsDialog", look);
+    ShowObjectsWithMaterials();
+    EXPECT_EQ(R"(
+1 button 766,586,836,608 "Select"
+2 button 842,586,912,608 "Cancel"
+10 group 8,8,308,71
+  11 button 8,18,268,36 "Objects with material (1)     "
+  12 button 8,37,292,55 "Objects without material (3)     " [x]
+15 group 8,72,164,173 "Ignore"
+  16 button 8,18,68,36 "Walls" [x]
+  17 button 8,37,68,55 "Roofs"
+  18 button 8,56,148,74 "Plug-in objects" [x]
+  19 button 8,75,60,93 "Text"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(MaterialSelectionTest, OneObjectShowsTheSingleCountAndNoneTheBareLabel)

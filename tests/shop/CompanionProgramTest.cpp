@@ -231,6 +231,88 @@ TEST_F(CompanionProgramTest, AWholeRunStartsTheProgramKeepsItsWindowInFrontAndRe
     }
 }
 
+// While the companion's window is open, the host window's paints pass (it is not left blank behind it)
+// and its other messages (a click, a key) are dropped; a plain wait passes nothing.
+TEST_F(CompanionProgramTest, TheHostWindowPaintsWhileTheCompanionRunsAndTakesNoInput)
+{
+    InstallStandIn(StandIn("Browser", "<lw><files/></lw>"));
+    struct Case {
+        bool customWait;
+        int paints;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 2}}) {
+        SCOPED_TRACE(c.customWait);
+        env().hostWindowPaints = 0;
+        env().hostWindowMessages = {kWindowMessagePaint, 0x0201, 0x0100,
+                                    kWindowMessagePaint};
+        WriteConfig(Config(std::string("exe=\"x\" cfg=\"p.xml\" wintitle=\"Browser\"") +
+                           (c.customWait ? " customwait=\"yes\"" : "")));
+        EXPECT_EQ(kCompanionNoError, RunCompanionBrowser());
+        EXPECT_EQ(c.paints, env().hostWindowPaints);
+        EXPECT_TRUE(env().hostWindowMessages.empty()) << "the input waiting was dropped";
+    }
+}
+
+// A companion window the system keeps behind the host's: each time the host's window is in front, the
+// window is asked forward every 50 ms for one second, then the wait goes on. On a clock of the test's:
+// the companion's window stays open over two waits.
+TEST_F(CompanionProgramTest, AWindowKeptBehindIsAskedForwardForOneSecondEachTime)
+{
+    class Companion : public IProcessControl {
+    public:
+        ProcessResult Start(const ProcessRequest&) override
+        {
+            ProcessResult r;
+            r.started = true;
+            r.processId = r.threadId = 42;
+            return r;
+        }
+        bool IsRunning(int64_t) override { return waits < 2; }
+        bool WaitForEnd(int64_t, int timeoutMs) override
+        {
+            waits = timeoutMs < 0 ? 2 : waits + 1;
+            return waits >= 2;
+        }
+        std::vector<TopLevelWindow> Windows() override
+        {
+            if (waits >= 2)
+                return {};
+            TopLevelWindow w;
+            w.id = 7;
+            w.processId = w.threadId = 42;
+            w.title = "Browser";
+            return {w};
+        }
+        int waits = 0;
+    };
+    InstallStandIn(StandIn("Browser", "<lw/>"));
+    WriteConfig(Config("exe=\"x\" cfg=\"p.xml\" wintitle=\"Browser\" customwait=\"yes\""));
+    uint32_t now = 5000;
+    std::vector<uint32_t> asked;
+    const std::shared_ptr<IProcessControl> system = env().processControl;
+    env().processControl = std::make_shared<Companion>();
+    env().windowsKeptBehind = {"Browser"};
+    env().tickCount = [&now] { return now; };
+    env().sleeper = [&](int ms) {
+        if (!env().windowRequests.empty() && env().windowRequests.back() == "front Browser refused")
+            asked.push_back(now);
+        now += uint32_t(ms);
+    };
+    RunCompanionBrowser();
+    // The first request comes with the start; then one a step from the host's first wait on.
+    ASSERT_FALSE(asked.empty());
+    std::vector<uint32_t> expected;
+    for (uint32_t t = asked.front(); t < asked.front() + 1000; t += 50)
+        expected.push_back(t);
+    EXPECT_EQ(expected, asked) << asked.size();
+    EXPECT_EQ(size_t(1 + expected.size()),
+              size_t(std::count(env().windowRequests.begin(), env().windowRequests.end(), "front Browser refused")));
+    EXPECT_EQ("front LW Vizivud", env().windowRequests.back());
+    env().processControl = system;
+    env().tickCount = nullptr;
+    env().sleeper = nullptr;
+}
+
 TEST_F(CompanionProgramTest, StartFailuresAnswerTheirCodes)
 {
     WriteConfig(Config("exe=\"x\" cfg=\"p.xml\""));

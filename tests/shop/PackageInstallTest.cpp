@@ -3,6 +3,7 @@
 // report the user sees.
 
 #include "DialogsFixture.h"
+#include "DialogLook.h"
 #include "ShopTestFiles.h"
 
 #include <functional>
@@ -288,6 +289,30 @@ TEST_F(PackageInstallTest, AFailedOrCancelledPackageLeavesEverythingAsItWas)
     EXPECT_THROW(package.InstallContents(installing), DownloadPackageException);
     EXPECT_EQ(5, installing.meter) << "cancelled after the last of the five items";
     EXPECT_EQ(before, Snapshot());
+}
+
+// A run with one package installed and one failed: each list under its picture, the buttons below.
+TEST_F(PackageInstallTest, TheStatusDialogAsAUserSeesIt)
+{
+    const fs::path good = Archive("Hinges.zip", SamplePackage());
+    const fs::path broken = Archive("Broken.zip", {});
+    WriteFileBytes(broken, "no zip at all");
+    DownloadPackageList& list = Install({good, broken});
+    DialogLook look;
+    ExpectLook(driver(), "ShopDownloadResultDialog", look, true);
+    ReportDownloadResult(list);
+    EXPECT_EQ(R"(
+1 button 644,510,714,532 "OK"
+17 group 8,8,714,254
+  10 picture 8,18,56,66
+  15 static 58,19,626,35 "The following products have been successfully downloaded and installed:"
+  12 listview 58,36,698,238 rows 1
+18 group 8,255,714,502
+  11 picture 8,18,56,66
+  13 listview 58,18,698,220 rows 1
+  14 static 8,223,432,239 "Failed Downloads will be re-downloaded the next time."
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(PackageInstallTest, AFailureCancelsTheRestOfTheRunAndTheStatusDialogListsEveryPackage)

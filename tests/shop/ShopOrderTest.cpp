@@ -2,6 +2,7 @@
 // download history, the reply document, the terms, the login and the order run with its packages.
 
 #include "DialogsFixture.h"
+#include "DialogLook.h"
 #include "LoopbackHttpServer.h"
 #include "ShopTestFiles.h"
 
@@ -504,6 +505,60 @@ TEST_F(ShopOrderTest, TermsAreAskedOncePerVersion)
     EXPECT_TRUE(AcceptShopTerms(TXString(Url("/none.txt")), "x"));
 }
 
+// The terms as the shop serves them, Accept waiting for the box.
+TEST_F(ShopOrderTest, TheTermsDialogAsAUserSeesIt)
+{
+    server.Set("/terms.txt", Ok("The terms.\nSecond line."));
+    DialogLook look;
+    ExpectLook(driver(), "ShopLicenseDialog", look);
+    EXPECT_FALSE(AcceptShopTerms(TXString(Url("/terms.txt")), TXString(Md5("The terms.\nSecond line."))));
+    EXPECT_EQ(R"(
+1 button 460,435,530,457 "Accept" disabled
+2 button 536,435,648,457 "Don't accept"
+10 edit 8,8,648,408 "The terms.
+Second line."
+11 button 8,409,372,427 "I accept the terms of the license agreement"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
+}
+
+// Both logins as a user sees them on a stored account: the address filled in, the redownload offered.
+TEST_F(ShopOrderTest, TheLoginDialogsAsAUserSeesThemOnAStoredAccount)
+{
+    SetShopUser("anna@example.org");
+    SetShopPasswordHash("digest");
+    WritePreferenceFile("ShopAuthenticate.txt", "RememberPassword:1\r\n");
+    DialogLook look;
+    ExpectLook(driver(), "ShopAuthenticateDialog", look);
+    ShopAuthenticateDialog().Run();
+    EXPECT_EQ(R"(
+1 button 266,97,336,119 "OK"
+2 button 342,97,412,119 "Cancel"
+5 static 8,8,64,24 "E-Mail:"
+6 edit 82,8,322,28 "anna@example.org"
+7 static 8,29,80,45 "Password:"
+8 edit 82,29,322,49 "********"
+12 button 8,50,164,68 "Remember password" [x]
+13 button 8,71,412,89 "Re-download products already purchased from shop"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
+
+    ExpectLook(driver(), "ShopAuthenticateDialog2", look);
+    EXPECT_FALSE(LoginAndLoadShopOrders());
+    EXPECT_EQ(R"(
+1 button 122,150,197,172 "OK"
+2 button 206,150,281,172 "Cancel"
+4244 static 10,15,79,28 "E-Mail:"
+7821 edit 84,11,281,31 "anna@example.org"
+4245 static 10,41,79,54 "Password:"
+7822 edit 84,37,281,57 "********"
+4246 static 84,63,267,76 "Forgot Password?"
+7080 button 84,85,267,101 "Remember password" [x]
+7081 button 10,120,280,136 "Re-download products already purchased from shop"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
+}
+
 TEST_F(ShopOrderTest, AWrongPasswordShowsTheErrorAndTheLoginAgain)
 {
     server.Set("/ordersgf3.php", Ok(Reply({}, Md5("R1ghtPw"))));
@@ -591,6 +646,37 @@ TEST_F(ShopOrderTest, AnOrderReplyThatDoesNotReadIsToldAsSuchNotAsAWrongPassword
     });
     driver().expect("ShopAuthenticateDialog2", [](Session& s) { s.cancel(); });
     LoginAndLoadShopOrders();
+}
+
+// OK follows what is typed: an address and a password typed allow it, the placeholder is no password.
+TEST_F(ShopOrderTest, TheLayoutLoginsOKFollowsTheTypedFields)
+{
+    struct Step {
+        int field;
+        const char* text;
+        bool ok;
+    };
+    const Step steps[] = {
+        {ShopAuthenticateDialog::kEmail, "anna@example.org", false},
+        {ShopAuthenticateDialog::kPassword, "********", false},
+        {ShopAuthenticateDialog::kPassword, "T0pSecret", true},
+        {ShopAuthenticateDialog::kEmail, "", false},
+        {ShopAuthenticateDialog::kEmail, "a", true},
+    };
+    std::vector<std::string> seen, expected;
+    driver().expect("ShopAuthenticateDialog", [&](Session& s) {
+        seen.push_back(std::string("open ") + (s.enabled(1) ? "OK" : "no OK"));
+        for (const Step& step : steps) {
+            s.set(step.field, step.text);
+            seen.push_back(std::string(step.text) + (s.enabled(1) ? " OK" : " no OK"));
+        }
+        s.cancel();
+    });
+    ShopAuthenticateDialog().Run();
+    expected.push_back("open no OK");
+    for (const Step& step : steps)
+        expected.push_back(std::string(step.text) + (step.ok ? " OK" : " no OK"));
+    EXPECT_EQ(expected, seen);
 }
 
 TEST_F(ShopOrderTest, TheLayoutLoginRemembersOnlyWithRememberOn)

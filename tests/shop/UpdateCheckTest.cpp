@@ -2,6 +2,7 @@
 // downloads, against a shop and an update server on the loopback address.
 
 #include "DialogsFixture.h"
+#include "DialogLook.h"
 #include "LoopbackHttpServer.h"
 
 #include "database/tables/KeyValueStore.h"
@@ -228,6 +229,28 @@ TEST_F(UpdateCheckTest, ThePreferencesDialogStoresWhatChanged)
     });
     EXPECT_FALSE(RunShopUpdatePreferencesDialog());
     EXPECT_EQ("1", Value("checkforupdatesactive"));
+}
+
+// Opened on stored preferences other than the defaults: the check off, its frequency shown disabled.
+TEST_F(UpdateCheckTest, ThePreferencesDialogAsAUserSeesItOnStoredPreferences)
+{
+    SetUpdateFrequency(4);
+    driver().expect("ShopUpdatePreferencesDialog", [](Session& s) {
+        s.check(ShopUpdatePreferencesDialog::kActive, 0);
+        s.ok();
+    });
+    ASSERT_TRUE(RunShopUpdatePreferencesDialog());
+    DialogLook look;
+    ExpectLook(driver(), "ShopUpdatePreferencesDialog", look);
+    RunShopUpdatePreferencesDialog();
+    EXPECT_EQ(R"(
+1 button 235,57,305,79 "OK"
+2 button 311,57,381,79 "Cancel"
+10 button 8,8,164,26 "Check for Updates"
+11 combo 11,27,291,47 entries 5 "Monthly" disabled
+12 button 293,27,381,49 "Check now"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(UpdateCheckTest, CheckNowWithTheServerUnreachable)

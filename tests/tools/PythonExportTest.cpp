@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "DialogLook.h"
 #include "UiFixture.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
@@ -145,6 +146,28 @@ TEST_F(PythonExportTest, TheChosenScriptRunsFromItsFolderAndTheChoiceIsRemembere
     EXPECT_EQ("xa", shown.bytes());
     EXPECT_EQ(prefs, ReadFileBytes(preferences()));
     EXPECT_EQ(1u, host().pythonScripts().calls.size());
+}
+
+// Reopened after a run chose a script: the label beside the list, which holds every script and shows
+// the one chosen before.
+TEST_F(PythonExportTest, TheChooserAsAUserSeesItAfterAChoice)
+{
+    WriteScripts();
+    driver().expect("PythonScriptChooserDialog", [&](Session& s) {
+        s.select(D::kScripts, TXString("xa"));
+        s.ok();
+    });
+    ASSERT_EQ(1, RunPythonExportCommand());
+    DialogLook look;
+    ExpectLook(driver(), "PythonScriptChooserDialog", look);
+    RunPythonExportCommand();
+    EXPECT_EQ(R"(
+1 button 336,36,406,58 "Choose"
+2 button 412,36,482,58 "Cancel"
+5 static 8,8,160,24 "Choose export type:"
+6 combo 162,8,482,28 entries 4 "xa"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(PythonExportTest, NoScriptToRunAlertsOnlyWhenThePythonInterfaceIsThere)

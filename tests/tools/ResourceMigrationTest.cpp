@@ -407,6 +407,39 @@ TEST_F(MigrationTest, AMissingSourceFileUnderBothNamesEndsTheRunWith51)
     EXPECT_TRUE(Contains(lines.GetAt(lines.GetSize() - 1).bytes(), "Copying file <")) << "no Throwing Exception line";
 }
 
+// A 2008 installation kept its NC files loose in the resource folder; the new one holds them under
+// Camlinker, the part origins under their plural name.
+TEST_F(MigrationTest, The2008NcFilesMoveUnderCamlinkerUnderTheirNewNames)
+{
+    WriteFileBytes(source("2008") / "PartOrigin.txt", "origin 2008\r\n");
+    WriteFileBytes(source("2008") / "PartOrigins" / "Door.txt", "door origin\r\n");
+    WriteFileBytes(source("2008") / "NC Makros" / "drill.txt", "macro\r\n");
+    WriteFileBytes(source("2008") / "NC Deririd" / "machine.txt", "nc\r\n");
+    WriteFileBytes(source("2008") / "NC Export" / "Boards.txt", "export\r\n");
+    WriteFileBytes(source("2008") / "NC Filenames.txt", "names\r\n");
+    // The new installation's own Camlinker folder, as its setup made it.
+    const fs::path camlinker = data() / "Camlinker";
+    WriteFileBytes(camlinker / "PartOrigins.txt", "new default\r\n");
+    LWResources2008Migrator migrator;
+    migrator.SetSourceFolder(NativePath::FolderFromNative(source("2008").string()));
+    migrator.MigrateCamlinker();
+    struct Case {
+        fs::path file;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {camlinker / "PartOrigins.txt", "origin 2008\r\n"},
+        {camlinker / "PartOrigins" / "Door.txt", "door origin\r\n"},
+        {camlinker / "NC Makros" / "drill.txt", "macro\r\n"},
+        {camlinker / "NC Export" / "Boards.txt", "export\r\n"},
+        {camlinker / "NC Export" / "NC Filenames" / "NC Filenames.txt", "names\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.bytes, fs::exists(c.file) ? ReadFileBytes(c.file) : "<missing>") << c.file;
+    EXPECT_FALSE(fs::exists(camlinker / "NC Deririd")) << "the old machine definitions are not carried over";
+    EXPECT_FALSE(fs::exists(camlinker / "PartOrigin.txt"));
+}
+
 TEST_F(MigrationTest, MaterialFilesOf2008GainTheirNewColumns)
 {
     ColumnDefaults edges{{"Texture", "Width"}, {"None", "0"}};

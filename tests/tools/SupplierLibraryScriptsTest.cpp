@@ -18,6 +18,7 @@
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+#include "DialogLook.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
@@ -378,6 +379,41 @@ TEST_F(ResourceConverterTest, TickedScriptsRunInItemOrderAndCancelRunsNone)
     driver().expect("ResourceConverterDialog", [](ui::Session& s) { s.check(28, 1); s.ok(); });
     RunResourceConverter();
     EXPECT_TRUE(HasCuttingListRecord(group));
+}
+
+// One box a script, in the order they run; the collection's box is named by the settings.
+TEST_F(ResourceConverterTest, TheDialogAsAUserSeesItWithTheSettingsCollection)
+{
+    WriteFileBytes(NativePath::ToNative(SupplierScriptSettings::Load().File("Maintenance.txt")),
+                   "CollectionWord:Serie\r\nDeleteCollectionLabel:Remove the Serie symbols\r\n");
+    DialogLook look;
+    ExpectLook(driver(), "ResourceConverterDialog", look);
+    RunResourceConverter();
+    EXPECT_EQ(R"pin(
+1 button 266,395,336,417 "OK"
+2 button 342,395,412,417 "Cancel"
+10 button 8,8,220,26 "List None Generic Solids"
+11 button 8,27,348,45 "Convert Nurbs Curves into Generic Solids"
+12 button 8,46,412,64 "Remove Symbol Definitions and set correct colors"
+13 button 8,65,364,83 "List Symbols containing Symbol Definitions"
+14 button 8,84,220,102 "Remove the Serie symbols"
+15 button 8,103,204,121 "List all valid symbols"
+16 button 8,122,196,140 "Remove listed symbols"
+17 button 8,141,260,159 "Replace underscores with dots"
+18 button 8,160,268,178 "Set symbol colors (grey/white)"
+19 button 8,179,196,197 "Group symbol geometry"
+20 button 8,198,148,216 "Texture symbols"
+21 button 8,217,148,235 "GetSymbolColors"
+22 button 8,236,148,254 "Create Loci row"
+23 button 8,255,332,273 "Split Handles and move to new document"
+24 button 8,274,228,292 "Merge seperated documents"
+25 button 8,293,252,311 "Remove Loci row from symbols"
+26 button 8,312,372,330 "List handles where no symbols are available"
+27 button 8,331,220,349 "Duplicate listed symbols"
+28 button 8,350,292,368 "Assign cuttinglistinfo to handles"
+29 button 8,369,204,387 "Delete cuttinglistinfo"
+)pin", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 }  // namespace

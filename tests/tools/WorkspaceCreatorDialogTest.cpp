@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DialogLook.h"
 #include "UiFixture.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
@@ -78,6 +79,40 @@ TEST_F(WorkspaceCreatorDialogTest, OKWaitsForBothChoicesAndTheNextRunShowsThem)
     RunWorkspaceCreatorCommand();
     EXPECT_EQ(prefs, ReadFileBytes(preferences())) << "Cancel writes nothing";
     EXPECT_EQ(1u, host().workspaces().saved.size());
+}
+
+// Reopened on the choices of an earlier run: each label beside its field and button, the fields showing
+// the chosen template and icon folder.
+TEST_F(WorkspaceCreatorDialogTest, TheDialogAsAUserSeesItAfterAnEarlierRun)
+{
+    driver().expect("LWWorkspaceCreatorDialog", [&](Session& s) {
+        s.click(D::kTemplateButton);
+        s.click(D::kPNGButton);
+        s.ok();
+    });
+    driver().expectFile("Template.xml");
+    driver().expectFolder("Icons");
+    ASSERT_EQ(1, RunWorkspaceCreatorCommand());
+    DialogLook look;
+    ExpectLook(driver(), "LWWorkspaceCreatorDialog", look);
+    RunWorkspaceCreatorCommand();
+    const std::string user = NativePath::FromNative(userDir().string()).bytes();
+    for (size_t at = look.layout.find(user); at != std::string::npos; at = look.layout.find(user))
+        look.layout.replace(at, user.size(), "<user>");
+    EXPECT_EQ(R"(
+1 button 708,586,836,608 "Edit Workspace"
+2 button 842,586,912,608 "Cancel"
+10 static 8,8,136,24 "Workspace Folder"
+11 edit 138,8,538,108 "<user>\Workspaces\" disabled
+12 button 540,8,740,30 "Choose Workspace Folder" disabled
+13 static 8,109,144,125 "XML Template File"
+14 edit 146,109,546,209 "<user>\Template.xml"
+15 button 548,109,756,131 "Choose XML Template File"
+16 static 8,210,88,226 "PNG Folder"
+17 edit 90,210,490,310 "<user>\Icons\"
+18 button 492,210,644,232 "Choose PNG Folder"
+)", "\n" + look.layout) << look.layout;
+    EXPECT_EQ("", look.overlaps);
 }
 
 TEST_F(WorkspaceCreatorDialogTest, ATemplateThatDoesNotReadIsNoSuccess)

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "HostFixture.h"
+#include "../worktop/WorktopTypeFixture.h"
+#include "core/files/ProgramFolders.h"
+#include "host/document/HostDrawing.h"
+#include "tools/MaintenanceCommands.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/NativePath.h"
 #include "tools/WorktopRegressionTest.h"
@@ -79,6 +83,43 @@ TEST_F(WorktopSampleComparisonTest, TheReportNamesTheDifferingDumpsByTheirFileNa
     EXPECT_FALSE(std::filesystem::exists(cases / "Export" / "Create 1.txt")) << "a matching dump goes";
     EXPECT_TRUE(std::filesystem::exists(cases / "Export" / "Edit Add 2.txt"));
     EXPECT_TRUE(std::filesystem::exists(cases / "Export" / "Plan.txt")) << "no test layer, no comparison";
+}
+
+// The maintenance command over the drawing's layers: on an "Edit Add" layer the host's add-surface
+// command joins the layer's worktop and the rectangle over its right end, and the worktop's dump is the
+// joined one, whatever the command leaves selected; a layer naming no test is left alone.
+TEST_F(WorktopSampleComparisonTest, AnEditAddLayersWorktopIsDumpedAfterTheHostJoinedTheSurfaces)
+{
+    hostdoc::HostDrawing& d = host().drawing();
+    RegisterWorktopType(d);
+    for (const bool clearsSelection : {false, true}) {
+        SCOPED_TRACE(clearsSelection);
+        ResetProgramFolders();
+        host().application().commandsRun.clear();
+        host().application().combineSurfaces = [&d, clearsSelection](bool clip) {
+            const int32_t result = d.CombineSelectedSurfaces(clip);
+            if (clearsSelection)
+                d.DeselectAll();
+            return result;
+        };
+        const std::string suffix = clearsSelection ? " 2" : " 1";
+        Host().Classes().SetActiveLayer(Host().Classes().CreateLayer(TXString("Plan" + suffix)));
+        NewTestWorktop(d, {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, true);
+        Host().Classes().SetActiveLayer(Host().Classes().CreateLayer(TXString("Edit Add" + suffix)));
+        NewTestWorktop(d, {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, true);
+        d.CreateRectangle(WorldRect(600, 900, 0, 1400));
+        EXPECT_EQ(0, WorktopTestsCommand());
+        ASSERT_FALSE(host().application().commandsRun.empty());
+        EXPECT_EQ(kAddSurfaceCommand, host().application().commandsRun.back().bytes());
+        const std::filesystem::path exports = NativePath::ToNative(WorktopTestCaseFolder() + "Export\\");
+        EXPECT_FALSE(std::filesystem::exists(exports / ("Plan" + suffix + ".txt")));
+        const std::filesystem::path dump = exports / ("Edit Add" + suffix + ".txt");
+        ASSERT_TRUE(std::filesystem::exists(dump));
+        const std::string text = ReadFileBytes(dump);
+        EXPECT_NE(std::string::npos, text.find("Pathvertex: X=1400.00, Y=0.00, Z=")) << text;
+        EXPECT_EQ(std::string::npos, text.find("X=1000.00")) << text;
+        ReleaseProgramFolders();
+    }
 }
 
 }  // namespace
