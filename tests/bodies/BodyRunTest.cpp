@@ -289,6 +289,66 @@ TEST_F(BodyRunTest, BentGuideEdgeGivesOneBodyPerSegment)
     }
 }
 
+// A space whose top rises at 45 degrees to x 100, then runs level: a top board in two pieces.
+BoxBody SpaceBentOnce()
+{
+    BoxBody b = MakeBox(0, 500, 0, 700, 0, 400);
+    const double h = std::sqrt(0.5);
+    EdgeLine3D top(WorldPt3(0, 700, 0), WorldPt3(100, 800, 0));
+    top.AppendSegment(Segment3D(WorldPt3(100, 800, 0), WorldPt3(500, 800, 0)), false);
+    top.SetNormalY(0, WorldPt3(h, -h, 0));
+    top.SetNormalY(1, WorldPt3(0, -1, 0));
+    for (int i = 0; i < 2; ++i)
+        top.SetNormalZ(i, WorldPt3(0, 0, 1));
+    EdgeLine3D back = top;
+    back.Translate(2, 400);
+    for (int i = 0; i < 2; ++i)
+        back.SetNormalZ(i, WorldPt3(0, 0, -1));
+    b.SetEdgeLine0(top);
+    b.SetEdgeLine4(back);
+    return b;
+}
+
+TEST_F(BodyRunTest, EachPieceTakesItsJointsCodesAndTheListedWidthFollows)
+{
+    // The secondary codes in pairs, a pair a joint: the first of a pair ends the piece before the bend, the
+    // second starts the piece after it. The run's own start and end ('P') stay on the outer pieces' far ends.
+    const double s = 19 * std::sqrt(2.0);  // how far the first piece's inner line lies below its outer one
+    struct Case {
+        const char* what;
+        bool bentTwice;
+        int32_t secondary[4];
+        int32_t codes[3][2];  // each piece's start and end
+        double widths[2];     // the pieces' listed widths (the space bent once)
+    };
+    const Case cases[] = {
+        {"past, then between", false, {'P', 'I', 'M', 'M'}, {{'P', 'P'}, {'I', 'P'}},
+         {200 / std::sqrt(2.0) + 38, 419 - s}},
+        {"between, then past", false, {'I', 'P', 'M', 'M'}, {{'P', 'I'}, {'P', 'P'}},
+         {(162 + s) / std::sqrt(2.0) + 19, 419}},
+        {"bent twice", true, {'P', 'I', 'M', 'I'}, {{'P', 'P'}, {'I', 'M'}, {'I', 'P'}}, {}},
+        {"bent twice, the other way", true, {'I', 'M', 'P', 'M'}, {{'P', 'I'}, {'M', 'P'}, {'M', 'P'}}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SideCodes codes('P');
+        for (int i = 0; i < 4; ++i)
+            codes.SetSecondaryCode(i, k.secondary[i]);
+        const auto run = Run(1, k.bentTwice ? BentSpace() : SpaceBentOnce(), codes, 0);
+        const int n = k.bentTwice ? 3 : 2;
+        ASSERT_EQ(run->GetBodyCount(), n);
+        for (int i = 0; i < n; ++i) {
+            const SideCodes piece = run->GetPieceSideCodes(i + 1);
+            EXPECT_EQ(char(piece.GetMappedCode(1, 1, 2)), char(k.codes[i][0])) << "piece " << i + 1;
+            EXPECT_EQ(char(piece.GetMappedCode(1, 1, 3)), char(k.codes[i][1])) << "piece " << i + 1;
+        }
+        // The width the cutting list gives each piece: from its farthest corner to its farthest corner.
+        if (!k.bentTwice)
+            for (int i = 0; i < n; ++i)
+                EXPECT_NEAR(run->GetPieceDimensions(i)->width, k.widths[i], 1e-6) << "piece " << i + 1;
+    }
+}
+
 TEST_F(BodyRunTest, EndCodesSquareTheFirstPiece)
 {
     // A mitred start ('M'): the outer edge starts at x 0, the inner one at x 18. The end codes of the

@@ -476,6 +476,9 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
         {"a corner unit cut on the diagonal keeps its codes by direction",
          {{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 0}}, {L, B, R, F, F}, true},
         {"a rectangle", {{0, 0}, {0, 560}, {800, 560}, {800, 0}}, {L, B, R, F}, true},
+        {"a right end slanted so far that its direction calls it a back: three sides by direction, the recess "
+         "gives the fourth",
+         {{0, 0}, {0, 900}, {900, 900}, {1300, 600}, {600, 500}}, {L, B, R, F, F}, true},
         {"a recess in the middle of the front leaves its ends at the front: split by direction",
          {{0, 0}, {0, 600}, {1200, 600}, {1200, 0}, {900, 0}, {900, 200}, {300, 200}, {300, 0}},
          {L, B, R, F, L, F, R, F}, false},
@@ -510,6 +513,27 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
     ell.SetAllSideCodes(kSideFront);
     EXPECT_EQ(0, ell.FindSplitSide()) << "one side all round is one run";
     EXPECT_FALSE(ell.HasBuildableSideRuns()) << "but six front edges and one side make no unit";
+
+    // The codes alone: at least four sides, each in one run of at most three edges, and every edge named.
+    const struct {
+        std::vector<int32_t> codes;
+        bool buildable;
+    } runs[] = {
+        {{L, B, R, F}, true},           {{L, B, R, F, L}, true},     {{L, B, B, B, R, F}, true},
+        {{L, B, F}, false},             {{L, B, B, F, F}, false},    {{F, F, F}, false},
+        {{L, B, B, B, B, R, F}, false}, {{L, B, L, R, F}, false},    {{L, B, R, F, kSideNone}, false},
+    };
+    for (const auto& k : runs) {
+        Extended2DPoly o;
+        const double step = 2 * M_PI / double(k.codes.size());
+        const auto corner = [step](size_t i) {
+            return WorldPt(500 * std::cos(-step * double(i)), 500 * std::sin(-step * double(i)));
+        };
+        for (size_t i = 0; i < k.codes.size(); ++i)
+            o.AppendEdge(corner(i), corner(i + 1), k.codes[i]);
+        o.SetKind(0);
+        EXPECT_EQ(k.buildable, o.HasBuildableSideRuns()) << ::testing::PrintToString(k.codes);
+    }
 }
 
 // A corner is oblique when either side meeting the back (the top of a front view) slants, one alone
