@@ -21,6 +21,8 @@ HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
     v.plinthHeight = unit.GetPlinthHeight();
     v.hasPlinthHoleRow = unit.HasPlinthHoleRow();
     v.sidesToFloor = unit.HasSidesToBottom();
+    // Outline kind 0 is a polygon seen from the top; the others are views from the front, the sides and the back.
+    v.outlineHoldsPlinth = unit.GetPolygonKind() == 2 && unit.GetOutlineKind() != 0;
     v.hasBack = unit.HasBack();
     v.backKind = unit.GetBackKind();
     v.backThickness = unit.GetBackThickness();
