@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UnitFixture.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/records/HoleRowValues.h"
 #include "model/unit/CabinetUnit.h"
 
@@ -70,7 +71,12 @@ TEST_F(HoleRowValuesTest, APolygonSeenFromTheFrontOrASideHoldsThePlinth)
         unit.SetPlinthHeight(100);
         unit.SetHasPlinthHoleRow(false);
         unit.SetPolygonKind(c.polygonKind);
-        unit.SetOutlineKind(c.outlineKind);
+        // The polygon the unit is built from; the unit's own outline is its front view whatever it was.
+        Extended2DPoly polygon;
+        polygon.SetRectangle(600, 720, c.outlineKind);
+        polygon.SetKind(c.outlineKind);
+        unit.SaveOutline(&polygon);
+        unit.SetOutlineKind(1);
         EXPECT_EQ(c.holds, GetHoleRowUnitValues(unit).outlineHoldsPlinth) << c.polygonKind << "/" << c.outlineKind;
         EXPECT_DOUBLE_EQ(c.origin, RowGridOrigin(unit)) << c.polygonKind << "/" << c.outlineKind;
     }
