@@ -169,6 +169,20 @@ TEST_F(TraverseBuilderTest, TheEndEdgesAndTheirAngleAreKept)
         ASSERT_EQ(1, first.GetSegmentCount());
         ASSERT_EQ(1, firstRight.GetSegmentCount());
         EXPECT_LT(first.GetStartPoint().x, firstRight.GetStartPoint().x) << slot;
+        // The ends' edges run along the top's depth (the back stretcher's 60 at the back), 701 up, on the
+        // side's outer face and, the second, on its inner one.
+        const double front = slot == 0 ? 0 : 500;
+        const struct {
+            const EdgeLine3D& edge;
+            double x;
+        } ends[] = {{first, 0}, {second, 19}, {firstRight, 600}, {secondRight, 581}};
+        for (const auto& e : ends) {
+            EXPECT_EQ(e.x, e.edge.GetStartPoint().x) << slot;
+            for (const WorldPt3& p : {e.edge.GetStartPoint(), e.edge.GetEndPoint()})
+                EXPECT_EQ(701, p.y) << slot;
+            EXPECT_EQ(front, e.edge.GetStartPoint().z) << slot << " at " << e.x;
+            EXPECT_EQ(560, e.edge.GetEndPoint().z) << slot << " at " << e.x;
+        }
         EXPECT_NE(first.GetStartPoint().x, second.GetStartPoint().x) << "the side's thickness lies between";
         EXPECT_EQ(0, builder.GetInnerJointCount());
         EXPECT_NE(nullptr, builder.GetPart(true, slot));
