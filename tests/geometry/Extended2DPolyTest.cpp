@@ -416,6 +416,14 @@ TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
     ExpectPt(moved.GetOrigin(), 5, 7);
     EXPECT_EQ(moved.GetWidth(), 20);
     ExpectPt(moved.GetStartPoint(2), 20, 10);
+    // Moved to the origin by its least x and y, each alone (a corner on one axis moves along the other).
+    for (const WorldPt corner : {WorldPt(1, 0), WorldPt(0, 1), WorldPt(-3, 0), WorldPt(2, -4)}) {
+        Extended2DPoly o = Outline({corner, {corner.x, corner.y + 10}, {corner.x + 20, corner.y + 10}, {corner.x + 20, corner.y}},
+                                   {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+        o.TranslateToOrigin();
+        ExpectPt(o.GetStartPoint(0), 0, 0);
+        ExpectPt(o.GetStartPoint(2), 20, 10);
+    }
 
     Extended2DPoly mirror(600, 400, 1);
     mirror.SetStartPoint(1, WorldPt(0, 400));
@@ -620,6 +628,29 @@ TEST(Extended2DPolyPlacement, CornerAndShapeTests)
     split.ComputeEdgeNormals();
     EXPECT_TRUE(split.HasObliqueCorners());
     EXPECT_GT(split.GetSlantCosine(), 0.0);
+    // The cosine between the right and the left side, the edges at the front's ends, from whichever edge
+    // the outline starts: 1 for parallel sides; a right side slanted 3 in 4 (the left square) gives 0.8.
+    const int32_t L = kSideLeft, B = kSideBack, R = kSideRight, F = kSideFront;
+    const struct {
+        std::vector<WorldPt> corners;
+        std::vector<int32_t> codes;
+        double cosine;
+    } slants[] = {
+        {{{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {L, B, R, F}, 1},
+        {{{0, 500}, {800, 500}, {800, 0}, {0, 0}}, {B, R, F, L}, 1},
+        {{{800, 500}, {800, 0}, {0, 0}, {0, 500}}, {R, F, L, B}, 1},
+        {{{800, 0}, {0, 0}, {0, 500}, {800, 500}}, {F, L, B, R}, 1},
+        {{{0, 400}, {800, 400}, {1100, 0}, {0, 0}}, {B, R, F, L}, 0.8},
+        {{{1100, 0}, {0, 0}, {0, 400}, {800, 400}}, {F, L, B, R}, 0.8},
+        {{{0, 0}, {0, 500}, {800, 500}}, {L, B, R}, 0},
+    };
+    for (const auto& k : slants) {
+        Extended2DPoly o;
+        for (size_t i = 0; i < k.corners.size(); ++i)
+            o.AppendEdge(k.corners[i], k.corners[(i + 1) % k.corners.size()], k.codes[i]);
+        o.SetKind(0);
+        EXPECT_NEAR(k.cosine, o.GetSlantCosine(), 1e-9) << ::testing::PrintToString(k.codes);
+    }
 
     Extended2DPoly trapezoid = Outline({{0, 0}, {100, 100}, {200, 100}, {300, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_FALSE(trapezoid.IsRectangular());
