@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BodyFixtures.h"
 #include "HostFixture.h"
@@ -226,27 +227,33 @@ TEST_F(BodyRunTest, FacesThatAreNoRimFaceBuildNothing)
     }
 }
 
-// A space whose top is bent in three: up at 45 degrees, level, down at 45 degrees.
-BoxBody BentSpace()
+// The space 500 x 700 x 400 with its top (and the top's back edge) running through the points, each segment
+// with its inward normal.
+BoxBody SpaceUnderTop(const std::vector<WorldPt3>& points, const std::vector<WorldPt3>& normals)
 {
     BoxBody b = MakeBox(0, 500, 0, 700, 0, 400);
-    const double h = std::sqrt(0.5);
-    const WorldPt3 pts[4] = {WorldPt3(0, 700, 0), WorldPt3(100, 800, 0), WorldPt3(400, 800, 0), WorldPt3(500, 700, 0)};
-    const WorldPt3 normals[3] = {WorldPt3(h, -h, 0), WorldPt3(0, -1, 0), WorldPt3(-h, -h, 0)};
-    EdgeLine3D top(pts[0], pts[1]);
-    for (int i = 1; i < 3; ++i)
-        top.AppendSegment(Segment3D(pts[i], pts[i + 1]), false);
-    for (int i = 0; i < 3; ++i) {
-        top.SetNormalY(i, normals[i]);
+    EdgeLine3D top(points[0], points[1]);
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        top.AppendSegment(Segment3D(points[i], points[i + 1]), false);
+    for (int i = 0; i < int(normals.size()); ++i) {
+        top.SetNormalY(i, normals[size_t(i)]);
         top.SetNormalZ(i, WorldPt3(0, 0, 1));
     }
     EdgeLine3D back = top;
     back.Translate(2, 400);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(normals.size()); ++i)
         back.SetNormalZ(i, WorldPt3(0, 0, -1));
     b.SetEdgeLine0(top);
     b.SetEdgeLine4(back);
     return b;
+}
+
+// A space whose top is bent in three: up at 45 degrees, level, down at 45 degrees.
+BoxBody BentSpace()
+{
+    const double h = std::sqrt(0.5);
+    return SpaceUnderTop({WorldPt3(0, 700, 0), WorldPt3(100, 800, 0), WorldPt3(400, 800, 0), WorldPt3(500, 700, 0)},
+                         {WorldPt3(h, -h, 0), WorldPt3(0, -1, 0), WorldPt3(-h, -h, 0)});
 }
 
 TEST_F(BodyRunTest, BentGuideEdgeGivesOneBodyPerSegment)
@@ -292,21 +299,9 @@ TEST_F(BodyRunTest, BentGuideEdgeGivesOneBodyPerSegment)
 // A space whose top rises at 45 degrees to x 100, then runs level: a top board in two pieces.
 BoxBody SpaceBentOnce()
 {
-    BoxBody b = MakeBox(0, 500, 0, 700, 0, 400);
     const double h = std::sqrt(0.5);
-    EdgeLine3D top(WorldPt3(0, 700, 0), WorldPt3(100, 800, 0));
-    top.AppendSegment(Segment3D(WorldPt3(100, 800, 0), WorldPt3(500, 800, 0)), false);
-    top.SetNormalY(0, WorldPt3(h, -h, 0));
-    top.SetNormalY(1, WorldPt3(0, -1, 0));
-    for (int i = 0; i < 2; ++i)
-        top.SetNormalZ(i, WorldPt3(0, 0, 1));
-    EdgeLine3D back = top;
-    back.Translate(2, 400);
-    for (int i = 0; i < 2; ++i)
-        back.SetNormalZ(i, WorldPt3(0, 0, -1));
-    b.SetEdgeLine0(top);
-    b.SetEdgeLine4(back);
-    return b;
+    return SpaceUnderTop({WorldPt3(0, 700, 0), WorldPt3(100, 800, 0), WorldPt3(500, 800, 0)},
+                         {WorldPt3(h, -h, 0), WorldPt3(0, -1, 0)});
 }
 
 TEST_F(BodyRunTest, EachPieceTakesItsJointsCodesAndTheListedWidthFollows)
