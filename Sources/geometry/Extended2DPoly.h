@@ -194,7 +194,6 @@ public:
     void TranslateToOrigin();
     void TranslateToXZero();
     void MirrorX();
-    void MirrorIfPending();
     void ResolvePendingKind();
     void MirrorHorizontally();
     void ScaleTo(double width, double depth);

@@ -89,12 +89,6 @@ void Extended2DPoly::MirrorX()
     TranslateToOrigin();
 }
 
-void Extended2DPoly::MirrorIfPending()
-{
-    if (fDeclaredKind == 3 || fDeclaredKind == 4)
-        MirrorX();
-}
-
 void Extended2DPoly::ResolvePendingKind()
 {
     fDeclaredKind = fKind;

@@ -43,8 +43,9 @@ double HoleRowBuilder::GetRowStartHeight() const
     if (fUnit.polygonKind == 1)
         return fUnit.hasPlinthHoleRow ? s - fUnit.plinthHeight : s;
     // A polygonal unit's sides stand on its plinth unless they run to the floor: their bodies start at
-    // their own lower end, so only sides down to the floor lift the row above the plinth.
-    if (fUnit.polygonKind == 2)
+    // their own lower end, so only sides down to the floor lift the row above the plinth. Drawn in a front
+    // or side view its outline holds the plinth: its rows start as an overall-sized unit's do.
+    if (fUnit.polygonKind == 2 && !fUnit.outlineHoldsPlinth)
         return fUnit.sidesToFloor && !fUnit.hasPlinthHoleRow ? s + fUnit.plinthHeight : s;
     return fUnit.hasPlinthHoleRow ? s : s + fUnit.plinthHeight;
 }

@@ -61,6 +61,9 @@ struct HoleRowUnitValues {
     bool hasPlinthHoleRow = false;
     // The sides run down past the plinth to the floor.
     bool sidesToFloor = false;
+    // A polygonal unit's outline drawn in a front or side view: the plinth lies inside it, as in the outline
+    // of a unit sized overall, and the sides stand on it (drawn from the top it holds the carcass only).
+    bool outlineHoldsPlinth = false;
     bool hasBack = false;
     int16_t backKind = 0;
     double backThickness = 0;

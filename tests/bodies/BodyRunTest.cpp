@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BodyFixtures.h"
 #include "HostFixture.h"
@@ -226,27 +227,33 @@ TEST_F(BodyRunTest, FacesThatAreNoRimFaceBuildNothing)
     }
 }
 
-// A space whose top is bent in three: up at 45 degrees, level, down at 45 degrees.
-BoxBody BentSpace()
+// The space 500 x 700 x 400 with its top (and the top's back edge) running through the points, each segment
+// with its inward normal.
+BoxBody SpaceUnderTop(const std::vector<WorldPt3>& points, const std::vector<WorldPt3>& normals)
 {
     BoxBody b = MakeBox(0, 500, 0, 700, 0, 400);
-    const double h = std::sqrt(0.5);
-    const WorldPt3 pts[4] = {WorldPt3(0, 700, 0), WorldPt3(100, 800, 0), WorldPt3(400, 800, 0), WorldPt3(500, 700, 0)};
-    const WorldPt3 normals[3] = {WorldPt3(h, -h, 0), WorldPt3(0, -1, 0), WorldPt3(-h, -h, 0)};
-    EdgeLine3D top(pts[0], pts[1]);
-    for (int i = 1; i < 3; ++i)
-        top.AppendSegment(Segment3D(pts[i], pts[i + 1]), false);
-    for (int i = 0; i < 3; ++i) {
-        top.SetNormalY(i, normals[i]);
+    EdgeLine3D top(points[0], points[1]);
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        top.AppendSegment(Segment3D(points[i], points[i + 1]), false);
+    for (int i = 0; i < int(normals.size()); ++i) {
+        top.SetNormalY(i, normals[size_t(i)]);
         top.SetNormalZ(i, WorldPt3(0, 0, 1));
     }
     EdgeLine3D back = top;
     back.Translate(2, 400);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(normals.size()); ++i)
         back.SetNormalZ(i, WorldPt3(0, 0, -1));
     b.SetEdgeLine0(top);
     b.SetEdgeLine4(back);
     return b;
+}
+
+// A space whose top is bent in three: up at 45 degrees, level, down at 45 degrees.
+BoxBody BentSpace()
+{
+    const double h = std::sqrt(0.5);
+    return SpaceUnderTop({WorldPt3(0, 700, 0), WorldPt3(100, 800, 0), WorldPt3(400, 800, 0), WorldPt3(500, 700, 0)},
+                         {WorldPt3(h, -h, 0), WorldPt3(0, -1, 0), WorldPt3(-h, -h, 0)});
 }
 
 TEST_F(BodyRunTest, BentGuideEdgeGivesOneBodyPerSegment)
@@ -286,6 +293,54 @@ TEST_F(BodyRunTest, BentGuideEdgeGivesOneBodyPerSegment)
         EXPECT_EQ(run->GetPieceDimensions(k)->length, 400);
         // Every piece is a closed body: its far edges lie on the far face.
         EXPECT_NEAR(run->GetBody(k).GetEdgeLine4().GetStartPoint().z, 400, kTol);
+    }
+}
+
+// A space whose top rises at 45 degrees to x 100, then runs level: a top board in two pieces.
+BoxBody SpaceBentOnce()
+{
+    const double h = std::sqrt(0.5);
+    return SpaceUnderTop({WorldPt3(0, 700, 0), WorldPt3(100, 800, 0), WorldPt3(500, 800, 0)},
+                         {WorldPt3(h, -h, 0), WorldPt3(0, -1, 0)});
+}
+
+TEST_F(BodyRunTest, EachPieceTakesItsJointsCodesAndTheListedWidthFollows)
+{
+    // The secondary codes in pairs, a pair a joint: the first of a pair ends the piece before the bend, the
+    // second starts the piece after it. The run's own start and end ('P') stay on the outer pieces' far ends.
+    const double s = 19 * std::sqrt(2.0);  // how far the first piece's inner line lies below its outer one
+    struct Case {
+        const char* what;
+        bool bentTwice;
+        int32_t secondary[4];
+        int32_t codes[3][2];  // each piece's start and end
+        double widths[2];     // the pieces' listed widths (the space bent once)
+    };
+    const Case cases[] = {
+        {"past, then between", false, {'P', 'I', 'M', 'M'}, {{'P', 'P'}, {'I', 'P'}},
+         {200 / std::sqrt(2.0) + 38, 419 - s}},
+        {"between, then past", false, {'I', 'P', 'M', 'M'}, {{'P', 'I'}, {'P', 'P'}},
+         {(162 + s) / std::sqrt(2.0) + 19, 419}},
+        {"bent twice", true, {'P', 'I', 'M', 'I'}, {{'P', 'P'}, {'I', 'M'}, {'I', 'P'}}, {}},
+        {"bent twice, the other way", true, {'I', 'M', 'P', 'M'}, {{'P', 'I'}, {'M', 'P'}, {'M', 'P'}}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SideCodes codes('P');
+        for (int i = 0; i < 4; ++i)
+            codes.SetSecondaryCode(i, k.secondary[i]);
+        const auto run = Run(1, k.bentTwice ? BentSpace() : SpaceBentOnce(), codes, 0);
+        const int n = k.bentTwice ? 3 : 2;
+        ASSERT_EQ(run->GetBodyCount(), n);
+        for (int i = 0; i < n; ++i) {
+            const SideCodes piece = run->GetPieceSideCodes(i + 1);
+            EXPECT_EQ(char(piece.GetMappedCode(1, 1, 2)), char(k.codes[i][0])) << "piece " << i + 1;
+            EXPECT_EQ(char(piece.GetMappedCode(1, 1, 3)), char(k.codes[i][1])) << "piece " << i + 1;
+        }
+        // The width the cutting list gives each piece: from its farthest corner to its farthest corner.
+        if (!k.bentTwice)
+            for (int i = 0; i < n; ++i)
+                EXPECT_NEAR(run->GetPieceDimensions(i)->width, k.widths[i], 1e-6) << "piece " << i + 1;
     }
 }
 

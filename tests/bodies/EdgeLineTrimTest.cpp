@@ -100,6 +100,14 @@ TEST(EdgeLineTrim, OffsetAndTrimFlags)
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
     EXPECT_EQ(c, 1);
+    // And the start the bound misses.
+    const EdgeLine3D nearStart = AlongY(1);
+    moved = AlongX(2, 8).OffsetAndTrim(1, AlongY(0, 20, 30), AlongY(10), 2, &nearStart, a, b, c);
+    ExpectPoint(moved.GetStartPoint(), 1, 8, 0);
+    ExpectPoint(moved.GetEndPoint(), 10, 8, 0);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 1);
 
     // Two segments set both flags even when nothing was met; the joint is re-made.
     EdgeLine3D bent = AlongX(0, 5);

@@ -202,6 +202,10 @@ TEST_F(NotchedSideBoardTest, PlinthNotchAtTheFront)
     EXPECT_TRUE(SamePoints(BodyVertices(face2), {WorldPt3(0, 700, 500), WorldPt3(0, 700, 0), WorldPt3(0, 100, 0),
                                                  WorldPt3(0, 100, 50), WorldPt3(0, 0, 50), WorldPt3(0, 0, 500)}));
     EXPECT_EQ(PenOf(face2), 12);
+    // Face 3, the other face, the same contour 19 across.
+    const CADObject face3 = m[3].GetFirstMember().GetFirstMember();
+    EXPECT_TRUE(SamePoints(BodyVertices(face3), {WorldPt3(19, 700, 500), WorldPt3(19, 700, 0), WorldPt3(19, 100, 0),
+                                                 WorldPt3(19, 100, 50), WorldPt3(19, 0, 50), WorldPt3(19, 0, 500)}));
     // The notch reaches the bottom: face 1 is narrower, face 0 whole.
     EXPECT_EQ(MinZ(m[5].GetFirstMember()), 50);
     EXPECT_EQ(MinZ(m[4].GetFirstMember()), 0);

@@ -324,6 +324,57 @@ TEST_F(SideBoardBuildersTest, AMiddleSideUpToTheTopSplitsTheTopBoardAndBothStret
     EXPECT_EQ(2u, segments(2).size());
 }
 
+// Where a middle side up to the top cuts the top board, by the way it meets the top (its first termination
+// kind) and, for a double partition, by the way its second board does (its third): the piece before it ends
+// at 600 less what the middle side takes of it, the piece after it starts at 600 plus that.
+TEST_F(SideBoardBuildersTest, TheTopBoardIsCutAtAMiddleSideByItsTerminationKinds)
+{
+    const struct {
+        const char* what;
+        bool paired;
+        int32_t first, third;
+        double end, start;  // the first piece's end and the second's start
+    } cases[] = {
+        {"under the top", false, 1, 0, 590.5, 609.5},
+        {"half under the top, mitred", false, 2, 0, 609.5, 609.5},
+        {"the top over it, mitred", false, 3, 0, 590.5, 590.5},
+        {"double, under the top, the second board under it too", true, 1, 1, 581, 619},
+        {"double, under the top, the second board through", true, 1, 0, 581, 600},
+        {"double, under the top, the second board mitred", true, 1, 3, 581, 600},
+        {"double, the top through the first board, the second under it", true, 0, 1, 600, 619},
+        {"double, the top through the first board, the second mitred", true, 0, 3, 600, 600},
+        {"double, mitred, the second board under the top", true, 2, 1, 600, 619},
+        {"double, mitred, the second board through", true, 2, 0, 600, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Extended2DPoly outline = Outline();
+        unit.SetHasFrontDivision(true);
+        FrontNode* root = Divide({600}, c.first, 1);
+        FrontNode* middle = root->GetFirstChild()->GetNextSibling();
+        middle->SetPaired(c.paired);
+        middle->SetAbschlussKind3(c.third);
+        const CADObject cabinet = NewCabinet();
+        unit.GetTraverseBuilder()->Build(&outline, cabinet);
+        std::vector<TraverseBuilder::Segment> top;
+        for (const TraverseBuilder::Segment& s : unit.GetTraverseBuilder()->GetSegments())
+            if (s.kind == 0)
+                top.push_back(s);
+        ASSERT_EQ(2u, top.size());
+        EXPECT_NEAR(c.end, top[0].maxX, 0.01);
+        EXPECT_NEAR(c.start, top[1].minX, 0.01);
+    }
+    // A middle side the top runs over (kind 0) leaves it whole.
+    Extended2DPoly outline = Outline();
+    Divide({600}, 0, 1);
+    const CADObject cabinet = NewCabinet();
+    unit.GetTraverseBuilder()->Build(&outline, cabinet);
+    int pieces = 0;
+    for (const TraverseBuilder::Segment& s : unit.GetTraverseBuilder()->GetSegments())
+        pieces += s.kind == 0;
+    EXPECT_EQ(1, pieces);
+}
+
 TEST_F(SideBoardBuildersTest, ABackRebateThatFillsTheBottomIsNotInIt)
 {
     Extended2DPoly outline = Outline();

@@ -119,6 +119,50 @@ TEST_F(TraverseBuilderTest, TheTopTakesTheBacksGrooveOnlyWhereABackPanelReachesI
     }
 }
 
+// The back set into the top's rebate grooves the top board, or the back stretcher where there is none: a
+// back set back (kind 3) by its set-back, which the stretcher takes only within its depth of 80.
+TEST_F(TraverseBuilderTest, TheBackStretcherTakesTheBacksGrooveWithinItsDepth)
+{
+    const struct {
+        const char* what;
+        bool topBoard;
+        int16_t backKind;
+        double setBack;
+        bool groove;
+    } cases[] = {
+        {"the top board, a back in its rebate", true, 2, 0, true},
+        {"the top board, a back set back 50", true, 3, 50, true},
+        {"the back stretcher, a back in its rebate", false, 2, 0, true},
+        {"the back stretcher, a back set back 50", false, 3, 50, true},
+        {"the back stretcher, a back set back past it", false, 3, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CabinetUnit unit;
+        Extended2DPoly outline = FrontOutline(unit);
+        unit.SetHasTopBoard(c.topBoard);
+        unit.SetHasBackTraverse(!c.topBoard);
+        unit.SetBackTraverseThickness(19);
+        unit.SetBackTraverseDepth(80);
+        unit.SetHasBack(true);
+        unit.SetBackKind(c.backKind);
+        unit.SetBackInTopBoard(true);
+        unit.SetBackWidth(10);
+        unit.SetBackSetback(c.setBack);
+        unit.SetBackRebateTop(10);
+        const CADObject cabinet = NewCabinet();
+        TraverseBuilder builder(&unit);
+        const std::vector<Drawn> pieces = Build(unit, builder, outline, cabinet);
+        ASSERT_FALSE(pieces.empty());
+        ASSERT_TRUE(pieces[0].hasRecord);
+        const CuttingListInfo& r = pieces[0].record;
+        EXPECT_EQ(c.topBoard ? 32 : 41, r.GetPartType()) << "the top board or the back stretcher";
+        EXPECT_EQ(c.groove ? 10.0 : 0.0, r.GetMachiningValue(2)) << "the rebate";
+        if (c.groove)
+            EXPECT_EQ(1, r.GetMachiningCode1());
+    }
+}
+
 TEST_F(TraverseBuilderTest, ARotatedStretcherExchangesThicknessAndDepth)
 {
     CabinetUnit unit;
@@ -169,6 +213,20 @@ TEST_F(TraverseBuilderTest, TheEndEdgesAndTheirAngleAreKept)
         ASSERT_EQ(1, first.GetSegmentCount());
         ASSERT_EQ(1, firstRight.GetSegmentCount());
         EXPECT_LT(first.GetStartPoint().x, firstRight.GetStartPoint().x) << slot;
+        // The ends' edges run along the top's depth (the back stretcher's 60 at the back), 701 up, on the
+        // side's outer face and, the second, on its inner one.
+        const double front = slot == 0 ? 0 : 500;
+        const struct {
+            const EdgeLine3D& edge;
+            double x;
+        } ends[] = {{first, 0}, {second, 19}, {firstRight, 600}, {secondRight, 581}};
+        for (const auto& e : ends) {
+            EXPECT_EQ(e.x, e.edge.GetStartPoint().x) << slot;
+            for (const WorldPt3& p : {e.edge.GetStartPoint(), e.edge.GetEndPoint()})
+                EXPECT_EQ(701, p.y) << slot;
+            EXPECT_EQ(front, e.edge.GetStartPoint().z) << slot << " at " << e.x;
+            EXPECT_EQ(560, e.edge.GetEndPoint().z) << slot << " at " << e.x;
+        }
         EXPECT_NE(first.GetStartPoint().x, second.GetStartPoint().x) << "the side's thickness lies between";
         EXPECT_EQ(0, builder.GetInnerJointCount());
         EXPECT_NE(nullptr, builder.GetPart(true, slot));

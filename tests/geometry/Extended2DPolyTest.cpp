@@ -416,6 +416,14 @@ TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
     ExpectPt(moved.GetOrigin(), 5, 7);
     EXPECT_EQ(moved.GetWidth(), 20);
     ExpectPt(moved.GetStartPoint(2), 20, 10);
+    // Moved to the origin by its least x and y, each alone (a corner on one axis moves along the other).
+    for (const WorldPt corner : {WorldPt(1, 0), WorldPt(0, 1), WorldPt(-3, 0), WorldPt(2, -4)}) {
+        Extended2DPoly o = Outline({corner, {corner.x, corner.y + 10}, {corner.x + 20, corner.y + 10}, {corner.x + 20, corner.y}},
+                                   {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+        o.TranslateToOrigin();
+        ExpectPt(o.GetStartPoint(0), 0, 0);
+        ExpectPt(o.GetStartPoint(2), 20, 10);
+    }
 
     Extended2DPoly mirror(600, 400, 1);
     mirror.SetStartPoint(1, WorldPt(0, 400));
@@ -476,6 +484,9 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
         {"a corner unit cut on the diagonal keeps its codes by direction",
          {{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 0}}, {L, B, R, F, F}, true},
         {"a rectangle", {{0, 0}, {0, 560}, {800, 560}, {800, 0}}, {L, B, R, F}, true},
+        {"a right end slanted so far that its direction calls it a back: three sides by direction, the recess "
+         "gives the fourth",
+         {{0, 0}, {0, 900}, {900, 900}, {1300, 600}, {600, 500}}, {L, B, R, F, F}, true},
         {"a recess in the middle of the front leaves its ends at the front: split by direction",
          {{0, 0}, {0, 600}, {1200, 600}, {1200, 0}, {900, 0}, {900, 200}, {300, 200}, {300, 0}},
          {L, B, R, F, L, F, R, F}, false},
@@ -510,6 +521,27 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
     ell.SetAllSideCodes(kSideFront);
     EXPECT_EQ(0, ell.FindSplitSide()) << "one side all round is one run";
     EXPECT_FALSE(ell.HasBuildableSideRuns()) << "but six front edges and one side make no unit";
+
+    // The codes alone: at least four sides, each in one run of at most three edges, and every edge named.
+    const struct {
+        std::vector<int32_t> codes;
+        bool buildable;
+    } runs[] = {
+        {{L, B, R, F}, true},           {{L, B, R, F, L}, true},     {{L, B, B, B, R, F}, true},
+        {{L, B, F}, false},             {{L, B, B, F, F}, false},    {{F, F, F}, false},
+        {{L, B, B, B, B, R, F}, false}, {{L, B, L, R, F}, false},    {{L, B, R, F, kSideNone}, false},
+    };
+    for (const auto& k : runs) {
+        Extended2DPoly o;
+        const double step = 2 * M_PI / double(k.codes.size());
+        const auto corner = [step](size_t i) {
+            return WorldPt(500 * std::cos(-step * double(i)), 500 * std::sin(-step * double(i)));
+        };
+        for (size_t i = 0; i < k.codes.size(); ++i)
+            o.AppendEdge(corner(i), corner(i + 1), k.codes[i]);
+        o.SetKind(0);
+        EXPECT_EQ(k.buildable, o.HasBuildableSideRuns()) << ::testing::PrintToString(k.codes);
+    }
 }
 
 // A corner is oblique when either side meeting the back (the top of a front view) slants, one alone
@@ -596,6 +628,29 @@ TEST(Extended2DPolyPlacement, CornerAndShapeTests)
     split.ComputeEdgeNormals();
     EXPECT_TRUE(split.HasObliqueCorners());
     EXPECT_GT(split.GetSlantCosine(), 0.0);
+    // The cosine between the right and the left side, the edges at the front's ends, from whichever edge
+    // the outline starts: 1 for parallel sides; a right side slanted 3 in 4 (the left square) gives 0.8.
+    const int32_t L = kSideLeft, B = kSideBack, R = kSideRight, F = kSideFront;
+    const struct {
+        std::vector<WorldPt> corners;
+        std::vector<int32_t> codes;
+        double cosine;
+    } slants[] = {
+        {{{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {L, B, R, F}, 1},
+        {{{0, 500}, {800, 500}, {800, 0}, {0, 0}}, {B, R, F, L}, 1},
+        {{{800, 500}, {800, 0}, {0, 0}, {0, 500}}, {R, F, L, B}, 1},
+        {{{800, 0}, {0, 0}, {0, 500}, {800, 500}}, {F, L, B, R}, 1},
+        {{{0, 400}, {800, 400}, {1100, 0}, {0, 0}}, {B, R, F, L}, 0.8},
+        {{{1100, 0}, {0, 0}, {0, 400}, {800, 400}}, {F, L, B, R}, 0.8},
+        {{{0, 0}, {0, 500}, {800, 500}}, {L, B, R}, 0},
+    };
+    for (const auto& k : slants) {
+        Extended2DPoly o;
+        for (size_t i = 0; i < k.corners.size(); ++i)
+            o.AppendEdge(k.corners[i], k.corners[(i + 1) % k.corners.size()], k.codes[i]);
+        o.SetKind(0);
+        EXPECT_NEAR(k.cosine, o.GetSlantCosine(), 1e-9) << ::testing::PrintToString(k.codes);
+    }
 
     Extended2DPoly trapezoid = Outline({{0, 0}, {100, 100}, {200, 100}, {300, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_FALSE(trapezoid.IsRectangular());

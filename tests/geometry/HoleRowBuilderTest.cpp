@@ -71,16 +71,21 @@ TEST_F(HoleRowBuilderTest, FirstHoleLiesWithinOneSpacingAboveTheBody)
         int16_t kind;
         double start;
         bool toFloor = false;
+        bool holdsPlinth = false;  // a polygon drawn in a front or side view: started as kind 0
     } cases[] = {{false, false, 0, 9.5},        {true, false, 0, 109.5},      {true, true, 0, 9.5},
                  {true, true, 1, -90.5},        {true, false, 1, 9.5},        {true, false, 2, 9.5},
-                 {true, false, 2, 109.5, true}, {true, true, 2, 9.5, true},   {false, false, 2, 9.5, true}};
+                 {true, false, 2, 109.5, true}, {true, true, 2, 9.5, true},   {false, false, 2, 9.5, true},
+                 {true, false, 2, 109.5, false, true}, {true, true, 2, 9.5, false, true},
+                 {true, false, 2, 109.5, true, true},  {false, false, 2, 9.5, false, true}};
     for (const auto& c : cases) {
         unit.hasPlinth = c.plinth;
         unit.hasPlinthHoleRow = c.plinthRow;
         unit.sidesToFloor = c.toFloor;
+        unit.outlineHoldsPlinth = c.holdsPlinth;
         unit.polygonKind = c.kind;
         unit.plinthHeight = 100;
-        EXPECT_DOUBLE_EQ(c.start, HoleRowBuilder({}, unit).GetRowStartHeight()) << c.plinth << c.plinthRow << c.kind << c.toFloor;
+        EXPECT_DOUBLE_EQ(c.start, HoleRowBuilder({}, unit).GetRowStartHeight()) << c.plinth << c.plinthRow << c.kind << c.toFloor
+                                                                               << c.holdsPlinth;
     }
 }
 

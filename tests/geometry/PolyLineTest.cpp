@@ -145,8 +145,17 @@ TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
     EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegmentAngle(), 180);
     EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LastSegmentAngle(), -90);
     ExpectPoints(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegment(), {{0, 0}, {10, 0}});
-    EXPECT_TRUE(Poly({{0, 0}, {5, 0}, {10, 0}, {10, 3}}).HasStraightCornerRun());
-    EXPECT_FALSE(Poly({{0, 0}, {5, 0}, {5, 5}}).HasStraightCornerRun());
+    // Three straight corners in a row, running on or doubling back; a line of one or two corners is straight.
+    const struct {
+        std::vector<WorldPt> points;
+        bool straight;
+    } runs[] = {
+        {{{0, 0}, {5, 0}, {10, 0}, {10, 3}}, true}, {{{0, 0}, {5, 0}, {5, 5}}, false},
+        {{{0, 0}, {5, 5}, {5, 0}, {0, 0}, {-5, 0}}, true}, {{{0, 0}, {10, 0}, {4, 0}}, true},
+        {{{0, 0}, {5, 0}}, true}, {{{3, 3}}, true}, {{}, false},
+    };
+    for (const auto& r : runs)
+        EXPECT_EQ(r.straight, VWPolyLine(r.points).HasStraightCornerRun()) << r.points.size() << " corners";
 
     VWPolyLine arcs;
     for (int i = 0; i < 3; ++i)

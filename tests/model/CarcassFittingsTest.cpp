@@ -582,3 +582,43 @@ TEST_F(CarcassFittingsTest, BothSidesKeepTheirRowsClearOfTheBottomTheyStandOn)
         EXPECT_EQ((std::map<int, double>{{0, first}, {31, first}}), lowest) << "the grid from " << start;
     }
 }
+
+// A polygon drawn in a front view holds the plinth, as the outline of a unit sized overall does: the sides
+// stand on the plinth, and their rows lie where that unit's lie, 9.5 above the sides' lower end and every
+// 32 on (the first a spacing up, clear of the bottom's joint). A polygon drawn from the top holds the carcass
+// only, as a unit sized by its carcass does.
+TEST_F(CarcassFittingsTest, APolygonDrawnInAFrontViewHasItsSidesRowsOnTheirOwnGrid)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetHasPlinth(true);
+    fUnit.SetPlinthHeight(100);
+    const auto grid = [](double first, double last) {
+        std::set<double> heights;
+        for (double h = first; h <= last; h += 32)
+            heights.insert(h);
+        return heights;
+    };
+    const struct {
+        const char* what;
+        int16_t polygonKind;
+        int32_t view;
+        std::set<double> heights;  // the hole cylinders' heights in the cabinet
+    } cases[] = {
+        {"sized overall, seen from the front", 0, 1, grid(241.5, 785.5)},
+        {"a polygon seen from the front", 2, 1, grid(241.5, 785.5)},
+        {"sized by the carcass", 1, 1, grid(141.5, 781.5)},
+        {"a polygon seen from the top", 2, 0, grid(141.5, 781.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fUnit.SetPolygonKind(c.polygonKind);
+        fOutline.SetKind(c.view);
+        fOutline.SetDeclaredKind(c.view);
+        Regenerate();
+        std::set<double> depths, heights;
+        Holes(fLast, depths, heights);
+        EXPECT_EQ(c.heights, heights);
+    }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -20,6 +21,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "cabinet/regeneration/PlinthBuildState.h"
 #include "model/unit/PlinthFittingPresets.h"
 #include "model/unit/PlinthModel.h"
@@ -598,4 +600,44 @@ TEST(PlinthRecordByteOrder, EachDoubleTurnsOnItsOwnBytesButTheGaps)
     LW_PLINTH_DOUBLES(LW_CHECK_FIELD)
     LW_PLINTH_RECORD_DOUBLES(LW_CHECK_FIELD)
 #undef LW_CHECK_FIELD
+}
+
+// The plinth's front piece by the code of its left corner and the left set-back: butted between the sides
+// (codes 0, 2, 3) it starts past the left piece, run past it (1, 4) it starts at the set-back, and under a
+// corner of code 5 it keeps to the unit's end when set back, reaching out only with a set-back below 0.
+// Its listed length and its drawn left end.
+TEST_F(PlinthBuildTest, TheFrontPieceEndsByItsCornersCodeAndTheSetBack)
+{
+    const struct {
+        int16_t code;
+        double setback, length, left;
+    } cases[] = {
+        {0, 0, 581, 19},  {0, 30, 551, 49},  {0, -20, 601, -1},  {1, 0, 600, 0},  {1, 30, 570, 30},
+        {1, -20, 620, -20}, {2, 30, 551, 49}, {3, -20, 601, -1}, {4, 30, 570, 30}, {4, -20, 620, -20},
+        {5, 0, 600, 0},   {5, 30, 600, 0},   {5, -20, 620, -20},
+    };
+    IHostDocument& d = Host().Document();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", set back " << c.setback);
+        Record().SetPlinthCornerFrontLeft(c.code);
+        Record().SetPlinthSetbackLeft(c.setback);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        const MCObjectHandle front = d.FirstMember(cabinet.GetFirstMember().GetHandle());
+        ASSERT_TRUE(front);
+        CuttingListInfo record;
+        std::function<void(MCObjectHandle)> find = [&](MCObjectHandle h) {
+            if (DataObject o = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag); o.IsValid())
+                record.ReadFromObject(o);
+            for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
+                find(m);
+        };
+        find(front);
+        EXPECT_DOUBLE_EQ(c.length, record.GetWidth());
+        EXPECT_DOUBLE_EQ(100, record.GetLength()) << "the plinth's height";
+        WorldCube drawn;
+        ASSERT_TRUE(d.Get3DBounds(front, drawn));
+        EXPECT_DOUBLE_EQ(c.left, drawn.minX);
+        EXPECT_DOUBLE_EQ(600, drawn.maxX);
+    }
 }

@@ -1150,11 +1150,7 @@ void CarcassFittingsBuilder::KeepRowBetweenBoards(HoleRowBuilder& rows, bool lef
     // The side's ends, over all its pieces (the side bodies carry the height in y).
     double low = 1e100, high = -1e100;
     std::vector<double> seams;
-    for (int i = 0; i < pieces; ++i) {
-        BoxBody body = left ? fUnit->GetLeftSideBuilder()->GetPieceBody(i) : fUnit->GetRightSideBuilder()->GetPieceBody(i);
-        body.UpdateBounds();
-        if (!(body.GetMaxY() > body.GetMinY()))
-            continue;
+    for (const auto& [i, body] : SidePiecesWithBodies(left, pieces)) {
         if (i > 0 && stacked)
             seams.push_back(body.GetMinY());
         low = std::min(low, body.GetMinY());
@@ -1188,6 +1184,19 @@ void CarcassFittingsBuilder::KeepRowBetweenBoards(HoleRowBuilder& rows, bool lef
     rows.KeepClear(std::min(top - d, high - fUnit->GetGridEndOffset()), high + 2 * fUnit->GetGridSpacing());
 }
 
+std::vector<std::pair<int, BoxBody>> CarcassFittingsBuilder::SidePiecesWithBodies(bool left, int pieces) const
+{
+    std::vector<std::pair<int, BoxBody>> built;
+    // A side builder keeps the bodies of its first three pieces.
+    for (int i = 0; i < pieces && i < 3; ++i) {
+        BoxBody body = left ? fUnit->GetLeftSideBuilder()->GetPieceBody(i) : fUnit->GetRightSideBuilder()->GetPieceBody(i);
+        body.UpdateBounds();
+        if (body.GetMaxY() > body.GetMinY())
+            built.emplace_back(i, body);
+    }
+    return built;
+}
+
 void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
 {
     const LeftSideBuilder* leftSide = fUnit->GetLeftSideBuilder();
@@ -1215,12 +1224,7 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
     // Pieces that follow one another in depth each hold a segment of the row edge; pieces one above the
     // other (where the front outline's side bends) each run the whole depth and take every row. The right
     // side lists its last piece twice: only pieces with a body count.
-    int built = 0;
-    for (int i = 0; i < pieces && i < 3; ++i) {
-        BoxBody body = left ? leftSide->GetPieceBody(i) : rightSide->GetPieceBody(i);
-        body.UpdateBounds();
-        built += body.GetMaxY() > body.GetMinY() ? 1 : 0;
-    }
+    const int built = int(SidePiecesWithBodies(left, pieces).size());
     const bool stacked = built > 1 && e.GetSegmentCount() < built;
     const char corner = left ? 'l' : 'r';
     KeepRowBetweenBoards(rows, left, pieces, stacked);

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bodies/BoxBody.h"
@@ -100,6 +101,9 @@ private:
     // The bands of the side's height that the row keeps clear of: the bottom and top boards' joints, and
     // the seams of pieces that stand one above the other.
     void KeepRowBetweenBoards(HoleRowBuilder& rows, bool left, int pieces, bool stacked) const;
+    // The side's first pieces that have a body, by index, their bounds updated: the right side lists its
+    // last piece twice.
+    std::vector<std::pair<int, BoxBody>> SidePiecesWithBodies(bool left, int pieces) const;
     void PlatesOfSide(bool left);
     HoleRowPositions& SideList(bool left) const;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
 
 HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
@@ -21,6 +22,11 @@ HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
     v.plinthHeight = unit.GetPlinthHeight();
     v.hasPlinthHoleRow = unit.HasPlinthHoleRow();
     v.sidesToFloor = unit.HasSidesToBottom();
+    // The outline the unit was last built from (the unit's own is its front outline): kind 0 is a polygon
+    // seen from the top, the others views from the front, the sides and the back.
+    const Extended2DPoly* built = unit.GetSavedOutline();
+    v.outlineHoldsPlinth =
+        unit.GetPolygonKind() == 2 && built && built->GetVertexCount() > 0 && built->GetKind() != 0;
     v.hasBack = unit.HasBack();
     v.backKind = unit.GetBackKind();
     v.backThickness = unit.GetBackThickness();
