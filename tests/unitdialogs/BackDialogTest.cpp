@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ItemLayout.h"
+#include "TabbedLayout.h"
 #include "UiFixture.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/LWFileReader.h"
@@ -873,23 +873,6 @@ TEST_F(BackDialogTest, ProductionPageIsDisabledByMitresOtherKindsAndPresetsWitho
     }
 }
 
-// The dialog's own items, without the pages of its tab control.
-std::string OwnItems(const ui::Window& dialog)
-{
-    std::string out;
-    for (const ui::Window* item : {&dialog}) {
-        const std::string all = ItemLayout(*item);
-        size_t at = 0;
-        while (at < all.size()) {
-            const size_t end = all.find('\n', at) + 1;
-            if (all[at] != ' ')
-                out += all.substr(at, end - at);
-            at = end;
-        }
-    }
-    return out;
-}
-
 // Every page as a user sees it on a unit whose values differ from a new one's on each page: a grooved back
 // of 8 in a rebate 12 wide, both nailers, a finished back set in at the sides and an inset groove rebate.
 TEST_F(BackDialogTest, EachPageLooksAsPinnedOnAUnitWithValuesOfItsOwn)
@@ -1150,7 +1133,7 @@ TEST_F(BackDialogTest, EachPageLooksAsPinnedOnAUnitWithValuesOfItsOwn)
 )"},
     };
     driver().expect("#11104", [&](Session& s) {
-        EXPECT_EQ(OwnItems(*s.window()), R"(10738 tab 10,45,614,599 entries 5 "Back"
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(10738 tab 10,45,614,599 entries 5 "Back"
 10080 static 14,16,66,28 "Favorite:"
 6680 combo 74,14,334,34 "'None'" entries 5 "'None'"
 10458 button 342,10,368,34
@@ -1165,8 +1148,7 @@ TEST_F(BackDialogTest, EachPageLooksAsPinnedOnAUnitWithValuesOfItsOwn)
         for (const auto& p : pages) {
             SCOPED_TRACE(p.page);
             s.tab(BackDialogNew::kTabs, p.page);
-            const ui::Window& page = *s.control(BackDialogNew::kTabs)->children.at(size_t(p.page));
-            EXPECT_EQ(ItemLayout(page), p.items);
+            EXPECT_EQ(PageLayout(*s.control(BackDialogNew::kTabs), size_t(p.page)), p.items);
         }
         s.cancel();
     });
