@@ -181,6 +181,40 @@ TEST_F(FrontDivisionTabTest, NewDividesWithThePreferencesAndAsksBeforeReplacingA
     });
 }
 
+// The shorthand "size(" fills the inside width (1000 less two sides of 19) with as many equal columns of
+// that size and their dividers as fit ("size(-" one more); a size of 0 or less, or one that reads as no
+// length, leaves the text as typed, which divides nothing.
+TEST_F(FrontDivisionTabTest, TheShorthandFillsTheWidthOnlyWithASizeThatReads)
+{
+    const struct {
+        const char* typed;
+        int children;
+        char unit;  // the division's size unit after New
+        int count;  // the page's division count
+    } cases[] = {
+        {"300(", 3, 'g', 3}, {"300(-", 4, 'g', 4}, {"200(", 4, 'g', 4},
+        // One column is no division.
+        {"480(", 0, 'm', 0}, {"1000(", 0, 'm', 0},
+        {"abc(", 0, 'm', 0}, {"0(", 0, 'm', 0},   {"-50(", 0, 'm', 0}, {"(", 0, 'm', 0}, {"(-", 0, 'm', 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FrontNode* root = Layout("", 1000, 720);
+        Run(root, [&](ui::Session& s, FrontEditDialogLW& editor, Tab& tab) {
+            Select(editor, root);
+            s.set(Tab::kQuantity, "2");
+            s.click(Tab::kVertical);
+            s.check(Tab::kDividers, 1);
+            s.set(Tab::kValues, c.typed);
+            s.click(Tab::kNew);
+            EXPECT_EQ(c.children, Children(root));
+            EXPECT_EQ(c.unit, root->GetSizeUnit());
+            EXPECT_EQ(c.count, tab.GetDivisionCount());
+            s.cancel();
+        });
+    }
+}
+
 TEST_F(FrontDivisionTabTest, EditKeepsAsManyChildrenAsValuesAndADirectionChangeRenewsTheDividers)
 {
     FrontNode* root = Layout("", 1000, 720);
