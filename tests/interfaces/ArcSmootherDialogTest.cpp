@@ -109,6 +109,23 @@ TEST_F(ArcSmootherDialogTest, OKKeepsASourceThatGaveNothingAndAnEmptySelectionGe
 
 namespace {
 
+// The menu command sets up the program's folders itself, as every command run starts without them: the
+// dialog's size is kept in its preference file, which the next run reads.
+TEST_F(ArcSmootherDialogTest, TheCommandSetsUpTheFoldersItsDialogKeepsItsSizeIn)
+{
+    ReleaseProgramFolders();
+    ResetProgramFolders();
+    d().SetSelected(Square(0, 200, {C, B, B, C}), true);
+    driver().expect("ArcSmootherDialog", [](Session& s) { s.ok(); });
+    EXPECT_EQ(ArcSmoothingCommand(), 1);
+    EXPECT_TRUE(IsProgramFoldersReady());
+    EXPECT_NE(PreferenceFile("ArcSmoother.txt").find("DialogWidth"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
 // The dialog as a user sees it over one curve: the starting value, its vertices label beside it and the
 // count of the smoothed curve below; at the base's first size (926 x 640), OK and Cancel at its foot.
 TEST_F(ArcSmootherDialogTest, LooksAsPinnedOverOneObject)
