@@ -212,6 +212,40 @@ TEST_F(PlinthDialogTest, KickPanelNotchesAndGridFollowTheSidesToTheFloor)
     EXPECT_EQ(0.0, unit.GetPlinthNotchBackHeight());
 }
 
+// A notch is its depth and its height: a depth without a height is stored as no notch at all, at the
+// front and at the back alike, and each height is stored as typed.
+TEST_F(PlinthDialogTest, ANotchDepthWithoutAHeightIsNoNotchAtEitherEnd)
+{
+    const struct {
+        const char *frontDepth, *frontHeight, *backDepth, *backHeight;
+        double front, frontHeight2, back, backHeight2;
+    } cases[] = {
+        {"15", "0", "20", "30", 0, 0, 20, 30},
+        {"15", "40", "20", "0", 15, 40, 0, 0},
+        {"15", "40", "20", "30", 15, 40, 20, 30},
+        {"15", "0", "20", "0", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.frontHeight) + " " + c.backHeight);
+        CabinetUnit unit(false);
+        FourPieces(unit);
+        unit.SetCornerKindBottomLeft('S');
+        unit.SetCornerKindBottomRight('S');
+        unit.SetHasSidesToBottom(true);
+        Extended2DPoly outline(600, 560, 1);
+        driver().expect("#11233", [&](Session& s) {
+            s.set(Tab::kNotchFrontDepth, c.frontDepth).set(Tab::kNotchFrontHeight, c.frontHeight);
+            s.set(Tab::kNotchBackDepth, c.backDepth).set(Tab::kNotchBackHeight, c.backHeight);
+            s.ok();
+        });
+        EXPECT_TRUE(RunPlinthDialog(unit, &outline));
+        EXPECT_EQ(c.front, unit.GetPlinthNotchFront());
+        EXPECT_EQ(c.frontHeight2, unit.GetPlinthNotchFrontHeight());
+        EXPECT_EQ(c.back, unit.GetPlinthNotchBack());
+        EXPECT_EQ(c.backHeight2, unit.GetPlinthNotchBackHeight());
+    }
+}
+
 TEST_F(PlinthDialogTest, NegativeSetbacksAndGapsAreShownAndKeptOnOk)
 {
     // A plinth standing out in front of the case (a negative set-back) must survive an OK on the page.
