@@ -259,6 +259,30 @@ TEST_F(BackDialogTest, ProductionTabFollowsTheKind)
     RunBackDialog(unit, nullptr);
 }
 
+// A favourite keeps each of the four clearances under its own keys, as loaded and as edited.
+TEST_F(BackDialogTest, AFavouriteWritesEachClearanceUnderItsOwnKeys)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(7);
+    BackRecord& record = *unit.GetBackModel()->GetRecord();
+    record.SetGrooveGapLeftRight(1.5);
+    record.SetGrooveGapTopBottom(2.5);
+    record.SetRebateGapLeftRight(3.5);
+    record.SetRebateGapTopBottom(4.5);
+    const std::filesystem::path file = Favorites() / "Backs" / "Gaps.txt";
+    std::filesystem::create_directories(file.parent_path());
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_TRUE(Dialog<BackDialogNew>(s).GetPreset().SaveToFile("Gaps"));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    const std::string text = ReadFileBytes(file);
+    for (const char* line : {"NutLuftLR:1.5\r\n", "NutLuftTB:2.5\r\n", "FalzLuftLR:3.5\r\n", "FalzLuftTB:4.5\r\n",
+                             "GrooveGapLeftRight:1.5\r\n", "GrooveGapTopBottom:2.5\r\n",
+                             "RebateGapLeftRight:3.5\r\n", "RebateGapTopBottom:4.5\r\n"})
+        EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
+}
+
 TEST_F(BackDialogTest, PresetRoundTripKeepsLoadedAndEditedClearancesApart)
 {
     CabinetUnit unit(false);
