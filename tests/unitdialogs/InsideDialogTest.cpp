@@ -540,4 +540,51 @@ TEST_F(InsideDialogTest, EachPageLooksAsPinnedOnAUnitWithValuesOfItsOwn)
     RunInsideDialog(unit, nullptr);
 }
 
+// Each control and picture of the carcass page shows its own help in the dialog's line as the pointer
+// rests on it.
+TEST_F(InsideDialogTest, TheCarcassPagesControlsAndPicturesShowTheirHelp)
+{
+    CabinetUnit unit(false);
+    const std::pair<int, const char*> cases[] = {
+        {C::kAllB, "Click here to design a case with sides between tops"},
+        {C::kAllS, "Click here to design a case with tops between sides"},
+        {C::kAllG, "Click here to design a case with mitred sides and tops"},
+        {C::kFree, "Click here to design a case with free designable corner types"},
+        {C::kTopThickness, "Thickness of the top panels"},
+        {C::kBottomThickness, "Thickness of the top panels"},
+        {C::kLeftThickness, "Thickness of the side panels"},
+        {C::kRightThickness, "Thickness of the side panels"},
+        {C::kLeftSide, "Click here to switch the left side on or off"},
+        {C::kRightSide, "Click here to switch the right side on or off"},
+        {C::kTopBoard, "Click here to switch the upper board on or off"},
+        {C::kBottomBoard, "Click here to switch the lower board on or off"},
+        {C::kTopFront, "Distance from top board to front edge of the case"},
+        {C::kTopBack, "Distance from top board to back edge of the case"},
+        {C::kTopSetback, "Distance from top board to upper edge of the case"},
+        {C::kBottomFront, "Distance from lower board to front edge of the case"},
+        {C::kBottomBack, "Distance from lower board to back edge of the case"},
+        {C::kBottomSetback, "Distance from lower board to lower edge of the case"},
+        {C::kPictureB, "Click here to design a case with sides between tops"},
+        {C::kPictureS, "Click here to design a case with tops between sides"},
+        {C::kPictureG, "Click here to design a case with mitred sides and tops"},
+        {C::kPictureFree, "Click here to design a case with free designable corner types"},
+        {C::kCornerTL, "Click here to toggle the corner joint types."},
+        {C::kEndTL, "Click here to toggle the corner joint types."},
+        {C::kCornerTR, "Click here to toggle the corner joint types."},
+        {C::kEndTR, "Click here to toggle the corner joint types."},
+        {C::kCornerBL, "Click here to toggle the corner joint types."},
+        {C::kEndBL, "Click here to toggle the corner joint types."},
+        {C::kCornerBR, "Click here to toggle the corner joint types."},
+        {C::kEndBR, "Click here to toggle the corner joint types."},
+    };
+    driver().expect("#11206", [&](Session& s) {
+        for (const auto& [control, text] : cases) {
+            s.hover(control);
+            EXPECT_EQ(std::string(text), s.text(D::kHelpField).bytes()) << control;
+        }
+        s.cancel();
+    });
+    RunInsideDialog(unit, nullptr);
+}
+
 }  // namespace
