@@ -591,4 +591,26 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
     RunPlinthDialog(unit, nullptr);
 }
 
+// The document preset variant as a user sees it: its own title, "Save" for OK, and the dialog's texts.
+TEST_F(PlinthDialogTest, TheDocumentPresetVariantLooksAsPinned)
+{
+    driver().expect("#11233", [&](Session& s) {
+        EXPECT_EQ(s.title().bytes() + "\n" + OwnItemLayout(*s.window()), R"(Plinth...
+10743 tab 10,45,614,599 entries 2 "Plinth"
+10080 static 14,16,66,28 "Favorite:"
+10068 combo 74,14,334,34 "'None'" entries 5 "'None'" disabled
+10458 button 342,10,368,34 hidden
+10871 button 382,15,565,30 "Use document preset" hidden
+6576 group 10,609,614,666 "Description"
+8998 static 20,627,598,653 "Move your pointing device over the controls to display a short help text."
+10060 button 10,675,32,697
+6853 button 50,675,148,697 "Fittings..."
+1 button 456,675,531,697 "Save"
+2 button 540,675,615,697 "Cancel"
+)");
+        s.cancel();
+    });
+    EXPECT_FALSE(RunPlinthDocPrefDialog("Kick"));
+}
+
 }  // namespace
