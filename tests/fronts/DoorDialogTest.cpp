@@ -251,6 +251,16 @@ TEST_F(DoorDialogTest, TheDoorPagesControlsShowTheirHelp)
         {Page::kAngle, "Opening angle in the drawing."},
         {Page::kSlider, "Specify the opening angle in the drawing."},
         {Page::kSecondHingeButton, "Choose hinges and mounting plates."},
+        // The pictures beside the choices, each with its own text.
+        {Page::kOneDoorPicture, "Select a plain or framed door design."},
+        {Page::kTwoDoorsPicture, "Select a plain or framed door design."},
+        {Page::kFaceMountedPicture, "Face mounted door."},
+        {Page::kInUnitPicture, "In-unit door."},
+        {Page::kMitredPicture, "Door mitred with unit."},
+        {Page::kHingedPicture, "Hinged door."},
+        {Page::kSlidingPicture, "Sliding door."},
+        {Page::kRecessPicture, "Gap between door panels and case. For in-unit doors recess from front edge."},
+        {Page::kHingeSidePicture, "Shows the currently selected door-mounting."},
     };
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         for (const auto& [control, text] : cases) {
