@@ -83,11 +83,15 @@ void MergeLayerTextures(const std::vector<LayerTextures>& textures, LayerTexture
     if (textures.empty())
         return;
     LayerTextures m = textures.front();
-    for (size_t i = 1; i < textures.size(); ++i)
-        for (int layer = 0; layer < kLayerCount; ++layer) {
-            MergeNumber(m[layer].kind, textures[i][layer].kind);
-            MergeText(m[layer].texture, textures[i][layer].texture, kDiffersLongText);
+    // Walked side by side over the tables themselves, so no bound of its own can read past their end.
+    for (size_t i = 1; i < textures.size(); ++i) {
+        auto other = textures[i].begin();
+        for (TextureChoice& layer : m) {
+            MergeNumber(layer.kind, other->kind);
+            MergeText(layer.texture, other->texture, kDiffersLongText);
+            ++other;
         }
+    }
     target = m;
 }
 
@@ -96,9 +100,11 @@ void MergeLayerClasses(const std::vector<LayerClasses>& classes, LayerClasses& t
     if (classes.empty())
         return;
     LayerClasses m = classes.front();
-    for (size_t i = 1; i < classes.size(); ++i)
-        for (int layer = 0; layer < kLayerCount; ++layer)
-            MergeText(m[layer], classes[i][layer], kDiffersLongText);
+    for (size_t i = 1; i < classes.size(); ++i) {
+        auto other = classes[i].begin();
+        for (TXString& layer : m)
+            MergeText(layer, *other++, kDiffersLongText);
+    }
     target = m;
 }
 

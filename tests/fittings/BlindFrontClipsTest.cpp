@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
+
 #include "FittingsCatalogueFixture.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
@@ -300,6 +303,60 @@ TEST_F(BlindFrontPageClipsTest, EachLeafsBoxAndTextShowTheClipsTheSelectionLeave
         EXPECT_TRUE(s.enabled(Page::kSecondClipsButton));
         EXPECT_EQ(4, List().CountMatching(kCodeFRBL, second, FittingList::kAnySide));
     });
+}
+
+// The dialog as a user sees it over stored clips on the right and the top: their amounts and positions,
+// the sides without one at two, and no field over another.
+TEST_F(BlindFrontClipsTest, LooksAsPinnedOverStoredClips)
+{
+    List().Add(Clip(12, 'o', 3, "50 0 -50"));
+    List().Add(Clip(12, 't', 4, "40 0 0 -40"));
+    Dialog dialog(&fittings, &node, kCodeFRBL, Dialog::kSingle);
+    driver().expect("BlindFrontFittingsDialog", [&](ui::Session& s) {
+        EXPECT_EQ(ItemOverlaps(*s.window()), "") << "each amount's field above its distances' field";
+        EXPECT_EQ(ItemLayout(*s.window()), R"(1 button 1026,748,1096,770 "OK"
+2 button 1102,748,1172,770 "Cancel"
+10 combo 8,8,168,28 entries 3 "All Suppliers"
+11 static 170,8,930,24 "Search for:"
+12 edit 932,8,1172,28
+13 listview 8,29,728,411 rows 2
+14 group 729,167,1172,411 "Front"
+  20 static 8,18,80,34 "Supplier:"
+  16 static 8,35,104,51 "Article no.:"
+  18 static 8,52,104,68 "Description:"
+  22 static 8,69,104,85 "Amount left:"
+  23 edit 122,69,218,89 "2"
+  34 static 8,90,88,106 "Distances:"
+  24 edit 122,90,322,110 "50 -50"
+  25 static 8,111,112,127 "Amount right:"
+  26 edit 122,111,218,131 "3" disabled
+  35 static 8,132,88,148 "Distances:"
+  27 edit 122,132,322,152 "50 0 -50" disabled
+  28 static 8,153,96,169 "Amount top:"
+  29 edit 122,153,218,173 "4" disabled
+  36 static 8,174,88,190 "Distances:"
+  30 edit 122,174,322,194 "40 0 0 -40" disabled
+  31 static 8,195,120,211 "Amount bottom:"
+  32 edit 122,195,218,215 "2"
+  37 static 8,216,88,232 "Distances:"
+  33 edit 122,216,322,236 "50 -50"
+  21 static 122,18,282,34 "Nordbeschlag"
+  15 static 267,18,267,34
+  17 static 122,35,282,51 "NB-CF20"
+  19 static 122,52,402,68 "Blind-front clip front part"
+38 listview 8,412,728,740 rows 2
+39 group 729,411,1172,740 "Case"
+  45 static 8,18,80,34 "Supplier:"
+  41 static 8,35,104,51 "Article no.:"
+  43 static 8,52,104,68 "Description:"
+  46 static 106,18,266,34
+  40 static 267,18,267,34
+  42 static 106,35,266,51
+  44 static 106,52,386,68
+)");
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
 #include "core/settings/DialogPreferences.h"
 #include "fittings/lists/CompleteOrderData.h"
 #include "model/unit/FittingList.h"
@@ -338,6 +339,52 @@ TEST_F(LevellerDialogTest, EachValueStandsOnItsLabelsLineAndTheLabelsAndListsOne
             EXPECT_EQ(rect(Detail::kSupplier).left, rect(value).left) << value;
         EXPECT_GE(rect(Dlg::kGroup).left, rect(Dlg::kClipList).right);
         EXPECT_LT(rect(Dlg::kGroup).top, rect(Dlg::kClipList).top);
+        s.cancel();
+    });
+    dialog.Run();
+}
+
+// The dialog as a user sees it on a unit whose leveller was chosen before: its list with the leveller
+// chosen, the plate and clip lists that follow it, the amounts and the description.
+TEST_F(LevellerDialogTest, LooksAsPinnedOnAUnitWithALevellerChosen)
+{
+    CabinetUnit unit(false);
+    {
+        Dlg dialog(&unit, kPlin, ' ', 10);
+        driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+            s.select(Dlg::kLevellerList, 0).select(Dlg::kPlateList, 0).select(Dlg::kClipList, 0);
+            s.set(Detail::kFront, "4").set(Detail::kBack, "3");
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run());
+    }
+    Dlg dialog(&unit, kPlin, ' ', 10);
+    dialog.SetPlinthHeight(120);
+    driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+        EXPECT_EQ(ItemLayout(*s.window()), R"(1 button 1026,681,1096,703 "OK"
+2 button 1102,681,1172,703 "Cancel"
+10 combo 8,8,168,28 entries 2 "All Suppliers"
+11 static 170,8,930,24 "Search for:"
+12 edit 932,8,1172,28
+13 listview 8,29,1172,267 rows 2
+14 listview 8,268,648,470 rows 1
+15 listview 8,471,648,673 rows 1
+29 group 650,426,1172,590 "Leg"
+  19 static 8,18,80,34 "Supplier:"
+  20 static 8,35,104,51 "Article no.:"
+  21 static 8,52,104,68 "Description:"
+  22 static 170,18,330,34 "Nordbeschlag"
+  25 static 271,18,271,34
+  23 static 170,35,330,51 "NB-LV100"
+  24 static 170,52,450,68 "Leg leveller 80-150"
+  26 static 8,69,168,85 "Amount front:"
+  16 edit 170,69,266,89 "4"
+  27 static 8,90,168,106 "Amount center:"
+  17 edit 170,90,266,110 "0"
+  28 static 8,111,168,127 "Amount back:"
+  18 edit 170,111,266,131 "3"
+  30 button 8,134,271,156 "Remove"
+)");
         s.cancel();
     });
     dialog.Run();

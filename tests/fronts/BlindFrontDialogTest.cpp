@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TabbedLayout.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -452,6 +454,273 @@ TEST_F(BlindFrontDialogTest, BlindFrontAndDoorPanelPresetsReadEachOther)
         s.ok();
     }));
     EXPECT_EQ(25, node->BlindFront().GetThickness());
+}
+
+// Every page as a user sees it where a user reaches it, on a blind front whose values differ from a new
+// one's: gaps of 2 at the top and 6 on the right; the frame page (only a framed front has it) on a classic
+// H frame 60 wide and 22 thick with a panel.
+TEST_F(BlindFrontDialogTest, EachPageLooksAsPinnedOnABlindFrontOfItsOwn)
+{
+    FrontElement& e = node->GetBlindFront();
+    e.SetGap(2, 2);
+    e.SetGap(1, 6);
+    Run([&](ui::Session& s, Dialog&) {
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(10080 static 10,12,70,28 "Favorite:"
+8695 combo 75,10,325,30 "'None'" entries 5 "'None'"
+10458 button 330,8,354,32
+10871 button 10,40,210,58 "Use document preset"
+6360 button 215,40,470,58 "Create 3D-Loci instead of blind front"
+10739 tab 10,66,470,536 entries 4 "Blind front"
+6576 group 10,540,310,630 "Description"
+8998 static 20,558,300,624 "Move your pointing device over the controls to display a short help text."
+7750 button 320,604,350,630 "?"
+1 button 360,570,470,596 "OK"
+2 button 360,604,470,630 "Cancel"
+)");
+        s.cancel();
+    });
+    const struct {
+        int page;
+        bool framed;
+        const char* items;
+    } pages[] = {
+        {Dialog::kPageFront, false, R"(7517 static 0,0,7,7
+6771 group 5,5,445,75 "Type"
+7499 button 12,24,30,42 [x]
+7500 picture 32,20,76,64
+4236 button 82,24,100,42
+7502 picture 102,20,146,64
+7511 button 160,24,178,42 [x]
+7512 picture 180,20,224,64
+7520 button 230,24,248,42
+7521 picture 250,20,294,64
+7527 button 300,24,318,42
+7528 picture 320,20,364,64
+9515 group 5,80,445,200 "Gap"
+7533 edit 180,100,260,122 "2"
+7531 edit 90,130,170,152 "0"
+7532 edit 180,130,260,152 "0"
+7534 edit 270,130,350,152 "6"
+7535 edit 180,160,260,182 "0"
+7503 edit 360,100,430,122 "0"
+7504 picture 360,126,404,170
+6469 group 5,205,445,385 "Details"
+8655 button 12,225,30,243 [x] disabled hidden
+8654 picture 32,220,76,264
+8671 button 82,225,100,243 disabled hidden
+8670 picture 102,220,146,264
+8904 button 12,290,30,308 hidden
+4232 button 34,286,60,312 hidden
+4234 static 66,290,436,306 "No fitting assigned" hidden
+8905 button 12,320,30,338
+4233 button 34,316,60,342 disabled
+4235 static 66,320,436,336 "No fitting assigned"
+)"},
+        {Dialog::kPagePanel, false, R"(7539 static 0,0,7,7 hidden
+10021 edit 10,10,70,32 "0"
+9569 picture 75,16,89,26 hidden
+9562 static 95,13,285,29 disabled
+9853 button 290,8,316,34
+9884 combo 320,10,440,30 "Blind front" entries 1 "Blind front"
+10022 picture 10,38,207,59 hidden
+8368 group 5,65,445,235 "Front"
+8367 group 5,240,445,410 "Back"
+10019 picture 22,85,118,92 hidden
+10018 picture 14,94,21,212 hidden
+10020 picture 22,92,118,210 hidden
+10023 picture 118,91,125,209 hidden
+10024 picture 22,211,118,218 hidden
+9993 picture 14,85,21,92 hidden
+9995 picture 118,85,125,92 hidden
+9994 picture 14,211,21,218 hidden
+9996 picture 118,211,125,218 hidden
+9987 button 140,85,164,107 disabled
+9998 edit 170,85,220,107 "0" disabled
+10002 edit 225,85,275,107 "0" disabled
+9991 button 140,115,164,137 disabled
+10000 edit 170,115,220,137 "0" disabled
+10004 edit 225,115,275,137 "0" disabled
+9986 button 140,145,164,167 disabled
+9997 edit 170,145,220,167 "0" disabled
+10001 edit 225,145,275,167 "0" disabled
+9989 button 140,175,164,197 disabled
+9999 edit 170,175,220,197 "0" disabled
+10003 edit 225,175,275,197 "0" disabled
+7524 picture 290,85,330,115 hidden
+7522 picture 335,85,375,115 hidden
+7523 picture 290,125,330,155 hidden
+7525 picture 335,125,375,155 hidden
+8865 picture 22,260,118,267 hidden
+8862 picture 15,267,22,385 hidden
+8866 picture 22,267,118,385 hidden
+8867 picture 118,267,125,385 hidden
+8870 picture 22,384,118,391 hidden
+8863 picture 15,260,22,267 hidden
+8868 picture 118,260,125,267 hidden
+8864 picture 15,384,22,391 hidden
+8869 picture 118,384,125,391 hidden
+8848 button 140,260,164,282 disabled
+8854 edit 170,260,220,282 "0" disabled
+8859 edit 225,260,275,282 "0" disabled
+8850 button 140,290,164,312 disabled
+8856 edit 170,290,220,312 "0" disabled
+8861 edit 225,290,275,312 "0" disabled
+8847 button 140,320,164,342 disabled
+8853 edit 170,320,220,342 "0" disabled
+8858 edit 225,320,275,342 "0" disabled
+8849 button 140,350,164,372 disabled
+8855 edit 170,350,220,372 "0" disabled
+8860 edit 225,350,275,372 "0" disabled
+7747 picture 290,260,330,290 hidden
+7745 picture 335,260,375,290 hidden
+7746 picture 290,300,330,330 hidden
+7748 picture 335,300,375,330 hidden
+)"},
+        {Dialog::kPageHandle, false, R"(7529 static 0,0,7,7 hidden
+8883 static 10,10,310,26 "Available handles in "
+7749 tree 10,30,210,280
+9910 button 10,288,120,312 "Others..."
+8875 picture 220,30,320,130 hidden
+7475 picture 340,30,422,72 hidden
+7476 picture 340,80,422,122 hidden
+7468 picture 231,150,257,176 hidden
+7474 picture 256,150,298,176 hidden
+7481 picture 298,150,324,176 hidden
+7479 picture 298,176,324,244 hidden
+7483 picture 298,244,324,270 hidden
+7485 picture 256,244,298,270 hidden
+7470 picture 231,244,257,270 hidden
+7466 picture 231,176,257,244 hidden
+7472 picture 256,176,298,244 hidden
+7467 picture 331,150,357,176 hidden
+7473 picture 356,150,398,176 hidden
+7480 picture 398,150,424,176 hidden
+7478 picture 398,176,424,244 hidden
+7482 picture 398,244,424,270 hidden
+7484 picture 356,244,398,270 hidden
+7469 picture 331,244,357,270 hidden
+7465 picture 331,176,357,244 hidden
+7471 picture 356,176,398,244 hidden
+6366 picture 226,150,230,270 hidden
+6365 picture 326,150,330,270 hidden
+6368 picture 424,150,428,270 hidden
+6367 picture 330,146,424,150 hidden
+6369 picture 330,270,424,274 hidden
+9967 edit 230,290,290,310 "0" disabled
+9969 edit 300,290,360,310 "0" disabled
+9968 edit 230,315,290,335 hidden
+9970 edit 300,315,360,335 hidden
+10872 button 230,345,246,361 [x] disabled
+10870 button 230,370,246,386 disabled
+9966 edit 250,368,310,388 "359" disabled
+6409 picture 330,340,430,400 hidden
+8884 static 10,410,430,426 "The definition of handle document presets is not supported in this version" hidden
+)"},
+        {Dialog::kPageFrame, true, R"(7526 static 0,0,7,7 hidden
+10146 button 10,5,130,23 "Classic Frame" [x]
+10166 button 135,5,255,23 "Modern Frame" disabled
+10172 combo 262,5,422,25 "'None'" entries 3 "'None'"
+10176 button 424,4,448,28
+8200 button 77,34,95,52
+8199 picture 97,29,126,58
+8193 button 137,34,155,52 [x]
+8194 picture 157,29,186,58
+8192 picture 161,32,182,54
+8226 button 197,34,215,52
+8227 picture 217,29,246,58
+8225 picture 221,32,242,54
+8365 static 262,34,382,50 "Chamfer"
+10173 edit 262,52,317,74 "0"
+10169 edit 322,52,377,74 "0"
+10174 edit 262,78,317,100 "0"
+10170 edit 322,78,377,100 "0"
+8224 picture 2,66,8,116
+8223 picture 10,66,34,90
+8217 edit 40,66,100,88 "60"
+9891 button 105,66,127,88
+9892 combo 130,66,250,86 "Door Frame vert." entries 1 "Door Frame vert."
+8220 picture 10,92,34,116
+8222 edit 40,92,100,114 "60"
+9885 button 105,92,127,114
+9886 combo 130,92,250,112 "Door Frame hor." entries 1 "Door Frame hor."
+8221 edit 40,118,100,140 "22"
+9594 picture 105,119,125,139
+9562 static 130,120,320,138 disabled
+8216 picture 330,104,440,164
+11042 static 10,146,100,164 "Add to Length:"
+11041 edit 105,144,165,166 "0"
+10141 button 10,175,90,193 "Panel" [x]
+8521 combo 95,173,255,193 "'None'" entries 3 "'None'"
+8537 button 260,172,284,196
+10154 edit 10,202,70,224 "0"
+9592 picture 75,203,95,223
+9866 button 100,202,122,224
+9867 combo 125,202,245,222 "Door Panel" entries 1 "Door Panel"
+9560 static 250,204,440,222 disabled
+10189 edit 10,228,70,250 "0"
+10152 edit 75,228,135,250 "0"
+8519 edit 140,228,200,250 "0"
+8516 edit 205,228,265,250 "0"
+8514 edit 10,254,70,276 "0"
+10177 edit 10,254,70,276 "0" hidden
+8512 edit 75,254,135,276 "0"
+10180 edit 75,254,135,276 "0" hidden
+8196 picture 300,228,440,318
+10627 group 5,285,295,395 "Muntins"
+8203 button 12,300,112,318 "Muntins"
+8205 picture 12,325,36,349
+8204 edit 40,325,90,347 "0" disabled
+8230 picture 100,325,124,349
+8229 edit 128,325,178,347 "0" disabled
+8228 picture 190,300,280,350
+9893 button 12,360,34,382 hidden
+9894 combo 40,360,160,380 "Muntins" entries 1 "Muntins" hidden
+9567 static 165,362,285,380 disabled hidden
+10147 button 10,64,110,88 "Choose..." hidden
+10091 picture 10,96,116,198 hidden
+10092 static 10,200,116,218 disabled hidden
+10088 picture 120,96,226,198 hidden
+10087 static 120,200,226,218 hidden
+8611 combo 120,220,226,240 "Door Frame vert." entries 1 "Door Frame vert." disabled hidden
+10089 picture 230,96,336,198 hidden
+10090 static 230,200,336,218 hidden
+8613 combo 230,220,336,240 "Door Frame hor." entries 1 "Door Frame hor." disabled hidden
+10093 picture 340,96,446,198 hidden
+10094 static 340,200,446,218 hidden
+8614 combo 340,220,446,240 "Blind front style" entries 1 "Blind front style" disabled hidden
+8711 picture 10,248,116,350 hidden
+8708 static 10,352,116,370 hidden
+8702 combo 10,372,116,392 "Door Panel" entries 1 "Door Panel" disabled hidden
+6463 picture 120,248,226,350 hidden
+6462 static 120,352,226,370 hidden
+6459 combo 120,372,226,392 "Alternative panel" entries 1 "Alternative panel" disabled hidden
+8842 picture 230,248,336,350 hidden
+8841 static 230,352,336,370 hidden
+8838 combo 230,372,336,392 "Front Bead" entries 1 "Front Bead" disabled hidden
+8836 picture 340,248,446,350 hidden
+8835 static 340,352,446,370 hidden
+8832 combo 340,372,446,392 "Back Bead" entries 1 "Back Bead" disabled hidden
+)"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        if (p.framed) {
+            e.SetKind(1);
+            e.SetFrameType('H');
+            e.SetFrameFlagA(true);
+            e.SetFrameFlagB(true);
+            e.SetFrameValueA(60);
+            e.SetFrameValueB(60);
+            e.SetFrameThickness(22);
+            e.SetHasFilling(true);
+        }
+        Run([&](ui::Session& s, Dialog&) {
+            s.tab(Dialog::kTabs, p.page);
+            ASSERT_EQ(s.control(Dialog::kTabs)->current, p.page) << "the page is not reachable";
+            EXPECT_EQ(PageLayout(*s.control(Dialog::kTabs), size_t(p.page)), p.items);
+            s.cancel();
+        });
+    }
 }
 
 }  // namespace

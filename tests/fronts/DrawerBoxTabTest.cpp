@@ -387,6 +387,33 @@ TEST_F(DrawerBoxTabTest, BoughtInBoxLeavesOnlyTheLowerRecess)
     }));
 }
 
+// A bought-in box leaves the runner to the user: each runner kind's picture still chooses its kind, and
+// the chosen kind's runner button is usable; the box's own pictures are not.
+TEST_F(DrawerBoxTabTest, ABoughtInBoxStillChoosesItsRunnerByThePictures)
+{
+    node->SetDrawerP(2, 1);
+    const struct {
+        int picture, radio, chooser;
+    } kinds[] = {
+        {Page::kKindUPicture, Page::kKindU, Page::kChooseU},
+        {Page::kKindZPicture, Page::kKindZ, Page::kChooseZ},
+        {Page::kKindNPicture, Page::kKindN, Page::kChooseN},
+        {Page::kKindSPicture, Page::kKindS, Page::kChooseS},
+    };
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.radio);
+            s.pointAt(k.picture, 5, 5);
+            for (const auto& other : kinds)
+                EXPECT_EQ(other.radio == k.radio ? 1 : 0, s.checked(other.radio)) << other.radio;
+            EXPECT_TRUE(s.enabled(k.chooser));
+        }
+        s.pointAt(Page::kMitrePicture, 5, 5);
+        EXPECT_EQ(0, s.checked(Page::kMitre)) << "the box's joint is the bought-in box's";
+        s.cancel();
+    }));
+}
+
 TEST_F(DrawerBoxTabTest, ChosenRunnerProposesTheMiddleOfItsLengthsAndMountingIIsZ)
 {
     FittingRecord runner = Record(kCodeDRWZ, node->GetId(), ' ', 1);

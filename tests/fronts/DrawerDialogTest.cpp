@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TabbedLayout.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -528,6 +530,389 @@ TEST_F(DrawerDialogTest, TheHandlePageTakesTheElementsFrameKindWhenOpenedFirst)
             EXPECT_EQ(kind == 1 || kind == 2, current->GetHandleTab()->GetPreview().GetSymbolList().GetFlag()) << kind;
             s.cancel();
         }));
+    }
+}
+
+// Every page as a user sees it where a user reaches it, on a drawer whose values differ from a new one's:
+// gaps of 3, 4, 1 and 5, sides of 19 and 17, boards of 16 and 13; the frame page (only a framed front has
+// it) on a classic H frame 60 wide and 22 thick with a panel.
+TEST_F(DrawerDialogTest, EachPageLooksAsPinnedOnADrawerOfItsOwn)
+{
+    FrontElement& e = drawer->GetDrawer();
+    e.SetGapsAll(3, 4, 1, 5, 7);
+    drawer->SetFirstSideDimension(19);
+    drawer->SetSecondSideDimension(17);
+    drawer->SetUpperBoardDimension(16);
+    drawer->SetLowerBoardDimension(13);
+    Run([&](ui::Session& s) {
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(10080 static 10,12,70,28 "Favorite:"
+7811 combo 75,10,325,30 "'None'" entries 5 "'None'"
+10458 button 330,8,354,32
+10871 button 10,40,210,58 "Use document preset"
+6360 button 215,40,515,58 "Create 3D-Loci instead of drawer"
+10470 button 460,8,560,32 "Lock..." disabled
+7685 tab 10,66,560,556 entries 6 "Front"
+10232 static 10,566,140,582 "Overall (W x H x D):"
+7796 static 145,566,205,582 "300"
+9700 static 207,566,217,582 "x"
+7797 static 219,566,279,582 "720"
+9701 static 281,566,291,582 "x"
+7798 static 293,566,353,582 "560"
+9445 static 10,586,140,602 "Inside (W x H):"
+7799 static 145,586,205,602 "264"
+9702 static 207,586,217,602 "x"
+7800 static 219,586,279,602 "691"
+6576 group 10,606,400,694 "Description"
+8998 static 20,622,390,688 "Move your pointing device over the controls to display a short help text."
+7810 button 410,664,440,690 "?"
+1 button 450,630,560,656 "OK"
+2 button 450,664,560,690 "Cancel"
+)");
+        s.cancel();
+    });
+    const struct {
+        int page;
+        bool framed;
+        const char* items;
+    } pages[] = {
+        {Dialog::kPageFront, false, R"(7673 static 0,0,7,7
+7642 button 12,24,30,42
+7641 picture 32,20,76,64
+7640 button 82,24,100,42 [x]
+7639 picture 102,20,146,64
+7670 button 160,24,178,42 [x]
+7669 picture 180,20,224,64
+7672 button 230,24,248,42
+7671 picture 250,20,294,64
+7663 button 12,84,30,102 [x]
+7662 picture 32,80,76,124
+7674 button 82,84,100,102
+7664 picture 102,80,146,124
+7666 button 152,84,170,102
+7665 picture 172,80,216,124
+9516 group 5,140,305,260 "Gap"
+8821 edit 110,160,190,182 "1"
+8811 edit 20,190,100,212 "3"
+8817 edit 200,190,280,212 "4"
+8806 edit 110,220,190,242 "5"
+10216 edit 320,160,400,182 "0"
+7661 picture 410,150,470,210
+7785 edit 320,240,400,262 "0"
+7668 picture 410,230,470,290
+8655 button 12,290,30,308 [x] disabled hidden
+8654 picture 32,286,76,330
+8671 button 82,290,100,308 disabled hidden
+8670 picture 102,286,146,330
+9003 button 160,290,178,308 [x] hidden
+9004 picture 180,286,224,330
+9007 button 230,290,248,308 hidden
+9008 picture 250,286,294,330
+)"},
+        {Dialog::kPagePanel, false, R"(7684 static 0,0,7,7 hidden
+7592 edit 10,10,70,32 "0"
+9569 picture 75,16,89,26 hidden
+9562 static 95,13,285,29 disabled
+9853 button 290,8,316,34
+9884 combo 320,10,440,30 "Drawer front" entries 1 "Drawer front"
+7593 picture 10,38,207,59 hidden
+8368 group 5,65,445,235 "Front"
+8367 group 5,240,445,410 "Back"
+7590 picture 22,85,118,92 hidden
+7589 picture 16,93,23,211 hidden
+7591 picture 22,93,118,211 hidden
+7594 picture 118,91,125,209 hidden
+7595 picture 22,211,118,218 hidden
+7576 picture 16,85,23,92 hidden
+7579 picture 118,85,125,92 hidden
+7577 picture 16,211,23,218 hidden
+7580 picture 118,211,125,218 hidden
+7573 button 140,85,164,107 disabled
+7582 edit 170,85,220,107 "0" disabled
+7586 edit 225,85,275,107 "0" disabled
+7575 button 140,115,164,137 disabled
+7584 edit 170,115,220,137 "0" disabled
+7588 edit 225,115,275,137 "0" disabled
+7572 button 140,145,164,167 disabled
+7581 edit 170,145,220,167 "0" disabled
+7585 edit 225,145,275,167 "0" disabled
+7574 button 140,175,164,197 disabled
+7583 edit 170,175,220,197 "0" disabled
+7587 edit 225,175,275,197 "0" disabled
+7524 picture 290,85,330,115 hidden
+7522 picture 335,85,375,115 hidden
+7523 picture 290,125,330,155 hidden
+7525 picture 335,125,375,155 hidden
+8933 picture 22,260,118,267 hidden
+8932 picture 14,268,21,386 hidden
+8934 picture 22,268,118,386 hidden
+8935 picture 116,268,123,386 hidden
+8936 picture 22,386,118,393 hidden
+8920 picture 14,260,21,267 hidden
+8922 picture 116,260,123,267 hidden
+8921 picture 14,386,21,393 hidden
+8923 picture 116,386,123,393 hidden
+8917 button 140,260,164,282 disabled
+8925 edit 170,260,220,282 "0" disabled
+8929 edit 225,260,275,282 "0" disabled
+8919 button 140,290,164,312 disabled
+8927 edit 170,290,220,312 "0" disabled
+8931 edit 225,290,275,312 "0" disabled
+8916 button 140,320,164,342 disabled
+8924 edit 170,320,220,342 "0" disabled
+8928 edit 225,320,275,342 "0" disabled
+8918 button 140,350,164,372 disabled
+8926 edit 170,350,220,372 "0" disabled
+8930 edit 225,350,275,372 "0" disabled
+8914 picture 290,260,330,290 hidden
+8912 picture 335,260,375,290 hidden
+8913 picture 290,300,330,330 hidden
+8915 picture 335,300,375,330 hidden
+)"},
+        {Dialog::kPageBox, false, R"(7645 static 0,0,7,7
+6541 static 8,8,494,25 "The definition of drawer-box document presets is not supported in this version" hidden
+6540 group 4,4,255,223 "Pullout"
+7616 button 10,20,28,38
+7615 picture 26,17,62,54
+10857 button 26,57,50,76 "..." disabled
+7614 button 70,20,88,38 [x]
+7611 picture 86,17,122,54
+10333 button 86,57,110,76 "..."
+7610 button 130,20,148,38
+7609 picture 146,17,182,54
+11016 button 146,57,170,76 "..." disabled
+7613 button 190,20,208,38
+7612 picture 206,17,242,54
+9921 button 206,57,230,76 "..." disabled
+6390 button 10,83,249,101 "No sliding selected"
+8155 edit 10,108,59,128 "0"
+8264 edit 10,131,59,151 "0"
+8177 edit 10,155,59,175 "0"
+7608 picture 73,104,170,205
+6976 group 4,228,255,451 "Bottom"
+7622 button 10,244,28,262 [x]
+7621 picture 26,241,62,278
+7620 button 70,244,88,262
+7619 picture 86,241,122,278
+7624 button 130,244,148,262
+7623 picture 146,241,182,278
+7626 button 190,244,208,262
+7625 picture 206,241,242,278
+10497 edit 10,286,59,306 "0" hidden
+9952 static 10,290,59,303 "0" hidden
+6584 edit 65,286,114,306 "0"
+6609 edit 120,286,169,306 "19"
+6601 edit 175,286,224,306 "0"
+9174 edit 10,310,59,330 "0" hidden
+6583 edit 65,310,114,330 "0"
+11028 edit 120,310,169,330 "0"
+8054 edit 175,310,224,330 "345.5"
+7618 picture 10,335,245,445
+9295 group 259,4,531,451 "Case"
+7637 button 266,20,284,38
+7636 picture 282,17,318,54
+7644 button 326,20,344,38 [x]
+7643 picture 342,17,378,54
+7638 picture 389,17,470,54
+11021 edit 477,25,526,45 "560"
+7678 button 266,61,331,79 "Front"
+10890 edit 266,81,315,101 "19" disabled
+10887 edit 321,81,370,101 "0" hidden
+10889 static 376,84,425,97 "672" hidden
+10888 edit 431,81,480,101 "0" hidden
+6603 edit 266,104,315,124 "0" hidden
+7635 button 321,106,410,124 "Rabbet/Dado" hidden
+10891 edit 431,104,480,124 "0" disabled
+8964 edit 266,135,315,155 "19"
+8961 edit 321,135,370,155 "0"
+8963 static 376,138,425,151 "672"
+8962 edit 431,135,480,155 "0"
+6600 edit 266,158,315,178 "0"
+7617 button 321,160,410,178 "Rabbet/Dado"
+8965 edit 431,158,480,178 "0"
+11024 button 266,189,284,207 [x]
+11025 edit 284,187,333,207 "0"
+11030 button 340,189,358,207
+11031 edit 358,187,407,207 "691" disabled
+11026 edit 415,187,464,207 "0"
+11035 edit 470,187,519,207 "19"
+7606 button 470,212,519,234 "32" disabled
+7629 picture 266,239,388,332
+7630 picture 266,239,388,332
+7631 picture 394,239,435,332
+7632 picture 437,238,478,331
+7633 picture 481,239,522,332
+7634 picture 266,337,331,404
+7807 picture 336,338,349,351
+7806 picture 336,388,349,401
+7817 edit 353,337,394,357 "9.5"
+7813 button 399,335,420,357
+7816 static 425,337,526,379 "No fitting assigned"
+7815 edit 353,384,394,404 "9.5"
+7812 button 399,383,420,405
+7814 static 425,384,526,426 "No fitting assigned"
+)"},
+        {Dialog::kPageHandle, false, R"(7677 static 0,0,7,7 hidden
+7992 static 10,10,310,26 "Available handles in "
+7675 tree 10,30,210,280
+9910 button 10,288,120,312 "Others..."
+7676 picture 220,30,320,130 hidden
+7652 picture 340,30,422,72 hidden
+7653 picture 340,80,422,122 hidden
+7647 picture 241,150,267,176 hidden
+7650 picture 266,150,386,176 hidden
+7655 picture 386,150,412,176 hidden
+7654 picture 386,176,412,216 hidden
+7656 picture 386,216,412,242 hidden
+7657 picture 266,216,386,242 hidden
+7648 picture 241,216,267,242 hidden
+7646 picture 241,176,267,216 hidden
+7649 picture 266,176,386,216 hidden
+10335 picture 240,250,260,270 hidden
+10336 static 265,252,435,268 "Click to place second handle" hidden
+7680 edit 230,290,290,310 "0" disabled
+7682 edit 300,290,360,310 "0" disabled
+7681 edit 230,315,290,335 hidden
+7683 edit 300,315,360,335 hidden
+7805 button 230,345,246,361 [x] disabled
+7804 button 230,370,246,386 disabled
+7784 edit 250,368,310,388 "360" disabled
+6409 picture 330,340,430,400 hidden
+8884 static 10,410,430,426 "The definition of handle document presets is not supported in this version" hidden
+)"},
+        {Dialog::kPageBoughtIn, false, R"(7686 static 0,0,7,7
+7776 button 12,12,30,30
+7679 picture 32,8,76,52
+7779 edit 90,12,290,34 disabled
+7777 static 90,38,390,54
+7763 button 12,62,30,80 disabled hidden
+7607 picture 32,58,76,102
+7764 static 90,62,390,94
+6391 picture 400,58,432,90
+7773 button 300,12,318,30 disabled hidden
+7659 picture 320,8,364,52
+7774 edit 370,12,470,34 disabled hidden
+8911 static 12,110,102,126 "Supplier:"
+8910 combo 105,106,265,126 "All" entries 2 "All" disabled
+7451 static 275,110,365,126 "Cushioning:"
+7450 combo 368,106,528,126 "All" entries 2 "All" disabled
+10732 static 12,136,102,152 "Load capacity:"
+10731 combo 105,132,265,152 "All" entries 2 "All" disabled
+6389 static 275,136,365,152 "Type:"
+6388 combo 368,132,528,152 "All" entries 2 "All" disabled
+8691 static 12,162,102,178 "Front panel:"
+8689 combo 105,158,265,178 "All" entries 2 "All" disabled
+11018 static 275,162,365,178 "Drawer side:"
+11017 combo 368,158,528,178 "All" entries 2 "All" disabled
+8571 button 12,188,152,206 "Show drawers with" [x] disabled
+8572 static 155,189,275,205 "exact size only" disabled
+10485 picture 400,186,444,216
+10486 static 450,192,530,208 "264 x 691"
+11050 listview 10,220,530,450 disabled
+)"},
+        {Dialog::kPageFrame, true, R"(7660 static 0,0,7,7 hidden
+10145 button 10,5,130,23 "Classic Frame" [x]
+10165 button 135,5,255,23 "Modern Frame" disabled
+10172 combo 262,5,422,25 "'None'" entries 3 "'None'"
+10176 button 424,4,448,28
+8200 button 77,34,95,52
+7693 picture 97,29,126,58
+8193 button 137,34,155,52 [x]
+7695 picture 157,29,186,58
+7692 picture 161,32,182,54
+8226 button 197,34,215,52
+7696 picture 217,29,246,58
+7694 picture 221,32,242,54
+8364 static 262,34,382,50 "Chamfer"
+10173 edit 262,52,317,74 "0"
+10169 edit 322,52,377,74 "0"
+10174 edit 262,78,317,100 "0"
+10170 edit 322,78,377,100 "0"
+8224 picture 2,66,8,116
+8223 picture 10,66,34,90
+8217 edit 40,66,100,88 "60"
+9891 button 105,66,127,88
+9892 combo 130,66,250,86 "Drawer Frame vert." entries 1 "Drawer Frame vert."
+8220 picture 10,92,34,116
+8222 edit 40,92,100,114 "60"
+9885 button 105,92,127,114
+9886 combo 130,92,250,112 "Drawer Frame hor." entries 1 "Drawer Frame hor."
+8221 edit 40,118,100,140 "22"
+9594 picture 105,119,125,139
+9562 static 130,120,320,138 disabled
+8216 picture 330,104,440,164
+11042 static 10,146,100,164 "Add to Length:"
+11041 edit 105,144,165,166 "0"
+10141 button 10,175,90,193 "Panel" [x]
+8521 combo 95,173,255,193 "'None'" entries 3 "'None'"
+8537 button 260,172,284,196
+10154 edit 10,202,70,224 "0"
+9592 picture 75,203,95,223
+9866 button 100,202,122,224
+9867 combo 125,202,245,222 "Drawer Frame Panel" entries 1 "Drawer Frame Panel"
+9560 static 250,204,440,222 disabled
+10189 edit 10,228,70,250 "0"
+10152 edit 75,228,135,250 "0"
+8519 edit 140,228,200,250 "0"
+8516 edit 205,228,265,250 "0"
+8514 edit 10,254,70,276 "0"
+10177 edit 10,254,70,276 "0" hidden
+8512 edit 75,254,135,276 "0"
+10180 edit 75,254,135,276 "0" hidden
+8196 picture 300,228,440,318
+10628 group 5,285,295,395 "Muntins"
+8203 button 12,300,112,318 "Muntins"
+8205 picture 12,325,36,349
+8204 edit 40,325,90,347 "0" disabled
+8230 picture 100,325,124,349
+8229 edit 128,325,178,347 "0" disabled
+8228 picture 190,300,280,350
+9893 button 12,360,34,382 hidden
+9894 combo 40,360,160,380 "Drawer Muntins" entries 1 "Drawer Muntins" hidden
+9567 static 165,362,285,380 disabled hidden
+10148 button 10,64,110,88 "Choose..." hidden
+10091 picture 10,96,116,198 hidden
+10088 static 10,200,116,218 disabled hidden
+10089 picture 120,96,226,198 hidden
+10086 static 120,200,226,218 hidden
+8612 combo 120,220,226,240 "Drawer Frame vert." entries 1 "Drawer Frame vert." disabled hidden
+10090 picture 230,96,336,198 hidden
+10087 static 230,200,336,218 hidden
+8614 combo 230,220,336,240 "Drawer Frame hor." entries 1 "Drawer Frame hor." disabled hidden
+10093 picture 340,96,446,198 hidden
+10092 static 340,200,446,218 hidden
+8613 combo 340,220,446,240 "Drawer style" entries 1 "Drawer style" disabled hidden
+8712 picture 10,248,116,350 hidden
+8707 static 10,352,116,370 hidden
+8703 combo 10,372,116,392 "Drawer Frame Panel" entries 1 "Drawer Frame Panel" disabled hidden
+6464 picture 120,248,226,350 hidden
+6461 static 120,352,226,370 hidden
+6460 combo 120,372,226,392 "Alternative panel" entries 1 "Alternative panel" disabled hidden
+8843 picture 230,248,336,350 hidden
+8840 static 230,352,336,370 hidden
+8839 combo 230,372,336,392 "Front Bead" entries 1 "Front Bead" disabled hidden
+8837 picture 340,248,446,350 hidden
+8834 static 340,352,446,370 hidden
+8833 combo 340,372,446,392 "Back Bead" entries 1 "Back Bead" disabled hidden
+)"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        if (p.framed) {
+            e.SetKind(1);
+            e.SetFrameType('H');
+            e.SetFrameFlagA(true);
+            e.SetFrameFlagB(true);
+            e.SetFrameValueA(60);
+            e.SetFrameValueB(60);
+            e.SetFrameThickness(22);
+            e.SetHasFilling(true);
+        }
+        Run([&](ui::Session& s) {
+            s.tab(Dialog::kTabs, p.page);
+            ASSERT_EQ(s.control(Dialog::kTabs)->current, p.page) << "the page is not reachable";
+            EXPECT_EQ(PageLayout(*s.control(Dialog::kTabs), size_t(p.page)), p.items);
+            s.cancel();
+        });
     }
 }
 

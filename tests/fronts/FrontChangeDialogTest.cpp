@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemLayout.h"
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -809,6 +811,308 @@ TEST_F(FrontChangeDialogTest, KeepHandlePlacementLeavesThePositionPicturesWithou
     EXPECT_FALSE(dialog.GetKeepPlacement());
     EXPECT_EQ(1, e.GetHandleCount());
     EXPECT_EQ(9, e.GetHandlePositionType(0, 0, false, false)) << "the pair's inner edge at the top";
+}
+
+// Change Front... and each group dialog as a user sees it, on a template whose values differ from a new
+// front's: an in-unit door hinged right opening to 110 degrees, gaps of 1 to 5, a board of 22 and a classic
+// frame 60 wide and 22 thick with a panel.
+TEST_F(FrontChangeDialogTest, EachDialogLooksAsPinnedOnATemplateOfItsOwn)
+{
+    FrontElement e;
+    e.SetTypeCode('z');
+    e.SetHingeSide('r');
+    e.SetSecondCode(1);
+    e.SetOpeningAngle1(110);
+    for (int i = 0; i < 5; ++i)
+        e.SetGap(i, i + 1);
+    e.SetThickness(22);
+    FrontElement classic = e;
+    classic.SetKind(1);
+    classic.SetFrameType('H');
+    classic.SetFrameFlagA(true);
+    classic.SetFrameFlagB(true);
+    classic.SetFrameValueA(60);
+    classic.SetFrameValueB(60);
+    classic.SetFrameThickness(22);
+    classic.SetHasFilling(true);
+    const auto look = [this](auto& dialog, const char* name) {
+        std::string items;
+        Run(dialog, name, [&](ui::Session& s) {
+            items = ItemLayout(*s.window());
+            s.cancel();
+        });
+        return items;
+    };
+    D change(nullptr, nullptr, nullptr, nullptr);
+    Kind kind(nullptr, nullptr, nullptr, false, &e);
+    Gap gap(nullptr, nullptr, nullptr, false, &e);
+    Opening opening(nullptr, nullptr, nullptr, &e);
+    Handle handle(nullptr, nullptr, nullptr, &e);
+    Board board(nullptr, nullptr, nullptr, &e);
+    Frame frame(nullptr, nullptr, nullptr, &classic);
+    EXPECT_EQ(look(change, "FrontChangeDlgNew"), R"(10080 static 10,14,80,30 "Favorite:"
+8695 combo 85,10,335,30 entries 6
+8207 static 10,44,17,51
+8244 button 14,120,34,136 [x]
+8255 button 124,120,144,136
+8256 button 234,120,254,136
+8257 button 344,120,364,136
+8241 picture 14,44,114,116
+8262 picture 124,44,224,116
+8263 picture 234,44,334,116
+8264 picture 344,44,444,116
+8243 button 14,150,34,170
+8242 button 40,146,170,174 "Type" disabled
+8248 button 14,182,34,202
+8247 button 40,178,170,206 "Handle" disabled
+8250 button 14,214,34,234
+8249 button 40,210,170,238 "Gap" disabled
+8252 button 244,150,264,170
+8251 button 270,146,400,174 "Opening" disabled
+8246 button 244,182,264,202
+8245 button 270,178,400,206 "Frame" disabled
+8254 button 244,214,264,234
+8253 button 270,210,400,238 "Board" disabled
+6576 group 10,250,350,330 "Description"
+8998 static 18,268,342,326 "Move your pointing device over the controls to display a short help text."
+8623 button 360,258,392,290
+1 button 360,346,460,372 "Change" disabled
+2 button 360,380,460,406 "Cancel"
+)");
+    EXPECT_EQ(look(kind, "FrontenTauschArtDialog"), R"(8240 static 10,10,17,17
+7499 button 14,96,34,112 [x]
+7501 button 124,96,144,112
+7500 picture 14,10,114,90
+7502 picture 124,10,224,90
+7511 button 14,206,34,222
+7520 button 124,206,144,222 [x]
+7527 button 234,206,254,222
+7512 picture 14,120,114,200
+7521 picture 124,120,224,200
+7528 picture 234,120,334,200
+7505 button 360,30,380,46
+7509 button 440,70,460,86 [x]
+7506 button 400,10,420,26
+7510 button 400,110,420,126
+7508 picture 380,30,440,110
+7083 static 14,236,454,256 "Make sure that assigned hinges are compatible with the chosen design."
+6576 group 10,262,350,342 "Description"
+8998 static 18,280,342,338 "Move your pointing device over the controls to display a short help text."
+8623 button 360,270,392,302
+1 button 360,330,460,356 "OK"
+2 button 360,364,460,390 "Cancel"
+)");
+    EXPECT_EQ(look(gap, "FrontenTauschLuftDialog"), R"(8813 static 10,14,90,30 "Left:"
+8811 edit 95,10,175,32 "1"
+8819 static 10,44,90,60 "Right:"
+8817 edit 95,40,175,62 "2"
+8823 static 10,74,90,90 "Top:"
+8821 edit 95,70,175,92 "3"
+8808 static 10,104,90,120 "Bottom:"
+8806 edit 95,100,175,122 "4"
+8816 static 10,134,90,150 "Center:"
+8815 edit 95,130,175,152 "5"
+6576 group 10,170,270,250 "Description"
+8998 static 18,188,262,246 "Move your pointing device over the controls to display a short help text."
+8623 button 280,178,312,210
+1 button 320,230,410,256 "OK"
+2 button 320,264,410,290 "Cancel"
+)");
+    EXPECT_EQ(look(opening, "FrontenTauschOpenDialog"), R"(8258 static 10,10,17,17
+7538 picture 10,10,130,110
+7537 edit 140,40,200,62 "110"
+10349 slider 10,116,210,142
+7668 picture 220,10,340,110
+7785 edit 220,116,300,138 "0"
+6576 group 10,160,270,240 "Description"
+8998 static 18,178,262,236 "Move your pointing device over the controls to display a short help text."
+8623 button 280,168,312,200
+1 button 320,260,410,286 "OK"
+2 button 320,294,410,320 "Cancel"
+)");
+    EXPECT_EQ(look(handle, "FrontenTauschGriffDialog"), R"(8883 static 10,10,250,26 "Available handles in "
+7749 tree 10,30,250,230
+9910 button 10,236,130,260 "Others..."
+8872 button 10,270,250,290 "Keep handle placement"
+8257 static 270,10,277,17
+8875 picture 470,30,590,150
+7467 picture 270,30,290,50
+7473 picture 310,30,330,50
+7480 picture 350,30,370,50
+7478 picture 350,70,370,90
+7482 picture 350,110,370,130
+7484 picture 310,110,330,130
+7469 picture 270,110,290,130
+7465 picture 270,70,290,90
+7471 picture 310,70,330,90
+7468 picture 380,30,400,50
+7474 picture 410,30,430,50
+7481 picture 440,30,460,50
+7479 picture 440,70,460,90
+7483 picture 440,110,460,130
+7485 picture 410,110,430,130
+7470 picture 380,110,400,130
+7466 picture 380,70,400,90
+7472 picture 410,70,430,90
+10872 button 350,160,370,176 [x]
+10870 button 350,220,370,236
+9967 edit 270,160,340,182 "0"
+9966 edit 270,220,340,242 "0" disabled
+7475 picture 470,160,530,220
+6409 picture 540,160,580,220
+9969 edit 270,190,340,212 "0"
+6576 group 10,300,450,380 "Description"
+8998 static 18,318,442,376 "Move your pointing device over the controls to display a short help text."
+8623 button 460,310,492,342
+1 button 490,370,590,396 "OK"
+2 button 490,404,590,430 "Cancel"
+)");
+    EXPECT_EQ(look(board, "FrontenTauschPlatteDialog"), R"(8259 static 10,10,17,17
+10022 picture 10,10,130,110
+10021 edit 140,20,220,42 "22"
+9884 combo 140,54,340,74 "Front" entries 1 "Front"
+9853 button 140,84,260,108 "Construction..." disabled
+8368 group 10,120,350,350 "Front"
+10020 picture 20,140,56,176
+10018 picture 60,140,96,176
+10023 picture 100,140,136,176
+10019 picture 140,140,176,176
+10024 picture 180,140,216,176
+7524 picture 20,180,56,216
+7522 picture 60,180,96,216
+7523 picture 100,180,136,216
+7525 picture 140,180,176,216
+9993 picture 180,180,216,216
+9995 picture 20,220,56,256
+9994 picture 60,220,96,256
+9996 picture 100,220,136,256
+9998 edit 20,270,90,292 "0" disabled
+10002 edit 100,270,170,292 "0" disabled
+10000 edit 180,270,250,292 "0" disabled
+10004 edit 260,270,330,292 "0" disabled
+9997 edit 20,296,90,318 "0" disabled
+10001 edit 100,296,170,318 "0" disabled
+9999 edit 180,296,250,318 "0" disabled
+10003 edit 260,296,330,318 "0" disabled
+9987 button 20,330,52,354 disabled
+9991 button 60,330,92,354 disabled
+9986 button 100,330,132,354 disabled
+9989 button 140,330,172,354 disabled
+8367 group 370,120,710,350 "Back"
+8956 picture 380,140,416,176
+8954 picture 420,140,456,176
+8957 picture 460,140,496,176
+8955 picture 500,140,536,176
+8958 picture 540,140,576,176
+8914 picture 380,180,416,216
+8912 picture 420,180,456,216
+8913 picture 460,180,496,216
+8915 picture 500,180,536,216
+8942 picture 540,180,576,216
+8944 picture 380,220,416,256
+8943 picture 420,220,456,256
+8945 picture 460,220,496,256
+8947 edit 380,270,450,292 "0" disabled
+8951 edit 460,270,530,292 "0" disabled
+8949 edit 540,270,610,292 "0" disabled
+8953 edit 620,270,690,292 "0" disabled
+8946 edit 380,296,450,318 "0" disabled
+8950 edit 460,296,530,318 "0" disabled
+8948 edit 540,296,610,318 "0" disabled
+8952 edit 620,296,690,318 "0" disabled
+8939 button 380,330,412,354 disabled
+8941 button 420,330,452,354 disabled
+8938 button 460,330,492,354 disabled
+8940 button 500,330,532,354 disabled
+6576 group 10,360,410,440 "Description"
+8998 static 18,378,402,436 "Move your pointing device over the controls to display a short help text."
+8623 button 420,368,452,400
+1 button 610,400,710,426 "OK"
+2 button 610,434,710,460 "Cancel"
+)");
+    EXPECT_EQ(look(frame, "FrontenTauschRahmenDialog"), R"(10146 button 10,10,160,30 "Classic Frame" [x]
+10166 button 170,10,320,30 "Modern Frame" disabled
+8200 button 10,40,30,56
+8193 button 40,40,60,56 [x]
+8226 button 70,40,90,56
+8217 edit 10,70,80,92 "60"
+8222 edit 90,70,160,92 "60"
+8221 edit 170,70,240,92 "22"
+11041 edit 250,70,320,92 "0"
+10154 edit 10,100,80,122 "22"
+10189 edit 90,100,160,122 "0"
+10152 edit 170,100,240,122 "0"
+10141 button 10,130,160,150 "Panel" [x]
+8203 button 170,130,320,150 "Muntins"
+8204 edit 10,160,60,182 "0" disabled
+8229 edit 70,160,120,182 "0" disabled
+10177 edit 130,160,200,182 "0" hidden
+10180 edit 210,160,280,182 "0" hidden
+8514 edit 130,160,200,182 "0"
+8512 edit 210,160,280,182 "0"
+8365 static 10,334,160,348 "Chamfer"
+10174 edit 10,350,80,372 "0"
+10170 edit 90,350,160,372 "0"
+10173 edit 170,350,240,372 "0"
+10169 edit 250,350,320,372 "0"
+8519 edit 10,380,80,402 "0"
+8516 edit 90,380,160,402 "0"
+9867 combo 340,40,440,60 "Panel" entries 1 "Panel"
+9866 button 445,38,515,62 "Construction..." disabled
+9894 combo 340,70,440,90 "Muntins" entries 1 "Muntins" hidden
+9893 button 445,68,515,92 "Construction..." disabled hidden
+9892 combo 340,100,440,120 "Frame vert." entries 1 "Frame vert."
+9891 button 445,98,515,122 "Construction..." disabled
+9886 combo 340,130,440,150 "Frame hor." entries 1 "Frame hor."
+9885 button 445,128,515,152 "Construction..." disabled
+10172 combo 10,200,210,220 "'None'" entries 5 "'None'"
+10176 button 215,198,241,222 disabled
+8521 combo 250,200,450,220 "'None'" entries 5 "'None'"
+8537 button 455,198,481,222 disabled
+6576 group 10,250,370,330 "Description"
+8998 static 18,268,362,326 "Move your pointing device over the controls to display a short help text."
+8260 button 380,258,412,290
+8261 static 530,10,537,17
+8199 picture 530,20,570,60
+8192 picture 575,20,615,60
+8225 picture 620,20,660,60
+8194 picture 575,65,615,105
+8227 picture 620,65,660,105
+8216 picture 530,110,610,190
+8196 picture 615,110,695,190
+8228 picture 530,195,610,275
+8205 picture 615,195,655,235
+8230 picture 660,195,700,235
+8220 picture 530,280,580,330
+8223 picture 585,280,635,330
+8224 picture 640,280,690,330
+10091 picture 10,425,74,489 hidden
+10092 static 10,492,74,508 hidden
+10088 picture 80,425,144,489 hidden
+10087 static 80,492,144,508 hidden
+8611 combo 80,512,144,532 "Frame vert." entries 1 "Frame vert." hidden
+10089 picture 150,425,214,489 hidden
+10090 static 150,492,214,508 hidden
+8613 combo 150,512,214,532 "Frame hor." entries 1 "Frame hor." hidden
+10093 picture 220,425,284,489 hidden
+10094 static 220,492,284,508 hidden
+8614 combo 220,512,284,532 "Center stile vert." entries 1 "Center stile vert." hidden
+8711 picture 290,425,354,489 hidden
+8708 static 290,492,354,508 hidden
+8702 combo 290,512,354,532 "Panel" entries 1 "Panel" hidden
+6463 picture 360,425,424,489 hidden
+6462 static 360,492,424,508 hidden
+6459 combo 360,512,424,532 "Alternative panel" entries 1 "Alternative panel" hidden
+8842 picture 430,425,494,489 hidden
+8841 static 430,492,494,508 hidden
+8838 combo 430,512,494,532 "Front Bead" entries 1 "Front Bead" hidden
+8836 picture 500,425,564,489 hidden
+8835 static 500,492,564,508 hidden
+8832 combo 500,512,564,532 "Back Bead" entries 1 "Back Bead" hidden
+10147 button 580,425,700,449 "Choose..." hidden
+1 button 620,346,710,372 "OK"
+2 button 620,380,710,406 "Cancel"
+)");
 }
 
 }  // namespace

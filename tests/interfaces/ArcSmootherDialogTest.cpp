@@ -5,6 +5,8 @@
 
 #include "host/HostAlerts.h"
 #include "interfaces/ArcSmootherDialog.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 
 namespace {
 
@@ -101,6 +103,46 @@ TEST_F(ArcSmootherDialogTest, OKKeepsASourceThatGaveNothingAndAnEmptySelectionGe
     ASSERT_EQ(host().alerts().Records().size(), 1u);
     EXPECT_EQ(host().alerts().Records()[0].kind, EAlertKind::Critical);
     EXPECT_EQ(host().alerts().Records()[0].text, "The selected object cannot be smoothed.");
+}
+
+}  // namespace
+
+namespace {
+
+// The menu command sets up the program's folders itself, as every command run starts without them: the
+// dialog's size is kept in its preference file, which the next run reads.
+TEST_F(ArcSmootherDialogTest, TheCommandSetsUpTheFoldersItsDialogKeepsItsSizeIn)
+{
+    ReleaseProgramFolders();
+    ResetProgramFolders();
+    d().SetSelected(Square(0, 200, {C, B, B, C}), true);
+    driver().expect("ArcSmootherDialog", [](Session& s) { s.ok(); });
+    EXPECT_EQ(ArcSmoothingCommand(), 1);
+    EXPECT_TRUE(IsProgramFoldersReady());
+    EXPECT_NE(PreferenceFile("ArcSmoother.txt").find("DialogWidth"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog as a user sees it over one curve: the starting value, its vertices label beside it and the
+// count of the smoothed curve below; at the base's first size (926 x 640), OK and Cancel at its foot.
+TEST_F(ArcSmootherDialogTest, LooksAsPinnedOverOneObject)
+{
+    d().SetSelected(Square(0, 200, {C, B, B, C}), true);
+    driver().expect("ArcSmootherDialog", [&](Session& s) {
+        ASSERT_TRUE(s.window());
+        EXPECT_EQ(ItemOverlaps(*s.window()), "");
+        EXPECT_EQ(ItemLayout(*s.window()), R"(1 button 766,586,836,608 "OK"
+2 button 842,586,912,608 "Cancel"
+10 edit 8,8,72,28 "15"
+11 static 74,8,146,24 "Vertices:"
+12 static 74,25,114,41 "6"
+)");
+        s.cancel();
+    });
+    EXPECT_EQ(RunArcSmoothing(), 1);
 }
 
 }  // namespace

@@ -182,3 +182,28 @@ TEST_F(ArcSmootherTest, APathObjectIsSmoothedOnACopyAndOneThatFailsLeavesNothing
 }
 
 }  // namespace
+
+namespace {
+
+// The preview shows its results as plain objects, whatever highlight the source showed in.
+TEST_F(ArcSmootherTest, TheResultsShowPlainlyWhateverHighlightTheSourceHad)
+{
+    for (const int16_t state : {int16_t(0), int16_t(1), int16_t(3)}) {
+        SCOPED_TRACE(state);
+        const MCObjectHandle source = Square(0, 100, {C, B, C, B});
+        d().SetDisplayState(source, state);
+        d().SetSelected(source, true);
+        ArcSmoother smoother;
+        smoother.Prepare();
+        smoother.SmoothAll(5);
+        ASSERT_EQ(smoother.GetObjects().size(), 1u);
+        const std::vector<MCObjectHandle> results = smoother.GetObjects()[0]->GetResults();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(d().GetDisplayState(results[0]), 0);
+        EXPECT_EQ(d().GetDisplayState(source), state) << "the source keeps its own";
+        smoother.Restore();
+        d().SetSelected(source, false);
+    }
+}
+
+}  // namespace

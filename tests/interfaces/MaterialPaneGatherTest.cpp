@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,3 +307,95 @@ TEST_F(MaterialPaneGatherTest, AChangedWidgetShowsItsOwnTextAndTheSummaryAllOfTh
 }
 
 }  // namespace
+
+// The host's material chooser as the pane's button reaches it: it answers what the user ended it with and,
+// after OK, has put its board into the values it was handed.
+class ChooserStub : public IMaterialDialog {
+public:
+    int32_t AddRef() override { return 1; }
+    int32_t Release() override { return 0; }
+    int32_t RunMaterialDialog(MaterialDialogValues* v, const TXString& file, const TXString& folder) override
+    {
+        return Run("every section", v, file, folder);
+    }
+    int32_t RunBoardDialog(MaterialDialogValues* v, const TXString& file, const TXString& folder) override
+    {
+        return Run("board", v, file, folder);
+    }
+    int32_t RunBoardAndCoveringsDialog(MaterialDialogValues* v, const TXString& file, const TXString& folder) override
+    {
+        return Run("board and coverings", v, file, folder);
+    }
+    int32_t answer = kMaterialDialogOK;
+    std::string ran;  // the variant, its values' board as handed and the favourites it named
+
+private:
+    int32_t Run(const char* variant, MaterialDialogValues* v, const TXString& file, const TXString& folder)
+    {
+        ran = std::string(variant) + " on " + v->board.bytes() + " " + folder.bytes() + "/" + file.bytes();
+        if (answer == kMaterialDialogOK)
+            v->board = "EI-19";
+        return answer;
+    }
+};
+
+// A pane whose button runs one variant of the chooser and stores what it gives on its objects.
+class ChooserPane : public RecordPane {
+public:
+    using RecordPane::RecordPane;
+    bool everySection = true;
+    bool EditValues(int32_t, int32_t) override
+    {
+        return everySection ? RunMaterialDialog("Parts.txt", "Parts") : RunBoardAndCoveringsDialog("Doors.txt", "Fronts");
+    }
+    void StoreValues(const std::vector<MCObjectHandle>& objects) override
+    {
+        for (MCObjectHandle o : objects)
+            byObject[o].values = Values();
+    }
+};
+
+// Only a chooser ended with OK changes the parts, at the pane's next update; a cancelled one, or none
+// at all in the host, leaves them as they were.
+TEST_F(MaterialPaneGatherTest, TheButtonStoresWhatTheChooserGaveOnlyWhenItEndedWithOK)
+{
+    const auto chooser = std::make_shared<ChooserStub>();
+    const struct {
+        const char* what;
+        bool hostHasChooser;
+        bool everySection;
+        int32_t answer;
+        const char* ran;
+        bool pending;
+        const char* board;  // the part's board after the update
+    } cases[] = {
+        // First: a chooser once registered stays in the host.
+        {"no chooser in the host", false, true, kMaterialDialogOK, "", false, "SP-W19"},
+        {"every section, OK", true, true, kMaterialDialogOK, "every section on SP-W19 Parts/Parts.txt", true, "EI-19"},
+        {"every section, cancelled", true, true, kMaterialDialogCancelled, "every section on SP-W19 Parts/Parts.txt",
+         false, "SP-W19"},
+        {"board and coverings, OK", true, false, kMaterialDialogOK, "board and coverings on SP-W19 Fronts/Doors.txt",
+         true, "EI-19"},
+        {"board and coverings, cancelled", true, false, kMaterialDialogCancelled,
+         "board and coverings on SP-W19 Fronts/Doors.txt", false, "SP-W19"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.hostHasChooser)
+            host().RegisterInterface(IMaterialDialog::kIID, [chooser]() -> std::shared_ptr<IVWUnknown> { return chooser; });
+        chooser->answer = c.answer;
+        chooser->ran.clear();
+        ChooserPane pane(&host());
+        pane.everySection = c.everySection;
+        const MCObjectHandle o = host().drawing().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+        pane.byObject[o] = Oak();
+        pane.Activate(o, 0);
+        pane.OnButton(0, 0);
+        EXPECT_EQ(chooser->ran, c.ran);
+        EXPECT_EQ(pane.IsUpdatePending(), c.pending);
+        pane.UpdateWidgets(MaterialPaneUpdate{false, o, nullptr, nullptr, -1, 0}, nullptr);
+        EXPECT_FALSE(pane.IsUpdatePending());
+        EXPECT_EQ(pane.byObject[o].values.board.bytes(), c.board);
+        EXPECT_EQ(pane.byObject[o].values.edge.bytes(), "ABS-W") << "the rest as gathered";
+    }
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TabbedLayout.h"
 #include "UiFixture.h"
 #include "materials/CErrorMaterialDialog.h"
 #include "cabinet/object/EditCabinetUnit.h"
@@ -786,6 +787,134 @@ TEST_F(MainDialogTest, ProjectIdShowsTheKeptPositionAfterOkAndCancelLeavesThePag
     });
     EXPECT_STREQ("", d.GetUnit().GetJobPositionName());
     SetJobDataDialogRunner(nullptr);
+}
+
+// Every page as a user sees it on a unit whose size and name differ from a new one's.
+TEST_F(MainDialogTest, EachPageLooksAsPinnedOnAUnitOfItsOwn)
+{
+    const MCObjectHandle unit = Place("Sink-2");
+    KMUIDriver d(unit);
+    d.GetUnit().SetWidth(640);
+    d.GetUnit().SetHeight(700);
+    d.GetUnit().SetDepth(540);
+    d.GetUnit().SetUnitName("Sink 60");
+    const char* pages[] = {
+        R"(10474 static 10,14,80,30 "Name:"
+10473 edit 85,10,345,32 "Sink 60"
+10860 static 10,42,490,60 "Sink 60"
+9704 static 10,72,110,88 "Dimensions:"
+9181 button 120,70,220,88 "Base" [x]
+6385 button 230,70,330,88 "Overall"
+6594 picture 10,110,74,158
+7042 edit 85,122,205,144 "640"
+8959 picture 10,170,74,218
+9012 edit 85,182,205,204 "700"
+6377 picture 215,184,231,200
+10729 picture 10,230,74,278
+10816 edit 85,242,205,264 "540"
+6378 picture 215,244,231,260
+)",
+        R"(10083 button 10,8,130,32 "Project ID:"
+9138 edit 140,10,290,30 readonly
+6770 static 10,40,120,56 "Construction:"
+9103 edit 140,38,490,58 readonly
+9299 static 10,64,120,80 "Project:"
+9128 edit 140,62,490,82 readonly
+10455 static 10,88,120,104 "In charge:"
+9150 edit 140,86,490,106 readonly
+8598 static 10,112,120,128 "Delivery date:"
+9123 edit 140,110,240,130 readonly
+9448 static 250,112,330,128 "Week/Year:"
+9132 edit 335,110,405,130 readonly
+9131 edit 410,110,490,130 readonly
+9410 static 10,136,120,152 "Customer no.:"
+9130 edit 140,134,290,154 readonly
+8575 static 10,160,120,176 "Company:"
+9121 edit 140,158,490,178 readonly
+6468 static 10,184,120,200 "Salutation:"
+9101 edit 140,182,240,202 readonly
+11000 static 10,208,120,224 "First name:"
+9155 edit 140,206,290,226 readonly
+9926 static 300,208,370,224 "Last name:"
+9134 edit 375,206,490,226 readonly
+6450 static 10,232,120,248 "Address:"
+9153 edit 140,230,490,250 readonly
+10026 static 10,256,120,272 "ZIP:"
+9144 edit 140,254,220,274 readonly
+9977 static 230,256,270,272 "City:"
+9142 edit 275,254,490,274 readonly
+10078 static 10,288,120,304 "Item:"
+9147 combo 140,284,490,304 "'None'" entries 1 "'None'" disabled
+9136 static 300,8,490,32 "No project details have been entered yet. Please use the above button to do this right now."
+)",
+        R"(9027 picture 100,20,400,240
+9022 picture 20,250,60,290
+9023 button 120,70,138,88
+9017 button 200,30,218,48
+9024 button 330,70,348,88
+9018 button 400,30,418,48
+9025 button 120,200,138,218 [x]
+9019 button 200,160,218,178
+9026 button 330,200,348,218
+9020 button 400,160,418,178
+7980 edit 100,262,220,284 "0"
+)",
+        R"(10688 button 10,10,370,30 "Generate 2D component for Top/Plan view" [x]
+9935 button 10,36,210,56 "Include name" [x]
+9297 static 10,66,70,82 "Class:"
+9298 combo 75,62,325,82 "LW-2D" entries 8 "LW-2D"
+10479 static 10,96,90,112 "Font Size:"
+10480 edit 95,92,155,114 "12"
+6350 picture 180,130,420,290
+6351 button 186,136,204,154
+9005 static 206,136,296,152
+6352 button 396,136,414,154
+9006 static 306,136,392,152
+6353 button 291,202,309,220
+9909 static 250,222,370,238
+6356 button 186,266,204,284 [x]
+11001 static 206,266,296,282 "Sink 60"
+6357 button 396,266,414,284
+11002 static 306,266,392,282
+)",
+    };
+    RunDialog(d, true, true, [&](Session& s) {
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(10080 static 10,14,70,30 "Favorite:"
+9604 combo 75,10,295,30 "'None'" entries 5 "'None'"
+10458 button 300,8,324,32
+8619 button 10,50,30,70 [x]
+9539 button 34,44,184,76 "Front..."
+10242 button 10,86,30,106 [x]
+9545 button 34,80,184,112 "Back..."
+10614 button 10,122,30,142 [x]
+9546 button 34,116,184,148 "Plinth..."
+7695 button 10,158,30,178
+9541 button 34,152,184,184 "Top/Bottom..." disabled
+6932 button 10,194,30,214
+9540 button 34,188,184,220 "Scribes..." disabled
+9542 button 34,224,184,256 "Case..."
+9544 button 34,260,184,292 "Shape..."
+9563 button 34,296,184,328 "Construction..."
+7119 button 34,332,184,364 "Textures..."
+6457 button 34,368,184,400 "Fittings..."
+10742 tab 200,44,710,404 entries 4 "Cabinet"
+6576 group 10,412,620,502 "Description"
+8999 static 20,432,610,496 "Move your pointing device over the controls to display a short help text."
+9603 button 630,420,662,452
+9651 button 380,516,500,542 "Change all"
+1 button 510,516,605,542 "Change"
+2 button 615,516,710,542 "Cancel"
+)");
+        ui::Window& tabs = *s.control(MainDialogNew::kTabs);
+        ASSERT_EQ(tabs.entries.size(), std::size(pages));
+        for (size_t page = 0; page < tabs.entries.size(); ++page) {
+            SCOPED_TRACE(page);
+            s.tab(MainDialogNew::kTabs, int(page));
+            ASSERT_EQ(tabs.current, int(page)) << "the page is not reachable";
+            EXPECT_EQ(PageLayout(tabs, page), pages[page]);
+        }
+        s.cancel();
+    });
 }
 
 }  // namespace

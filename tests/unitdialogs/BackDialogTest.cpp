@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "TabbedLayout.h"
 #include "UiFixture.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/LWFileReader.h"
@@ -256,6 +257,30 @@ TEST_F(BackDialogTest, ProductionTabFollowsTheKind)
         s.cancel();
     });
     RunBackDialog(unit, nullptr);
+}
+
+// A favourite keeps each of the four clearances under its own keys, as loaded and as edited.
+TEST_F(BackDialogTest, AFavouriteWritesEachClearanceUnderItsOwnKeys)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(7);
+    BackRecord& record = *unit.GetBackModel()->GetRecord();
+    record.SetGrooveGapLeftRight(1.5);
+    record.SetGrooveGapTopBottom(2.5);
+    record.SetRebateGapLeftRight(3.5);
+    record.SetRebateGapTopBottom(4.5);
+    const std::filesystem::path file = Favorites() / "Backs" / "Gaps.txt";
+    std::filesystem::create_directories(file.parent_path());
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_TRUE(Dialog<BackDialogNew>(s).GetPreset().SaveToFile("Gaps"));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    const std::string text = ReadFileBytes(file);
+    for (const char* line : {"NutLuftLR:1.5\r\n", "NutLuftTB:2.5\r\n", "FalzLuftLR:3.5\r\n", "FalzLuftTB:4.5\r\n",
+                             "GrooveGapLeftRight:1.5\r\n", "GrooveGapTopBottom:2.5\r\n",
+                             "RebateGapLeftRight:3.5\r\n", "RebateGapTopBottom:4.5\r\n"})
+        EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
 }
 
 TEST_F(BackDialogTest, PresetRoundTripKeepsLoadedAndEditedClearancesApart)
@@ -870,6 +895,288 @@ TEST_F(BackDialogTest, ProductionPageIsDisabledByMitresOtherKindsAndPresetsWitho
         });
         RunBackDialog(unit, nullptr);
     }
+}
+
+// Every page as a user sees it on a unit whose values differ from a new one's on each page: a grooved back
+// of 8 in a rebate 12 wide, both nailers, a finished back set in at the sides and an inset groove rebate.
+TEST_F(BackDialogTest, EachPageLooksAsPinnedOnAUnitWithValuesOfItsOwn)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(2);
+    unit.SetBackThickness(8);
+    unit.SetBackWidth(12);
+    unit.SetHasTopNailer(true);
+    unit.SetTopNailerHeight(80);
+    unit.SetTopNailerLengthAdd(-3);
+    unit.SetHasBottomNailer(true);
+    unit.SetBottomNailerHeight(60);
+    unit.SetBottomNailerLengthAdd(-0.5);
+    unit.SetHasFinishedBack(true);
+    unit.SetFinishedBackThickness(8);
+    unit.SetFinishedBackOverhangLeft(-5);
+    unit.SetFinishedBackOverhangRight(-4);
+    unit.SetFinishedBackOverhangTop(10);
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetDim(6);
+    const struct {
+        int page;
+        const char* items;
+    } pages[] = {
+        {BackDialogNew::kBackPage, R"(100 group 10,3,583,449
+8906 button 20,2,100,17 "Back" [x]
+11014 button 28,400,562,412 "Adjust back panel if sides are missing" disabled
+6630 button 56,78,70,90 [x]
+6664 button 118,78,132,90
+6638 button 182,78,196,90
+6687 button 240,78,254,90
+6644 button 298,78,312,90
+6645 button 358,78,372,90
+6663 button 430,158,454,170 "M" [x] hidden
+6679 button 500,158,520,170 "P" hidden
+8344 edit 52,122,112,140 "0" hidden
+11011 edit 52,153,112,171 "12"
+10203 edit 252,129,312,147 "4" hidden
+10211 edit 252,129,312,147 "4" disabled
+10813 edit 252,156,312,174 "8"
+8349 edit 108,240,168,258 "0"
+8354 edit 190,240,250,258 "0"
+9517 edit 152,356,212,374 "0" hidden
+9525 edit 152,356,212,374 "1" hidden
+8359 edit 468,226,528,244 "0"
+8346 edit 468,346,528,364 "0"
+9518 edit 312,286,372,304 "0" hidden
+9527 edit 312,286,372,304 "0" hidden
+9922 button 78,237,104,261 disabled
+9924 button 255,238,281,262 disabled
+9923 button 534,224,560,248 disabled
+9925 button 534,342,560,366 disabled
+9876 button 315,154,330,175
+9877 static 252,183,363,195 disabled
+6550 static 0,0,7,7 hidden
+2084 picture 46,51,78,71
+2085 picture 108,51,140,71
+2086 picture 170,51,202,71
+2087 picture 231,51,263,71
+2088 picture 290,51,322,71
+20050 picture 350,51,382,71
+6632 picture 116,129,242,191
+6670 picture 360,222,459,285
+6693 picture 360,304,459,367
+6660 picture 96,264,168,346
+6683 picture 192,264,264,346
+9569 picture 334,160,348,170
+6661 picture 400,129,444,169
+6677 picture 470,129,514,169
+9519 picture 104,348,144,364
+9521 picture 218,348,258,364
+9520 picture 340,230,358,281
+9522 picture 340,311,358,362
+)"},
+        {BackDialogNew::kNailerPage, R"(100 group 10,9,583,207
+101 group 10,217,583,415
+10262 button 20,9,161,20 "Top nailer" [x]
+10281 button 22,217,163,228 "Bottom nailer" [x]
+10272 edit 54,36,114,52 "0"
+10263 edit 54,55,114,71 "80"
+10276 edit 54,74,114,90 "0"
+10266 edit 54,154,114,170 "0"
+10274 edit 54,177,114,193 "0"
+10259 edit 393,55,453,71 "-3"
+10270 edit 393,76,453,92 "0"
+10294 edit 54,239,114,255 "0"
+10285 edit 54,262,114,278 "0"
+10296 edit 54,342,114,358 "0"
+10282 edit 54,362,114,378 "60"
+10292 edit 54,382,114,398 "0"
+10279 edit 393,267,453,283 "-0.5"
+10289 edit 393,288,453,304 "0"
+10260 static 291,59,372,70 "Add length:"
+10291 static 291,78,391,89 "Recess back"
+10280 static 291,271,372,282 "Add length:"
+10290 static 291,290,391,301 "Recess back"
+9882 static 18,96,114,107 disabled
+9880 static 18,325,114,336 disabled
+10283 static 10,429,583,440
+9881 button 36,73,51,92
+9879 button 36,340,51,359
+9917 static 0,0,7,7 hidden
+10265 picture 120,31,258,89 hidden
+10258 picture 120,116,258,186 hidden
+10278 picture 120,246,258,316 hidden
+10284 picture 120,343,258,401 hidden
+9590 picture 18,78,32,87 hidden
+9574 picture 18,344,32,353 hidden
+)"},
+        {BackDialogNew::kFinishedBackPage, R"(8022 static 0,0,7,7 hidden
+100 group 10,11,583,457
+8573 button 16,11,168,23 "Finished back" [x]
+8043 edit 57,60,117,78 "8"
+8045 edit 57,84,117,102 "10"
+8023 edit 57,223,117,241 "0"
+8039 edit 57,285,117,303 "-4"
+8026 edit 57,307,117,325 "-5"
+9876 button 39,59,54,80
+9877 static 21,42,117,54 disabled
+8041 picture 123,69,247,259 hidden
+8024 picture 123,294,313,405 hidden
+9569 picture 21,65,35,76 hidden
+)"},
+        {BackDialogNew::kProductionPage, R"(6628 edit 434,172,494,190 "6"
+6637 static 0,0,7,7 hidden
+6370 picture 160,218,250,328 hidden
+10306 picture 160,209,250,220 hidden
+10319 picture 160,328,250,339 hidden
+10300 picture 150,218,160,328 hidden
+10308 picture 250,218,260,328 hidden
+10301 picture 150,209,160,220 hidden
+10304 picture 150,328,160,339 hidden
+10309 picture 250,209,260,220 hidden
+10312 picture 250,328,260,339 hidden
+10302 picture 139,209,161,220 hidden
+10305 picture 139,328,161,339 hidden
+10310 picture 250,209,272,220 hidden
+10313 picture 251,328,273,339 hidden
+6629 picture 321,193,463,326 hidden
+)"},
+        {BackDialogNew::kConnectorPage, R"(6548 static 0,0,7,7 hidden
+4245 group 14,11,587,56 "Suspension Brackets"
+4247 button 30,27,56,51 disabled
+4248 static 64,31,544,49 "Nailers assigned, no suspension brackets available"
+100 group 14,58,587,254
+101 group 14,262,587,463
+9931 static 30,270,330,284 "Top and Bottom nailers"
+10127 picture 140,154,185,192
+6868 button 20,154,46,178 disabled
+10503 static 20,180,132,208 "No fitting assigned"
+6426 edit 140,194,174,212 "0" disabled
+6431 edit 140,194,174,212 "0" disabled hidden
+7319 button 175,194,197,212 disabled
+7340 button 175,194,197,212 disabled hidden
+9312 picture 130,165,139,181 hidden
+9304 picture 186,165,195,181 hidden
+9359 picture 156,145,176,153 hidden
+9358 picture 156,193,176,201 hidden
+10132 picture 198,154,243,192
+6875 button 256,154,282,178 disabled
+10516 static 256,180,356,208 "No fitting assigned"
+6428 edit 198,194,232,212 "0" disabled
+6433 edit 198,194,232,212 "0" disabled hidden
+7331 button 233,194,255,212 disabled
+7347 button 233,194,255,212 disabled hidden
+9339 picture 188,165,197,181 hidden
+9331 picture 244,165,253,181 hidden
+9371 picture 214,148,234,156 hidden
+9370 picture 214,196,234,204 hidden
+10131 picture 411,113,456,151
+6872 button 464,113,490,137
+10514 static 494,113,604,141 "No fitting assigned"
+6427 edit 359,115,405,133 "0"
+6432 edit 359,115,405,133 "0" hidden
+7329 button 359,135,381,153 disabled
+7346 button 359,135,381,153 disabled hidden
+9330 picture 423,105,443,113 hidden
+9329 picture 423,153,443,161 hidden
+9369 picture 401,128,410,144 hidden
+9368 picture 457,128,466,144 hidden
+10133 picture 411,165,456,203
+6876 button 464,165,490,189
+10518 static 494,165,604,193 "No fitting assigned"
+6430 edit 359,167,405,185 "0"
+6434 edit 359,167,405,185 "0" hidden
+7338 button 359,187,381,205 disabled
+7350 button 359,187,381,205 disabled hidden
+9357 picture 423,156,443,164 hidden
+9356 picture 423,204,443,212 hidden
+9377 picture 401,180,410,196 hidden
+9376 picture 457,180,466,196 hidden
+9927 picture 140,316,185,354
+6873 button 20,316,46,340
+10506 static 20,342,132,370 "No fitting assigned"
+6411 edit 140,356,174,374 "0" hidden
+6417 edit 140,356,174,374 "0"
+7321 button 175,356,197,374 disabled hidden
+7341 button 175,356,197,374 disabled
+9315 picture 130,327,139,343 hidden
+9314 picture 186,327,195,343 hidden
+9361 picture 156,307,176,315 hidden
+9360 picture 156,355,176,363 hidden
+9929 picture 198,316,243,354
+6874 button 256,316,282,340
+10509 static 256,342,356,370 "No fitting assigned"
+6414 edit 198,356,232,374 "0" hidden
+6420 edit 198,356,232,374 "0"
+7334 button 233,356,255,374 disabled hidden
+7348 button 233,356,255,374 disabled
+9342 picture 188,327,197,343 hidden
+9341 picture 244,327,253,343 hidden
+9373 picture 214,307,234,315 hidden
+9372 picture 214,355,234,363 hidden
+10128 picture 411,316,456,354
+6869 button 464,316,490,340
+10508 static 494,316,604,344 "No fitting assigned"
+6413 edit 359,318,405,336 "0" hidden
+6419 edit 359,318,405,336 "0"
+7326 button 359,338,381,356 disabled hidden
+7343 button 359,338,381,356 disabled
+9326 picture 423,307,443,315 hidden
+9325 picture 423,355,443,363 hidden
+9365 picture 401,331,410,347 hidden
+9364 picture 457,331,466,347 hidden
+9928 picture 140,414,185,452
+6877 button 20,414,46,438
+10507 static 20,440,132,468 "No fitting assigned"
+6412 edit 140,394,174,412 "0" hidden
+6418 edit 140,394,174,412 "0"
+7324 button 175,394,197,412 disabled hidden
+7342 button 175,394,197,412 disabled
+9324 picture 130,425,139,441 hidden
+9323 picture 186,425,195,441 hidden
+9362 picture 156,405,176,413 hidden
+9363 picture 156,453,176,461 hidden
+9930 picture 198,414,243,452
+6878 button 256,414,282,438
+10510 static 256,440,356,468 "No fitting assigned"
+6415 edit 198,394,232,412 "0" hidden
+6421 edit 198,394,232,412 "0"
+7336 button 233,394,255,412 disabled hidden
+7349 button 233,394,255,412 disabled
+9354 picture 188,425,197,441 hidden
+9353 picture 244,425,253,441 hidden
+9374 picture 214,405,234,413 hidden
+9375 picture 214,453,234,461 hidden
+10129 picture 411,374,456,412
+6870 button 464,374,490,398
+10511 static 494,374,604,402 "No fitting assigned"
+6416 edit 359,376,405,394 "0" hidden
+6422 edit 359,376,405,394 "0"
+7327 button 359,396,381,414 disabled hidden
+7344 button 359,396,381,414 disabled
+9328 picture 423,365,443,373 hidden
+9327 picture 423,413,443,421 hidden
+9367 picture 401,389,410,405 hidden
+9366 picture 457,389,466,405 hidden
+)"},
+    };
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(10738 tab 10,45,614,599 entries 5 "Back"
+10080 static 14,16,66,28 "Favorite:"
+6680 combo 74,14,334,34 "'None'" entries 5 "'None'"
+10458 button 342,10,368,34
+10871 button 382,15,565,30 "Use document preset"
+6576 group 10,609,614,666 "Description"
+8998 static 20,627,598,653 "Move your pointing device over the controls to display a short help text."
+6646 button 10,675,32,697
+6853 button 50,675,148,697 "Fittings..." hidden
+1 button 456,675,531,697 "OK"
+2 button 540,675,615,697 "Cancel"
+)");
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.page);
+            s.tab(BackDialogNew::kTabs, p.page);
+            EXPECT_EQ(PageLayout(*s.control(BackDialogNew::kTabs), size_t(p.page)), p.items);
+        }
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
 }
 
 }  // namespace

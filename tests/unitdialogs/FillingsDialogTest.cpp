@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TabbedLayout.h"
 #include "UiFixture.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
@@ -872,6 +873,193 @@ TEST_F(FillingsDialogBoardsTest, EverySampleScribesFavouriteGivesInTheDialogWhat
             }
         }
     }
+}
+
+// Every page as a user sees it on a unit whose scribes differ from a new one's: a double panel of 22 with a
+// scribe of 16 on the left, a flush scribe 40 wide on the right, a carcass-flush top scribe with a left
+// cornice set in 5 and a top strip 15 wide.
+TEST_F(FillingsDialogTest, EachPageLooksAsPinnedOnARecordOfItsOwn)
+{
+    CabinetUnit unit(false);
+    unit.SetHasCover(true);
+    FillingsRecord& r = Record(unit);
+    r.SetPosLeft(Tab::kDoublePanel);
+    r.SetDoppelseiteLinks(1);
+    r.SetBlendenstaerkeL(16);
+    r.SetDSstaerkeL(22);
+    r.SetPosRight(2);
+    r.SetBreiteRechts(40);
+    r.SetPosition(1);
+    r.SetHasLeftKranz(1);
+    r.SetKranzInsetL(5);
+    r.SetBlendenLeisteT(1);
+    r.SetBlendenLeisteBreiteT(15);
+    const struct {
+        int page;
+        const char* items;
+    } pages[] = {
+        {Dlg::kScribePage, R"(6579 static 0,0,7,7 hidden
+6001 group 15,18,337,397
+6002 group 346,18,676,397
+8486 button 25,30,145,46 "Left" [x]
+8500 button 25,52,45,68
+8499 button 25,74,45,90
+8498 button 25,96,45,112 [x]
+8164 picture 50,50,90,70 hidden
+8163 picture 50,72,90,92 hidden
+8159 picture 50,94,90,114 hidden
+8539 edit 25,126,85,146 "16" hidden
+7689 edit 25,126,85,146 "22"
+9877 static 90,128,210,142 disabled hidden
+9876 button 215,124,239,148 hidden
+9583 picture 245,126,265,146
+9861 static 90,150,210,164 disabled
+9860 button 215,146,239,170
+9576 picture 245,148,265,168
+8507 edit 25,178,85,198 "19" hidden
+8503 edit 25,204,85,224 "0" hidden
+8456 edit 25,178,85,198 "0"
+8448 edit 25,204,85,224 "0"
+8460 edit 25,230,85,250 "0"
+8450 edit 25,256,85,276 "0"
+8506 picture 100,178,200,218
+8501 picture 100,224,200,304
+8493 picture 100,310,200,390
+8489 button 356,30,476,46 "Right" [x]
+8529 button 356,52,376,68
+8528 button 356,74,376,90 [x]
+8527 button 356,96,376,112
+8167 picture 381,50,421,70 hidden
+8166 picture 381,72,421,92 hidden
+8165 picture 381,94,421,114 hidden
+8540 edit 356,126,416,146 "19"
+7690 edit 356,126,416,146 "19" hidden
+9890 static 421,128,541,142 disabled
+9887 button 546,124,570,148
+9584 picture 576,126,596,146
+9863 static 421,150,541,164 disabled hidden
+9862 button 546,146,570,170 hidden
+9577 picture 576,148,596,168
+8535 edit 356,178,416,198 "40"
+8531 edit 356,204,416,224 "0"
+8471 edit 356,178,416,198 "0" hidden
+8463 edit 356,204,416,224 "0" hidden
+8475 edit 356,230,416,250 "0"
+8465 edit 356,256,416,276 "0"
+8534 picture 431,178,531,218
+8530 picture 431,224,531,304
+8523 picture 431,310,531,390
+)"},
+        {Dlg::kCornicePage, R"(6580 static 0,0,7,7 hidden
+9385 group 16,42,613,391 "Top scribes"
+6003 group 627,42,904,391
+9379 edit 270,46,330,66 "0"
+7355 picture 151,71,171,91
+8478 picture 170,70,430,86
+7367 picture 431,69,451,89
+6950 picture 140,66,460,296
+8488 picture 150,91,166,271
+8480 picture 170,90,430,250
+8490 picture 434,89,450,269
+8481 picture 170,250,430,266
+7362 picture 151,271,171,291
+8484 picture 170,271,430,287
+7374 picture 431,271,451,291
+8483 picture 171,288,431,296
+9380 edit 30,120,90,140 "5"
+9388 edit 30,150,90,170 "19"
+9869 button 95,148,119,172
+9581 picture 122,150,142,170
+9870 static 30,175,140,189 disabled
+9382 edit 470,120,530,140 "0" disabled
+9389 edit 470,150,530,170 "19" disabled
+9872 button 535,148,559,172 disabled
+9582 picture 562,150,582,170
+9873 static 470,175,600,189 disabled
+9919 static 160,300,460,314 "No scribes because of finished top." hidden
+8655 button 30,320,50,336 [x] disabled hidden
+8654 picture 55,312,95,342 hidden
+8671 button 120,320,140,336 disabled hidden
+8670 picture 145,312,185,342 hidden
+8668 button 210,320,230,336 disabled hidden
+8667 picture 235,312,275,342 hidden
+9387 edit 30,360,90,380 "19" hidden
+8491 button 640,55,750,71 "Top" [x]
+8544 button 640,82,660,98
+8168 picture 665,75,705,101 hidden
+8552 button 640,112,660,128 [x]
+8169 picture 665,105,705,131 hidden
+8550 picture 770,75,890,135
+8545 picture 770,145,890,205
+8542 edit 640,145,700,165 "19"
+9874 button 705,143,729,167
+9589 picture 733,145,753,165
+9875 static 640,168,760,182 disabled
+8548 edit 640,215,700,235 "0"
+8546 edit 640,240,700,260 "19"
+10821 edit 640,265,700,285 "0"
+10829 edit 640,290,700,310 "0"
+8675 edit 640,315,700,335 "0"
+)"},
+        {Dlg::kStripPage, R"(9394 edit 52,44,112,64 "0" disabled
+9395 edit 524,44,584,64 "0" disabled hidden
+6939 edit 81,154,141,174 "15"
+6937 edit 51,240,111,260 "0" disabled hidden
+6940 edit 524,242,584,262 "0" disabled
+9396 edit 243,320,303,340 "0"
+9869 button 225,318,240,341
+9870 static 128,344,304,357 disabled
+9593 picture 206,323,220,334 hidden
+6581 static 0,0,10,11 hidden
+6950 picture 157,78,473,292 hidden
+9378 picture 182,90,449,103 hidden
+9398 picture 183,104,450,117 hidden
+9383 picture 170,104,215,154 hidden
+9386 picture 450,104,472,125 hidden
+9384 picture 183,226,228,276 hidden
+9392 picture 117,54,197,77 hidden
+9393 picture 438,54,518,77 hidden
+9399 picture 183,115,197,213 hidden
+9401 picture 436,115,450,213 hidden
+9403 picture 183,102,197,115 hidden
+9404 picture 436,102,450,115 hidden
+9405 picture 183,213,197,226 hidden
+9406 picture 436,213,450,226 hidden
+6953 picture 196,213,438,226 hidden
+8479 picture 141,165,155,225 hidden
+7351 picture 158,79,182,103 hidden
+7352 picture 450,79,474,103 hidden
+7353 picture 159,226,183,250 hidden
+7354 picture 450,226,474,250 hidden
+6952 picture 114,229,158,270 hidden
+9943 picture 114,229,158,270 hidden
+6955 picture 475,228,519,269 hidden
+9944 picture 475,228,519,269 hidden
+9390 picture 309,315,401,336 hidden
+7818 static 12,377,141,390 "  "
+)"},
+    };
+    driver().expect("#11184", [&](Session& s) {
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(10740 tab 10,50,934,489 entries 3 "Left/Right Scribes"
+10080 static 14,18,70,31 "Favorite:"
+8568 combo 74,15,334,35 "'None'" entries 5 "'None'"
+10458 button 340,11,366,37
+10871 button 382,16,565,32 "Use document preset"
+6576 group 10,500,934,562 "Description"
+8998 static 20,517,912,545 "Move your pointing device over the controls to display a short help text."
+8563 button 10,572,32,596
+6853 button 42,572,140,596 "Fittings..."
+1 button 774,572,849,596 "OK"
+2 button 860,572,935,596 "Cancel"
+)");
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.page);
+            s.tab(Dlg::kTabs, p.page);
+            EXPECT_EQ(PageLayout(*s.control(Dlg::kTabs), size_t(p.page)), p.items);
+        }
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
 }
 
 }  // namespace

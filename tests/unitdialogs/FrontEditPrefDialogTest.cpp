@@ -11,6 +11,7 @@
 
 #include "HandleSymbolFixture.h"
 #include "HandleTreeFolders.h"
+#include "TabbedLayout.h"
 #include "UiFixture.h"
 #include "core/files/FileOperations.h"
 #include "core/files/LWFileReader.h"
@@ -546,6 +547,236 @@ TEST_F(FrontEditPrefDialogTest, DocumentPresetVariantSavesTheNamedPresetOnly)
     driver().expect("#11200", [&](Session& s) { s.ok(); });
     EXPECT_TRUE(RunFrontEditPrefDocPrefDialog("..\\Outside"));
     EXPECT_FALSE(std::filesystem::exists(Presets().parent_path() / "Outside.txt")) << "a name leaving the folder";
+}
+
+// Every page as a user sees it on preferences that differ from new ones on each page: a double partition of
+// 16 set back 5 at the front, shelves of 22 and 25 cut at the front, a stop of 12, a stretcher of 18, a
+// horizontal face frame 45 wide and a handle 30 across and 40 up.
+TEST_F(FrontEditPrefDialogTest, EachPageLooksAsPinnedOnPreferencesOfTheirOwn)
+{
+    CabinetUnit unit(false);
+    FELWPreferences& p = Prefs();
+    p.MittelseiteDicke = 16;
+    p.MittelseiteDoppelt = true;
+    p.MittelseiteRuecksprungVorne = 5;
+    p.FachbodenDicke = 22;
+    p.FachbodenVorneSchraeg = true;
+    p.KonstrBodenDicke = 25;
+    p.SchlagleisteDicke = 12;
+    p.TraversDicke = 18;
+    p.HatHorizontalFaceFrame = true;
+    p.HoriFaceFrameBreite = 45;
+    p.GriffOffsetX = 30;
+    p.GriffOffsetY = 40;
+    const struct {
+        int page;
+        const char* items;
+    } pages[] = {
+        {Dialog::kPartitionPage, R"(8068 static 0,0,7,7 hidden
+9707 picture 10,10,160,160
+6549 group 170,4,390,104 "Back"
+10116 button 180,24,196,40
+10117 picture 200,20,250,56
+10122 button 250,24,266,40
+10123 picture 270,20,320,56
+10124 button 320,24,336,40 [x]
+10125 picture 340,20,384,56
+8101 button 400,20,416,36
+7979 picture 420,12,460,52
+8100 button 470,20,486,36 [x]
+7759 picture 490,12,530,52
+9600 button 400,70,416,86
+10328 picture 420,62,460,102
+9601 button 470,70,486,86 [x]
+10326 picture 490,62,530,102
+10812 edit 180,120,240,140 "16"
+10202 button 250,120,266,136
+10200 edit 270,120,330,140 "0" disabled
+10210 button 340,120,356,136 [x]
+10204 edit 360,120,420,140 "0"
+10215 edit 430,120,490,140 "5"
+6920 picture 20,170,120,230
+6926 picture 130,170,230,230
+6923 picture 20,300,120,360
+6929 picture 130,300,230,360
+10952 picture 20,236,44,260
+10954 picture 52,237,76,261
+10960 picture 130,236,154,260
+10962 picture 160,238,184,262
+10948 picture 21,366,45,390
+10950 picture 50,366,74,390
+10956 picture 128,367,152,391
+10958 picture 160,366,184,390
+10933 button 250,180,276,204
+10932 edit 282,182,342,202 "9.5"
+10934 static 350,184,550,200 "No fitting assigned"
+10974 button 250,210,276,234
+10973 edit 282,212,342,232 "9.5"
+10975 static 350,214,550,230 "No fitting assigned"
+10936 button 250,310,276,334
+10926 edit 282,312,342,332 "9.5"
+10938 static 350,314,550,330 "No fitting assigned"
+10976 button 250,340,276,364
+10968 edit 282,342,342,362 "9.5"
+10977 static 350,344,550,360 "No fitting assigned"
+9853 button 20,420,110,442 "Material:"
+9884 combo 120,420,380,440 "Partition" entries 1 "Partition"
+)"},
+        {Dialog::kShelfPage, R"(8065 static 0,0,7,7 hidden
+9705 picture 10,10,160,130
+6568 picture 10,140,160,200
+8339 picture 170,10,230,50
+8042 edit 180,140,240,160 "22"
+8034 button 250,140,266,156
+8033 edit 270,140,330,160 "0" disabled
+8036 button 340,140,356,156 [x]
+8035 edit 360,140,420,160 "0"
+8037 edit 430,140,490,160 "0"
+8038 edit 240,20,300,40 "0"
+6549 group 170,60,390,130 "Back"
+8029 button 180,84,196,100
+8030 picture 200,76,250,116
+8031 button 260,84,276,100 [x]
+8032 picture 280,76,330,116
+8050 button 400,84,416,100 [x]
+8051 picture 420,76,470,116
+8052 button 480,84,496,100
+8053 picture 500,76,550,116
+8903 picture 20,220,80,280
+7289 edit 90,224,130,244 "0" disabled
+7291 edit 90,254,130,274 "0" disabled
+7287 edit 140,224,180,244 "0" disabled hidden
+8047 button 20,300,130,324 "Fittings..."
+10917 static 140,304,540,344 "No fitting assigned"
+9853 button 20,420,110,442 "Material:"
+9884 combo 120,420,380,440 "Adj. shelf" entries 1 "Adj. shelf"
+)"},
+        {Dialog::kFixedShelfPage, R"(8067 static 0,0,7,7 hidden
+9706 picture 10,10,160,160
+6549 group 170,4,470,104 "Back"
+9158 button 180,30,196,46
+9159 picture 200,20,250,70
+9160 button 260,30,276,46
+9161 picture 280,20,330,70
+9162 button 340,30,356,46 [x]
+9163 picture 360,20,410,70
+9170 button 480,30,496,46
+9171 picture 500,20,550,60
+9172 button 480,74,496,90 [x]
+9173 picture 500,64,550,104
+9169 edit 180,120,240,140 "25"
+9166 edit 250,120,310,140 "0"
+9168 edit 320,120,380,140 "0"
+9165 button 390,100,406,116
+9164 edit 410,100,470,120 "0" disabled
+9167 button 390,130,406,146 [x]
+6572 picture 20,180,123,243
+10914 edit 130,190,190,210 "9.5"
+10919 button 200,188,226,212
+10917 static 232,192,532,208 "No fitting assigned"
+6573 picture 20,260,123,323
+10915 edit 130,270,190,290 "9.5"
+10920 button 200,268,226,292
+10918 static 232,272,532,288 "No fitting assigned"
+9853 button 20,420,110,442 "Material:"
+9884 combo 120,420,380,440 "Fixed shelf" entries 1 "Fixed shelf"
+)"},
+        {Dialog::kStopPage, R"(8069 static 0,0,7,7 hidden
+9709 picture 10,10,160,160
+6549 group 170,4,390,104 "Back"
+10360 button 180,30,196,46
+10361 picture 200,20,260,70
+10362 button 280,30,296,46 [x]
+10363 picture 300,20,360,70
+10454 edit 180,120,240,140 "25"
+10453 edit 250,120,310,140 "12"
+10368 edit 320,120,380,140 "0"
+6572 picture 20,180,123,220
+10914 edit 130,190,190,210 "9.5"
+10919 button 200,188,226,212
+10917 static 232,192,532,208 "No fitting assigned"
+6573 picture 20,240,123,280
+10915 edit 130,250,190,270 "9.5"
+10920 button 200,248,226,272
+10918 static 232,252,532,268 "No fitting assigned"
+9853 button 20,420,110,442 "Material:"
+9884 combo 120,420,380,440 "Stop vertical" entries 1 "Stop vertical"
+)"},
+        {Dialog::kStretcherPage, R"(8067 static 0,0,7,7 hidden
+9706 picture 10,10,160,160
+6549 group 170,4,470,104 "Back"
+9158 button 180,30,196,46
+9159 picture 200,20,250,70
+9160 button 260,30,276,46
+9161 picture 280,20,330,70
+9162 button 340,30,356,46 [x]
+9163 picture 360,20,410,70
+9170 button 480,30,496,46
+9171 picture 500,20,550,60
+9172 button 480,74,496,90 [x]
+9173 picture 500,64,550,104
+9169 edit 180,120,240,140 "18"
+9166 edit 250,120,310,140 "0"
+9168 edit 320,120,380,140 "0"
+9156 edit 390,120,450,140 "80"
+9157 edit 460,120,520,140 "80"
+6572 picture 20,180,123,243
+10914 edit 130,190,190,210 "9.5"
+10919 button 200,188,226,212
+10917 static 232,192,532,208 "No fitting assigned"
+6573 picture 20,260,123,323
+10915 edit 130,270,190,290 "9.5"
+10920 button 200,268,226,292
+10918 static 232,272,532,288 "No fitting assigned"
+9853 button 20,420,110,442 "Material:"
+9884 combo 120,420,380,440 "Stretcher front/back" entries 1 "Stretcher front/back"
+)"},
+        {Dialog::kFramePage, R"(8064 static 10,10,17,17 hidden
+8977 button 20,20,220,38 "Face frame" [x]
+8313 picture 20,44,220,164
+8280 edit 240,60,310,80 "45"
+8327 edit 240,90,310,110 "60"
+8334 edit 240,120,310,140 "60"
+8983 button 20,200,220,218 "Face frame"
+8325 picture 20,224,220,344
+8286 edit 240,240,310,260 "60" disabled
+8328 edit 240,270,310,290 "60" disabled
+8337 edit 240,300,310,320 "60" disabled
+)"},
+        {Dialog::kHandlePage, R"(8066 static 0,0,7,7 hidden
+8883 static 10,10,310,26 "Available handles in "
+8887 tree 10,30,250,290
+8885 picture 260,30,402,172
+7475 picture 260,190,360,270
+9967 edit 370,200,430,220 "30"
+9969 edit 370,230,430,250 "40"
+6409 picture 260,290,360,350
+10872 button 370,290,386,306 [x]
+10870 button 370,320,386,336
+9966 edit 390,320,450,340 "-40" disabled
+9910 button 10,300,120,324 "Others..."
+)"},
+    };
+    driver().expect("#11200", [&](Session& s) {
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(8635 tab 10,45,614,605 entries 7 "Partition"
+10080 static 14,16,66,28 "Favorite:"
+8152 combo 74,14,334,34 "'None'" entries 5 "'None'"
+10458 button 342,10,368,34
+10871 button 382,15,565,30 "Use document preset"
+6576 group 10,612,614,704 "Description"
+8998 static 20,630,598,696 "Move your pointing device over the controls to display a short help text."
+8151 button 10,716,32,738
+1 button 456,716,531,738 "OK"
+2 button 540,716,615,738 "Cancel"
+)");
+        for (const auto& c : pages) {
+            SCOPED_TRACE(c.page);
+            s.tab(Dialog::kTabs, c.page);
+            EXPECT_EQ(PageLayout(*s.control(Dialog::kTabs), size_t(c.page)), c.items);
+        }
+        s.cancel();
+    });
+    RunFrontEditPrefDialog(&unit, false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ItemLayout.h"
 #include "UiFixture.h"
 #include "unitdialogs/fronteditor/GridCheckers.h"
 #include "unitdialogs/exchange/ErrorRasterDialogs.h"
@@ -215,6 +216,75 @@ TEST_F(GridChecksTest, TheCheckersApplyTheChosenCorrection)
     driver().expect("CErrorRasterBodenUnten", [](Session& s) { s.cancel(); });
     EXPECT_FALSE(checker.ShowError(nullptr));
     EXPECT_DOUBLE_EQ(target.plinth, -1);
+}
+
+// Each error dialog as a user sees it: its amounts in its texts, the first answer chosen.
+TEST_F(GridChecksTest, EachErrorDialogLooksAsPinned)
+{
+    const auto look = [this](const char* name, auto& dialog) {
+        std::string items;
+        driver().expect(name, [&](Session& s) {
+            items = ItemLayout(*s.window());
+            s.cancel();
+        });
+        dialog.DoModal();
+        return items;
+    };
+    CErrorRasterBodenOben top(nullptr, nullptr, 19, 0, 720, 9.5, 32);
+    CErrorRasterBodenUnten bottom(nullptr, nullptr, 19, 9.5, 100, 6);
+    CErrorRasterTiefe depth(nullptr, nullptr, 560, -6, 37, 37, 523);
+    CErrorRasterBodenUntenMittig centred(nullptr, nullptr, 19, 3, 9.5);
+    EXPECT_EQ(look("CErrorRasterBodenOben", top), R"(1 button 248,183,298,197 "OK"
+2 button 305,183,355,197 "Cancel"
+7903 static 0,0,7,7 hidden
+7200 static 7,189,15,197 "29" hidden
+10084 picture 7,7,28,27 hidden
+7909 picture 241,15,355,60 hidden
+6382 picture 199,15,208,22 hidden
+10354 picture 177,88,252,133 hidden
+10357 picture 39,80,114,133 hidden
+10355 picture 224,90,252,133 hidden
+10356 picture 224,88,252,133 hidden
+9180 button 261,106,352,116 "Adjust unit height" disabled
+6425 static 212,14,237,22 "6.5"
+7074 button 39,142,158,152 "Adjust unit height 3" [x]
+7065 button 176,142,347,152 "Top board 29"
+7902 static 37,7,187,62 "Due to 32 grid, the top board is not centered on the topmost drilling. Thickness of top board is 19, distance of topmost drilling to upper edge of board should be 9.5."
+7987 static 51,153,83,161 "increase"
+10985 static 188,153,260,161 "decrease"
+)");
+    EXPECT_EQ(look("CErrorRasterBodenUnten", bottom), R"(1 button 124,89,174,103 "OK"
+2 button 182,89,232,103 "Cancel"
+7904 static 0,0,7,7 hidden
+7200 static 7,95,15,103 "6" hidden
+10084 picture 7,7,28,27 hidden
+7902 static 37,7,232,33 "The bottom board is not placed properly in 32mm grid."
+7077 button 37,42,232,52 "Move board 6 downward" [x]
+7076 button 37,60,232,70 "Move board 26 upward"
+)");
+    EXPECT_EQ(look("CErrorRasterTiefe", depth), R"(7075 button 43,32,198,42 "Change Unit Depth (560) to 554" [x]
+7064 button 43,46,200,56 "Move front drillings by 6"
+7063 button 43,60,201,70 "Move back borings by -6"
+1 button 206,81,256,95 "OK"
+2 button 263,81,313,95 "Cancel"
+7910 picture 211,10,313,65 hidden
+7911 static 0,0,7,7 hidden
+6358 static 43,10,176,28 "Distance of front/back drillings is not compatible with the drilling grid."
+7200 static 7,87,15,95 "-6" hidden
+10084 picture 7,7,28,27 hidden
+)");
+    EXPECT_EQ(look("CErrorRasterBodenUntenMittig", centred), R"(1 button 248,113,298,127 "OK"
+2 button 305,113,355,127 "Cancel"
+7904 static 0,0,7,7 hidden
+7200 static 7,119,15,127 "9.5" hidden
+10084 picture 7,7,28,27 hidden
+7912 picture 241,15,355,60 hidden
+6381 picture 199,54,208,61 hidden
+6445 static 212,53,237,61 "9.5"
+7902 static 37,7,187,62 "Due to drilling grid, the bottom board is not centered on the bottommost drilling. Thickness of bottom board is 19, distance of bottommost drilling to lower edge of board should be 9.5."
+7067 button 37,71,265,81 "Set first drilling to 12.5" [x]
+7066 button 37,87,264,97 "Move bottom board -3 downward"
+)");
 }
 
 }  // namespace

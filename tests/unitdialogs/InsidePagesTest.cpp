@@ -1085,6 +1085,38 @@ TEST_F(ConnectorsTest, CornersStartInTheMiddleOfTheEnteredBoardAndShowTheirJoint
     EXPECT_EQ(8.0, unit.GetConnectorDistanceTopLeft());
 }
 
+// A corner's face toggles only where its board and side are there: without the top board the two top
+// corners keep theirs, without the bottom board the two bottom ones.
+TEST_F(ConnectorsTest, OnlyACornerWithItsBoardTogglesItsFace)
+{
+    const struct {
+        bool top, bottom;
+        const char* faces;  // after a click on each corner: top left, bottom left, top right, bottom right
+    } cases[] = {
+        {true, true, "aaaa"},
+        {false, true, "iaia"},
+        {true, false, "aiai"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.top ? "top " : "") + (c.bottom ? "bottom" : ""));
+        CabinetUnit unit(false);
+        unit.SetHasPlinth(false);
+        SetCorners(unit, "BBBB");
+        unit.SetHasTopBoard(c.top);
+        unit.SetHasBottomBoard(c.bottom);
+        ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+            std::string faces;
+            for (int corner = 0; corner < 4; ++corner) {
+                EXPECT_EQ('i', page.GetFace(K::kCorners[corner].letter));
+                page.ToggleFace(K::kCorners[corner].letter);
+                faces += page.GetFace(K::kCorners[corner].letter);
+            }
+            EXPECT_EQ(c.faces, faces);
+            s.cancel();
+        }));
+    }
+}
+
 TEST_F(ConnectorsTest, JointsChangedOnTheCarcassPageKeepTheFacesSideOfTheBoard)
 {
     // 'S' to 'B' with the connectors page not shown again: top "u" to "i", "o" to "a"; bottom "o" to

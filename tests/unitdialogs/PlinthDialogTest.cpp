@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "TabbedLayout.h"
 #include "UiFixture.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/FileOperations.h"
@@ -211,6 +212,40 @@ TEST_F(PlinthDialogTest, KickPanelNotchesAndGridFollowTheSidesToTheFloor)
     EXPECT_EQ(0.0, unit.GetPlinthNotchBackHeight());
 }
 
+// A notch is its depth and its height: a depth without a height is stored as no notch at all, at the
+// front and at the back alike, and each height is stored as typed.
+TEST_F(PlinthDialogTest, ANotchDepthWithoutAHeightIsNoNotchAtEitherEnd)
+{
+    const struct {
+        const char *frontDepth, *frontHeight, *backDepth, *backHeight;
+        double front, frontHeight2, back, backHeight2;
+    } cases[] = {
+        {"15", "0", "20", "30", 0, 0, 20, 30},
+        {"15", "40", "20", "0", 15, 40, 0, 0},
+        {"15", "40", "20", "30", 15, 40, 20, 30},
+        {"15", "0", "20", "0", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.frontHeight) + " " + c.backHeight);
+        CabinetUnit unit(false);
+        FourPieces(unit);
+        unit.SetCornerKindBottomLeft('S');
+        unit.SetCornerKindBottomRight('S');
+        unit.SetHasSidesToBottom(true);
+        Extended2DPoly outline(600, 560, 1);
+        driver().expect("#11233", [&](Session& s) {
+            s.set(Tab::kNotchFrontDepth, c.frontDepth).set(Tab::kNotchFrontHeight, c.frontHeight);
+            s.set(Tab::kNotchBackDepth, c.backDepth).set(Tab::kNotchBackHeight, c.backHeight);
+            s.ok();
+        });
+        EXPECT_TRUE(RunPlinthDialog(unit, &outline));
+        EXPECT_EQ(c.front, unit.GetPlinthNotchFront());
+        EXPECT_EQ(c.frontHeight2, unit.GetPlinthNotchFrontHeight());
+        EXPECT_EQ(c.back, unit.GetPlinthNotchBack());
+        EXPECT_EQ(c.backHeight2, unit.GetPlinthNotchBackHeight());
+    }
+}
+
 TEST_F(PlinthDialogTest, NegativeSetbacksAndGapsAreShownAndKeptOnOk)
 {
     // A plinth standing out in front of the case (a negative set-back) must survive an OK on the page.
@@ -400,6 +435,182 @@ TEST_F(PlinthDialogTest, GrooveCyclesAndPinsGoWhereTheyNoLongerFit)
     ASSERT_TRUE(unit.GetPlinthModel());
     EXPECT_TRUE(unit.GetPlinthModel()->GetRecord()->FrontHasGroove());
     EXPECT_TRUE(unit.GetPlinthModel()->GetRecord()->IsFrontGrooveInset());
+}
+
+// Both pages as a user sees them on a unit whose plinth differs from a new one's: four pieces of 19 on a
+// plinth of 100, set back and standing out, a gap below and a pin on the fittings page.
+TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
+{
+    CabinetUnit unit(false);
+    FourPieces(unit);
+    unit.SetPlinthSetbackFront(-10);
+    unit.SetPlinthSetbackLeft(-5);
+    unit.SetPlinthSetbackBack(20);
+    unit.SetPlinthGapBottom(-3);
+    AddPin(unit, 'f');
+    const struct {
+        int page;
+        const char* items;
+    } pages[] = {
+        {0, R"(10745 group 10,3,340,303 "Parts"
+7278 static 20,14,320,26 "Click on parts to change design"
+10352 static 20,40,27,47 hidden
+10017 picture 60,50,280,250
+10016 picture 20,270,36,286
+10012 picture 100,100,160,140
+10013 picture 80,78,260,222
+6625 picture 82,60,262,76
+8621 picture 82,224,262,240
+9433 picture 64,78,80,222
+10223 picture 264,78,280,222
+7355 picture 62,60,78,76
+7367 picture 264,60,280,76
+7362 picture 62,224,78,240
+7374 picture 264,224,280,240
+10014 picture 300,60,316,76
+10009 picture 300,80,316,96
+10008 picture 300,100,316,116
+10007 picture 300,120,316,136
+10011 picture 300,190,316,206
+6681 edit 140,30,200,48 "20"
+8679 edit 140,262,200,280 "-10"
+9440 edit 12,150,56,168 "-5"
+10230 edit 284,150,328,168 "0"
+6374 picture 350,20,370,40
+8989 edit 380,20,440,38 "100"
+8268 edit 380,50,440,68 "19"
+9853 button 445,48,460,69
+9855 static 465,52,585,64 disabled
+9573 picture 350,50,370,70
+8271 edit 380,75,440,93 "19"
+9864 button 445,73,460,94
+9865 static 465,77,585,89 disabled
+9578 picture 350,75,370,95
+8272 edit 380,100,440,118 "19"
+9876 button 445,98,460,119
+9877 static 465,102,585,114 disabled
+9569 picture 350,100,370,120
+8274 edit 380,125,440,143 "19"
+9888 button 445,123,460,144
+9889 static 465,127,585,139 disabled
+9585 picture 350,125,370,145
+8269 edit 380,150,440,168 "19" disabled
+9857 button 445,148,460,169 disabled
+9858 static 465,152,585,164 disabled
+9575 picture 350,150,370,170
+7224 static 350,180,470,192 "No. center supports:"
+7223 edit 480,178,520,196 "0"
+7227 picture 350,205,410,235
+7226 edit 420,210,480,228 "2" disabled
+9903 picture 20,315,80,355
+9902 button 85,330,99,342 disabled
+9973 picture 110,315,170,355
+9972 button 175,330,189,342 [x] disabled
+9419 group 200,310,400,390 "Gap"
+8821 edit 210,325,260,343 "0" disabled
+8806 edit 210,355,260,373 "-3" disabled
+8811 edit 300,325,350,343 "0" disabled
+8817 edit 300,355,350,373 "0" disabled
+6977 picture 420,315,480,355
+6978 button 485,330,499,342 [x]
+6983 picture 500,315,560,355
+6984 button 565,330,579,342
+10351 picture 20,400,140,460
+6529 edit 150,400,200,418 "0" disabled
+6527 edit 150,425,200,443 "0" disabled
+6531 edit 210,400,260,418 "0" disabled
+6528 edit 210,425,260,443 "0" disabled
+)"},
+        {1, R"(6567 static 20,20,27,27 hidden
+10017 picture 20,20,300,260
+10012 picture 40,40,300,240
+10013 picture 60,60,280,220
+6625 picture 62,40,282,58
+8621 picture 62,222,282,240
+9433 picture 42,60,60,220
+10223 picture 284,60,302,220
+7355 picture 40,40,58,58
+7367 picture 284,40,302,58
+7362 picture 40,222,58,240
+7374 picture 284,222,302,240
+10621 picture 70,200,84,214
+10624 picture 258,200,272,214
+10620 picture 70,64,84,78
+10623 picture 258,64,272,78
+10619 picture 164,130,178,144
+10622 picture 165,200,179,214
+10617 picture 20,250,60,260
+10618 picture 240,250,280,260
+10615 picture 286,38,296,78
+10616 picture 286,181,296,221
+10346 edit 250,265,300,283 "19" disabled
+10345 edit 40,265,90,283 "14" disabled
+10344 edit 302,190,336,208 "9" disabled
+10343 edit 302,50,336,68 "39" disabled
+6841 button 340,20,450,44 "Wooden pins..." disabled
+6845 static 460,24,585,60 "No fitting assigned"
+6839 button 340,70,450,94 "Wooden pins..." disabled
+6844 static 460,74,585,110 "No fitting assigned"
+6840 button 340,120,450,144 "Legs..."
+10342 static 340,155,400,167 "Front:"
+10058 static 405,155,585,181 "No fitting assigned"
+10337 static 340,185,400,197 "Center:"
+10015 static 405,185,585,211 "No fitting assigned"
+10338 static 340,215,400,227 "Back:"
+10005 static 405,215,585,241 "No fitting assigned"
+8663 picture 20,300,100,360
+8660 picture 20,300,100,310
+8661 picture 20,350,100,360
+10347 picture 120,300,200,380
+8656 edit 220,300,270,318 "50" hidden
+8659 edit 220,330,270,348 "0" hidden
+8664 edit 300,300,350,318 "5" disabled
+8657 edit 300,330,350,348 "5" disabled
+)"},
+    };
+    driver().expect("#11233", [&](Session& s) {
+        EXPECT_EQ(OwnItemLayout(*s.window()), R"(10743 tab 10,45,614,599 entries 2 "Plinth"
+10080 static 14,16,66,28 "Favorite:"
+10068 combo 74,14,334,34 "'None'" entries 5 "'None'"
+10458 button 342,10,368,34
+10871 button 382,15,565,30 "Use document preset"
+6576 group 10,609,614,666 "Description"
+8998 static 20,627,598,653 "Move your pointing device over the controls to display a short help text."
+10060 button 10,675,32,697
+6853 button 50,675,148,697 "Fittings..."
+1 button 456,675,531,697 "OK"
+2 button 540,675,615,697 "Cancel"
+)");
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.page);
+            s.tab(PlinthDialogLW::kTabs, p.page);
+            EXPECT_EQ(PageLayout(*s.control(PlinthDialogLW::kTabs), size_t(p.page)), p.items);
+        }
+        s.cancel();
+    });
+    RunPlinthDialog(unit, nullptr);
+}
+
+// The document preset variant as a user sees it: its own title, "Save" for OK, and the dialog's texts.
+TEST_F(PlinthDialogTest, TheDocumentPresetVariantLooksAsPinned)
+{
+    driver().expect("#11233", [&](Session& s) {
+        EXPECT_EQ(s.title().bytes() + "\n" + OwnItemLayout(*s.window()), R"(Plinth...
+10743 tab 10,45,614,599 entries 2 "Plinth"
+10080 static 14,16,66,28 "Favorite:"
+10068 combo 74,14,334,34 "'None'" entries 5 "'None'" disabled
+10458 button 342,10,368,34 hidden
+10871 button 382,15,565,30 "Use document preset" hidden
+6576 group 10,609,614,666 "Description"
+8998 static 20,627,598,653 "Move your pointing device over the controls to display a short help text."
+10060 button 10,675,32,697
+6853 button 50,675,148,697 "Fittings..."
+1 button 456,675,531,697 "Save"
+2 button 540,675,615,697 "Cancel"
+)");
+        s.cancel();
+    });
+    EXPECT_FALSE(RunPlinthDocPrefDialog("Kick"));
 }
 
 }  // namespace

@@ -149,11 +149,9 @@ void CFELWRueckwandTab::ShowValues()
             {kInsideWidth, fNode->GetClearWidth()},     {kInsideHeight, fNode->GetClearHeight()},
             {kInsideDepth, fNode->GetUsableDepth(*fUnit)}, {kFrontWidth, fNode->GetFrontWidth(*fUnit)},
             {kFrontHeight, fNode->GetFrontHeight(*fUnit)}};
-        for (auto [id, value] : measures) {
-            TXString text;
-            FormatDimensionText(value, text);
-            SetItemText(id, text);
-        }
+        // Formatted straight into the fields: the page has no value anchor to format through.
+        for (auto [id, value] : measures)
+            SetItemText(id, FormatLength(value));
         ShowSymbolTexts();
     }
     RedrawItem(kNotchPicture, true);

@@ -397,12 +397,25 @@ int32_t BlindFrontFittingsDialog::CreateLayout()
                                   int16_t(kTextDistancesLeft + 1), int16_t(kTextAmountLeft + 2),
                                   int16_t(kTextDistancesLeft + 2), int16_t(kTextAmountLeft + 3),
                                   int16_t(kTextDistancesLeft + 3)};
+    const int16_t amountLabels[] = {kLeftLabel, kRightLabel, kTopLabel, kBottomLabel};
+    const int16_t distanceLabels[] = {kLeftDistances, kRightDistances, kTopDistances, kBottomDistances};
+    // Each field is placed right after its label: the layout places items in the order they were placed,
+    // so the next label below clears the field (taller than its label) only once it stands there.
     for (size_t i = 0; i < std::size(labels); ++i) {
         L.CreateStaticText(d, labels[i], text(labelTexts[i]), -1);
         if (i == 0)
             L.SetFirstGroupItem(d, kFrontGroup, labels[i]);
         else
             L.SetBelowItem(d, labels[i - 1], labels[i], 0, 0);
+        for (int side = 0; side < BlindFrontFrontDetailView::kSideCount; ++side) {
+            if (labels[i] == amountLabels[side]) {
+                L.CreateEditReal(d, BlindFrontFrontDetailView::kAmountItems[side], kEditKindDimension, 0, 12);
+                L.SetRightItem(d, amountLabels[side], BlindFrontFrontDetailView::kAmountItems[side], 0, 0);
+            } else if (labels[i] == distanceLabels[side]) {
+                L.CreateEditText(d, BlindFrontFrontDetailView::kPositionsItems[side], TXString(), 25, 1);
+                L.SetRightItem(d, distanceLabels[side], BlindFrontFrontDetailView::kPositionsItems[side], 0, 0);
+            }
+        }
     }
     L.CreateStaticText(d, BlindFrontFrontDetailView::kSupplierValue, TXString(), 20);
     L.SetRightItem(d, kSupplierLabel, BlindFrontFrontDetailView::kSupplierValue, 0, 0);
@@ -412,14 +425,6 @@ int32_t BlindFrontFittingsDialog::CreateLayout()
     L.SetRightItem(d, kOrderNumberLabel, BlindFrontFrontDetailView::kOrderNumberValue, 0, 0);
     L.CreateStaticText(d, BlindFrontFrontDetailView::kDescriptionValue, kWidthReserve, 35);
     L.SetRightItem(d, kDescriptionLabel, BlindFrontFrontDetailView::kDescriptionValue, 0, 0);
-    const int16_t amountLabels[] = {kLeftLabel, kRightLabel, kTopLabel, kBottomLabel};
-    const int16_t distanceLabels[] = {kLeftDistances, kRightDistances, kTopDistances, kBottomDistances};
-    for (int side = 0; side < BlindFrontFrontDetailView::kSideCount; ++side) {
-        L.CreateEditReal(d, BlindFrontFrontDetailView::kAmountItems[side], kEditKindDimension, 0, 12);
-        L.SetRightItem(d, amountLabels[side], BlindFrontFrontDetailView::kAmountItems[side], 0, 0);
-        L.CreateEditText(d, BlindFrontFrontDetailView::kPositionsItems[side], TXString(), 25, 1);
-        L.SetRightItem(d, distanceLabels[side], BlindFrontFrontDetailView::kPositionsItems[side], 0, 0);
-    }
 
     L.CreateListBrowser(d, kCaseList, 90, 17);
     L.SetBelowItem(d, kFrontList, kCaseList, 0, 0);
