@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
 #include "fittings/lists/AllgemeinerBeschlaegeDialog.h"
@@ -211,6 +213,77 @@ TEST_F(FittingsPanesTest, ConnectorsListAllFourTablesAndChosenRowsComeBackInOrde
     });
     EXPECT_FALSE(again.Run());
     EXPECT_EQ(3, list.GetCount());
+}
+
+// The chosen list names each record's type as the type popup does: the connector family's four kinds, the
+// hinge kinds with their plates, one kind each for the others, and nothing for a kind of no type.
+TEST_F(FittingsPanesTest, TheChosenListNamesTheTypeOfEveryKind)
+{
+    const struct {
+        int16_t kind;
+        const char* type;
+    } cases[] = {
+        {0, "Connectors"}, {6, "Connectors"}, {7, "Connectors"}, {8, "Connectors"}, {9, ""},
+        {1, "Sliders"},    {2, "Hinges"},     {230, "Hinges"},   {240, "Hinges"},   {250, "Hinges"},
+        {260, "Hinges"},   {270, "Hinges"},   {231, ""},         {3, "Shelf studs"}, {4, "Locks"},
+        {16, "Dowels"},    {5, "Miscellaneous"}, {13, ""},       {-1, ""},
+    };
+    FittingList list;
+    std::string expected;
+    char side = 'A';
+    for (const auto& c : cases) {
+        FittingRecord r = Record(kTopp, -1, side, c.kind, "X", std::to_string(c.kind).c_str(), "Nordbeschlag", 1);
+        r.SetSide(side++);  // the catalogue leaves a hinge's side alone
+        list.Add(r);
+        expected += (side == 'B' ? "" : "|") + std::to_string(c.kind) + " " + c.type;
+    }
+    AllgemeinerBeschlaegeDialog dialog(nullptr, kTopp, nullptr);
+    dialog.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        std::string shown;
+        const std::string orders = Column(dialog.GetChosenView(), 0) + "|", types = Column(dialog.GetChosenView(), 4) + "|";
+        for (size_t o = 0, t = 0; o < orders.size() && t < types.size();) {
+            const size_t oe = orders.find('|', o), te = types.find('|', t);
+            shown += (shown.empty() ? "" : "|") + orders.substr(o, oe - o) + " " + types.substr(t, te - t);
+            o = oe + 1;
+            t = te + 1;
+        }
+        EXPECT_EQ(expected, shown);
+        s.cancel();
+    });
+    dialog.Run();
+}
+
+// The dialog as it opens on two chosen fittings: both lists, the type and supplier popups, and the quantity
+// of the chosen row the list opens on (6, not the 4 of a new fitting).
+TEST_F(FittingsPanesTest, TheGeneralFittingsDialogsLook)
+{
+    FittingList list;
+    list.Add(Record(kTopp, -1, 'A', 0, "CO-15", "NB-CO15", "Nordbeschlag", 6));
+    list.Add(Record(kTopp, -1, 'B', 1, "SL-450", "NB-SL450", "Nordbeschlag", 2));
+    AllgemeinerBeschlaegeDialog dialog(nullptr, kTopp, nullptr);
+    dialog.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"(1 button 766,677,836,699 "OK"
+2 button 842,677,912,699 "Cancel"
+10 static 8,8,160,24 "Available Fittings:"
+11 combo 8,25,168,45 entries 7 "Connectors"
+12 combo 8,46,168,66 entries 3 "All Suppliers"
+13 static 182,46,270,62 "Search for:"
+14 edit 272,46,512,66
+15 listview 8,67,728,449 rows 15
+16 static 8,450,136,466 "Chosen Fittings:"
+17 listview 8,467,740,669 rows 2
+18 button 742,469,812,491 "Add" disabled
+19 button 742,494,812,516 "Remove"
+20 static 742,517,814,533 "Quantity:"
+21 edit 816,517,912,537 "6"
+)",
+                  ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 TEST_F(FittingsPanesTest, CancelWritesOnlyThePreferencesAndTheTypeSurvives)
