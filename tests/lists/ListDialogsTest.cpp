@@ -3,6 +3,7 @@
 // and what they hand to the list builders.
 
 #include "UiFixture.h"
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 
 #include <functional>
@@ -566,6 +567,298 @@ TEST_F(ListDialogsTest, NoItemOfAListDialogCoversAnother)
         });
         d.run();
         EXPECT_TRUE(opened) << d.name;
+        alerts().ClearRecords();
+    }
+}
+
+// Each list dialog as it opens on stored settings that differ from its defaults: where its items stand,
+// what they say and which entries and boxes the settings chose.
+TEST_F(ListDialogsTest, EachListDialogsLook)
+{
+    Unit("{A}", "Base 60", 560);
+    Unit("{B}", "Wall 60", 300);
+    WriteFileBytes(GroupsDir() / "Fronts.txt", "Doors\r\n");
+    WriteFileBytes(CostDir() / "Shop.txt", "");
+    WriteFileBytes(CostDir() / "Site.txt", "");
+    Worksheets({"LWST-A", "LWST-B", "LWTR-A", "LWTR-B", "LWBS-A", "LWBS-B", "LWKE-A", "LWKE-B", "LWKL-A", "LWKL-B",
+                "LWMO-A", "LWMO-B", "LWMB-A", "LWMB-B", "LWAN-A", "LWAN-B"});
+    const std::string common = "ListName:Stored\r\nListUnitGroup:Fronts\r\nOverwriteWorksheets:0\r\nShowWorksheets:0\r\n"
+                               "PerUnitList:1\r\nListSort1:Description\r\nListSort2:Item No.\r\n";
+    const struct Case {
+        const char* name;
+        const char* file;
+        std::string settings;
+        std::function<void()> run;
+        const char* look;
+    } cases[] = {
+        {"AVStuecklisteDialog", "dP_CuttingList.txt", common + "ListTemplate:LWST-B\r\n", [] { AVStuecklisteDialog().Run(); },
+         R"look(
+1 button 224,247,294,269 "OK"
+2 button 300,247,370,269 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Template:"
+15 combo 162,50,370,70 entries 2 "LWST-B"
+16 static 8,71,160,87
+17 button 162,71,370,93 "Others..."
+18 group 8,94,370,220 "Worksheet"
+  19 button 8,18,188,36 "Overwrite worksheets"
+  20 button 8,37,148,55 "Show worksheets"
+  21 static 8,56,72,72 "Sort by:"
+  22 combo 74,56,258,76 entries 6 "Description"
+  23 static 16,77,72,93 "And by:"
+  24 combo 74,77,258,97 entries 5 "Item No."
+  25 static 16,98,72,114 "And by:"
+  26 combo 74,98,258,118 entries 4 "None"
+27 button 8,221,228,239 "One list for each cabinet" [x]
+)look"},
+        {"AVTraegermateriallisteDialog", "dP_BoardsList.txt", common + "ListTemplate:LWTR-B\r\n", [] { AVTraegermateriallisteDialog().Run(); },
+         R"look(
+1 button 224,268,294,290 "OK"
+2 button 300,268,370,290 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWTR-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,241 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 6 "Description"
+  25 static 16,77,72,93 "And by:"
+  26 combo 74,77,258,97 entries 5 "Item No."
+  27 static 16,98,72,114 "And by:"
+  28 combo 74,98,258,118 entries 4 "None"
+29 button 8,242,228,260 "One list for each cabinet" [x]
+)look"},
+        {"AVBeschlaglisteDialog", "dP_FunctionalHardwareList.txt", common + "ListTemplate:LWBS-B\r\n", [] { AVBeschlaglisteDialog().Run(); },
+         R"look(
+1 button 224,247,294,269 "OK"
+2 button 300,247,370,269 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWBS-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,220 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 3 "None"
+  25 static 16,77,72,93 "And by:" disabled
+  26 combo 74,77,258,97 entries 3 "Item No." disabled
+27 button 8,221,228,239 "One list for each cabinet" [x]
+)look"},
+        {"AVKantenlisteEinzelnDialog", "dP_EdgeSingleList.txt", common + "ListTemplate:LWKE-B\r\n", [] { AVKantenlisteEinzelnDialog().Run(); },
+         R"look(
+1 button 224,268,294,290 "OK"
+2 button 300,268,370,290 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWKE-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,241 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 6 "Description"
+  25 static 16,77,72,93 "And by:"
+  26 combo 74,77,258,97 entries 5 "Item No."
+  27 static 16,98,72,114 "And by:"
+  28 combo 74,98,258,118 entries 4 "None"
+29 button 8,242,228,260 "One list for each cabinet" [x]
+)look"},
+        {"AVKantenlisteLFMDialog", "dP_EdgeTotalList.txt", common + "ListTemplate:LWKL-B\r\n", [] { AVKantenlisteLFMDialog().Run(); },
+         R"look(
+1 button 224,268,294,290 "OK"
+2 button 300,268,370,290 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWKL-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,241 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 6 "Description"
+  25 static 16,77,72,93 "And by:"
+  26 combo 74,77,258,97 entries 5 "Item No."
+  27 static 16,98,72,114 "And by:"
+  28 combo 74,98,258,118 entries 4 "None"
+29 button 8,242,228,260 "One list for each cabinet" [x]
+)look"},
+        {"AVMoebellisteDialog", "dP_UnitList.txt", common + "ListTemplate:LWMO-B\r\n", [] { AVMoebellisteDialog().Run(); },
+         R"look(
+1 button 224,144,294,166 "OK"
+2 button 300,144,370,166 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Template:"
+13 combo 162,29,370,49 entries 2 "LWMO-B"
+14 static 8,50,160,66
+15 button 162,50,370,72 "Others..."
+16 group 8,73,370,136 "Worksheet"
+  17 button 8,18,188,36 "Overwrite worksheets"
+  18 button 8,37,148,55 "Show worksheets"
+)look"},
+        {"AVMaterialbedarfDialog", "dP_MaterialsRequiredList.txt", common + "ListTemplate:LWMB-B\r\n", [] { AVMaterialbedarfDialog().Run(); },
+         R"look(
+1 button 224,95,294,117 "OK"
+2 button 300,95,370,117 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 button 8,50,188,68 "Overwrite worksheets"
+16 button 8,69,228,87 "One list for each cabinet" [x]
+)look"},
+        {"AVArbeitsanweisungenDialog", "dP_InstructionList.txt", common + "ListBasis:Site\r\n", [] { AVArbeitsanweisungenDialog().Run(); },
+         R"look(
+1 button 320,180,390,202 "OK"
+2 button 396,180,466,202 "Cancel"
+10 static 8,8,48,24 "Name:"
+11 edit 186,8,466,28 "Base 60"
+12 static 8,29,184,45 "Costing basis (labor):"
+13 combo 186,29,466,49 entries 2 "Site"
+14 static 8,50,96,66 "Unit group:"
+15 combo 186,50,466,70 entries 3 "Fronts"
+16 group 8,71,466,153 "Worksheet"
+  17 button 8,18,188,36 "Overwrite worksheets"
+  18 button 8,37,148,55 "Show worksheets"
+  19 button 8,56,180,74 "Hide labor time = 0" [x]
+20 button 8,154,228,172 "One list for each cabinet" [x]
+)look"},
+        {"KalkulationDialog", "Costing.txt", "CostingName:Stored\r\nCostingBasis:Site\r\nCostingUnitGroup:Fronts\r\nWarn:1\r\nSeparateCosting:1\r\n", [] { KalkulationDialog().Run(); },
+         R"look(
+1 button 310,361,398,383 "Calculate"
+2 button 404,361,474,383 "Cancel"
+10 static 8,8,168,24 "Name:"
+11 edit 170,8,474,28 "Base 60"
+12 static 8,29,168,45 "Costing basis (labor):"
+13 combo 170,29,450,49 entries 2 "Site"
+14 static 8,50,168,66 "Unit group:"
+15 combo 170,50,450,70 entries 3 "Fronts"
+16 group 170,71,392,334 "Worksheets"
+  17 button 8,18,188,36 "Overwrite worksheets" [x]
+  18 button 8,41,172,59 "Calculate material" [x]
+  19 static 8,60,40,76
+  20 button 42,60,166,78 "Show material" [x]
+  21 static 8,79,40,95
+  22 button 42,79,174,97 "Show subtotals" [x]
+  23 static 8,98,40,114
+  24 static 42,98,202,114 "Missing material:"
+  25 static 8,115,40,131
+  26 button 42,115,94,133 "Warn"
+  27 static 8,134,40,150
+  28 button 42,134,118,152 "Include" [x]
+  29 button 8,157,148,175 "Calculate labor" [x]
+  30 static 8,176,40,192
+  31 button 42,176,142,194 "Show labor" [x]
+  32 static 8,195,40,211
+  33 button 42,195,214,213 "Hide labor time = 0" [x]
+  34 button 8,218,172,236 "Calculate overview" [x]
+  35 static 8,237,40,253
+  36 button 42,237,166,255 "Show overview" [x]
+37 button 8,335,212,353 "Separate costing / unit" [x]
+)look"},
+        {"AVUnterlagenDialog", "dP_AllDocuments.txt", "ListName:Stored\r\nCuttingListTemplate:LWST-B\r\nCostingBasis:Site\r\nCreateCoveringsList:0\r\nCreateUnitList:0\r\nPerUnitList:1\r\nShowWorksheets:0\r\n", [] { AVUnterlagenDialog().Run(); },
+         R"look(
+1 button 342,403,412,425 "OK"
+2 button 418,403,488,425 "Cancel"
+10 static 8,8,168,24 "Name:"
+11 edit 170,8,434,28 "Base 60"
+12 group 8,29,488,338 "Documents"
+  13 button 8,18,124,36 "Cutting List" [x]
+  14 combo 190,18,374,38 entries 2 "LWST-B"
+  15 button 376,18,464,40 "Others..."
+  16 button 8,43,76,61 "Boards" [x]
+  17 combo 190,43,374,63 entries 2 "LWTR-A"
+  18 button 376,43,464,65 "Others..."
+  19 button 8,68,100,86 "Coverings"
+  20 combo 190,68,374,88 disabled
+  21 button 376,68,464,90 "Others..." disabled
+  22 button 8,93,180,111 "Functional Hardware" [x]
+  23 combo 190,93,374,113 entries 2 "LWBS-A"
+  24 button 376,93,464,115 "Others..."
+  25 button 8,118,188,136 "Edging (Single) List" [x]
+  26 combo 190,118,374,138 entries 2 "LWKE-A"
+  27 button 376,118,464,140 "Others..."
+  28 button 8,143,180,161 "Edging (Total) List" [x]
+  29 combo 190,143,374,163 entries 2 "LWKL-A"
+  30 button 376,143,464,165 "Others..."
+  31 button 8,168,100,186 "Unit List"
+  32 combo 190,168,374,188 entries 2 "LWMO-A" disabled
+  33 button 376,168,464,190 "Others..." disabled
+  34 button 8,193,124,211 "Instructions" [x]
+  35 combo 190,193,374,213 entries 2 "Shop"
+  36 button 8,216,172,234 "Materials Required" [x]
+  37 button 8,237,84,255 "Costing" [x]
+  38 combo 190,237,374,257 entries 2 "Site"
+  39 static 8,258,40,274
+  40 button 42,258,158,276 "Show Costing" [x]
+  41 button 8,279,68,297 "Quote" [x]
+  42 combo 190,279,374,299 entries 2 "LWAN-A"
+  43 button 376,279,464,301 "Others..."
+44 button 8,339,188,357 "Overwrite worksheets" [x]
+45 button 8,358,148,376 "Show worksheets"
+46 button 8,377,260,395 "One document for each cabinet" [x]
+)look"},
+        {"BaugruppenVerwaltenDialog", "", "", [] { BaugruppenVerwaltenDialog().Run(); },
+         R"look(
+1 button 766,971,836,993 "OK"
+2 button 842,971,912,993 "Cancel"
+10 group 8,8,912,286
+  11 listview 8,18,808,220 rows 1
+  12 button 8,221,78,243 "Add"
+  13 button 80,221,168,243 "Duplicate" disabled
+  14 button 170,221,240,243 "Delete" disabled
+  15 static 8,250,104,266 "Description:" disabled
+  16 edit 106,250,266,270 disabled
+17 group 8,287,472,929 "Unit"
+  18 listview 8,18,368,634 rows 71 disabled
+19 group 474,287,850,929 "Functional hardware"
+  20 listview 8,18,368,634 rows 34 disabled
+21 static 8,930,168,946
+22 static 8,947,168,963
+)look"},
+    };
+    for (const Case& c : cases) {
+        if (*c.file)
+            WriteSettings(c.file, c.settings);
+        bool opened = false;
+        driver().expect(c.name, [&](Session& s) {
+            opened = true;
+            EXPECT_EQ("", ItemOverlaps(*s.window())) << c.name;
+            EXPECT_EQ(c.look, "\n" + ItemLayout(*s.window())) << c.name;
+            s.cancel();
+        });
+        c.run();
+        EXPECT_TRUE(opened) << c.name;
         alerts().ClearRecords();
     }
 }
