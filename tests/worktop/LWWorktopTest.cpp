@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DatabaseFixture.h"
+#include "bodies/IClassesManager.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/objects/CADObject.h"
@@ -271,6 +272,46 @@ TEST_F(LWWorktopTest, RecordDefaultsFillOnlyEmptyClassFields)
     EXPECT_EQ("My board", Host().Records().GetRecordFieldDefault(format, 14).bytes());
     EXPECT_EQ("LW-Worktop-Profile", Host().Records().GetRecordFieldDefault(format, 13).bytes());
     EXPECT_EQ("LW-Worktop-2D part", Host().Records().GetRecordFieldDefault(format, 17).bytes());
+}
+
+// Puts an object into the host's class of the name, made when missing; remembers the kinds asked for.
+class NamingClassesManager : public IClassesManager {
+public:
+    int32_t AddRef() override { return 1; }
+    int32_t Release() override { return 0; }
+    int32_t CreateClass(int32_t number) override
+    {
+        created.push_back(number);
+        return 0;
+    }
+    int32_t AssignClassByName(MCObjectHandle object, const TXString& name) override
+    {
+        Host().Document().SetClassIndex(object, Host().Classes().CreateClass(name));
+        return 0;
+    }
+    int32_t AssignClassByIndex(MCObjectHandle, int32_t) override { return 0; }
+    TXString GetClassName(int32_t) override { return {}; }
+    int32_t CreateNamedClass(const TXString&, int32_t) override { return -1; }
+    int32_t GetClass(int32_t) override { return 0; }
+    int32_t GetClassNames(TXStringArray&) override { return 0; }
+    std::vector<int32_t> created;
+};
+
+// The worktop's body goes into the board class its record names, a class of the board kind.
+TEST_F(LWWorktopTest, TheBodyGoesIntoTheRecordsBoardClass)
+{
+    auto manager = std::make_shared<NamingClassesManager>();
+    host().RegisterInterface(IID_ClassesManager, [manager]() -> std::shared_ptr<IVWUnknown> { return manager; });
+    const VWObjectHandle worktop = NewWorktop();
+    SetWorktopTextParameter(worktop, "Oak board", WorktopField::kText14);
+    SetWorktopTextParameter(worktop, "Oak profile", WorktopField::kText13);
+    ASSERT_EQ(0, Regenerate(worktop));
+    std::string classes;
+    for (MCObjectHandle solid : Solids(worktop))
+        classes += Host().Classes().GetClassName(Host().Document().GetClassIndex(solid)).bytes() + "|";
+    EXPECT_EQ("Oak board|", classes);
+    ASSERT_FALSE(manager->created.empty());
+    EXPECT_EQ(0, manager->created.front()) << "the board kind's class";
 }
 
 TEST_F(LWWorktopTest, OnlyTheWorktopJustCreatedTakesTheDefaultMaterial)
