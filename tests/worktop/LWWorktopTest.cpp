@@ -6,6 +6,8 @@
 #include <string>
 
 #include "DatabaseFixture.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "bodies/IClassesManager.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
@@ -312,6 +314,47 @@ TEST_F(LWWorktopTest, TheBodyGoesIntoTheRecordsBoardClass)
     EXPECT_EQ("Oak board|", classes);
     ASSERT_FALSE(manager->created.empty());
     EXPECT_EQ(0, manager->created.front()) << "the board kind's class";
+}
+
+// The regeneration files the worktop's profile symbol into the drawing's symbol folder of profiles, made
+// when missing; a folder's name taken by another kind of object leaves the profile where it is.
+TEST_F(LWWorktopTest, TheProfileIsFiledIntoTheProfilesFolder)
+{
+    const std::string folderName = GetDialogControlString(kCtlProfiles).bytes();
+    const struct {
+        const char* what;
+        bool nameTaken;     // a group bears the folder's name
+        bool alreadyFiled;  // the profile stands in the folder already
+        bool filed;
+    } cases[] = {
+        {"the folder's name taken by a group", true, false, false},
+        {"at the drawing's top", false, false, true},
+        {"in the folder", false, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const VWObjectHandle worktop = NewWorktop();
+        d().CreateSymbolDefinition("Edge R5", nullptr);
+        SetWorktopProfileName(worktop, "Edge R5");
+        MCObjectHandle taken = nullptr;
+        if (c.nameTaken) {
+            taken = d().CreateGroup();
+            d().SetObjectName(taken, TXString(folderName));
+        }
+        if (c.alreadyFiled)
+            VWObjectHandle(Host().Document().GetNamedObject("Edge R5"))
+                .AddToContainer(VWObjectHandle(VWObjectHandle::GetOrCreateSymbolFolder(TXString(folderName))));
+        ASSERT_EQ(0, Regenerate(worktop)) << c.what;
+        const VWObjectHandle parent = VWObjectHandle(Host().Document().GetNamedObject("Edge R5")).GetParent();
+        const bool filed = parent.IsSet() && parent.GetType() == ObjectType::kSymbolFolder &&
+                           Host().Document().GetObjectName(parent.GetHandle()).bytes() == folderName;
+        EXPECT_EQ(c.filed, filed) << c.what;
+        // The names go free for the next case.
+        d().SetObjectName(Host().Document().GetNamedObject("Edge R5"), TXString::Formatted("Edge R5 %d", ++n));
+        if (taken)
+            d().SetObjectName(taken, TXString());
+        SetWorktopProfileName(worktop, TXString());
+    }
 }
 
 TEST_F(LWWorktopTest, OnlyTheWorktopJustCreatedTakesTheDefaultMaterial)
