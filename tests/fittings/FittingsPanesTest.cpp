@@ -396,6 +396,61 @@ TEST_F(FittingsPanesTest, DowelDialogStoresThePickedPinAndRemoveLeavesNone)
     EXPECT_EQ(0, list.GetCount());
 }
 
+// The dowel dialog as it reopens on the pin it stored: the list, the pin's fields, count, positions, depths.
+TEST_F(FittingsPanesTest, TheDowelDialogsLookOnAStoredPin)
+{
+    std::filesystem::create_directories(dataDir() / "Configurations");
+    WriteData("Configurations/Miscellaneous.txt", "KorpusDuebel:1\r\nSchubkastenDuebel:4\r\nDuebelMinWand:3\r\n");
+    CabinetUnit unit;
+    FittingList list;
+    {
+        DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+        DuebelDialog dialog(&unit, &pane);
+        dialog.SetSecondThickness(16);
+        driver().expect("DuebelDialog", [&](ui::Session& s) {
+            s.select(202, int(pane.GetListView().FindRowById("HS-WP835")));
+            s.set(205, 3.0);
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run());
+    }
+    DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+    DuebelDialog dialog(&unit, &pane);
+    dialog.SetSecondThickness(16);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 967,799,1037,821 "OK"
+2 button 1043,799,1113,821 "Cancel"
+100 tab 8,8,1113,791 entries 1 "Dowel"
+  102 group 4,24,1101,779 "Dowel"
+    201 combo 4,24,164,44 entries 4 "All Suppliers"
+    203 static 166,24,390,40 "Search for:"
+    204 edit 849,24,1089,44
+    202 listview 4,45,652,751 rows 3
+    230 group 655,45,1089,230 "Dowel"
+      223 static 8,18,80,34 "Supplier:"
+      224 static 8,35,104,51 "Article no.:"
+      225 static 8,52,104,68 "Description:"
+      226 static 194,18,418,34 "Holm && Sohn"
+      231 static 326,18,326,34
+      227 static 194,35,418,51 "HS-WP835"
+      228 static 194,52,418,68 "Wooden pin 8 x 35"
+      206 static 8,69,80,85 "Quantity:"
+      205 edit 194,69,290,89 "3"
+      214 static 8,90,168,106 "Connector Distances:"
+      215 edit 194,90,394,110 "20 0 -20"
+      236 static 8,111,128,127 "Drilling Depth:"
+      216 edit 194,111,290,131 "13"
+      237 static 8,132,192,148 "Drilling Depth Frontal:"
+      217 edit 194,132,290,152 "24"
+      221 button 256,155,326,177 "Remove"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
+}
+
 TEST_F(FittingsPanesTest, ACountAndPositionsHandedInWinOverTheDefaultsAndARecordOverBoth)
 {
     std::filesystem::create_directories(dataDir() / "Configurations");
