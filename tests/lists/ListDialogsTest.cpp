@@ -1489,6 +1489,142 @@ TEST_F(PreferencesDialogTest, NumbersShowAndStoreInTheirUnits)
     EXPECT_EQ(9, p.GetListFontSize());
 }
 
+// Each page of the preferences dialog as it opens on stored preferences: its items, their texts and states.
+TEST_F(PreferencesDialogTest, EachPagesLook)
+{
+    WritePreferences("Column Width:\t1.25\r\nBoard Length Add:\t10\r\nList Font:\tArial\r\nList Font Size:\t9\r\n"
+                     "Cup Distance:\t4.5\r\nAuto Import:\t1\r\n");
+    const char* const pages[] = {
+        R"look(
+1100 static 4,24,4,40
+1101 static 6,41,110,57 "Board Length:"
+1120 edit 136,41,232,61 "10"
+1102 static 6,62,102,78 "Board Width:"
+1121 edit 136,62,232,82 "0"
+1103 static 6,83,134,99 "Covering Length:"
+1122 edit 136,83,232,103 "0"
+1104 static 6,104,126,120 "Covering Width:"
+1123 edit 136,104,232,124 "0"
+1105 static 6,125,118,141 "Edging Length:"
+1124 edit 136,125,232,145 "0"
+)look",
+        R"look(
+1200 static 4,24,4,40
+1201 static 6,41,150,57 "Provision:"
+1220 edit 152,41,216,61 "0"
+1240 static 218,41,234,57 "%"
+1202 static 6,62,150,78 "Administration:"
+1221 edit 152,62,216,82 "0"
+1241 static 218,62,234,78 "%"
+1203 static 6,83,150,99 "Risk/Profit:"
+1222 edit 152,83,216,103 "0"
+1242 static 218,83,234,99 "%"
+1204 static 6,104,150,120 "Sales:"
+1223 edit 152,104,216,124 "0"
+1243 static 218,104,234,120 "%"
+1205 static 6,125,150,141 "Cash Discount:"
+1224 edit 152,125,216,145 "0"
+1244 static 218,125,234,141 "%"
+1206 static 6,146,150,162 "Discount:"
+1225 edit 152,146,216,166 "0"
+1245 static 218,146,234,162 "%"
+1207 static 6,167,150,183 "VAT/Sales Tax:"
+1226 edit 152,167,216,187 "0"
+1246 static 218,167,234,183 "%"
+1208 static 6,188,150,204 "Labor Indirect Cost:"
+1227 edit 152,188,216,208 "0"
+1247 static 218,188,234,204 "%"
+)look",
+        R"look(
+1300 static 4,24,4,40
+1301 static 6,41,222,57 "Materials Line Spacing:"
+1320 edit 224,41,384,61 "0"
+1302 static 6,62,222,78 "List Font:"
+1321 edit 224,62,432,82 "Arial" disabled
+1303 static 6,83,222,99 "List Font Size:"
+1322 edit 224,83,384,103 "9" disabled
+1342 button 386,83,458,105 "Edit..."
+1304 static 6,106,222,122 "Column Header Font:"
+1323 edit 224,106,432,126 disabled
+1305 static 6,127,222,143 "Column Header Font size:"
+1324 edit 224,127,384,147 "0" disabled
+1344 button 386,127,458,149 "Edit..."
+1306 static 6,150,222,166 "Header font:"
+1325 edit 224,150,432,170 disabled
+1307 static 6,171,222,187 "Header font size:"
+1326 edit 224,171,384,191 "0" disabled
+1346 button 386,171,458,193 "Edit..."
+1308 static 6,194,222,210 "Column Width:"
+1327 edit 224,194,464,214 "125"
+1360 static 466,194,482,210 "%"
+)look",
+        R"look(
+1400 static 4,24,4,40
+1401 static 6,41,278,57 "Size 1 (Finished Size):"
+1420 edit 280,41,584,61
+1402 static 6,62,278,78 "Size 2 (Size 1 minus Edge Banding):"
+1421 edit 280,62,584,82
+1403 static 6,83,278,99 "Size 3 (Size 2 plus Addition):"
+1422 edit 280,83,584,103
+1404 static 6,104,278,120 "Size 4 (Size 1 plus Addition):"
+1423 edit 280,104,584,124
+1405 static 6,125,278,141 "Size used for Materials Required:"
+1424 combo 280,125,440,145 entries 4
+)look",
+        R"look(
+1500 static 4,24,4,40
+1501 static 6,41,182,57 "Worksheet size:"
+1502 static 184,41,264,57 "Height"
+1503 static 266,41,282,57
+1504 static 284,41,364,57 "Width"
+1540 static 6,58,182,74 "Costing (Material)"
+1520 edit 184,58,264,78 "0"
+1541 static 266,58,282,74 "x"
+1530 edit 284,58,364,78 "0"
+1542 static 366,58,446,74 "Pixel"
+1543 static 448,58,640,74 "Min. size: 100x100"
+1544 static 6,79,182,95 "Costing (Labor)"
+1521 edit 184,79,264,99 "0"
+1545 static 266,79,282,95 "x"
+1531 edit 284,79,364,99 "0"
+1546 static 366,79,446,95 "Pixel"
+1547 static 448,79,640,95 "Min. size: 100x100"
+1548 static 6,100,182,116 "Costing (Summary)"
+1522 edit 184,100,264,120 "0"
+1549 static 266,100,282,116 "x"
+1532 edit 284,100,364,120 "0"
+1550 static 366,100,446,116 "Pixel"
+1551 static 448,100,640,116 "Min. size: 100x100"
+1552 static 6,121,182,137 "List (Cutting List)"
+1523 edit 184,121,264,141 "0"
+1553 static 266,121,282,137 "x"
+1533 edit 284,121,364,141 "0"
+1554 static 366,121,446,137 "Pixel"
+1555 static 448,121,640,137 "Min. size: 100x100"
+)look",
+        nullptr,  // the folders page shows the test's own temporary folders
+        R"look(
+1700 static 4,24,4,40
+1701 static 6,41,174,57 "Default Cup Distance:"
+1720 edit 176,41,272,61 "4.5"
+)look",
+    };
+    ProductionPreferencesEdit edit;
+    Run(
+        [&](Session& s) {
+            EXPECT_EQ("", ItemOverlaps(*s.window()));
+            const Window* tab = s.control(Pages::kTabControl);
+            ASSERT_TRUE(tab);
+            for (size_t i = 0; i < tab->children.size() && i < std::size(pages); ++i) {
+                s.tab(Pages::kTabControl, int(i));
+                if (pages[i])
+                    EXPECT_EQ(pages[i], "\n" + ItemLayout(*tab->children[i])) << "page " << i;
+            }
+            s.cancel();
+        },
+        edit);
+}
+
 // The construction page shows the stored cup distance and stores the one entered, in millimetres.
 TEST_F(PreferencesDialogTest, TheCupDistanceShowsAndStores)
 {
@@ -1730,6 +1866,138 @@ TEST_F(ListDialogsTest, InsertionPointIsTheClickedCorner)
         EXPECT_EQ(c.answer, RunInsertionPointDialog(point));
         EXPECT_EQ(c.result, point);
     }
+}
+
+// The insertion point dialog as it opens on the caller's corner 5; the cost centre manager on a cost
+// centre's first cost.
+TEST_F(ListDialogsTest, TheLooksOfTheInsertionPointDialogAndTheCostCentreManager)
+{
+    int32_t point = 5;
+    driver().expect("UnitInsertionPointDialog", [&](Session& s) {
+        EXPECT_EQ(R"look(
+1 button 46,147,116,169 "OK"
+2 button 122,147,192,169 "Cancel"
+11 picture 33,22,65,54
+19 picture 51,22,83,54
+12 picture 69,22,101,54
+20 picture 87,22,119,54
+21 picture 33,48,65,80
+13 picture 51,48,83,80
+22 picture 69,48,101,80
+14 picture 87,48,119,80
+15 picture 33,74,65,106
+23 picture 51,74,83,106
+16 picture 69,74,101,106
+24 picture 87,74,119,106
+25 picture 33,100,65,132
+17 picture 51,100,83,132
+26 picture 69,100,101,132
+18 picture 87,100,119,132
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    RunInsertionPointDialog(point);
+
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t10\t0,5\t60\t2\tm2\tparts\tAll except Door\r\n");
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        s.select(KVD::kSetList, 0).select(KVD::kCostList, 0);
+        EXPECT_EQ(R"look(
+1 button 912,586,982,608 "OK"
+2 button 988,586,1058,608 "Cancel"
+10 group 8,8,312,340 "Cost center sets"
+  11 listview 8,18,248,220 rows 1
+  12 button 8,221,78,243 "Add"
+  13 button 80,221,168,243 "Duplicate"
+  14 button 170,221,240,243 "Delete"
+  15 group 8,244,296,324
+    16 static 8,18,104,34 "Description:"
+    17 edit 106,18,266,38 "Standard"
+    18 static 8,39,280,55
+    19 static 8,56,280,72
+20 group 314,8,1058,551 "Cost center"
+  21 listview 8,18,648,220 rows 1
+  22 button 8,221,78,243 "Add"
+  23 button 80,221,168,243 "Duplicate"
+  24 button 170,221,240,243 "Delete"
+  25 group 8,244,610,416
+    26 static 8,18,152,34 "Description:"
+    27 edit 154,18,594,38 "Saw"
+    28 static 8,39,152,55 "Apply to:"
+    29 combo 154,39,346,59 entries 31 "parts"
+    30 static 8,60,152,76 "Evaluate:"
+    31 combo 154,60,266,80 entries 2 "for all except"
+    32 combo 268,60,460,80 entries 77 "Door"
+    33 static 8,81,152,97 "Setup time:"
+    34 edit 154,81,234,101 "10"
+    35 static 236,81,260,97 "min"
+    36 static 8,102,152,118 "Setup time (Part):"
+    37 edit 154,102,234,122 "0.5"
+    38 static 236,102,260,118 "min"
+    39 static 8,123,152,139 "Labor Time:"
+    40 edit 154,123,234,143 "2"
+    41 static 236,123,284,139 "min / "
+    42 combo 286,123,366,143 entries 13 "m2"
+    43 static 8,144,152,160 "Cost/h:"
+    44 edit 154,144,234,164 "60"
+    45 static 236,144,260,160 "EUR"
+  46 group 8,417,736,535 "Sample Calculation:"
+    50 static 8,18,24,34
+    51 static 26,18,170,34 "Setup Time"
+    52 static 172,18,188,34 "="
+    53 static 190,18,254,34 "10.00 min"
+    54 static 256,18,272,34
+    55 static 274,18,330,34
+    56 static 332,18,396,34
+    57 static 398,18,414,34 "="
+    58 static 416,18,512,34 "10.00 min"
+    59 static 514,18,530,34 "*"
+    60 static 532,18,612,34 "60.00 EUR"
+    61 static 614,18,630,34 "="
+    62 static 632,18,712,34 "10.00 EUR"
+    63 static 8,35,24,51 "+"
+    64 static 26,35,170,51 "Setup Time (Part)"
+    65 static 172,35,188,51 "="
+    66 static 190,35,254,51 "0.50 min"
+    67 static 256,35,272,51 "*"
+    68 edit 274,35,322,55 "1"
+    69 static 332,35,396,51 "Parts"
+    70 static 398,35,414,51 "="
+    71 static 416,35,512,51 "0.50 min"
+    72 static 514,35,530,51 "*"
+    73 static 532,35,612,51 "60.00 EUR"
+    74 static 614,35,630,51 "="
+    75 static 632,35,712,51 "0.50 EUR"
+    76 static 8,56,24,72 "+"
+    77 static 26,56,170,72 "Labor Time"
+    78 static 172,56,188,72 "="
+    79 static 190,56,254,72 "2.00 min"
+    80 static 256,56,272,72 "*"
+    81 edit 274,56,322,76 "1"
+    82 static 332,56,396,72 "m2"
+    83 static 398,56,414,72 "="
+    84 static 416,56,512,72 "2.00 min"
+    85 static 514,56,530,72 "*"
+    86 static 532,56,612,72 "60.00 EUR"
+    87 static 614,56,630,72 "="
+    88 static 632,56,712,72 "2.00 EUR"
+    49 static 8,77,688,93 "-------------------------------------------------------------------------------------"
+    89 static 8,94,24,110
+    90 static 26,94,170,110
+    91 static 172,94,188,110
+    92 static 190,94,254,110
+    93 static 256,94,272,110
+    94 static 274,94,330,110
+    95 static 332,94,396,110 "Total"
+    96 static 398,94,414,110 "="
+    97 static 416,94,512,110 "12.50 min"
+    98 static 514,94,530,110 "*"
+    99 static 532,94,612,110 "60.00 EUR"
+    100 static 614,94,630,110 "="
+    101 static 632,94,712,110 "12.50 EUR"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    KostenstellenVerwaltenDialog().Run();
 }
 
 }  // namespace
