@@ -39,6 +39,24 @@ protected:
     // Order numbers of a list, "|"-joined.
     static std::string Rows(BeschlaegeListBrowserView& list) { return Column(list); }
 
+    // The pair of Holm & Sohn with both caps and the rail, stored as the dialog stores it.
+    void StoreThePair()
+    {
+        SuspensionBracketChoice c;
+        c.leftId = "SB-L";
+        c.leftOrderNumber = "HS-SBL";
+        c.rightId = "SB-R";
+        c.rightOrderNumber = "HS-SBR";
+        c.leftCapId = "SC-L";
+        c.leftCapOrderNumber = "HS-SCL";
+        c.rightCapId = "SC-R";
+        c.rightCapOrderNumber = "HS-SCR";
+        c.railId = "SR-1";
+        c.railOrderNumber = "HS-SR1";
+        c.supplier = "Holm & Sohn";
+        AssignSuspensionBrackets(c, &Fittings());
+    }
+
     CabinetUnit fUnit;
 };
 
@@ -99,19 +117,7 @@ TEST_F(SuspensionBracketDialogTest, OneSideOnlyKeepsOkDisabledAndASetServesBoth)
 
 TEST_F(SuspensionBracketDialogTest, StoredRecordPreselectsAndCancelLeavesEverything)
 {
-    SuspensionBracketChoice c;
-    c.leftId = "SB-L";
-    c.leftOrderNumber = "HS-SBL";
-    c.rightId = "SB-R";
-    c.rightOrderNumber = "HS-SBR";
-    c.leftCapId = "SC-L";
-    c.leftCapOrderNumber = "HS-SCL";
-    c.rightCapId = "SC-R";
-    c.rightCapOrderNumber = "HS-SCR";
-    c.railId = "SR-1";
-    c.railOrderNumber = "HS-SR1";
-    c.supplier = "Holm & Sohn";
-    AssignSuspensionBrackets(c, &Fittings());
+    StoreThePair();
     const FittingRecord before = *Stored();
     D dialog(&fUnit, 10, 0);
     driver().expect("SuspensionBracketsDialog", [&](ui::Session& s) {
@@ -174,19 +180,7 @@ TEST_F(SuspensionBracketDialogTest, SearchAndSupplierAreBoundAndIgnoreSearchesNo
 // The dialog as it opens on a stored pair: its five lists, each on the stored article, and their fields.
 TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
 {
-    SuspensionBracketChoice c;
-    c.leftId = "SB-L";
-    c.leftOrderNumber = "HS-SBL";
-    c.rightId = "SB-R";
-    c.rightOrderNumber = "HS-SBR";
-    c.leftCapId = "SC-L";
-    c.leftCapOrderNumber = "HS-SCL";
-    c.rightCapId = "SC-R";
-    c.rightCapOrderNumber = "HS-SCR";
-    c.railId = "SR-1";
-    c.railOrderNumber = "HS-SR1";
-    c.supplier = "Holm & Sohn";
-    AssignSuspensionBrackets(c, &Fittings());
+    StoreThePair();
     D dialog(&fUnit, 10, 0);
     driver().expect("SuspensionBracketsDialog", [&](ui::Session& s) {
         EXPECT_EQ("", ItemOverlaps(*s.window()));
