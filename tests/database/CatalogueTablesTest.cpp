@@ -7,7 +7,9 @@
 #include "core/text/StringIds.h"
 #include "database/catalogue/FrontSymbolInfo.h"
 #include "database/catalogue/CatalogueRowData.h"
+#include "database/tables/Bodenprofile.h"
 #include "database/tables/MaterialChanges.h"
+#include "database/tables/Rueckwaende.h"
 
 namespace {
 
@@ -254,6 +256,63 @@ TEST_F(CatalogueTablesTest, FrontFixturesFillTheSecondAccessoryGroup)
     EXPECT_TRUE(info.FillFittingRecord("FF-O'Brady", "OB-FF1", "O'Brady Fittings", &other));
     EXPECT_EQ(9.0, other.GetOffsetValue());
     EXPECT_EQ("", other.GetT1().bytes());
+}
+
+// A drawer's bottom profile fills the first accessory of the runner's record, its back the third: the
+// catalogue's id, letter and value with its order number and supplier; an article the catalogue lacks
+// (BottomProfilesTech: BP-19 S 16; BacksTech: RW-90 H 90) clears the accessory; no article leaves the record
+// alone.
+TEST_F(CatalogueTablesTest, BottomProfilesAndBacksFillTheirAccessoryOfTheRunnersRecord)
+{
+    struct Accessory {
+        std::string id;
+        char letter;
+        double value;
+        std::string orderNumber;
+    };
+    const auto first = [](const FittingRecord& r) {
+        return Accessory{r.GetFirstAccessoryId().bytes(), r.GetFirstAccessoryLetter(), r.GetFirstAccessoryValue(),
+                         r.GetAccessoryOrderNumber1().bytes()};
+    };
+    const auto third = [](const FittingRecord& r) {
+        return Accessory{r.GetThirdAccessoryId().bytes(), r.GetThirdAccessoryLetter(), r.GetThirdAccessoryValue(),
+                         r.GetAccessoryOrderNumber3().bytes()};
+    };
+    const struct Case {
+        const char* what;
+        bool back;
+        const char* article;
+        const char* orderNumber;
+        bool filled;
+        Accessory expected;
+    } cases[] = {
+        {"bottom profile", false, "BP-19", "NB-BP19", true, {"BP-19", 'S', 16, "NB-BP19"}},
+        {"back", true, "RW-90", "NB-RW90", true, {"RW-90", 'H', 90, "NB-RW90"}},
+        {"bottom profile the catalogue lacks", false, "BP-XX", "NB-BPXX", true, {"", 'N', 0, "OLD-NO"}},
+        {"back the catalogue lacks", true, "RW-XX", "NB-RWXX", true, {"", 'N', 0, "OLD-NO"}},
+        {"no bottom profile", false, "", "", false, {"OLD", 'Q', 5, "OLD-NO"}},
+    };
+    for (const Case& c : cases) {
+        FittingRecord record;
+        record.SetFirstAccessoryId("OLD");
+        record.SetFirstAccessoryLetter('Q');
+        record.SetFirstAccessoryValue(5);
+        record.SetAccessoryOrderNumber1("OLD-NO");
+        record.SetThirdAccessoryId("OLD");
+        record.SetThirdAccessoryLetter('Q');
+        record.SetThirdAccessoryValue(5);
+        record.SetAccessoryOrderNumber3("OLD-NO");
+        const bool filled = c.back ? Rueckwaende().FillFittingRecord(c.article, c.orderNumber, "Nordbeschlag", &record)
+                                   : Bodenprofile().FillFittingRecord(c.article, c.orderNumber, "Nordbeschlag", &record);
+        EXPECT_EQ(c.filled, filled) << c.what;
+        const Accessory got = c.back ? third(record) : first(record);
+        EXPECT_EQ(c.expected.id, got.id) << c.what;
+        EXPECT_EQ(c.expected.letter, got.letter) << c.what;
+        EXPECT_EQ(c.expected.value, got.value) << c.what;
+        EXPECT_EQ(c.expected.orderNumber, got.orderNumber) << c.what;
+        const Accessory other = c.back ? first(record) : third(record);
+        EXPECT_EQ("OLD", other.id) << c.what << ": the other accessory stays";
+    }
 }
 
 TEST_F(CatalogueTablesTest, FittingsFillTheirRecordOffsets)

@@ -1,3 +1,5 @@
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "UiFixture.h"
 #include "core/settings/DialogPreferences.h"
 #include "core/files/LWLogger.h"
@@ -130,6 +132,22 @@ TEST_F(DropTablesDialogTest, SizeAndColumnWidthAreKeptForTheNextUse)
         s.cancel();
     });
     EXPECT_FALSE(DropSQLTablesDialog(&names).Run());
+}
+
+// The dialog as it opens: the tables' list fills the dialog above its two buttons.
+TEST_F(DropTablesDialogTest, TheDialogsLook)
+{
+    driver().expect("DropSQLTablesDialog", [](Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(1 button 716,586,836,608 "Drop Table(s)"
+2 button 842,586,912,608 "Cancel"
+10 listview 8,8,912,578 rows 5
+)look",
+                  ItemLayout(*s.window()));
+        s.cancel();
+    });
+    TXStringArray names;
+    DropSQLTablesDialog(&names).Run();
 }
 
 }  // namespace

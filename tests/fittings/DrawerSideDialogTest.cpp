@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "RunnerPickerFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/settings/DialogPreferences.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
@@ -197,6 +199,60 @@ TEST_F(DrawerSideDialogTest, TheFrontEditorsRunnerButtonOpensThePickerOfTheDrawe
     // The drawer side loses the lower board, and the upper one below a top board.
     EXPECT_EQ(200, DrawerOpeningHeight(drawer));
     EXPECT_EQ(162, DrawerSideClearHeight(&fUnit, drawer, 200));
+}
+
+// The dialog as it reopens on a stored runner with its profile, front fixture, bottom and back.
+TEST_F(DrawerSideDialogTest, TheDialogsLookOnAStoredCombination)
+{
+    D first(&fUnit, kCodeDRWZ, nullptr);
+    Drawer(first, 'U');
+    driver().expect("AuszuegeZargeDialog", [&](ui::Session& s) {
+        Pick(s, D::kList, first.GetListView(), "NB-SL450");
+        Pick(s, D::kProfileList, first.Profiles(), "NB-DP90");
+        Pick(s, D::kFrontList, first.Fronts(), "NB-FF100");
+        Pick(s, D::kBottomList, first.Bottoms(), "NB-BP19");
+        Pick(s, D::kBackList, first.Backs(), "NB-RW90");
+        s.ok();
+    });
+    ASSERT_TRUE(first.Run());
+    D dialog(&fUnit, kCodeDRWZ, nullptr);
+    Drawer(dialog, 'U');
+    driver().expect("AuszuegeZargeDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 803,997,873,1019 "OK"
+2 button 879,997,949,1019 "Cancel"
+3 combo 8,8,168,28 entries 2 "Nordbeschlag"
+4 static 210,8,386,24 "Search for:"
+5 edit 688,8,928,28
+6 listview 8,29,928,321 rows 1
+20 listview 8,322,448,488 rows 2
+23 listview 8,489,448,655 rows 1
+22 listview 8,656,448,822 rows 2
+21 listview 8,823,448,989 rows 2
+34 group 451,718,949,989 "Pullout"
+  7 static 8,18,80,34 "Supplier:"
+  12 static 162,18,482,34 "Nordbeschlag"
+  8 static 8,35,104,51 "Article no.:"
+  13 static 162,35,482,51 "NB-SL450"
+  9 static 8,52,104,68 "Description:"
+  14 static 162,52,482,68 "Concealed runner 450"
+  10 static 8,69,72,85 "Variant:"
+  15 static 162,69,482,85 "Concealed undermount"
+  11 static 8,86,48,102 "Type:"
+  16 static 162,86,482,102 "Full extension"
+  18 static 8,103,160,119 "Minimum Unit Depth:"
+  28 static 162,103,482,119 "460mm"
+  19 static 8,120,128,136 "Minimum Height:"
+  29 static 162,120,482,136 "70mm"
+  36 static 8,137,144,153 "Suggested length:"
+  35 static 162,137,482,153 "270mm"
+  17 button 8,154,78,176 "Remove"
+33 static 0,0,0,16
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
 #include "fittings/lists/AllgemeinerBeschlaegeDialog.h"
@@ -213,6 +215,77 @@ TEST_F(FittingsPanesTest, ConnectorsListAllFourTablesAndChosenRowsComeBackInOrde
     EXPECT_EQ(3, list.GetCount());
 }
 
+// The chosen list names each record's type as the type popup does: the connector family's four kinds, the
+// hinge kinds with their plates, one kind each for the others, and nothing for a kind of no type.
+TEST_F(FittingsPanesTest, TheChosenListNamesTheTypeOfEveryKind)
+{
+    const struct {
+        int16_t kind;
+        const char* type;
+    } cases[] = {
+        {0, "Connectors"}, {6, "Connectors"}, {7, "Connectors"}, {8, "Connectors"}, {9, ""},
+        {1, "Sliders"},    {2, "Hinges"},     {230, "Hinges"},   {240, "Hinges"},   {250, "Hinges"},
+        {260, "Hinges"},   {270, "Hinges"},   {231, ""},         {3, "Shelf studs"}, {4, "Locks"},
+        {16, "Dowels"},    {5, "Miscellaneous"}, {13, ""},       {-1, ""},
+    };
+    FittingList list;
+    std::string expected;
+    char side = 'A';
+    for (const auto& c : cases) {
+        FittingRecord r = Record(kTopp, -1, side, c.kind, "X", std::to_string(c.kind).c_str(), "Nordbeschlag", 1);
+        r.SetSide(side++);  // the catalogue leaves a hinge's side alone
+        list.Add(r);
+        expected += (side == 'B' ? "" : "|") + std::to_string(c.kind) + " " + c.type;
+    }
+    AllgemeinerBeschlaegeDialog dialog(nullptr, kTopp, nullptr);
+    dialog.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        std::string shown;
+        const std::string orders = Column(dialog.GetChosenView(), 0) + "|", types = Column(dialog.GetChosenView(), 4) + "|";
+        for (size_t o = 0, t = 0; o < orders.size() && t < types.size();) {
+            const size_t oe = orders.find('|', o), te = types.find('|', t);
+            shown += (shown.empty() ? "" : "|") + orders.substr(o, oe - o) + " " + types.substr(t, te - t);
+            o = oe + 1;
+            t = te + 1;
+        }
+        EXPECT_EQ(expected, shown);
+        s.cancel();
+    });
+    dialog.Run();
+}
+
+// The dialog as it opens on two chosen fittings: both lists, the type and supplier popups, and the quantity
+// of the chosen row the list opens on (6, not the 4 of a new fitting).
+TEST_F(FittingsPanesTest, TheGeneralFittingsDialogsLook)
+{
+    FittingList list;
+    list.Add(Record(kTopp, -1, 'A', 0, "CO-15", "NB-CO15", "Nordbeschlag", 6));
+    list.Add(Record(kTopp, -1, 'B', 1, "SL-450", "NB-SL450", "Nordbeschlag", 2));
+    AllgemeinerBeschlaegeDialog dialog(nullptr, kTopp, nullptr);
+    dialog.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"(1 button 766,677,836,699 "OK"
+2 button 842,677,912,699 "Cancel"
+10 static 8,8,160,24 "Available Fittings:"
+11 combo 8,25,168,45 entries 7 "Connectors"
+12 combo 8,46,168,66 entries 3 "All Suppliers"
+13 static 182,46,270,62 "Search for:"
+14 edit 272,46,512,66
+15 listview 8,67,728,449 rows 15
+16 static 8,450,136,466 "Chosen Fittings:"
+17 listview 8,467,740,669 rows 2
+18 button 742,469,812,491 "Add" disabled
+19 button 742,494,812,516 "Remove"
+20 static 742,517,814,533 "Quantity:"
+21 edit 816,517,912,537 "6"
+)",
+                  ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
+}
+
 TEST_F(FittingsPanesTest, CancelWritesOnlyThePreferencesAndTheTypeSurvives)
 {
     FittingList list;
@@ -321,6 +394,61 @@ TEST_F(FittingsPanesTest, DowelDialogStoresThePickedPinAndRemoveLeavesNone)
     });
     ASSERT_TRUE(second.Run());
     EXPECT_EQ(0, list.GetCount());
+}
+
+// The dowel dialog as it reopens on the pin it stored: the list, the pin's fields, count, positions, depths.
+TEST_F(FittingsPanesTest, TheDowelDialogsLookOnAStoredPin)
+{
+    std::filesystem::create_directories(dataDir() / "Configurations");
+    WriteData("Configurations/Miscellaneous.txt", "KorpusDuebel:1\r\nSchubkastenDuebel:4\r\nDuebelMinWand:3\r\n");
+    CabinetUnit unit;
+    FittingList list;
+    {
+        DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+        DuebelDialog dialog(&unit, &pane);
+        dialog.SetSecondThickness(16);
+        driver().expect("DuebelDialog", [&](ui::Session& s) {
+            s.select(202, int(pane.GetListView().FindRowById("HS-WP835")));
+            s.set(205, 3.0);
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run());
+    }
+    DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+    DuebelDialog dialog(&unit, &pane);
+    dialog.SetSecondThickness(16);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 967,799,1037,821 "OK"
+2 button 1043,799,1113,821 "Cancel"
+100 tab 8,8,1113,791 entries 1 "Dowel"
+  102 group 4,24,1101,779 "Dowel"
+    201 combo 4,24,164,44 entries 4 "All Suppliers"
+    203 static 166,24,390,40 "Search for:"
+    204 edit 849,24,1089,44
+    202 listview 4,45,652,751 rows 3
+    230 group 655,45,1089,230 "Dowel"
+      223 static 8,18,80,34 "Supplier:"
+      224 static 8,35,104,51 "Article no.:"
+      225 static 8,52,104,68 "Description:"
+      226 static 194,18,418,34 "Holm && Sohn"
+      231 static 326,18,326,34
+      227 static 194,35,418,51 "HS-WP835"
+      228 static 194,52,418,68 "Wooden pin 8 x 35"
+      206 static 8,69,80,85 "Quantity:"
+      205 edit 194,69,290,89 "3"
+      214 static 8,90,168,106 "Connector Distances:"
+      215 edit 194,90,394,110 "20 0 -20"
+      236 static 8,111,128,127 "Drilling Depth:"
+      216 edit 194,111,290,131 "13"
+      237 static 8,132,192,148 "Drilling Depth Frontal:"
+      217 edit 194,132,290,152 "24"
+      221 button 256,155,326,177 "Remove"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 TEST_F(FittingsPanesTest, ACountAndPositionsHandedInWinOverTheDefaultsAndARecordOverBoth)

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "PlanOutlines.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
@@ -99,6 +101,71 @@ TEST_F(HingeDialogTest, SingleDoorStoresHingeAndPlateWithTheChosenCupDistance)
     });
     ASSERT_TRUE(dialog.Run());
     EXPECT_EQ("2/12/X/0/0.000|9/11/MP-0-NB/3/6.000|2/11/HI-110/3/6.000", Records());
+}
+
+// The dialog as it reopens on the hinge and plate it stored: lists, detail pane, cup distance and count.
+TEST_F(HingeDialogTest, TheDialogsLookOnAStoredHinge)
+{
+    {
+        BaenderDialog first(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+        first.BuildHingesOnly(16);
+        AnschlagTabView& pane = *first.GetHingePane();
+        driver().expect("BaenderDialog", [&](ui::Session& s) {
+            PickHinge(s, pane);
+            s.ok();
+        });
+        ASSERT_TRUE(first.Run());
+    }
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(16);
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 988,802,1058,824 "OK"
+2 button 1064,802,1134,824 "Cancel"
+21 group 8,8,1134,437 "Hinge"
+  3 combo 8,18,168,38 entries 3 "All Suppliers"
+  4 static 170,18,546,34 "Search for:"
+  5 edit 548,18,728,38
+  25 static 730,18,1010,34
+  6 listview 8,39,728,421 rows 2
+  30 group 730,39,1110,231 "Hinge"
+    7 static 8,18,80,34 "Supplier:"
+    12 static 154,18,354,34 "Nordbeschlag"
+    8 static 8,35,104,51 "Article no.:"
+    13 static 154,35,314,51 "NB-HI110"
+    9 static 8,52,104,68 "Description:"
+    14 static 154,52,354,68 "Hinge 110 degrees"
+    10 static 8,69,104,85 "Hinges Qty.:"
+    15 edit 154,69,178,89 "3"
+    19 static 8,90,152,106 "Offset door edges:"
+    29 edit 154,90,314,110 "100 0 -100"
+    37 static 8,111,112,127 "Cup Distance:"
+    44 combo 154,111,234,131 entries 3 "6.000mm"
+    18 static 8,132,120,148 "Distance unit:"
+    28 static 154,132,314,148 "0.5mm"
+    11 static 8,149,120,165 "Opening Angle:"
+    16 static 154,149,314,165 "90.000000"
+    31 button 8,166,372,184 "Always fit hinge position to grid drillings"
+22 group 8,440,1054,794 "Plate"
+  20 listview 8,18,728,346 rows 2
+  46 group 732,16,1030,143 "Base Plate"
+    32 static 8,18,80,34 "Supplier:"
+    39 static 106,18,266,34 "Nordbeschlag"
+    33 static 8,35,104,51 "Article no.:"
+    40 static 106,35,266,51 "NB-MP0"
+    34 static 8,52,104,68 "Description:"
+    41 static 106,52,282,68 "Mounting plate 0"
+    35 static 8,69,104,85 "Height Adj.:"
+    42 static 106,69,186,85 "2mm"
+    36 static 8,86,80,102 "Distance:"
+    43 static 106,86,186,102 "32mm"
+    38 static 8,103,72,119 "Overlap:"
+    45 static 106,103,186,119 "16mm"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 // The detail pane shows the picked hinge's opening angle and the unit its positions step by.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "RunnerPickerFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
 #include "fittings/hardware/AuszuegeDialog.h"
@@ -173,6 +175,47 @@ TEST_F(RunnerDialogTest, OkHandsTheRunnerValuesToTheDrawer)
         EXPECT_EQ(c.runnerValue, node.GetRunnerClearance()) << c.order << c.ok;
         EXPECT_EQ(c.sideMax, node.GetMaxSideThickness()) << c.order << c.ok;
     }
+}
+
+// The dialog as it reopens on the runner it stored: the list, the runner's fields and its type.
+TEST_F(RunnerDialogTest, TheDialogsLookOnAStoredRunner)
+{
+    D first(&fUnit, kCodeDRWZ, nullptr);
+    Concealed(first);
+    driver().expect("AuszuegeDialog", [&](ui::Session& s) { s.select(D::kList, 0).ok(); });
+    ASSERT_TRUE(first.Run());
+    D dialog(&fUnit, kCodeDRWZ, nullptr);
+    Concealed(dialog);
+    driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 1058,586,1128,608 "OK"
+2 button 1134,586,1204,608 "Cancel"
+3 combo 8,8,168,28 entries 2 "Nordbeschlag"
+4 static 170,8,330,24 "Search for:"
+5 edit 488,8,728,28
+6 listview 8,29,728,578 rows 1
+7 static 730,29,802,45 "Supplier:"
+12 static 884,29,1204,45 "Nordbeschlag"
+8 static 730,46,826,62 "Article no.:"
+13 static 884,46,1204,62 "NB-SL450"
+9 static 730,63,826,79 "Description:"
+14 static 884,63,1204,79 "Concealed runner 450"
+10 static 730,80,794,96 "Variant:"
+15 static 884,80,1204,96 "Concealed undermount"
+11 static 730,97,770,113 "Type:"
+16 static 884,97,1204,113 "Full extension"
+18 static 730,114,882,130 "Minimum Unit Depth:"
+28 static 884,114,1204,130 "460mm"
+19 static 730,131,850,147 "Minimum Height:"
+29 static 884,131,1204,147 "70mm"
+33 static 730,148,866,164 "Suggested length:"
+34 static 884,148,1204,164 "270mm"
+17 button 730,165,800,187 "Remove"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 }  // namespace

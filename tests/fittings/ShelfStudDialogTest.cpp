@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
 #include "fittings/hardware/FachbodenTraegerDialog.h"
@@ -137,6 +139,38 @@ TEST_F(ShelfStudDialogTest, AGivenFittingListTakesTheChoiceAndTheUnitKeepsItsOwn
     ASSERT_NE(nullptr, page.Find(kShelfCode, -1, FittingList::kAnySide, D::kFittingKind));
     EXPECT_EQ(4, page.Find(kShelfCode, -1, FittingList::kAnySide, D::kFittingKind)->GetQuantity());
     EXPECT_EQ(nullptr, Stored());
+}
+
+// The dialog as it opens on a stored stud: the list, the chosen stud's fields and the count.
+TEST_F(ShelfStudDialogTest, TheDialogsLookOnAStoredStud)
+{
+    Store("SS-5L", "NB-SS5L", "Nordbeschlag", 8);
+    D dialog(&fUnit, kShelfCode, nullptr, -1);
+    dialog.SetBoardThickness(19);
+    driver().expect("FachbodenTraegerDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 986,689,1056,711 "OK"
+2 button 1062,689,1132,711 "Cancel"
+10 combo 8,8,168,28 entries 3 "All Suppliers"
+11 static 170,8,258,24 "Search for:"
+12 edit 260,8,500,28
+13 listview 8,29,728,681 rows 3
+14 group 730,29,1132,151 "Shelf stud"
+  20 static 8,18,80,34 "Supplier:"
+  21 static 106,18,266,34 "Nordbeschlag"
+  15 static 244,18,244,34
+  16 static 8,35,104,51 "Article no.:"
+  17 static 106,35,266,51 "NB-SS5L"
+  18 static 8,52,104,68 "Description:"
+  19 static 106,52,386,68 "Shelf stud 5 locking"
+  22 static 8,69,80,85 "Quantity:"
+  23 edit 106,69,202,89 "4"
+  24 button 8,92,78,114 "Remove"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
 #include "model/unit/FittingList.h"
@@ -36,6 +38,24 @@ protected:
     static bool PreferencesWritten() { return FileExists(GetDialogPreferencesPath(D::kPreferenceFile)); }
     // Order numbers of a list, "|"-joined.
     static std::string Rows(BeschlaegeListBrowserView& list) { return Column(list); }
+
+    // The pair of Holm & Sohn with both caps and the rail, stored as the dialog stores it.
+    void StoreThePair()
+    {
+        SuspensionBracketChoice c;
+        c.leftId = "SB-L";
+        c.leftOrderNumber = "HS-SBL";
+        c.rightId = "SB-R";
+        c.rightOrderNumber = "HS-SBR";
+        c.leftCapId = "SC-L";
+        c.leftCapOrderNumber = "HS-SCL";
+        c.rightCapId = "SC-R";
+        c.rightCapOrderNumber = "HS-SCR";
+        c.railId = "SR-1";
+        c.railOrderNumber = "HS-SR1";
+        c.supplier = "Holm & Sohn";
+        AssignSuspensionBrackets(c, &Fittings());
+    }
 
     CabinetUnit fUnit;
 };
@@ -97,19 +117,7 @@ TEST_F(SuspensionBracketDialogTest, OneSideOnlyKeepsOkDisabledAndASetServesBoth)
 
 TEST_F(SuspensionBracketDialogTest, StoredRecordPreselectsAndCancelLeavesEverything)
 {
-    SuspensionBracketChoice c;
-    c.leftId = "SB-L";
-    c.leftOrderNumber = "HS-SBL";
-    c.rightId = "SB-R";
-    c.rightOrderNumber = "HS-SBR";
-    c.leftCapId = "SC-L";
-    c.leftCapOrderNumber = "HS-SCL";
-    c.rightCapId = "SC-R";
-    c.rightCapOrderNumber = "HS-SCR";
-    c.railId = "SR-1";
-    c.railOrderNumber = "HS-SR1";
-    c.supplier = "Holm & Sohn";
-    AssignSuspensionBrackets(c, &Fittings());
+    StoreThePair();
     const FittingRecord before = *Stored();
     D dialog(&fUnit, 10, 0);
     driver().expect("SuspensionBracketsDialog", [&](ui::Session& s) {
@@ -164,6 +172,70 @@ TEST_F(SuspensionBracketDialogTest, SearchAndSupplierAreBoundAndIgnoreSearchesNo
         s.select(D::kSupplierPopup, 1);
         EXPECT_EQ("", s.text(D::kSearch).bytes()) << "a supplier change clears the search";
         EXPECT_EQ("HS-SBL|HS-SBS", Rows(dialog.LeftList()));
+        s.cancel();
+    });
+    dialog.Run();
+}
+
+// The dialog as it opens on a stored pair: its five lists, each on the stored article, and their fields.
+TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
+{
+    StoreThePair();
+    D dialog(&fUnit, 10, 0);
+    driver().expect("SuspensionBracketsDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 985,925,1055,947 "OK"
+2 button 1061,925,1131,947 "Cancel"
+10 combo 8,8,168,28 entries 2 "All Suppliers"
+11 static 170,8,258,24 "Search for:"
+12 edit 260,8,500,28
+13 listview 8,29,728,321 rows 2
+14 group 729,28,1131,104 "Suspension Bracket Left"
+  20 static 8,18,80,34 "Supplier:"
+  16 static 8,35,104,51 "Article no.:"
+  18 static 8,52,104,68 "Description:"
+  21 static 106,18,266,34 "Holm && Sohn"
+  15 static 267,18,267,34
+  17 static 106,35,266,51 "HS-SBL"
+  19 static 106,52,386,68 "Aufh)look" "\xe4" R"look(nger links"
+22 listview 8,322,728,470 rows 1
+23 group 729,321,1131,397 "Suspension Bracket Right"
+  29 static 8,18,80,34 "Supplier:"
+  25 static 8,35,104,51 "Article no.:"
+  27 static 8,52,104,68 "Description:"
+  30 static 106,18,266,34 "Holm && Sohn"
+  24 static 267,18,267,34
+  26 static 106,35,266,51 "HS-SBR"
+  28 static 106,52,386,68 "Aufh)look" "\xe4" R"look(nger rechts"
+31 listview 8,471,728,619 rows 1
+32 group 729,470,1131,546 "Caps Left"
+  38 static 8,18,80,34 "Supplier:"
+  34 static 8,35,104,51 "Article no.:"
+  36 static 8,52,104,68 "Description:"
+  39 static 106,18,266,34 "Holm && Sohn"
+  33 static 267,18,267,34
+  35 static 106,35,266,51 "HS-SCL"
+  37 static 106,52,386,68 "Cap left white"
+40 listview 8,620,728,768 rows 1
+41 group 729,619,1131,695 "Caps Right"
+  47 static 8,18,80,34 "Supplier:"
+  43 static 8,35,104,51 "Article no.:"
+  45 static 8,52,104,68 "Description:"
+  48 static 106,18,266,34 "Holm && Sohn"
+  42 static 267,18,267,34
+  44 static 106,35,266,51 "HS-SCR"
+  46 static 106,52,386,68 "Cap right white"
+49 listview 8,769,728,917 rows 1
+50 group 729,768,1131,844 "Rail"
+  56 static 8,18,80,34 "Supplier:"
+  52 static 8,35,104,51 "Article no.:"
+  54 static 8,52,104,68 "Description:"
+  57 static 106,18,266,34 "Holm && Sohn"
+  51 static 267,18,267,34
+  53 static 106,35,266,51 "HS-SR1"
+  55 static 106,52,386,68 "Wall rail 2 m"
+)look", "\n" + ItemLayout(*s.window()));
         s.cancel();
     });
     dialog.Run();

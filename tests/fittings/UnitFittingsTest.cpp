@@ -607,6 +607,35 @@ TEST_F(UnitFittingsTest, TheChainRunsTheStepsOfTheStoredVersion)
     EXPECT_EQ(0, r.GetD16());
 }
 
+// Units stored before version 214 give each dowel the values of the socket beside it on its component
+// (SO-8 of the sockets' catalogue: 10 and 10); from 214 on the dowel keeps its own. The top's dowel and
+// its socket of an article the catalogue lacks stand first, so the refresh from the catalogue that ends
+// every reading pairs the carcass's socket with the top's dowel and leaves the carcass's dowel alone.
+TEST_F(UnitFittingsTest, DowelsBefore214TakeTheirSocketsValues)
+{
+    const struct {
+        int16_t version;
+        double d15, d25;
+    } cases[] = {{200, 10, 10}, {213, 10, 10}, {214, -1, -2}, {225, -1, -2}};
+    for (const auto& c : cases) {
+        List().Clear();
+        FittingRecord dowel = Record(kBOXX, -1, 'l', 6, 2, "DO-XX");
+        dowel.SetD15(-1);
+        dowel.SetD25(-2);
+        FittingRecord topDowel = dowel;
+        topDowel.SetComponentCode(kTOPP);
+        List().Add(topDowel);
+        List().Add(Record(kTOPP, -1, 'l', 8, 2, "SO-XX"));
+        List().Add(Record(kBOXX, -1, 'l', 8, 2, "SO-8"));
+        List().Add(dowel);
+        Fittings().Upgrade(c.version, *unit, nullptr);
+        const FittingRecord* d = List().FindOfKind(kBOXX, -1, 'l', 6);
+        ASSERT_TRUE(d) << c.version;
+        EXPECT_EQ(c.d15, d->GetD15()) << "version " << c.version;
+        EXPECT_EQ(c.d25, d->GetD25()) << "version " << c.version;
+    }
+}
+
 TEST_F(UnitFittingsTest, HingesAndConnectorsThatNoLongerFitAreRemoved)
 {
     first->GetDoor().SetState(1);

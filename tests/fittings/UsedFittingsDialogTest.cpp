@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/settings/DialogPreferences.h"
 #include "core/files/FileOperations.h"
 #include "core/files/FolderFiles.h"
@@ -111,6 +113,26 @@ protected:
 
     std::unique_ptr<CabinetUnit> fUnit;
 };
+
+// The dialog as it opens on a unit's connectors, grouped by element: its list, its filters and buttons.
+TEST_F(UsedFittingsDialogTest, TheDialogsLook)
+{
+    Add(kBOXX, -1, 'l', 0, "CO-15", "NB-CO15", 2);
+    Add(kBOXX, -1, 'o', 0, "CO-X", "XX-1", 1);
+    Run([](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 842,586,912,608 "OK"
+12 static 8,8,120,24 "Fitting group:"
+13 combo 122,8,546,28 entries 8 "'All'"
+14 button 548,8,736,26 "Group by unit element" [x]
+15 listview 8,29,912,555 rows 2
+30 button 8,556,176,578 "Delete All Fittings"
+31 button 178,556,306,578 "Delete Fitting" disabled
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+}
 
 TEST_F(UsedFittingsDialogTest, ConnectorsMergeByElementWhenGroupedAndTheDowelOfAConnectorsOrderNumberAddsNoRow)
 {

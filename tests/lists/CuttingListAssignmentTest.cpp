@@ -2,6 +2,7 @@
 // driven on rectangles and solids as a user would.
 
 #include "DialogsFixture.h"
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "../materials/SampleCatalogueFixture.h"
 
@@ -317,6 +318,153 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_FALSE(HasCuttingListInfoInside(group.GetHandle()));
     group.AddHandle(rect);
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
+}
+
+// The dialog as it opens on a rectangle's stored record: its object list, its pages and their values.
+TEST_F(CuttingListAssignmentTest, TheDialogsLookOnAStoredRecord)
+{
+    const MCObjectHandle rect = Rectangle(0, 0, 300, 800);
+    CuttingListInfo stored;
+    stored.SetLength(300);
+    stored.SetWidth(800);
+    stored.SetThickness(19);
+    stored.SetAutoUpdate(false);
+    stored.SetMaterialName("Oak");
+    stored.SetRemark("Shelf");
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(rect), stored, nc);
+    Select({rect});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ(R"look(
+1 button 1048,670,1118,692 "OK"
+2 button 1124,670,1194,692 "Cancel"
+10 group 8,8,224,619 "OBJECT LIST"
+  12 listview 8,18,208,400 rows 1
+  14 combo 8,401,208,421 entries 9 "Wireframe"
+  15 combo 8,422,208,442 entries 14 "Left Isometric"
+  13 picture 8,443,168,603
+11 group 226,8,1194,662 "OBJECT DATA"
+  16 static 8,18,88,34 "Favorite:"
+  17 group 90,18,726,66
+    18 combo 8,18,328,38 entries 3 "'None'"
+    19 button 330,18,474,40 "Save favorite..."
+    20 button 476,18,628,40 "Edit favorites..."
+  150 tab 8,67,960,470 entries 5 "Object"
+    151 group 4,24,910,297 "Object"
+      28 static 4,24,132,40 "Quantity:"
+      29 edit 134,24,214,44 "1"
+      30 static 4,45,132,61 "Article no.:"
+      32 edit 134,45,374,65
+      33 button 376,45,402,67
+      34 static 4,68,132,84 "Description:"
+      36 edit 134,68,374,88 "Oak"
+      37 button 376,68,402,90
+      38 button 4,91,272,109 "Assign unit group automatically" [x]
+      39 static 4,110,132,126 "Unit part:"
+      41 combo 134,110,374,130 entries 109 "Misc. part" disabled
+      42 button 376,110,402,132 disabled
+      57 button 4,133,272,151 "Update dimensions automatically"
+      44 static 4,152,132,168 "Length:"
+      46 edit 134,152,214,172 "300"
+      47 combo 216,152,376,172 entries 2 "Axis x" disabled
+      48 static 4,173,132,189 "Width:"
+      50 edit 134,173,214,193 "800"
+      51 combo 216,173,376,193 entries 2 "Axis y" disabled
+      52 static 4,194,132,210 "Thickness:"
+      54 edit 134,194,214,214 "19"
+      55 combo 216,194,376,214 entries 1 "Axis z" disabled
+      58 static 4,215,132,231 "Grain:"
+      59 combo 134,215,214,235 entries 3 "Straight"
+      61 picture 4,236,20,252 hidden
+      62 static 22,236,902,252
+      63 static 22,253,902,269
+    152 group 4,24,934,192 "Finish" hidden
+      65 group 4,24,418,164
+        66 static 8,18,136,34 "Inner covering:"
+        68 edit 138,18,378,38
+        69 button 380,18,406,40
+        70 static 8,41,136,57 "Outer covering:"
+        72 edit 138,41,378,61
+        73 button 380,41,406,63
+        75 static 8,64,136,80 "Finishing step 1:"
+        77 edit 138,64,378,84
+        78 button 380,64,406,86
+        79 static 8,87,136,103 "Finishing step 2:"
+        81 edit 138,87,378,107
+        82 button 380,87,406,109
+        83 static 8,110,136,126 "Finishing step 3:"
+        85 edit 138,110,378,130
+        86 button 380,110,406,132
+      88 group 430,24,926,141
+        89 static 8,18,136,34 "Edge 1:"
+        90 edit 138,18,218,38 "0"
+        91 edit 220,18,460,38
+        92 button 462,18,488,40
+        93 static 8,41,136,57 "Edge 2:"
+        94 edit 138,41,218,61 "0"
+        95 edit 220,41,460,61
+        96 button 462,41,488,63
+        97 static 8,64,136,80 "Edge 3:"
+        98 edit 138,64,218,84 "0"
+        99 edit 220,64,460,84
+        100 button 462,64,488,86
+        101 static 8,87,136,103 "Edge 4:"
+        102 edit 138,87,218,107 "0"
+        103 edit 220,87,460,107
+        104 button 462,87,488,109
+    153 group 4,24,892,367 "Fittings" hidden
+      106 listview 4,24,884,316
+      108 button 4,317,74,339 "Delete" disabled
+      109 button 76,317,146,339 "Edit"
+    154 group 4,24,854,399 "Linking" hidden
+      111 listview 4,24,564,352
+      114 combo 566,24,846,44 entries 9 "Wireframe"
+      113 combo 566,45,846,65 entries 14 "Left Isometric"
+      112 picture 566,66,726,226
+      115 button 4,353,208,371 "Preview the linked unit" [x]
+    155 group 4,24,948,217 "Project" hidden
+      117 group 4,24,550,157
+        118 button 8,18,112,40 "Project ID:"
+        119 static 114,18,234,34 "Proj-ID n/a"
+        120 static 8,41,136,57 "Project:"
+        121 static 138,41,338,57 "Project n/a"
+        122 static 8,58,136,74 "Construction:"
+        123 static 138,58,538,74 "Construction n/a"
+        124 static 8,75,136,91 "In charge:"
+        125 static 138,75,378,91
+        126 static 8,92,136,108 "Delivery date:"
+        127 static 138,92,378,108
+        128 static 8,109,136,125 "Week/Year:"
+        129 static 138,109,186,125
+        130 static 188,109,196,125 "/"
+        131 static 198,109,262,125
+      132 group 552,24,940,168
+        133 static 8,18,136,34 "Customer-ID:"
+        134 static 138,18,378,34
+        135 static 8,35,136,51 "Company:"
+        136 static 138,35,378,51
+        137 static 8,52,136,68 "Salutation:"
+        138 static 138,52,378,68
+        139 static 8,69,136,85 "First name:"
+        140 static 138,69,378,85
+        141 static 8,86,136,102 "Last name:"
+        142 static 138,86,378,102
+        143 static 8,103,136,119 "Address:"
+        144 static 138,103,378,119
+        145 static 8,120,136,136 "ZIP/City:"
+        146 static 138,120,218,136
+        147 static 220,120,380,136
+      148 static 4,169,132,185 "Item:"
+      149 combo 134,169,854,189 entries 1 "'None'"
+  21 group 8,471,904,597 "Comment"
+    22 edit 8,18,888,118 "Shelf"
+  25 group 8,598,208,646
+    26 button 8,18,120,40 "Apply to All"
+    12605 button 122,18,192,40 "Remove"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
 }
 
 TEST_F(CuttingListAssignmentTest, NoItemOfAnyPageCoversAnother)

@@ -14,7 +14,10 @@
 #include "lists/production/AVMoebelInfoListe.h"
 #include "lists/production/ArticleListSheets.h"
 #include "lists/production/AVStueckInfo.h"
+#include "lists/cutting/CuttingListCollector.h"
 #include "lists/cutting/ListSettings.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/PartListRecord.h"
 #include "lists/cutting/ListTable.h"
 #include "lists/cutting/ListTableWorksheet.h"
 #include "host/document/HostDrawing.h"
@@ -122,6 +125,38 @@ protected:
 
     WorkshopPreferences prefs;
 };
+
+// The side the exported part's groove is on follows the part's kind and its body run: the sides and the
+// partition by the run's type, the top and bottom by theirs, the back and the shelves always the first,
+// a front by the run's code; other kinds and a part without groove none.
+TEST_F(CuttingListTest, TheExportedGrooveSideFollowsTheKindAndTheBodyRun)
+{
+    const struct {
+        int16_t kind;
+        int32_t runType, runCode;
+        int16_t code2;  // the groove's machining code (6: none)
+        int32_t side;
+    } cases[] = {
+        {1, 0, 0, 2, 1},  {1, 1, 0, 2, 0},  {32, 2, 0, 2, 1}, {32, 1, 0, 2, 0},
+        {0, 0, 0, 2, 2},  {0, 2, 0, 2, 3},  {31, 1, 0, 2, 2}, {31, 2, 0, 2, 3},
+        {17, 0, 0, 2, 1}, {25, 2, 2, 2, 1}, {20, 1, 0, 2, 1}, {5, 0, 1, 2, 2},
+        {5, 0, 2, 2, 3},  {21, 0, 0, 2, 0}, {3, 2, 2, 2, 0},  {1, 0, 0, 6, 0},
+    };
+    for (const auto& c : cases) {
+        CuttingListInfo r;
+        r.SetPartType(c.kind);
+        r.SetLength(700);
+        r.SetWidth(400);
+        r.SetThickness(19);
+        r.SetMachining(8, 10, 12, 0, c.code2, 'b');
+        r.SetBodyRun(c.runType, c.runCode, 0);
+        CuttingListCollector collector;
+        PartListRecord part;
+        collector.FillExportPart(nullptr, r, nullptr, part, nullptr, 0, "");
+        EXPECT_EQ(c.side, part.GetGrooveSide())
+            << "kind " << c.kind << ", run type " << c.runType << ", code " << c.runCode << ", machining " << c.code2;
+    }
+}
 
 // Records, machinings, sorting and the filter need no catalogue.
 // The catalogue's boards tell a glass pane from a board, so the part records are made over the sample catalogue.

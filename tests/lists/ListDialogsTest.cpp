@@ -3,6 +3,7 @@
 // and what they hand to the list builders.
 
 #include "UiFixture.h"
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 
 #include <functional>
@@ -566,6 +567,298 @@ TEST_F(ListDialogsTest, NoItemOfAListDialogCoversAnother)
         });
         d.run();
         EXPECT_TRUE(opened) << d.name;
+        alerts().ClearRecords();
+    }
+}
+
+// Each list dialog as it opens on stored settings that differ from its defaults: where its items stand,
+// what they say and which entries and boxes the settings chose.
+TEST_F(ListDialogsTest, EachListDialogsLook)
+{
+    Unit("{A}", "Base 60", 560);
+    Unit("{B}", "Wall 60", 300);
+    WriteFileBytes(GroupsDir() / "Fronts.txt", "Doors\r\n");
+    WriteFileBytes(CostDir() / "Shop.txt", "");
+    WriteFileBytes(CostDir() / "Site.txt", "");
+    Worksheets({"LWST-A", "LWST-B", "LWTR-A", "LWTR-B", "LWBS-A", "LWBS-B", "LWKE-A", "LWKE-B", "LWKL-A", "LWKL-B",
+                "LWMO-A", "LWMO-B", "LWMB-A", "LWMB-B", "LWAN-A", "LWAN-B"});
+    const std::string common = "ListName:Stored\r\nListUnitGroup:Fronts\r\nOverwriteWorksheets:0\r\nShowWorksheets:0\r\n"
+                               "PerUnitList:1\r\nListSort1:Description\r\nListSort2:Item No.\r\n";
+    const struct Case {
+        const char* name;
+        const char* file;
+        std::string settings;
+        std::function<void()> run;
+        const char* look;
+    } cases[] = {
+        {"AVStuecklisteDialog", "dP_CuttingList.txt", common + "ListTemplate:LWST-B\r\n", [] { AVStuecklisteDialog().Run(); },
+         R"look(
+1 button 224,247,294,269 "OK"
+2 button 300,247,370,269 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Template:"
+15 combo 162,50,370,70 entries 2 "LWST-B"
+16 static 8,71,160,87
+17 button 162,71,370,93 "Others..."
+18 group 8,94,370,220 "Worksheet"
+  19 button 8,18,188,36 "Overwrite worksheets"
+  20 button 8,37,148,55 "Show worksheets"
+  21 static 8,56,72,72 "Sort by:"
+  22 combo 74,56,258,76 entries 6 "Description"
+  23 static 16,77,72,93 "And by:"
+  24 combo 74,77,258,97 entries 5 "Item No."
+  25 static 16,98,72,114 "And by:"
+  26 combo 74,98,258,118 entries 4 "None"
+27 button 8,221,228,239 "One list for each cabinet" [x]
+)look"},
+        {"AVTraegermateriallisteDialog", "dP_BoardsList.txt", common + "ListTemplate:LWTR-B\r\n", [] { AVTraegermateriallisteDialog().Run(); },
+         R"look(
+1 button 224,268,294,290 "OK"
+2 button 300,268,370,290 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWTR-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,241 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 6 "Description"
+  25 static 16,77,72,93 "And by:"
+  26 combo 74,77,258,97 entries 5 "Item No."
+  27 static 16,98,72,114 "And by:"
+  28 combo 74,98,258,118 entries 4 "None"
+29 button 8,242,228,260 "One list for each cabinet" [x]
+)look"},
+        {"AVBeschlaglisteDialog", "dP_FunctionalHardwareList.txt", common + "ListTemplate:LWBS-B\r\n", [] { AVBeschlaglisteDialog().Run(); },
+         R"look(
+1 button 224,247,294,269 "OK"
+2 button 300,247,370,269 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWBS-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,220 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 3 "None"
+  25 static 16,77,72,93 "And by:" disabled
+  26 combo 74,77,258,97 entries 3 "Item No." disabled
+27 button 8,221,228,239 "One list for each cabinet" [x]
+)look"},
+        {"AVKantenlisteEinzelnDialog", "dP_EdgeSingleList.txt", common + "ListTemplate:LWKE-B\r\n", [] { AVKantenlisteEinzelnDialog().Run(); },
+         R"look(
+1 button 224,268,294,290 "OK"
+2 button 300,268,370,290 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWKE-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,241 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 6 "Description"
+  25 static 16,77,72,93 "And by:"
+  26 combo 74,77,258,97 entries 5 "Item No."
+  27 static 16,98,72,114 "And by:"
+  28 combo 74,98,258,118 entries 4 "None"
+29 button 8,242,228,260 "One list for each cabinet" [x]
+)look"},
+        {"AVKantenlisteLFMDialog", "dP_EdgeTotalList.txt", common + "ListTemplate:LWKL-B\r\n", [] { AVKantenlisteLFMDialog().Run(); },
+         R"look(
+1 button 224,268,294,290 "OK"
+2 button 300,268,370,290 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 static 8,50,160,66 "Supplier:"
+15 combo 162,50,370,70 entries 2 "All"
+16 static 8,71,160,87 "Template:"
+17 combo 162,71,370,91 entries 2 "LWKL-B"
+18 static 8,92,160,108
+19 button 162,92,370,114 "Others..."
+20 group 8,115,370,241 "Worksheet"
+  21 button 8,18,188,36 "Overwrite worksheets"
+  22 button 8,37,148,55 "Show worksheets"
+  23 static 8,56,72,72 "Sort by:"
+  24 combo 74,56,258,76 entries 6 "Description"
+  25 static 16,77,72,93 "And by:"
+  26 combo 74,77,258,97 entries 5 "Item No."
+  27 static 16,98,72,114 "And by:"
+  28 combo 74,98,258,118 entries 4 "None"
+29 button 8,242,228,260 "One list for each cabinet" [x]
+)look"},
+        {"AVMoebellisteDialog", "dP_UnitList.txt", common + "ListTemplate:LWMO-B\r\n", [] { AVMoebellisteDialog().Run(); },
+         R"look(
+1 button 224,144,294,166 "OK"
+2 button 300,144,370,166 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Template:"
+13 combo 162,29,370,49 entries 2 "LWMO-B"
+14 static 8,50,160,66
+15 button 162,50,370,72 "Others..."
+16 group 8,73,370,136 "Worksheet"
+  17 button 8,18,188,36 "Overwrite worksheets"
+  18 button 8,37,148,55 "Show worksheets"
+)look"},
+        {"AVMaterialbedarfDialog", "dP_MaterialsRequiredList.txt", common + "ListTemplate:LWMB-B\r\n", [] { AVMaterialbedarfDialog().Run(); },
+         R"look(
+1 button 224,95,294,117 "OK"
+2 button 300,95,370,117 "Cancel"
+10 static 8,8,160,24 "Name:"
+11 edit 162,8,370,28 "Base 60"
+12 static 8,29,160,45 "Unit group:"
+13 combo 162,29,370,49 entries 3 "Fronts"
+14 button 8,50,188,68 "Overwrite worksheets"
+16 button 8,69,228,87 "One list for each cabinet" [x]
+)look"},
+        {"AVArbeitsanweisungenDialog", "dP_InstructionList.txt", common + "ListBasis:Site\r\n", [] { AVArbeitsanweisungenDialog().Run(); },
+         R"look(
+1 button 320,180,390,202 "OK"
+2 button 396,180,466,202 "Cancel"
+10 static 8,8,48,24 "Name:"
+11 edit 186,8,466,28 "Base 60"
+12 static 8,29,184,45 "Costing basis (labor):"
+13 combo 186,29,466,49 entries 2 "Site"
+14 static 8,50,96,66 "Unit group:"
+15 combo 186,50,466,70 entries 3 "Fronts"
+16 group 8,71,466,153 "Worksheet"
+  17 button 8,18,188,36 "Overwrite worksheets"
+  18 button 8,37,148,55 "Show worksheets"
+  19 button 8,56,180,74 "Hide labor time = 0" [x]
+20 button 8,154,228,172 "One list for each cabinet" [x]
+)look"},
+        {"KalkulationDialog", "Costing.txt", "CostingName:Stored\r\nCostingBasis:Site\r\nCostingUnitGroup:Fronts\r\nWarn:1\r\nSeparateCosting:1\r\n", [] { KalkulationDialog().Run(); },
+         R"look(
+1 button 310,361,398,383 "Calculate"
+2 button 404,361,474,383 "Cancel"
+10 static 8,8,168,24 "Name:"
+11 edit 170,8,474,28 "Base 60"
+12 static 8,29,168,45 "Costing basis (labor):"
+13 combo 170,29,450,49 entries 2 "Site"
+14 static 8,50,168,66 "Unit group:"
+15 combo 170,50,450,70 entries 3 "Fronts"
+16 group 170,71,392,334 "Worksheets"
+  17 button 8,18,188,36 "Overwrite worksheets" [x]
+  18 button 8,41,172,59 "Calculate material" [x]
+  19 static 8,60,40,76
+  20 button 42,60,166,78 "Show material" [x]
+  21 static 8,79,40,95
+  22 button 42,79,174,97 "Show subtotals" [x]
+  23 static 8,98,40,114
+  24 static 42,98,202,114 "Missing material:"
+  25 static 8,115,40,131
+  26 button 42,115,94,133 "Warn"
+  27 static 8,134,40,150
+  28 button 42,134,118,152 "Include" [x]
+  29 button 8,157,148,175 "Calculate labor" [x]
+  30 static 8,176,40,192
+  31 button 42,176,142,194 "Show labor" [x]
+  32 static 8,195,40,211
+  33 button 42,195,214,213 "Hide labor time = 0" [x]
+  34 button 8,218,172,236 "Calculate overview" [x]
+  35 static 8,237,40,253
+  36 button 42,237,166,255 "Show overview" [x]
+37 button 8,335,212,353 "Separate costing / unit" [x]
+)look"},
+        {"AVUnterlagenDialog", "dP_AllDocuments.txt", "ListName:Stored\r\nCuttingListTemplate:LWST-B\r\nCostingBasis:Site\r\nCreateCoveringsList:0\r\nCreateUnitList:0\r\nPerUnitList:1\r\nShowWorksheets:0\r\n", [] { AVUnterlagenDialog().Run(); },
+         R"look(
+1 button 342,403,412,425 "OK"
+2 button 418,403,488,425 "Cancel"
+10 static 8,8,168,24 "Name:"
+11 edit 170,8,434,28 "Base 60"
+12 group 8,29,488,338 "Documents"
+  13 button 8,18,124,36 "Cutting List" [x]
+  14 combo 190,18,374,38 entries 2 "LWST-B"
+  15 button 376,18,464,40 "Others..."
+  16 button 8,43,76,61 "Boards" [x]
+  17 combo 190,43,374,63 entries 2 "LWTR-A"
+  18 button 376,43,464,65 "Others..."
+  19 button 8,68,100,86 "Coverings"
+  20 combo 190,68,374,88 disabled
+  21 button 376,68,464,90 "Others..." disabled
+  22 button 8,93,180,111 "Functional Hardware" [x]
+  23 combo 190,93,374,113 entries 2 "LWBS-A"
+  24 button 376,93,464,115 "Others..."
+  25 button 8,118,188,136 "Edging (Single) List" [x]
+  26 combo 190,118,374,138 entries 2 "LWKE-A"
+  27 button 376,118,464,140 "Others..."
+  28 button 8,143,180,161 "Edging (Total) List" [x]
+  29 combo 190,143,374,163 entries 2 "LWKL-A"
+  30 button 376,143,464,165 "Others..."
+  31 button 8,168,100,186 "Unit List"
+  32 combo 190,168,374,188 entries 2 "LWMO-A" disabled
+  33 button 376,168,464,190 "Others..." disabled
+  34 button 8,193,124,211 "Instructions" [x]
+  35 combo 190,193,374,213 entries 2 "Shop"
+  36 button 8,216,172,234 "Materials Required" [x]
+  37 button 8,237,84,255 "Costing" [x]
+  38 combo 190,237,374,257 entries 2 "Site"
+  39 static 8,258,40,274
+  40 button 42,258,158,276 "Show Costing" [x]
+  41 button 8,279,68,297 "Quote" [x]
+  42 combo 190,279,374,299 entries 2 "LWAN-A"
+  43 button 376,279,464,301 "Others..."
+44 button 8,339,188,357 "Overwrite worksheets" [x]
+45 button 8,358,148,376 "Show worksheets"
+46 button 8,377,260,395 "One document for each cabinet" [x]
+)look"},
+        {"BaugruppenVerwaltenDialog", "", "", [] { BaugruppenVerwaltenDialog().Run(); },
+         R"look(
+1 button 766,971,836,993 "OK"
+2 button 842,971,912,993 "Cancel"
+10 group 8,8,912,286
+  11 listview 8,18,808,220 rows 1
+  12 button 8,221,78,243 "Add"
+  13 button 80,221,168,243 "Duplicate" disabled
+  14 button 170,221,240,243 "Delete" disabled
+  15 static 8,250,104,266 "Description:" disabled
+  16 edit 106,250,266,270 disabled
+17 group 8,287,472,929 "Unit"
+  18 listview 8,18,368,634 rows 71 disabled
+19 group 474,287,850,929 "Functional hardware"
+  20 listview 8,18,368,634 rows 34 disabled
+21 static 8,930,168,946
+22 static 8,947,168,963
+)look"},
+    };
+    for (const Case& c : cases) {
+        if (*c.file)
+            WriteSettings(c.file, c.settings);
+        bool opened = false;
+        driver().expect(c.name, [&](Session& s) {
+            opened = true;
+            EXPECT_EQ("", ItemOverlaps(*s.window())) << c.name;
+            EXPECT_EQ(c.look, "\n" + ItemLayout(*s.window())) << c.name;
+            s.cancel();
+        });
+        c.run();
+        EXPECT_TRUE(opened) << c.name;
         alerts().ClearRecords();
     }
 }
@@ -1196,6 +1489,142 @@ TEST_F(PreferencesDialogTest, NumbersShowAndStoreInTheirUnits)
     EXPECT_EQ(9, p.GetListFontSize());
 }
 
+// Each page of the preferences dialog as it opens on stored preferences: its items, their texts and states.
+TEST_F(PreferencesDialogTest, EachPagesLook)
+{
+    WritePreferences("Column Width:\t1.25\r\nBoard Length Add:\t10\r\nList Font:\tArial\r\nList Font Size:\t9\r\n"
+                     "Cup Distance:\t4.5\r\nAuto Import:\t1\r\n");
+    const char* const pages[] = {
+        R"look(
+1100 static 4,24,4,40
+1101 static 6,41,110,57 "Board Length:"
+1120 edit 136,41,232,61 "10"
+1102 static 6,62,102,78 "Board Width:"
+1121 edit 136,62,232,82 "0"
+1103 static 6,83,134,99 "Covering Length:"
+1122 edit 136,83,232,103 "0"
+1104 static 6,104,126,120 "Covering Width:"
+1123 edit 136,104,232,124 "0"
+1105 static 6,125,118,141 "Edging Length:"
+1124 edit 136,125,232,145 "0"
+)look",
+        R"look(
+1200 static 4,24,4,40
+1201 static 6,41,150,57 "Provision:"
+1220 edit 152,41,216,61 "0"
+1240 static 218,41,234,57 "%"
+1202 static 6,62,150,78 "Administration:"
+1221 edit 152,62,216,82 "0"
+1241 static 218,62,234,78 "%"
+1203 static 6,83,150,99 "Risk/Profit:"
+1222 edit 152,83,216,103 "0"
+1242 static 218,83,234,99 "%"
+1204 static 6,104,150,120 "Sales:"
+1223 edit 152,104,216,124 "0"
+1243 static 218,104,234,120 "%"
+1205 static 6,125,150,141 "Cash Discount:"
+1224 edit 152,125,216,145 "0"
+1244 static 218,125,234,141 "%"
+1206 static 6,146,150,162 "Discount:"
+1225 edit 152,146,216,166 "0"
+1245 static 218,146,234,162 "%"
+1207 static 6,167,150,183 "VAT/Sales Tax:"
+1226 edit 152,167,216,187 "0"
+1246 static 218,167,234,183 "%"
+1208 static 6,188,150,204 "Labor Indirect Cost:"
+1227 edit 152,188,216,208 "0"
+1247 static 218,188,234,204 "%"
+)look",
+        R"look(
+1300 static 4,24,4,40
+1301 static 6,41,222,57 "Materials Line Spacing:"
+1320 edit 224,41,384,61 "0"
+1302 static 6,62,222,78 "List Font:"
+1321 edit 224,62,432,82 "Arial" disabled
+1303 static 6,83,222,99 "List Font Size:"
+1322 edit 224,83,384,103 "9" disabled
+1342 button 386,83,458,105 "Edit..."
+1304 static 6,106,222,122 "Column Header Font:"
+1323 edit 224,106,432,126 disabled
+1305 static 6,127,222,143 "Column Header Font size:"
+1324 edit 224,127,384,147 "0" disabled
+1344 button 386,127,458,149 "Edit..."
+1306 static 6,150,222,166 "Header font:"
+1325 edit 224,150,432,170 disabled
+1307 static 6,171,222,187 "Header font size:"
+1326 edit 224,171,384,191 "0" disabled
+1346 button 386,171,458,193 "Edit..."
+1308 static 6,194,222,210 "Column Width:"
+1327 edit 224,194,464,214 "125"
+1360 static 466,194,482,210 "%"
+)look",
+        R"look(
+1400 static 4,24,4,40
+1401 static 6,41,278,57 "Size 1 (Finished Size):"
+1420 edit 280,41,584,61
+1402 static 6,62,278,78 "Size 2 (Size 1 minus Edge Banding):"
+1421 edit 280,62,584,82
+1403 static 6,83,278,99 "Size 3 (Size 2 plus Addition):"
+1422 edit 280,83,584,103
+1404 static 6,104,278,120 "Size 4 (Size 1 plus Addition):"
+1423 edit 280,104,584,124
+1405 static 6,125,278,141 "Size used for Materials Required:"
+1424 combo 280,125,440,145 entries 4
+)look",
+        R"look(
+1500 static 4,24,4,40
+1501 static 6,41,182,57 "Worksheet size:"
+1502 static 184,41,264,57 "Height"
+1503 static 266,41,282,57
+1504 static 284,41,364,57 "Width"
+1540 static 6,58,182,74 "Costing (Material)"
+1520 edit 184,58,264,78 "0"
+1541 static 266,58,282,74 "x"
+1530 edit 284,58,364,78 "0"
+1542 static 366,58,446,74 "Pixel"
+1543 static 448,58,640,74 "Min. size: 100x100"
+1544 static 6,79,182,95 "Costing (Labor)"
+1521 edit 184,79,264,99 "0"
+1545 static 266,79,282,95 "x"
+1531 edit 284,79,364,99 "0"
+1546 static 366,79,446,95 "Pixel"
+1547 static 448,79,640,95 "Min. size: 100x100"
+1548 static 6,100,182,116 "Costing (Summary)"
+1522 edit 184,100,264,120 "0"
+1549 static 266,100,282,116 "x"
+1532 edit 284,100,364,120 "0"
+1550 static 366,100,446,116 "Pixel"
+1551 static 448,100,640,116 "Min. size: 100x100"
+1552 static 6,121,182,137 "List (Cutting List)"
+1523 edit 184,121,264,141 "0"
+1553 static 266,121,282,137 "x"
+1533 edit 284,121,364,141 "0"
+1554 static 366,121,446,137 "Pixel"
+1555 static 448,121,640,137 "Min. size: 100x100"
+)look",
+        nullptr,  // the folders page shows the test's own temporary folders
+        R"look(
+1700 static 4,24,4,40
+1701 static 6,41,174,57 "Default Cup Distance:"
+1720 edit 176,41,272,61 "4.5"
+)look",
+    };
+    ProductionPreferencesEdit edit;
+    Run(
+        [&](Session& s) {
+            EXPECT_EQ("", ItemOverlaps(*s.window()));
+            const Window* tab = s.control(Pages::kTabControl);
+            ASSERT_TRUE(tab);
+            for (size_t i = 0; i < tab->children.size() && i < std::size(pages); ++i) {
+                s.tab(Pages::kTabControl, int(i));
+                if (pages[i])
+                    EXPECT_EQ(pages[i], "\n" + ItemLayout(*tab->children[i])) << "page " << i;
+            }
+            s.cancel();
+        },
+        edit);
+}
+
 // The construction page shows the stored cup distance and stores the one entered, in millimetres.
 TEST_F(PreferencesDialogTest, TheCupDistanceShowsAndStores)
 {
@@ -1437,6 +1866,138 @@ TEST_F(ListDialogsTest, InsertionPointIsTheClickedCorner)
         EXPECT_EQ(c.answer, RunInsertionPointDialog(point));
         EXPECT_EQ(c.result, point);
     }
+}
+
+// The insertion point dialog as it opens on the caller's corner 5; the cost centre manager on a cost
+// centre's first cost.
+TEST_F(ListDialogsTest, TheLooksOfTheInsertionPointDialogAndTheCostCentreManager)
+{
+    int32_t point = 5;
+    driver().expect("UnitInsertionPointDialog", [&](Session& s) {
+        EXPECT_EQ(R"look(
+1 button 46,147,116,169 "OK"
+2 button 122,147,192,169 "Cancel"
+11 picture 33,22,65,54
+19 picture 51,22,83,54
+12 picture 69,22,101,54
+20 picture 87,22,119,54
+21 picture 33,48,65,80
+13 picture 51,48,83,80
+22 picture 69,48,101,80
+14 picture 87,48,119,80
+15 picture 33,74,65,106
+23 picture 51,74,83,106
+16 picture 69,74,101,106
+24 picture 87,74,119,106
+25 picture 33,100,65,132
+17 picture 51,100,83,132
+26 picture 69,100,101,132
+18 picture 87,100,119,132
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    RunInsertionPointDialog(point);
+
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t10\t0,5\t60\t2\tm2\tparts\tAll except Door\r\n");
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        s.select(KVD::kSetList, 0).select(KVD::kCostList, 0);
+        EXPECT_EQ(R"look(
+1 button 912,586,982,608 "OK"
+2 button 988,586,1058,608 "Cancel"
+10 group 8,8,312,340 "Cost center sets"
+  11 listview 8,18,248,220 rows 1
+  12 button 8,221,78,243 "Add"
+  13 button 80,221,168,243 "Duplicate"
+  14 button 170,221,240,243 "Delete"
+  15 group 8,244,296,324
+    16 static 8,18,104,34 "Description:"
+    17 edit 106,18,266,38 "Standard"
+    18 static 8,39,280,55
+    19 static 8,56,280,72
+20 group 314,8,1058,551 "Cost center"
+  21 listview 8,18,648,220 rows 1
+  22 button 8,221,78,243 "Add"
+  23 button 80,221,168,243 "Duplicate"
+  24 button 170,221,240,243 "Delete"
+  25 group 8,244,610,416
+    26 static 8,18,152,34 "Description:"
+    27 edit 154,18,594,38 "Saw"
+    28 static 8,39,152,55 "Apply to:"
+    29 combo 154,39,346,59 entries 31 "parts"
+    30 static 8,60,152,76 "Evaluate:"
+    31 combo 154,60,266,80 entries 2 "for all except"
+    32 combo 268,60,460,80 entries 77 "Door"
+    33 static 8,81,152,97 "Setup time:"
+    34 edit 154,81,234,101 "10"
+    35 static 236,81,260,97 "min"
+    36 static 8,102,152,118 "Setup time (Part):"
+    37 edit 154,102,234,122 "0.5"
+    38 static 236,102,260,118 "min"
+    39 static 8,123,152,139 "Labor Time:"
+    40 edit 154,123,234,143 "2"
+    41 static 236,123,284,139 "min / "
+    42 combo 286,123,366,143 entries 13 "m2"
+    43 static 8,144,152,160 "Cost/h:"
+    44 edit 154,144,234,164 "60"
+    45 static 236,144,260,160 "EUR"
+  46 group 8,417,736,535 "Sample Calculation:"
+    50 static 8,18,24,34
+    51 static 26,18,170,34 "Setup Time"
+    52 static 172,18,188,34 "="
+    53 static 190,18,254,34 "10.00 min"
+    54 static 256,18,272,34
+    55 static 274,18,330,34
+    56 static 332,18,396,34
+    57 static 398,18,414,34 "="
+    58 static 416,18,512,34 "10.00 min"
+    59 static 514,18,530,34 "*"
+    60 static 532,18,612,34 "60.00 EUR"
+    61 static 614,18,630,34 "="
+    62 static 632,18,712,34 "10.00 EUR"
+    63 static 8,35,24,51 "+"
+    64 static 26,35,170,51 "Setup Time (Part)"
+    65 static 172,35,188,51 "="
+    66 static 190,35,254,51 "0.50 min"
+    67 static 256,35,272,51 "*"
+    68 edit 274,35,322,55 "1"
+    69 static 332,35,396,51 "Parts"
+    70 static 398,35,414,51 "="
+    71 static 416,35,512,51 "0.50 min"
+    72 static 514,35,530,51 "*"
+    73 static 532,35,612,51 "60.00 EUR"
+    74 static 614,35,630,51 "="
+    75 static 632,35,712,51 "0.50 EUR"
+    76 static 8,56,24,72 "+"
+    77 static 26,56,170,72 "Labor Time"
+    78 static 172,56,188,72 "="
+    79 static 190,56,254,72 "2.00 min"
+    80 static 256,56,272,72 "*"
+    81 edit 274,56,322,76 "1"
+    82 static 332,56,396,72 "m2"
+    83 static 398,56,414,72 "="
+    84 static 416,56,512,72 "2.00 min"
+    85 static 514,56,530,72 "*"
+    86 static 532,56,612,72 "60.00 EUR"
+    87 static 614,56,630,72 "="
+    88 static 632,56,712,72 "2.00 EUR"
+    49 static 8,77,688,93 "-------------------------------------------------------------------------------------"
+    89 static 8,94,24,110
+    90 static 26,94,170,110
+    91 static 172,94,188,110
+    92 static 190,94,254,110
+    93 static 256,94,272,110
+    94 static 274,94,330,110
+    95 static 332,94,396,110 "Total"
+    96 static 398,94,414,110 "="
+    97 static 416,94,512,110 "12.50 min"
+    98 static 514,94,530,110 "*"
+    99 static 532,94,612,110 "60.00 EUR"
+    100 static 614,94,630,110 "="
+    101 static 632,94,712,110 "12.50 EUR"
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    KostenstellenVerwaltenDialog().Run();
 }
 
 }  // namespace

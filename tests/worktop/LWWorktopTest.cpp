@@ -6,6 +6,9 @@
 #include <string>
 
 #include "DatabaseFixture.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "bodies/IClassesManager.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/objects/CADObject.h"
@@ -271,6 +274,87 @@ TEST_F(LWWorktopTest, RecordDefaultsFillOnlyEmptyClassFields)
     EXPECT_EQ("My board", Host().Records().GetRecordFieldDefault(format, 14).bytes());
     EXPECT_EQ("LW-Worktop-Profile", Host().Records().GetRecordFieldDefault(format, 13).bytes());
     EXPECT_EQ("LW-Worktop-2D part", Host().Records().GetRecordFieldDefault(format, 17).bytes());
+}
+
+// Puts an object into the host's class of the name, made when missing; remembers the kinds asked for.
+class NamingClassesManager : public IClassesManager {
+public:
+    int32_t AddRef() override { return 1; }
+    int32_t Release() override { return 0; }
+    int32_t CreateClass(int32_t number) override
+    {
+        created.push_back(number);
+        return 0;
+    }
+    int32_t AssignClassByName(MCObjectHandle object, const TXString& name) override
+    {
+        Host().Document().SetClassIndex(object, Host().Classes().CreateClass(name));
+        return 0;
+    }
+    int32_t AssignClassByIndex(MCObjectHandle, int32_t) override { return 0; }
+    TXString GetClassName(int32_t) override { return {}; }
+    int32_t CreateNamedClass(const TXString&, int32_t) override { return -1; }
+    int32_t GetClass(int32_t) override { return 0; }
+    int32_t GetClassNames(TXStringArray&) override { return 0; }
+    std::vector<int32_t> created;
+};
+
+// The worktop's body goes into the board class its record names, a class of the board kind.
+TEST_F(LWWorktopTest, TheBodyGoesIntoTheRecordsBoardClass)
+{
+    auto manager = std::make_shared<NamingClassesManager>();
+    host().RegisterInterface(IID_ClassesManager, [manager]() -> std::shared_ptr<IVWUnknown> { return manager; });
+    const VWObjectHandle worktop = NewWorktop();
+    SetWorktopTextParameter(worktop, "Oak board", WorktopField::kText14);
+    SetWorktopTextParameter(worktop, "Oak profile", WorktopField::kText13);
+    ASSERT_EQ(0, Regenerate(worktop));
+    std::string classes;
+    for (MCObjectHandle solid : Solids(worktop))
+        classes += Host().Classes().GetClassName(Host().Document().GetClassIndex(solid)).bytes() + "|";
+    EXPECT_EQ("Oak board|", classes);
+    ASSERT_FALSE(manager->created.empty());
+    EXPECT_EQ(0, manager->created.front()) << "the board kind's class";
+}
+
+// The regeneration files the worktop's profile symbol into the drawing's symbol folder of profiles, made
+// when missing; a folder's name taken by another kind of object leaves the profile where it is.
+TEST_F(LWWorktopTest, TheProfileIsFiledIntoTheProfilesFolder)
+{
+    const std::string folderName = GetDialogControlString(kCtlProfiles).bytes();
+    const struct {
+        const char* what;
+        bool nameTaken;     // a group bears the folder's name
+        bool alreadyFiled;  // the profile stands in the folder already
+        bool filed;
+    } cases[] = {
+        {"the folder's name taken by a group", true, false, false},
+        {"at the drawing's top", false, false, true},
+        {"in the folder", false, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const VWObjectHandle worktop = NewWorktop();
+        d().CreateSymbolDefinition("Edge R5", nullptr);
+        SetWorktopProfileName(worktop, "Edge R5");
+        MCObjectHandle taken = nullptr;
+        if (c.nameTaken) {
+            taken = d().CreateGroup();
+            d().SetObjectName(taken, TXString(folderName));
+        }
+        if (c.alreadyFiled)
+            VWObjectHandle(Host().Document().GetNamedObject("Edge R5"))
+                .AddToContainer(VWObjectHandle(VWObjectHandle::GetOrCreateSymbolFolder(TXString(folderName))));
+        ASSERT_EQ(0, Regenerate(worktop)) << c.what;
+        const VWObjectHandle parent = VWObjectHandle(Host().Document().GetNamedObject("Edge R5")).GetParent();
+        const bool filed = parent.IsSet() && parent.GetType() == ObjectType::kSymbolFolder &&
+                           Host().Document().GetObjectName(parent.GetHandle()).bytes() == folderName;
+        EXPECT_EQ(c.filed, filed) << c.what;
+        // The names go free for the next case.
+        d().SetObjectName(Host().Document().GetNamedObject("Edge R5"), TXString::Formatted("Edge R5 %d", ++n));
+        if (taken)
+            d().SetObjectName(taken, TXString());
+        SetWorktopProfileName(worktop, TXString());
+    }
 }
 
 TEST_F(LWWorktopTest, OnlyTheWorktopJustCreatedTakesTheDefaultMaterial)

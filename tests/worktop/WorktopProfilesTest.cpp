@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "DialogsFixture.h"
 #include "WorktopTypeFixture.h"
@@ -261,6 +262,23 @@ TEST_F(WorktopProfilesTest, ChooserImportsTheChosenProfileIntoProfiles)
     ASSERT_NE(nullptr, bevel);
     EXPECT_EQ(folder, d().ParentObject(bevel));
     EXPECT_NE(std::string::npos, PreferenceFile(ArbeitsplattenMopsenDialogLW::kPreferenceFile).find("DialogWidth"));
+}
+
+// The chooser as it opens on the library's profiles: its popup of their pictures, nothing chosen yet.
+TEST_F(WorktopProfilesTest, TheChoosersLook)
+{
+    WriteSampleProfiles();
+    driver().expect("ArbeitsplattenMopsenDialogLW", [&](Session& s) {
+        EXPECT_EQ(R"look(
+1 button 766,586,836,608 "OK"
+2 button 842,586,912,608 "Cancel"
+10 group 8,8,152,54
+  11 combo 8,18,136,38 entries 2
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    ArbeitsplattenMopsenDialogLW dialog;
+    dialog.Run();
 }
 
 TEST_F(WorktopProfilesTest, ChooserKeepsItsPlaceOnCancelAndLeavesThe760PositionToTheHost)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "SampleCatalogueFixture.h"
 #include "core/settings/Singleton.h"
@@ -291,6 +292,82 @@ TEST_F(ZubehoerAuswahlDialogTest, TheConnectorDialogsAmountAndDistancesFollowEac
     EXPECT_EQ(2, entry.GetChoiceNumber());
     EXPECT_DOUBLE_EQ(7, entry.offsetX) << "the placement stays";
     EXPECT_EQ("WorktopConnector 0", entry.GetName().bytes());
+}
+
+// The two dialogs as they open on a placed accessory: the sink's alignment, and the connector's amount
+// and distances, whose fields end together.
+TEST_F(ZubehoerAuswahlDialogTest, TheLooksOfTheAccessoryAndTheConnectorDialogs)
+{
+    driver().expect("Edit accessory...", [](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 766,586,836,608 "OK"
+2 button 842,586,912,608 "Cancel"
+10 group 8,8,610,67 "Symbol"
+  11 button 8,18,96,40 "Choose..."
+  12 static 98,18,594,34 "SINK"
+  13 static 98,35,594,51
+15 group 8,68,294,203 "Alignment"
+  31 group 8,18,44,62
+    28 button 8,18,28,36 disabled
+  32 group 44,18,278,127
+    16 static 8,18,80,34 "Rotation:"
+    17 edit 82,18,218,38 "90"
+    18 static 8,39,24,55 "X:"
+    21 edit 82,39,218,59 "12"
+    19 static 8,60,24,76 "Y:"
+    22 edit 82,60,218,80 "-4"
+    20 static 8,81,24,97 "Z:" disabled
+    23 edit 82,81,218,101 "0" disabled
+80 group 297,70,571,407
+  81 button 8,18,124,36 "Show Preview" [x]
+  82 combo 58,37,258,57 entries 9 "OpenGL"
+  83 combo 58,58,258,78 entries 14 "Right Isometric"
+  84 picture 8,79,258,329
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    AccessoryChoice placed;
+    placed.symbolName = "SINK";
+    placed.rotation = 90;
+    placed.xOffset = 12;
+    placed.yOffset = -4;
+    placed.horizontal = 1;
+    placed.vertical = 1;
+    D edit(true);
+    edit.SetAccessory(placed);
+    edit.Run();
+
+    driver().expect("Edit accessory...", [](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"look(
+1 button 766,586,836,608 "OK"
+2 button 842,586,912,608 "Cancel"
+10 group 8,8,610,67 "Symbol"
+  11 button 8,18,96,40 "Choose..."
+  12 static 98,18,594,34 "WC-150"
+  13 static 98,35,594,51
+15 group 8,68,306,135 "Alignment"
+  26 static 8,18,64,34 "Amount:"
+  27 edit 146,18,282,38 "3"
+  24 static 8,39,80,55 "Distance:"
+  25 edit 82,39,282,59 "70 0 -70"
+80 group 309,70,583,407
+  81 button 8,18,124,36 "Show Preview" [x]
+  82 combo 58,37,258,57 entries 9 "OpenGL"
+  83 combo 58,58,258,78 entries 14 "Right Isometric"
+  84 picture 8,79,258,329
+)look", "\n" + ItemLayout(*s.window()));
+        s.cancel();
+    });
+    WorktopAccessoryEntry entry;
+    entry.SetName("WorktopConnector 0");
+    entry.SetArticle("WC-150");
+    entry.SetChoiceText("70 0 -70");
+    entry.SetChoiceNumber(3);
+    ConnectorZubehoerAuswahlDialog connector(true);
+    connector.SetAccessory(ZubehoerAuswahlDialog::ChoiceOfEntry(entry));
+    connector.Run();
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ void DuebelTabView::SetPaneBindings(int32_t d)
     L.SetEdgeBinding(d, kList, true, true, true, true);
     L.SetEdgeBinding(d, DuebelDetailView::kGroup, false, true, true, true);
     fDetail.SetItemBindings(d);
-    for (const int16_t item : {int16_t(kSearch), int16_t(kList), int16_t(DuebelDetailView::kGroup)})
+    // The search field ends with the detail group; the list keeps its place left of the group.
+    for (const int16_t item : {int16_t(kSearch), int16_t(DuebelDetailView::kGroup)})
         L.AlignItemEdge(d, item, kAlignRightEdge, kPaneAlignment, kAlignByShift);
 }
 

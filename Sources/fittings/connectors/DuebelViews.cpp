@@ -22,6 +22,7 @@ constexpr double kDefaultThickness = 19.0;
 // The corner distance the positions text is rebuilt with when the quantity changes.
 constexpr const char* kCornerDistance = "20";
 constexpr int16_t kDetailBinding = 34;
+constexpr int16_t kValueAlignment = 35;
 
 TXString AllSuppliers() { return GetControlString(kCtlAllSuppliers); }
 
@@ -138,7 +139,7 @@ void DuebelDetailView::CreateItems(int32_t d)
 {
     IHostLayoutDialogs& L = Layouts();
     L.CreateGroupBox(d, kGroup, GetDialogControlString(kCtlDowelGroup), true);
-    L.SetRightItem(d, DuebelListBrowserView::kListItem, kGroup, 1, -2);
+    L.SetRightItem(d, DuebelListBrowserView::kListItem, kGroup, 1, 0);
     L.CreateStaticText(d, kSupplierLabel, GetDialogControlString(kCtlSupplierLabel), -1);
     L.SetFirstGroupItem(d, kGroup, kSupplierLabel);
     L.CreateStaticText(d, kArticleLabel, GetDialogControlString(kCtlArticleNoLabel), -1);
@@ -192,6 +193,12 @@ void DuebelDetailView::SetItemBindings(int32_t d)
         L.SetEdgeBinding(d, item, true, true, false, false);
     for (const int16_t item : {kSpacer, kRemove})
         L.AlignItemEdge(d, item, kAlignRightEdge, kDetailBinding, kAlignByShift);
+    // The values start together past the longest label.
+    for (const int16_t item : {kSupplier, kOrderNumber, kDescription, kQuantity, kPositions, kSideDepth, kEndDepth})
+        L.AlignItemEdge(d, item, kAlignLeftEdge, kValueAlignment, kAlignByShift);
+    if (!fHideRecess)
+        for (const int16_t item : {kRecessFront, kRecessBack})
+            L.AlignItemEdge(d, item, kAlignLeftEdge, kValueAlignment, kAlignByShift);
 }
 
 void DuebelDetailView::Show(const TXString& id, const TXString& orderNumber, const TXString& supplier)

@@ -26,8 +26,7 @@ constexpr const char* kHingePrefix = "B";
 constexpr const char* kPlatePrefix = "GP";
 constexpr int16_t kSearchAlignment = 1;
 constexpr int16_t kGroupAlignment = 76;
-constexpr int16_t kHingeDetailsAlignment = 32;
-constexpr int16_t kPlateDetailsAlignment = 33;
+constexpr int16_t kPlateValueAlignment = 33;
 
 TXString AllSuppliers() { return GetControlString(kCtlAllSuppliers); }
 
@@ -104,9 +103,10 @@ void AnschlagTabView::BuildItems(int32_t d, bool asTab)
         {kPlateSupplierLabel, hingestrings::kSupplierLabel, GrundPlatteDetailView::kSupplierItem, 20},
         {kPlateOrderLabel, kCtlArticleNoLabel, GrundPlatteDetailView::kOrderNumberItem, 20},
         {kPlateDescriptionLabel, hingestrings::kDescriptionLabel, GrundPlatteDetailView::kDescriptionItem, 22},
-        {kPlateHeightLabel, kHeightAdjustment, GrundPlatteDetailView::kHeightItem, -1},
-        {kPlateDistanceLabel, hingestrings::kDistanceLabel, GrundPlatteDetailView::kDistanceItem, -1},
-        {kPlateOverlapLabel, kOverlapLabel, GrundPlatteDetailView::kOverlayItem, -1},
+        // Empty at first: a width of its own lets the value show.
+        {kPlateHeightLabel, kHeightAdjustment, GrundPlatteDetailView::kHeightItem, 10},
+        {kPlateDistanceLabel, hingestrings::kDistanceLabel, GrundPlatteDetailView::kDistanceItem, 10},
+        {kPlateOverlapLabel, kOverlapLabel, GrundPlatteDetailView::kOverlayItem, 10},
     };
     int16_t previous = 0;
     for (const auto& row : rows) {
@@ -133,10 +133,11 @@ void AnschlagTabView::ApplyResizing(int32_t d)
     L.AlignItemEdge(d, 2, kAlignRightEdge, kGroupAlignment, kAlignByResize);
     for (int16_t item : {int16_t(kHingeGroup), int16_t(BaenderDetailView::kGroup), int16_t(GrundPlatteDetailView::kGroupBox)})
         L.AlignItemEdge(d, item, kAlignRightEdge, kGroupAlignment, kAlignByShift);
-    L.AlignItemEdge(d, kHingeList, kAlignRightEdge, kHingeDetailsAlignment, kAlignByResize);
-    L.AlignItemEdge(d, BaenderDetailView::kGroup, kAlignRightEdge, kHingeDetailsAlignment, kAlignByShift);
-    L.AlignItemEdge(d, kPlateList, kAlignRightEdge, kPlateDetailsAlignment, kAlignByResize);
-    L.AlignItemEdge(d, GrundPlatteDetailView::kGroupBox, kAlignRightEdge, kPlateDetailsAlignment, kAlignByShift);
+    // The plate's values start together; each list ends where its detail group, right of it, begins.
+    for (int16_t item : {GrundPlatteDetailView::kSupplierItem, GrundPlatteDetailView::kOrderNumberItem,
+                         GrundPlatteDetailView::kDescriptionItem, GrundPlatteDetailView::kHeightItem,
+                         GrundPlatteDetailView::kDistanceItem, GrundPlatteDetailView::kOverlayItem})
+        L.AlignItemEdge(d, item, kAlignLeftEdge, kPlateValueAlignment, kAlignByShift);
     fHingeDetails.AlignLayout(d);
 }
 

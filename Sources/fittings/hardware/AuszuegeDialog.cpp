@@ -43,6 +43,7 @@ int32_t AuszuegeDialog::CreateLayout()
     fDetails.BuildLayout();
     // The detail column stands right of the list.
     L.SetRightItem(d, kList, 7, 0, 0);
+    fDetails.PlaceRows();
     fDetails.AlignLayout();
     L.SetEdgeBinding(d, kSearchLabel, false, true, true, false);
     L.SetEdgeBinding(d, kSearch, false, true, true, false);

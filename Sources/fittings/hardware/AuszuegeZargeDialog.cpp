@@ -112,6 +112,7 @@ int32_t AuszuegeZargeDialog::CreateLayout()
     // The runner's details stand beside the component lists.
     L.SetRightItem(d, kBottomList, AuszuegeZargeDetailView::kGroupBox, 1, -105);
     L.SetFirstGroupItem(d, AuszuegeZargeDetailView::kGroupBox, 7);
+    fDetails.PlaceRows();
     fDetails.AlignLayout();
     L.SetEdgeBinding(d, kSearchLabel, false, true, true, false);
     L.SetEdgeBinding(d, kSearch, false, true, true, false);

@@ -156,6 +156,9 @@ int32_t FachbodenTraegerDialog::CreateLayout()
     L.SetRightItem(d, kQuantityLabel, kCount, 0, 0);
     L.CreatePushButton(d, kRemove, GetDialogControlString(kCtlRemoveButton));
     L.SetBelowItem(d, kQuantityLabel, kRemove, 0, 2);
+    // The values start together past the longest label, as in the other fittings' panes.
+    for (const int16_t item : {kSupplier, kOrderNumber, kDescription, kCount})
+        L.AlignItemEdge(d, item, kAlignLeftEdge, 1, kAlignByShift);
 
     L.SetEdgeBinding(d, kGroup, false, true, true, true);
     L.SetEdgeBinding(d, kSearchLabel, false, true, true, false);

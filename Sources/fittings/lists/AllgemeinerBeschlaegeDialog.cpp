@@ -224,6 +224,8 @@ void AllgemeinerBeschlaegeDialog::InitItems()
     FillTypePopup();
     LoadChosenFittings();
     ReadPreferences();
+    // The list opens on a chosen row: the quantity field is that row's, as when the user picks it.
+    ShowChosenQuantity();
 }
 
 FittingRecord* AllgemeinerBeschlaegeDialog::FindChosenRecord(char side)

@@ -132,31 +132,50 @@ void AuszuegeDetailView::Clear()
         fDialog->ClearItemText(item);
 }
 
+namespace {
+
+struct DetailRow {
+    int16_t label;
+    const char* text;
+    int16_t value;
+};
+
+}  // namespace
+
 void AuszuegeDetailView::BuildLayout()
 {
     if (!fDialog)
         return;
     IHostLayoutDialogs& L = Layouts();
     const int32_t d = fDialog->GetDialogId();
-    const struct {
-        int16_t label;
-        const char* text;
-        int16_t value;
-    } rows[] = {
+    const DetailRow rows[] = {
         {7, "Supplier:", kSupplierItem},   {8, "Article no.:", kOrderNumberItem}, {9, "Description:", kDescriptionItem},
         {10, "Variant:", kTypeItem},       {11, "Type:", kExtensionItem},         {18, "Minimum Unit Depth:", kMinDepthItem},
         {19, "Minimum Height:", kMinHeightItem}, {SuggestedLabelItem(), "Suggested length:", SuggestedItem()},
     };
-    int16_t previous = 0;
     for (const auto& row : rows) {
         L.CreateStaticText(d, row.label, row.text, -1);
         L.CreateStaticText(d, row.value, "-", 40);
-        if (previous)
-            L.SetBelowItem(d, previous, row.label, 0, 0);
-        L.SetRightItem(d, row.label, row.value, 0, 0);
-        previous = row.label;
     }
     L.CreatePushButton(d, kRemoveButton, "Remove");
+}
+
+void AuszuegeDetailView::PlaceRows()
+{
+    if (!fDialog)
+        return;
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialog->GetDialogId();
+    const int16_t labels[] = {7, 8, 9, 10, 11, 18, 19, SuggestedLabelItem()};
+    const int16_t values[] = {kSupplierItem, kOrderNumberItem, kDescriptionItem, kTypeItem,
+                              kExtensionItem, kMinDepthItem, kMinHeightItem, SuggestedItem()};
+    int16_t previous = 0;
+    for (size_t i = 0; i < std::size(labels); ++i) {
+        if (previous)
+            L.SetBelowItem(d, previous, labels[i], 0, 0);
+        L.SetRightItem(d, labels[i], values[i], 0, 0);
+        previous = labels[i];
+    }
     L.SetBelowItem(d, previous, kRemoveButton, 0, 0);
 }
 
@@ -168,10 +187,11 @@ void AuszuegeDetailView::AlignLayout()
     for (const int16_t item : std::initializer_list<int16_t>{kSupplierItem, kOrderNumberItem, kDescriptionItem,
                                                              kTypeItem, kExtensionItem, kMinDepthItem, kMinHeightItem,
                                                              SuggestedItem()}) {
-        Layouts().AlignItemEdge(d, item, 1, 1, 0);
-        Layouts().SetEdgeBinding(d, item, true, true, false, true);
+        Layouts().AlignItemEdge(d, item, kAlignLeftEdge, 1, kAlignByShift);
+        // Each value keeps to its label's row as the dialog grows; it widens with the dialog.
+        Layouts().SetEdgeBinding(d, item, true, true, true, false);
     }
-    Layouts().SetEdgeBinding(d, kRemoveButton, false, true, false, true);
+    Layouts().SetEdgeBinding(d, kRemoveButton, true, false, true, false);
 }
 
 void AuszuegeZargeDetailView::BuildLayout()

@@ -79,7 +79,9 @@ public:
     double GetSuggestedLength() const { return fSuggestedLength; }
     // The requested length raised to the shortest and cut to the longest runner length (0: no bound).
     double SuggestedLength(double shortest, double longest) const;
+    // Creates the rows; PlaceRows chains them below the first label, once the dialog has placed it.
     virtual void BuildLayout();
+    void PlaceRows();
     virtual void AlignLayout();
 
 protected:

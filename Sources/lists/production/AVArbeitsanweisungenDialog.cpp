@@ -44,6 +44,9 @@ int32_t AVArbeitsanweisungenDialog::CreateLayout()
         layouts.CreateCheckBox(dialog, kPerUnitBox, LabelText(kCtlOneListPerCabinet));
         layouts.SetBelowItem(dialog, kWorksheetGroup, kPerUnitBox, 0, 0);
     }
+    // The three fields start together, past the longest label, and end with the group.
+    for (int16_t item : {kNameField, kBasisPopup, kUnitGroupPopup})
+        layouts.AlignItemEdge(dialog, item, kAlignLeftEdge, kAlignFields, kAlignByShift);
     for (int16_t item : {kNameField, kBasisPopup, kUnitGroupPopup, kWorksheetGroup})
         layouts.AlignItemEdge(dialog, item, kAlignRightEdge, kAlignGroup, kAlignByResize);
     return dialog;

@@ -14,7 +14,8 @@ public:
         kUnitGroupPopup = 15, kWorksheetGroup = 16, kOverwriteBox = 17, kShowBox = 18, kHideLaborBox = 19,
         kPerUnitBox = 20,
     };
-    enum : int16_t { kAlignGroup = 222 };
+    // The fields' group is the lower: the fields move past the longest label before they stretch.
+    enum : int16_t { kAlignFields = 221, kAlignGroup = 222 };
     static constexpr const char* kSettingsFile = "dP_InstructionList.txt";
 
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;

@@ -166,20 +166,20 @@ int32_t AVListDialog::CreateLayout()
         layouts.SetBelowItem(dialog, above, fForm.perUnitBox, 0, 0);
     }
 
-    if (fForm.worksheetGroup) {
+    if (fForm.worksheetGroup)
         for (int i = 0; i < SortCount(); ++i)
             layouts.AlignItemEdge(dialog, fForm.sortPopups[i] - 1, kAlignRightEdge, kAlignSortLabels, kAlignByShift);
-        // The name field moves to the common right edge; the popups, the button and the group stretch.
-        layouts.AlignItemEdge(dialog, kNameField, kAlignRightEdge, kAlignRightEdges, kAlignByShift);
-        for (int16_t item : {fForm.unitGroupPopup, fForm.supplierPopup, fForm.templatePopup, fForm.othersButton,
-                             fForm.worksheetGroup})
-            if (item)
-                layouts.AlignItemEdge(dialog, item, kAlignRightEdge, kAlignRightEdges, kAlignByResize);
-        for (int16_t item : {int16_t(kNameField), fForm.unitGroupPopup, fForm.supplierPopup, fForm.templatePopup,
-                             fForm.othersButton, fForm.sortPopups[0], fForm.sortPopups[1], fForm.sortPopups[2]})
-            if (item)
-                layouts.AlignItemEdge(dialog, item, kAlignLeftEdge, kAlignLeftEdges, kAlignByShift);
-    }
+    // The name field moves to the common right edge; the popups, the button and the group stretch. A form
+    // without a worksheet group lines its fields up as well.
+    layouts.AlignItemEdge(dialog, kNameField, kAlignRightEdge, kAlignRightEdges, kAlignByShift);
+    for (int16_t item : {fForm.unitGroupPopup, fForm.supplierPopup, fForm.templatePopup, fForm.othersButton,
+                         fForm.worksheetGroup})
+        if (item)
+            layouts.AlignItemEdge(dialog, item, kAlignRightEdge, kAlignRightEdges, kAlignByResize);
+    for (int16_t item : {int16_t(kNameField), fForm.unitGroupPopup, fForm.supplierPopup, fForm.templatePopup,
+                         fForm.othersButton, fForm.sortPopups[0], fForm.sortPopups[1], fForm.sortPopups[2]})
+        if (item)
+            layouts.AlignItemEdge(dialog, item, kAlignLeftEdge, kAlignLeftEdges, kAlignByShift);
     return dialog;
 }
 
