@@ -341,7 +341,7 @@ TEST_F(BlindFrontClipsTest, LooksAsPinnedOverStoredClips)
   37 static 8,216,88,232 "Distances:"
   33 edit 122,216,322,236 "50 -50"
   21 static 122,18,282,34 "Nordbeschlag"
-  15 static 267,18,267,34
+  15 static 307,18,307,34
   17 static 122,35,282,51 "NB-CF20"
   19 static 122,52,402,68 "Blind-front clip front part"
 38 listview 8,412,728,740 rows 2
@@ -350,7 +350,7 @@ TEST_F(BlindFrontClipsTest, LooksAsPinnedOverStoredClips)
   41 static 8,35,104,51 "Article no.:"
   43 static 8,52,104,68 "Description:"
   46 static 106,18,266,34
-  40 static 267,18,267,34
+  40 static 291,18,291,34
   42 static 106,35,266,51
   44 static 106,52,386,68
 )");

@@ -374,7 +374,7 @@ TEST_F(LevellerDialogTest, LooksAsPinnedOnAUnitWithALevellerChosen)
   20 static 8,35,104,51 "Article no.:"
   21 static 8,52,104,68 "Description:"
   22 static 170,18,330,34 "Nordbeschlag"
-  25 static 271,18,271,34
+  25 static 359,18,359,34
   23 static 170,35,330,51 "NB-LV100"
   24 static 170,52,450,68 "Leg leveller 80-150"
   26 static 8,69,168,85 "Amount front:"
@@ -383,7 +383,7 @@ TEST_F(LevellerDialogTest, LooksAsPinnedOnAUnitWithALevellerChosen)
   17 edit 170,90,266,110 "0"
   28 static 8,111,168,127 "Amount back:"
   18 edit 170,111,266,131 "3"
-  30 button 8,134,271,156 "Remove"
+  30 button 8,134,359,156 "Remove"
 )");
         s.cancel();
     });
