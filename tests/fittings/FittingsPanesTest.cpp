@@ -420,20 +420,20 @@ TEST_F(FittingsPanesTest, TheDowelDialogsLookOnAStoredPin)
     driver().expect("DuebelDialog", [&](ui::Session& s) {
         EXPECT_EQ("", ItemOverlaps(*s.window()));
         EXPECT_EQ(R"look(
-1 button 967,799,1037,821 "OK"
-2 button 1043,799,1113,821 "Cancel"
-100 tab 8,8,1113,791 entries 1 "Dowel"
-  102 group 4,24,1101,779 "Dowel"
+1 button 987,799,1057,821 "OK"
+2 button 1063,799,1133,821 "Cancel"
+100 tab 8,8,1133,791 entries 1 "Dowel"
+  102 group 4,24,1121,779 "Dowel"
     201 combo 4,24,164,44 entries 4 "All Suppliers"
     203 static 166,24,390,40 "Search for:"
-    204 edit 849,24,1089,44
+    204 edit 869,24,1109,44
     202 listview 4,45,652,751 rows 3
-    230 group 655,45,1089,230 "Dowel"
+    230 group 655,45,1109,230 "Dowel"
       223 static 8,18,80,34 "Supplier:"
       224 static 8,35,104,51 "Article no.:"
       225 static 8,52,104,68 "Description:"
       226 static 194,18,418,34 "Holm && Sohn"
-      231 static 326,18,326,34
+      231 static 438,18,438,34
       227 static 194,35,418,51 "HS-WP835"
       228 static 194,52,418,68 "Wooden pin 8 x 35"
       206 static 8,69,80,85 "Quantity:"

@@ -127,7 +127,7 @@ TEST_F(HingeDialogTest, TheDialogsLookOnAStoredHinge)
   3 combo 8,18,168,38 entries 3 "All Suppliers"
   4 static 170,18,546,34 "Search for:"
   5 edit 548,18,728,38
-  25 static 730,18,1010,34
+  25 static 750,18,1030,34
   6 listview 8,39,728,421 rows 2
   30 group 730,39,1110,231 "Hinge"
     7 static 8,18,80,34 "Supplier:"

@@ -159,7 +159,7 @@ TEST_F(ShelfStudDialogTest, TheDialogsLookOnAStoredStud)
 14 group 730,29,1132,151 "Shelf stud"
   20 static 8,18,80,34 "Supplier:"
   21 static 106,18,266,34 "Nordbeschlag"
-  15 static 244,18,244,34
+  15 static 268,18,268,34
   16 static 8,35,104,51 "Article no.:"
   17 static 106,35,266,51 "NB-SS5L"
   18 static 8,52,104,68 "Description:"

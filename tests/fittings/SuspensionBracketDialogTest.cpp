@@ -196,7 +196,7 @@ TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
   16 static 8,35,104,51 "Article no.:"
   18 static 8,52,104,68 "Description:"
   21 static 106,18,266,34 "Holm && Sohn"
-  15 static 267,18,267,34
+  15 static 291,18,291,34
   17 static 106,35,266,51 "HS-SBL"
   19 static 106,52,386,68 "Aufh)look" "\xe4" R"look(nger links"
 22 listview 8,322,728,470 rows 1
@@ -205,7 +205,7 @@ TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
   25 static 8,35,104,51 "Article no.:"
   27 static 8,52,104,68 "Description:"
   30 static 106,18,266,34 "Holm && Sohn"
-  24 static 267,18,267,34
+  24 static 291,18,291,34
   26 static 106,35,266,51 "HS-SBR"
   28 static 106,52,386,68 "Aufh)look" "\xe4" R"look(nger rechts"
 31 listview 8,471,728,619 rows 1
@@ -214,7 +214,7 @@ TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
   34 static 8,35,104,51 "Article no.:"
   36 static 8,52,104,68 "Description:"
   39 static 106,18,266,34 "Holm && Sohn"
-  33 static 267,18,267,34
+  33 static 291,18,291,34
   35 static 106,35,266,51 "HS-SCL"
   37 static 106,52,386,68 "Cap left white"
 40 listview 8,620,728,768 rows 1
@@ -223,7 +223,7 @@ TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
   43 static 8,35,104,51 "Article no.:"
   45 static 8,52,104,68 "Description:"
   48 static 106,18,266,34 "Holm && Sohn"
-  42 static 267,18,267,34
+  42 static 291,18,291,34
   44 static 106,35,266,51 "HS-SCR"
   46 static 106,52,386,68 "Cap right white"
 49 listview 8,769,728,917 rows 1
@@ -232,7 +232,7 @@ TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
   52 static 8,35,104,51 "Article no.:"
   54 static 8,52,104,68 "Description:"
   57 static 106,18,266,34 "Holm && Sohn"
-  51 static 267,18,267,34
+  51 static 291,18,291,34
   53 static 106,35,266,51 "HS-SR1"
   55 static 106,52,386,68 "Wall rail 2 m"
 )look", "\n" + ItemLayout(*s.window()));
