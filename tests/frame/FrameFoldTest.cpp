@@ -45,6 +45,35 @@ protected:
         return v;
     }
     int Members(MCObjectHandle container) { return VWObjectHandle(container).CountMembers(); }
+    // A developed frame 1000 long and 600 high (stiles and rails, no panel) folded square at `fold`: each
+    // member's box and the length its list record gives, sorted.
+    std::vector<std::string> FoldedMembers(int fold)
+    {
+        MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+        const MCObjectHandle fields = d().GetParametricRecord(built);
+        d().SetRecordField(fields, 1, "1000");
+        d().SetRecordField(fields, 2, "600");
+        d().SetRecordField(fields, 7, "");
+        d().SetRecordField(fields, 12, "2 1 2 1");
+        FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(
+            Vertices({WorldPt(0, 0), WorldPt(fold, 0), WorldPt(fold, 500)}));
+        LWPolyRahmen::Create(built)->Regenerate();
+        std::vector<std::string> boxes;
+        for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m)) {
+            if (d().GetObjectType(m) != ObjectType::kSolidResult && d().GetObjectType(m) != ObjectType::kExtrude)
+                continue;
+            const WorldCube c = VWObjectHandle(m).Get3DBounds();
+            CuttingListInfo record;
+            CNCInfo nc;
+            ReadFirstCuttingListInfo(m, record, nc);
+            char text[96];
+            std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g, listed %d", c.minX, c.maxX, c.minY,
+                          c.maxY, c.minZ, c.maxZ, int(record.GetLength()));
+            boxes.push_back(text);
+        }
+        std::sort(boxes.begin(), boxes.end());
+        return boxes;
+    }
 
     MCObjectHandle frame = nullptr;
     std::unique_ptr<LWPolyRahmen> builder;
@@ -205,28 +234,7 @@ TEST_F(FrameFoldTest, PanelObjectsAreCutInTheirOwnContainer)
 // over its whole height, and all that lies after the fold is turned onto the next side.
 TEST_F(FrameFoldTest, ABuiltFrameIsSawnAtTheFoldAndItsRestTurned)
 {
-    MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
-    const MCObjectHandle fields = d().GetParametricRecord(built);
-    d().SetRecordField(fields, 1, "1000");
-    d().SetRecordField(fields, 2, "600");
-    d().SetRecordField(fields, 7, "");
-    d().SetRecordField(fields, 12, "2 1 2 1");
-    FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(Vertices({WorldPt(0, 0), WorldPt(500, 0), WorldPt(500, 500)}));
-    LWPolyRahmen::Create(built)->Regenerate();
-    std::vector<std::string> boxes;
-    for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m)) {
-        if (d().GetObjectType(m) != ObjectType::kSolidResult && d().GetObjectType(m) != ObjectType::kExtrude)
-            continue;
-        const WorldCube c = VWObjectHandle(m).Get3DBounds();
-        CuttingListInfo record;
-        CNCInfo nc;
-        ReadFirstCuttingListInfo(m, record, nc);
-        char text[96];
-        std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g, listed %d", c.minX, c.maxX, c.minY, c.maxY,
-                      c.minZ, c.maxZ, int(record.GetLength()));
-        boxes.push_back(text);
-    }
-    std::sort(boxes.begin(), boxes.end());
+    const std::vector<std::string> boxes = FoldedMembers(500);
     // No panel, depth 20: c = 40, e = 40 at a square fold; the mitre meets the frame plane at the fold point.
     // Each rail piece is listed at its own length.
     EXPECT_EQ((std::vector<std::string>{
@@ -245,28 +253,7 @@ TEST_F(FrameFoldTest, ABuiltFrameIsSawnAtTheFoldAndItsRestTurned)
 // whole where it stands rather than dropped: every member stays in the drawing and the list.
 TEST_F(FrameFoldTest, AMemberTheCutBeforeTheFoldMissesIsKeptWhole)
 {
-    MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
-    const MCObjectHandle fields = d().GetParametricRecord(built);
-    d().SetRecordField(fields, 1, "1000");
-    d().SetRecordField(fields, 2, "600");
-    d().SetRecordField(fields, 7, "");
-    d().SetRecordField(fields, 12, "2 1 2 1");
-    FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(Vertices({WorldPt(0, 0), WorldPt(960, 0), WorldPt(960, 500)}));
-    LWPolyRahmen::Create(built)->Regenerate();
-    std::vector<std::string> boxes;
-    for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m)) {
-        if (d().GetObjectType(m) != ObjectType::kSolidResult && d().GetObjectType(m) != ObjectType::kExtrude)
-            continue;
-        const WorldCube c = VWObjectHandle(m).Get3DBounds();
-        CuttingListInfo record;
-        CNCInfo nc;
-        ReadFirstCuttingListInfo(m, record, nc);
-        char text[96];
-        std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g, listed %d", c.minX, c.maxX, c.minY, c.maxY,
-                      c.minZ, c.maxZ, int(record.GetLength()));
-        boxes.push_back(text);
-    }
-    std::sort(boxes.begin(), boxes.end());
+    const std::vector<std::string> boxes = FoldedMembers(960);
     // The rails end before the saw body's reach and are kept whole too, as a failed cut after the fold keeps them.
     EXPECT_EQ((std::vector<std::string>{
                   "x 0..60 y -20..0 z 0..600, listed 600",
