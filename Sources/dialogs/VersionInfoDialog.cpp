@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "core/files/LWFileReader.h"
 #include "core/files/ProgramFolders.h"
 #include "core/text/ResourceStrings.h"

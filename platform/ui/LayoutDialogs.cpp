@@ -125,16 +125,17 @@ public:
 
     // The items laid out right of an item, in a chain, follow it when an alignment moves its right edge:
     // they stand right of it wherever it ends.
-    void ShiftRow(int item, int delta, std::map<int, Rect>& local, Size& extent)
+    // A chain that comes back to an item (a faulty placement) stops after as many steps as there are items.
+    void ShiftRow(int item, int delta, std::map<int, Rect>& local, Size& extent, size_t steps = 0)
     {
-        if (delta == 0)
+        if (delta == 0 || steps > local.size())
             return;
         for (auto& [other, r] : local) {
             const Placement& p = placements[other];
             if (p.relation == kRight && p.source == item && other != item) {
                 r.Offset(delta, 0);
                 extent.cx = std::max(extent.cx, r.right);
-                ShiftRow(other, delta, local, extent);
+                ShiftRow(other, delta, local, extent, steps + 1);
             }
         }
     }
@@ -220,13 +221,11 @@ public:
                     extent.cy = std::max(extent.cy, r.bottom);
                     continue;
                 }
-                if (a.mode == kAlignByResize && a.edge == kAlignRightEdge) {
+                if (a.mode == kAlignByResize && a.edge == kAlignRightEdge)
                     r.right += delta;
-                    ShiftRow(a.item, delta, local, extent);
-                } else {
+                else
                     r.Offset(delta, 0);
-                    ShiftRow(a.item, delta, local, extent);
-                }
+                ShiftRow(a.item, delta, local, extent);
                 extent.cx = std::max(extent.cx, r.right);
             }
         }

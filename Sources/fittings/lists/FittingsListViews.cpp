@@ -1,5 +1,6 @@
 #include "fittings/lists/FittingsListViews.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "core/settings/DialogPreferences.h"
@@ -140,6 +141,20 @@ struct DetailRow {
     int16_t value;
 };
 
+// The detail rows, label beside value, top to bottom; the suggested length's items differ by dialog.
+std::array<DetailRow, 8> DetailRows(int16_t suggestedLabel, int16_t suggested)
+{
+    using V = AuszuegeDetailView;
+    return {{{7, "Supplier:", V::kSupplierItem},
+             {8, "Article no.:", V::kOrderNumberItem},
+             {9, "Description:", V::kDescriptionItem},
+             {10, "Variant:", V::kTypeItem},
+             {11, "Type:", V::kExtensionItem},
+             {18, "Minimum Unit Depth:", V::kMinDepthItem},
+             {19, "Minimum Height:", V::kMinHeightItem},
+             {suggestedLabel, "Suggested length:", suggested}}};
+}
+
 }  // namespace
 
 void AuszuegeDetailView::BuildLayout()
@@ -148,12 +163,7 @@ void AuszuegeDetailView::BuildLayout()
         return;
     IHostLayoutDialogs& L = Layouts();
     const int32_t d = fDialog->GetDialogId();
-    const DetailRow rows[] = {
-        {7, "Supplier:", kSupplierItem},   {8, "Article no.:", kOrderNumberItem}, {9, "Description:", kDescriptionItem},
-        {10, "Variant:", kTypeItem},       {11, "Type:", kExtensionItem},         {18, "Minimum Unit Depth:", kMinDepthItem},
-        {19, "Minimum Height:", kMinHeightItem}, {SuggestedLabelItem(), "Suggested length:", SuggestedItem()},
-    };
-    for (const auto& row : rows) {
+    for (const DetailRow& row : DetailRows(SuggestedLabelItem(), SuggestedItem())) {
         L.CreateStaticText(d, row.label, row.text, -1);
         L.CreateStaticText(d, row.value, "-", 40);
     }
@@ -166,15 +176,12 @@ void AuszuegeDetailView::PlaceRows()
         return;
     IHostLayoutDialogs& L = Layouts();
     const int32_t d = fDialog->GetDialogId();
-    const int16_t labels[] = {7, 8, 9, 10, 11, 18, 19, SuggestedLabelItem()};
-    const int16_t values[] = {kSupplierItem, kOrderNumberItem, kDescriptionItem, kTypeItem,
-                              kExtensionItem, kMinDepthItem, kMinHeightItem, SuggestedItem()};
     int16_t previous = 0;
-    for (size_t i = 0; i < std::size(labels); ++i) {
+    for (const DetailRow& row : DetailRows(SuggestedLabelItem(), SuggestedItem())) {
         if (previous)
-            L.SetBelowItem(d, previous, labels[i], 0, 0);
-        L.SetRightItem(d, labels[i], values[i], 0, 0);
-        previous = labels[i];
+            L.SetBelowItem(d, previous, row.label, 0, 0);
+        L.SetRightItem(d, row.label, row.value, 0, 0);
+        previous = row.label;
     }
     L.SetBelowItem(d, previous, kRemoveButton, 0, 0);
 }
