@@ -197,6 +197,31 @@ class FixtureRunTest(unittest.TestCase):
             with open(results) as f:
                 self.assertEqual(len(f.readlines()), 8)
 
+    def test_an_area_under_its_quota_takes_the_next_of_its_own_draw(self):
+        # The draw: gen, src, gen, src, ... With one mutant to go overall, each area still takes its own
+        # first two that compile: src's first does not compile, its third is an equivalent one.
+        with tempfile.TemporaryDirectory() as tmp:
+            root = os.path.join(tmp, "fixture")
+            shutil.copytree(os.path.join(HERE, "fixture"), root)
+            cxx = os.environ.get("CXX", "c++")
+            cmd = [sys.executable, SCRIPT, "--root", root, "--seed", "3", "--count", "1", "--per-area", "2",
+                   "--jobs", "2", "--equivalents", os.path.join(root, "equivalents.txt"),
+                   "--build", f"{cxx} -std=c++20 -o calc_test src/calc.cpp test_calc.cpp",
+                   "--test", "./calc_test", "src", "gen"]
+            p = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+            self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+            with open(os.path.join(root, "build", "mutate", "results-seed3.jsonl")) as f:
+                got = sorted((r["file"], r["line"], r["change"], r["status"]) for r in map(json.loads, f))
+            self.assertEqual(got, sorted([
+                ("gen/table.cpp", 7, '"10" -> "11"', "survived"),
+                ("gen/table.cpp", 8, '"3" -> "4"', "survived"),
+                ("src/calc.cpp", 6, '"2" -> "3"', "not-compiled"),
+                ("src/calc.cpp", 17, '"==" -> "!="', "killed"),
+                ("src/calc.cpp", 11, '">" -> ">="', "equivalent"),
+            ]))
+            self.assertIn("gen | 3 | 2 | 0 | 0 | 2 | 0%", p.stdout)
+            self.assertIn("src | 3 | 2 | 1 | 1 | 0 | 100%", p.stdout)
+
 
 @unittest.skipUnless(shutil.which("clang++") and shutil.which("llvm-profdata") and shutil.which("llvm-cov"),
                      "the coverage map needs clang and its profile tools")
