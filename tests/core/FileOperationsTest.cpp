@@ -328,6 +328,23 @@ TEST_F(FileOperationsTest, ExtractZipPackageStopsAtTheFirstEntryItCannotExtract)
     }
 }
 
+// An entry without a name, or with one longer than the reader's name buffer, stops the extraction there
+// with its reason: the entries before it come out, none after it.
+TEST_F(FileOperationsTest, ExtractZipPackageStopsAtAnEntryWithoutANameOrWithAnOverlongOne)
+{
+    for (const std::string& name : {std::string(), std::string(1100, 'n')}) {
+        const fs::path target = Root() / "target";
+        fs::remove_all(target);
+        fs::create_directories(target);
+        WriteZip(Root() / "pkg.zip", {{"a.txt", "first"}, {name, "x"}, {"c.txt", "after"}});
+        LWLogger::DestroyInstance();
+        EXPECT_FALSE(ExtractZipPackage(Text(Root() / "pkg.zip"), Text(target))) << name.size();
+        EXPECT_EQ(ReadFileBytes(target / "a.txt"), "first") << name.size();
+        EXPECT_FALSE(fs::exists(target / "c.txt")) << name.size();
+        EXPECT_TRUE(LogMentions("the entry's name is empty or too long")) << name.size();
+    }
+}
+
 TEST_F(FileOperationsTest, ExtractZipPackageRefusesTruncatedAndOversizedPackages)
 {
     const fs::path target = Root() / "target";

@@ -115,6 +115,35 @@ TEST(WindowsVersionText, Examples)
     EXPECT_EQ(text.bytes(), "untouched");
 }
 
+// The editions of 2000 by product type and suite, and the two of XP.
+TEST(WindowsVersionText, EditionsOf2000AndXp)
+{
+    const struct {
+        uint16_t minor, productType, suite;
+        const char* text;
+    } cases[] = {
+        {0, 1, 0, "Microsoft Windows 2000 Professional (build 2195)"},
+        {0, 3, 0x0080, "Microsoft Windows 2000 Datacenter Server (build 2195)"},
+        {0, 3, 0x0002, "Microsoft Windows 2000 Advanced Server (build 2195)"},
+        {0, 2, 0, "Microsoft Windows 2000 Server (build 2195)"},
+        {1, 1, 0, "Microsoft Windows XP Professional (build 2195)"},
+        {1, 1, 0x0200, "Microsoft Windows XP Home Edition (build 2195)"},
+    };
+    for (const auto& c : cases) {
+        SystemInfo info;
+        info.majorVersion = 5;
+        info.minorVersion = c.minor;
+        info.buildNumber = 2195;
+        info.servicePack = "";
+        info.productType = c.productType;
+        info.suiteMask = c.suite;
+        info.processorArchitecture = 0;
+        TXString text;
+        EXPECT_TRUE(BuildWindowsVersionText(info, text)) << c.text;
+        EXPECT_EQ(c.text, text.bytes());
+    }
+}
+
 TEST_F(HostInformationTest, WindowsNameFallsBackBefore2000)
 {
     env().systemInfo = Windows7Pro64();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "CatalogueFixture.h"
 #include "database/tables/MaterialChanges.h"
@@ -236,6 +237,88 @@ TEST_F(ArticleImportDialogTest, AFormatNameWithAnUmlautIsShownInTheDialogsSetAnd
         s.cancel();
     });
     RunImportDialog(false);
+}
+
+// Both dialogs as a user sees them on a saved format of a fittings price update from a file of semicolon
+// lines starting at its second: the options as a table of labels and fields, the format's choices shown,
+// and the assignment's rows of the file's columns.
+TEST_F(ArticleImportDialogTest, BothDialogsAsAUserSeesThemOnASavedFormat)
+{
+    const std::filesystem::path folder = dataDir() / "Favorites" / "ImportFormat";
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(folder / "Supplier A.txt",
+                   "SourceFileType:0\r\nDestinationFileIndex:7\r\nImport:2\r\nStartLine:2\r\nStringDelimiter:0\r\n"
+                   "FieldDelimiterIndex:1\r\nAssignment0:3\r\nAssignmentDefaulValue0:\r\nAssignment1:0\r\n"
+                   "AssignmentDefaulValue1:0\r\n");
+    std::string import, assignment, overlaps;
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        s.select(ID::kFavorite, "Supplier A");
+        import = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+        s.click(ID::kAssign);
+        s.cancel();
+    });
+    driver().expect("Assign fields...", [&](ui::Session& s) {
+        assignment = ItemLayout(*s.window());
+        overlaps += ItemOverlaps(*s.window());
+        s.cancel();
+    });
+    RunImportDialog(false);
+    const std::string path = DataPath("three.csv").bytes();
+    if (const size_t at = import.find(path); at != std::string::npos)
+        import.replace(at, path.size(), "<three.csv>");
+    EXPECT_EQ(R"(
+1 button 304,408,374,430 "OK"
+2 button 380,408,450,430 "Cancel"
+10 static 8,8,208,24 "Favorite:"
+11 combo 210,8,450,28 "Supplier A" entries 3 "Supplier A"
+12 static 8,29,208,45
+13 button 210,29,450,51 "Save as favorite..."
+14 group 8,52,450,201 "Import file"
+  15 edit 8,18,408,118 "<three.csv>" disabled
+  17 button 8,119,100,137 "Text file" [x]
+  18 button 102,119,186,137 "Datanorm"
+  16 button 188,119,408,141 "Choose..."
+19 group 8,202,434,400
+  20 static 8,18,248,34 "Destination:"
+  21 combo 250,18,410,38 entries 42 "Hinges"
+  22 static 8,39,248,55 "Import:" disabled
+  23 combo 250,39,410,59 entries 3 "Update price" disabled
+  24 static 8,60,248,76 "Import starts in line:"
+  25 edit 250,60,410,80 "2"
+  26 static 8,81,248,97 "String delimiter:"
+  27 combo 250,81,410,101 entries 3 "None"
+  28 group 8,102,410,167 "Field delimiter"
+    29 button 8,18,52,36 "Tab"
+    31 button 54,18,114,36 "Comma"
+    33 button 116,18,184,36 "Other:"
+    34 edit 186,18,266,38
+    30 button 8,39,100,57 "Semicolon" [x]
+    32 button 102,39,162,57 "Blank"
+  35 static 8,168,248,184
+  36 button 250,168,410,190 "Assign fields..."
+)", "\n" + import) << import;
+    EXPECT_EQ(R"(
+1 button 466,144,536,166 "OK"
+2 button 542,144,612,166 "Cancel"
+10 button 8,8,104,30 "< Previous" disabled
+11 button 106,8,176,30 "Next >"
+12 static 8,31,208,47 "Destination"
+13 static 210,31,450,47 "Source"
+14 static 452,31,612,47 "Default"
+15 group 8,48,596,136
+  16 static 8,18,208,34 "Order-No."
+  17 combo 210,18,410,38 entries 4 "(3) c"
+  18 edit 412,18,572,38 disabled
+  25 static 8,39,208,55 "Price"
+  26 combo 210,39,410,59 entries 4 "No Assignment"
+  27 edit 412,39,572,59 "0"
+  55 static 8,60,208,76 "Supplier"
+  56 combo 210,60,410,80 entries 4 "No Assignment"
+)", "\n" + assignment) << assignment;
+    EXPECT_EQ("", overlaps);
 }
 
 TEST(ArticleImportFormatNames, OnlyFileNamesInsideTheFolder)

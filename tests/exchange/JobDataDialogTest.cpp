@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "JobDataFixture.h"
@@ -378,6 +380,49 @@ TEST_F(JobDataDialogTest, AnErpProjectsLettersBeyondAsciiSurviveTheRoadAndTheExp
     EXPECT_EQ(0u, CriticalAlerts());
 }
 #endif
+
+// Every item's help text, as the host shows it under the pointer: each field, the list's buttons and the
+// dialog's own buttons have their own line of the help list.
+TEST_F(JobDataDialogTest, EachItemHasItsOwnHelpText)
+{
+    SaveSample();
+    std::string help;
+    driver().expect("JobDataDialog", [&](ui::Session& s) {
+        std::function<void(const ui::Window&)> collect = [&](const ui::Window& w) {
+            for (const auto& child : w.children) {
+                if (!child->helpText.bytes().empty())
+                    help += std::to_string(child->id) + " " + child->helpText.bytes() + "\n";
+                collect(*child);
+            }
+        };
+        collect(*s.window());
+        s.cancel();
+    });
+    ShowJobDataDialog();
+    EXPECT_EQ(R"(
+1 Click to confirm your settings.
+2 Click to discard changes and to exit the dialog.
+102 Enter job number here.
+104 Client details.
+106 Project details.
+108 Contact.
+110 Production date.
+112 Production date week and year.
+114 Production date week and year.
+122 Customer number.
+124 Company name.
+126 Title.
+128 First name of contact.
+130 Last name of contact.
+132 Delivery address.
+134 Delivery address ZIP.
+135 Delivery address city.
+201 You can enter a new job item here.
+202 Click here to delete the current job item.
+203 Click to apply changes to current job item.
+13 Click to import data.
+)", "\n" + help) << help;
+}
 
 TEST_F(JobDataDialogTest, TheUnitPagesSeamOpensTheDialog)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "JobDataFixture.h"
 #include "cabinet/object/KMUIDriver.h"
 #include "exchange/ProjectItemChooser.h"
@@ -180,6 +182,38 @@ TEST_F(ProjectItemTest, TheCommandAssignsWhatTheUserChoseOrWhatTheItemLacks)
     SavePositions({Position("1", "Wall Unit"), Position("3", "Utility Unit")});
     RunCommand({"None", "-", "1 - Wall Unit", "3 - Utility Unit"}, 0, nullptr);
     EXPECT_EQ("", CabinetPosition(cabinet));
+}
+
+// The chooser as a user sees it on a cabinet of position 2: the label beside the list of the job's
+// positions, the cabinet's chosen, the help text under the pointer on both.
+TEST_F(ProjectItemTest, TheChooserAsAUserSeesItOnACabinetOfAPosition)
+{
+    const MCObjectHandle cabinet = PlaceCabinet();
+    {
+        KMUIDriver unit(cabinet);
+        unit.SetSecondText("2");
+        unit.StoreAndReset();
+    }
+    Select({cabinet});
+    std::string layout, overlaps, help;
+    driver().expect("ProjectItemChooserDialog", [&](ui::Session& s) {
+        layout = ItemLayout(*s.window());
+        overlaps = ItemOverlaps(*s.window());
+        for (int16_t id : {ProjectItemChooserDialog::kLabel, ProjectItemChooserDialog::kEntries})
+            help += std::to_string(id) + " " + s.control(id)->helpText.bytes() + "\n";
+        s.cancel();
+    });
+    EXPECT_EQ(0, AssignProjectItemCommand());
+    EXPECT_EQ(R"(
+1 button 224,36,294,58 "Choose"
+2 button 300,36,370,58 "Cancel"
+5 static 8,8,48,24 "Item:"
+6 combo 50,8,370,28 entries 5 "2 - Corner Unit"
+)", "\n" + layout) << layout;
+    EXPECT_EQ("", overlaps);
+    EXPECT_EQ("5 Choose the item to assign to the selected objects.\n"
+              "6 Choose the item to assign to the selected objects.\n",
+              help);
 }
 
 TEST_F(ProjectItemTest, MixedWorktopsTakeTheChosenPositionAndADashRemovesIt)

@@ -30,6 +30,8 @@
 #include "model/partlists/CuttingListInfo.h"
 #include "hostobjects/records/LWUUIDManager.h"
 #include "model/partlists/ExportPartList.h"
+#include "model/partlists/NCMacroSpec.h"
+#include "model/partlists/PartListRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -112,10 +114,19 @@ TEST_F(ExportOutputTest, CodeBufferEditsRangesAndLineEnds)
     CodeBuffer empty;
     EXPECT_EQ(empty.GetLength(), 1);
     EXPECT_EQ(empty.GetCapacity(), 1024);
+    // An empty buffer reads and copies as an empty text; a character outside the text reads as NUL.
+    EXPECT_STREQ(empty.GetText(), "");
+    EXPECT_EQ(empty.GetChar(0), 0);
+    std::unique_ptr<CodeBuffer> copy(CodeBuffer::Clone(empty));
+    EXPECT_STREQ(copy->GetText(), "");
     CodeBuffer b("ABCDEFGHIJKLMNOPQ");
     b.Append("RSTUVWXYZ");
     EXPECT_STREQ(b.GetText(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(b.GetLength(), 27);
+    EXPECT_EQ(b.GetChar(25), 'Z');
+    EXPECT_EQ(b.GetChar(26), 0);
+    EXPECT_EQ(b.GetChar(27), 0);
+    EXPECT_EQ(b.GetChar(-1), 0);
     std::unique_ptr<CodeBuffer> rest(b.MidToEnd(10)), mid(b.Mid(10, 15)), through(b.MidThrough(10, "STU"));
     EXPECT_STREQ(rest->GetText(), "KLMNOPQRSTUVWXYZ");
     EXPECT_STREQ(mid->GetText(), "KLMNOP");
@@ -144,6 +155,11 @@ TEST_F(ExportOutputTest, CodeBufferEditsRangesAndLineEnds)
     CodeBuffer lines("a\rb\rc\r\nd\ne\r");
     lines.NormalizeLineEnds();
     EXPECT_STREQ(lines.GetText(), "a\r\nb\r\nc\r\nd\ne\r\n");
+    CodeBuffer chars("ab");
+    chars.AppendChar('c');
+    chars.AppendChar('d');
+    EXPECT_STREQ(chars.GetText(), "abcd");
+    EXPECT_EQ(chars.GetLength(), 5);
     CodeBuffer loop("aa");
     loop.ReplaceAll("a", "ba");  // would never end: refused
     EXPECT_STREQ(loop.GetText(), "aa");
@@ -538,6 +554,32 @@ TEST_F(ExportOutputTest, Keywords)
 }
 
 // A definition may end right at its code section's marker: the section is empty, not missing.
+// The program and variable keywords read the main side's macro, or with "H" the opposite side's: its
+// name, and its n-th parameter's name or value (none below 1 or beyond its count).
+TEST_F(ExportOutputTest, TheProgramKeywordsReadTheMainOrTheOppositeSidesMacro)
+{
+    NCMacroSpec main, opposite;
+    main.SetName("Main");
+    main.AddParameter("A", "10");
+    main.AddParameter("B", "20");
+    opposite.SetName("Back");
+    opposite.AddParameter("X", "7");
+    PartListRecord part;
+    part.SetMacroSpec(0, main);
+    part.SetMacroSpec(1, opposite);
+    ExportDataSource data;
+    data.SetCurrentPart(&part);
+    const std::pair<const char*, const char*> cases[] = {
+        {"CNCProgramName", "Main"},      {"CNCProgramNameV", "Main"},     {"CNCProgramNameH", "Back"},
+        {"cncprogramnameH", "Back"},     {"CNCVariableNameV1", "A"},      {"CNCVariableNameV2", "B"},
+        {"CNCVariableValueV2", "20"},    {"CNCVariableNameH1", "X"},      {"CNCVariableValueH1", "7"},
+        {"CNCVariableValueH2", ""},      {"CNCVariableValueV3", ""},      {"CNCVariableNameV0", ""},
+        {"CNCVariableNameV", ""},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(expected, data.GetValue(name).bytes()) << name;
+}
+
 TEST_F(ExportOutputTest, ADefinitionEndingAtItsCodeStartHasNoMissingMarker)
 {
     for (const char* definition : {"CODESTART", "POSTFIX = \"x\"\nCODESTART", "CODESTART\nSPLIT\nCODESTART"}) {

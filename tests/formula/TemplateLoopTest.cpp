@@ -254,6 +254,8 @@ TEST_F(TemplateLoopTest, SplitFindsTagsWithoutReadingThem)
     EXPECT_EQ(parser.GetTextAfter().bytes(), "rest");
     EXPECT_FALSE(parser.Split("[FOR i = 1 TO 2 DO]"));
     EXPECT_EQ(parser.GetErrorCode(), -9);
+    EXPECT_FALSE(parser.Split("[FOR i = 1 TO 2 DO]x"));
+    EXPECT_EQ(parser.GetErrorCode(), -2);
     EXPECT_FALSE(parser.Split("[FOR i = 1 TO 2 DO]x[ENDFOR i"));
     EXPECT_EQ(parser.GetErrorCode(), -2);
     EXPECT_FALSE(parser.Split("[FOR [ x"));

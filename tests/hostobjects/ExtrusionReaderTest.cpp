@@ -82,6 +82,9 @@ TEST_F(ExtrusionReaderTest, CornerCountsOfFlatAnd3DSources)
     // Nine corners of which one lies on a straight edge, and nine true corners.
     const std::vector<WorldPt3> withStraight = {{0, 0, 5},   {20, 0, 5},  {40, 0, 5},  {40, 10, 5}, {30, 20, 5},
                                                 {20, 28, 5}, {10, 30, 5}, {0, 20, 5},  {-5, 10, 5}};
+    // The same outline starting at its straight corner: the first vertex is checked as well.
+    const std::vector<WorldPt3> straightFirst = {{20, 0, 5}, {40, 0, 5}, {40, 10, 5}, {30, 20, 5}, {20, 28, 5},
+                                                 {10, 30, 5}, {0, 20, 5}, {-5, 10, 5}, {0, 0, 5}};
     const std::vector<WorldPt3> nineTrue = {{0, 0, 5},   {40, 0, 5},  {45, 10, 5}, {40, 20, 5}, {30, 28, 5},
                                             {20, 31, 5}, {10, 28, 5}, {0, 20, 5},  {-5, 10, 5}};
     struct Case {
@@ -94,6 +97,8 @@ TEST_F(ExtrusionReaderTest, CornerCountsOfFlatAnd3DSources)
         {"3-D, nine corners", nineTrue, false, false},
         {"2-D, one straight corner", withStraight, true, true},
         {"2-D, nine corners", nineTrue, true, false},
+        {"3-D, the straight corner first", straightFirst, false, true},
+        {"2-D, the straight corner first", straightFirst, true, true},
     };
     for (const Case& c : cases) {
         alerts().ClearRecords();

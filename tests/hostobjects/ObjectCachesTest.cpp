@@ -227,6 +227,17 @@ TEST(ObjectEventQueue, StoresRegisteredKindsWithTheirPayloads)
     EXPECT_TRUE(q.TakeKind6(Obj(1), got));
     EXPECT_EQ(got, 9);
     EXPECT_FALSE(q.TakeKind6(Obj(1), got));
+
+    // Kind 7 hands back its block whole, once; the bare kind 8 stored above is not it.
+    uint8_t block[ObjectEventKind::kKind7BlockSize];
+    for (size_t i = 0; i < sizeof block; ++i)
+        block[i] = static_cast<uint8_t>(i + 1);
+    EXPECT_TRUE(q.StoreEvent(Obj(1), 7, block, sizeof block));
+    uint8_t taken[ObjectEventKind::kKind7BlockSize] = {};
+    EXPECT_TRUE(q.TakeKind7(Obj(1), taken));
+    EXPECT_EQ(0, std::memcmp(block, taken, sizeof block));
+    EXPECT_FALSE(q.TakeKind7(Obj(1), taken));
+    EXPECT_TRUE(q.FindEvent(Obj(1), 8)) << "the kind 8 event stays";
 }
 
 TEST(ObjectEventQueue, Kind3EventsInOrderAndById)

@@ -1602,7 +1602,7 @@ TEST_F(PreferencesDialogTest, EachPagesLook)
 1554 static 366,121,446,137 "Pixel"
 1555 static 448,121,640,137 "Min. size: 100x100"
 )look",
-        nullptr,  // the folders page shows the test's own temporary folders
+        nullptr,  // the folders page: its own test below, its folders read as names
         R"look(
 1700 static 4,24,4,40
 1701 static 6,41,174,57 "Default Cup Distance:"
@@ -1623,6 +1623,42 @@ TEST_F(PreferencesDialogTest, EachPagesLook)
             s.cancel();
         },
         edit);
+}
+
+// The folders page as a user sees it on stored folders and switches none of which is the default: the
+// import row enabled by its switch, the profacto row by the export's; the user folder shows as <user>.
+TEST_F(PreferencesDialogTest, TheFoldersPageAsAUserSeesItOnStoredFolders)
+{
+    WritePreferences("AutoImport:\t1\r\nProfactoImport:\t0\r\nProfactoExport:\t1\r\n");
+    WriteFileBytes(userDir() / "settings" / "Dialogs" / "Autoimport.txt", "AutoImportPath:X:\\Drop\r\n");
+    WriteFileBytes(userDir() / "settings" / "Dialogs" / "ProfactoDatabase.txt", "WindowsDatabasePath:P:\\Erp\r\n");
+    const std::string user = NativePath::FolderFromNative(userDir().string()).bytes();
+    std::string look;
+    ProductionPreferencesEdit edit;
+    Run(
+        [&](Session& s) {
+            s.tab(Pages::kTabControl, 5);
+            look = ItemLayout(*s.control(Pages::kTabControl)->children[5]);
+            s.cancel();
+        },
+        edit);
+    for (size_t at; (at = look.find(user)) != std::string::npos;)
+        look.replace(at, user.size(), "<user>\\");
+    EXPECT_EQ(R"look(
+1600 static 4,24,4,40
+1601 static 6,41,406,57 "The configuration data is located in the folder:"
+1602 edit 6,58,590,158 "<user>\data\"
+1603 button 592,58,680,80 "Choose..."
+1604 button 6,163,170,181 "Import master data" [x]
+1605 static 8,182,408,198 "Import of master data uses the following folder:"
+1606 edit 8,199,576,299 "X:\Drop\"
+1607 button 578,199,666,221 "Choose..."
+1608 button 6,304,226,322 "Import data from profacto"
+1609 button 6,323,210,341 "Export data to profacto" [x]
+1610 edit 8,342,576,442 "P:\Erp"
+1611 button 578,342,666,364 "Choose..."
+1613 static 6,447,478,463 "Vectorworks has to be restarted for changes to take effect."
+)look", "\n" + look);
 }
 
 // The construction page shows the stored cup distance and stores the one entered, in millimetres.

@@ -1,5 +1,6 @@
 #include "JobProcess.h"
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,25 @@ void WriteAll(std::FILE* file, const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), file);
     std::fflush(file);
+}
+
+// The mutation test's coverage build counts the functions each test enters, and the counts are written at
+// exit, which the child skips: it writes its program's own and those of the plug-ins it loaded (their
+// libraries stay loaded, so their exit handlers never run); elsewhere there are no such functions.
+extern "C" int __llvm_profile_write_file(void) __attribute__((weak));
+
+void WriteCoverageCounts(const HostOptions& options)
+{
+    if (__llvm_profile_write_file)
+        __llvm_profile_write_file();
+    for (const std::string& path : {options.pluginPath, options.companionPath}) {
+        void* library = path.empty() ? nullptr : ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (!library)
+            continue;
+        if (auto write = reinterpret_cast<int (*)()>(::dlsym(library, "lw_write_coverage_counts")))
+            write();
+        ::dlclose(library);
+    }
 }
 
 }  // namespace
@@ -69,6 +89,7 @@ int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream&
         std::filesystem::remove(std::filesystem::temp_directory_path(ignored) /
                                     ("lw-datatracker-" + std::to_string(::getpid()) + ".sqlite"),
                                 ignored);
+        WriteCoverageCounts(options);
         ::_exit(status);
     }
     int waited = 0;

@@ -117,6 +117,8 @@ TEST_F(MenuCommandHandlersTest, CommandsThatNeedTheDataFolderAnswerNotDoneWithou
 TEST_F(MenuCommandHandlersTest, CommandsAnswerWhetherTheyRan)
 {
     SetUpFolders();
+    // The polygonal unit command prepares the document, which reads the workshop's preferences.
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "WorkshopPreferences.txt", "AutoImport:\t0\r\n");
     struct Case {
         const char* name;
         int32_t answer;
@@ -124,6 +126,7 @@ TEST_F(MenuCommandHandlersTest, CommandsAnswerWhetherTheyRan)
     };
     const Case cases[] = {
         {"Assign Project Item...", 1, nullptr},
+        {"PolygonalUnit", 1, nullptr},
         {"CompanionProgram", 0, "Error #[-87]: XML error"},
     };
     for (const Case& c : cases) {

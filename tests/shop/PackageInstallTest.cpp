@@ -335,6 +335,15 @@ TEST_F(PackageInstallTest, AFailureCancelsTheRestOfTheRunAndTheStatusDialogLists
         EXPECT_EQ("Broken.zip", s.control(13)->rows[0].cells[0].text.bytes());
         EXPECT_EQ("The archive is damaged, missing or not a zip archive.", s.control(13)->rows[0].cells[2].text.bytes())
             << "an archive on disk, no connection";
+        // Each list's columns, their headers and widths.
+        auto columns = [](const ui::Window* list) {
+            std::string text;
+            for (const ui::ListColumn& c : list->columns)
+                text += c.header.bytes() + "/" + std::to_string(c.width) + " ";
+            return text;
+        };
+        EXPECT_EQ("Name/90 Description/300 ", columns(s.control(12)));
+        EXPECT_EQ("Name/90 Description/200 Problem/300 ", columns(s.control(13)));
         EXPECT_NE(std::string::npos, s.control(10)->image.bytes().find("shopoklarge.png"));
         EXPECT_NE(std::string::npos, s.control(11)->image.bytes().find("shopfaillarge.png"));
         s.ok();

@@ -115,6 +115,8 @@ TEST_F(CustomPartCuttingListInfoTest, KeepMarkersChangeOnlyLengthWidthAndPositio
     const CuttingListInfo after = Record(part);
     EXPECT_EQ(0, std::memcmp(&expected, &after, CuttingListInfo::kSize));
     EXPECT_STREQ("P7", after.GetPosition().c_str());
+    // Without a part there is nothing to set, and the answer is the same 0.
+    EXPECT_EQ(0, info.SetPartDimensions(nullptr, 600, 400, KeepAll()));
 }
 
 TEST_F(CustomPartCuttingListInfoTest, EdgingGoesToAllFourEdgesAndAnUnsetThicknessNowhere)

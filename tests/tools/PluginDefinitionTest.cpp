@@ -90,6 +90,21 @@ TEST_F(PluginDefinitionTest, NamesComeFromTheCurrentDefinitionElseTheOlderOne)
     EXPECT_STREQ(shortName, "A plug-in name thirty");
 }
 
+// The block made of the older form is the current form's whole: both names, the value, and zeros in every
+// other byte, whatever the block held before.
+TEST_F(PluginDefinitionTest, TheOlderFormGivesTheWholeBlockOfTheCurrentOne)
+{
+    OlderDefinition("LW Cabinet", 0x0103);
+    PluginDefinitionBlock block;
+    block.fill(0xAB);
+    ASSERT_TRUE(GetPluginDefinition(block));
+    Bytes expected(block.size(), 0);
+    PutPascal(expected, 0, "LW Cabinet");
+    PutPascal(expected, 64, "LW Cabinet");
+    PutWord(expected, 128, 0x0103);
+    EXPECT_EQ(expected, Bytes(block.begin(), block.end()));
+}
+
 TEST_F(PluginDefinitionTest, LyingLengthsStayInsideTheirFieldAndResource)
 {
     // A length byte of 255 in a 64-byte field and an older definition shorter than its value.

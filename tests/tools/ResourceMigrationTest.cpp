@@ -318,6 +318,18 @@ TEST_F(MigrationTest, ABackupCutShortIsRemovedAndItsFolderLeftAlone)
     EXPECT_EQ("current\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
     EXPECT_EQ(4u, std::distance(fs::directory_iterator(data() / "Settings"), fs::directory_iterator()));
     EXPECT_FALSE(fs::exists(user() / "LWMigrationRun.txt"));
+    // The log names each folder put back and the result of each backup's copy back: none for the folder
+    // the run had not made, the copy for the whole backup, "not found" for the one cut short and the one
+    // never begun.
+    const std::string d = NativePath::FromNative(data().string()).bytes();
+    auto restoring = [&](const std::string& backup, const std::string& folder) {
+        return "Restoring folder <" + d + "\\" + backup + "> to <" + d + "\\" + folder + ">...\r\n";
+    };
+    EXPECT_EQ("\n\nRestoreInterruptedMigration\n\n\r\n" + restoring("Camlinker-Backup", "Camlinker") +
+                  restoring("Favorites-Backup 2", "Favorites") + "  DuplicateOnDisk: OK 1\r\n" +
+                  restoring("Settings-Backup", "Settings") + "  DuplicateOnDisk: FileNotFound 51\r\n" +
+                  restoring("Configurations-Backup", "Configurations") + "  DuplicateOnDisk: FileNotFound 51\r\n",
+              Log());
 }
 
 TEST_F(MigrationTest, AJournalActsOnlyOnTheRunsOwnFoldersAndBackups)

@@ -60,7 +60,14 @@ TEST_F(WorktopInterfaceTest, WithoutAWorktopThePopupsOfferTheDefaultClassesAndTh
               widgets.Ids()) << "the buttons need the host's widget list";
     for (int32_t id : {330, 340, 350, 360, 370, 380, 390})
         EXPECT_FALSE(widgets.At(id).visible) << id;
-    EXPECT_EQ("Covering 1", widgets.At(350).text.bytes());
+    // Each labelled widget's text, as the pane shows it.
+    std::string texts;
+    for (int32_t id : {300, 310, 320, 340, 350, 360, 370, 380, 390, 400})
+        if (widgets.GetWidgetByID(id))
+            texts += std::to_string(id) + " " + widgets.At(id).text.bytes() + "\n";
+    EXPECT_EQ("340 Board\n350 Covering 1\n360 Covering 2\n370 Finishing 1\n380 Finishing 2\n390 Finishing 3\n"
+              "400 Classes\n",
+              texts);
 
     // Nothing selected, then a selection whose first object is no worktop.
     const MCObjectHandle rectangle = d().CreateRectangle(WorldRect(0, 10, 10, 0));
