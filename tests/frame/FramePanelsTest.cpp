@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -148,7 +149,7 @@ TEST_F(FramePanelsTest, ThePanelDepthIsTheDistanceOfTheTwoMarkers)
     EXPECT_EQ(6, LWPolyRahmenFuellung(*builder, segment, "Eckig 60x20", "Panel 30").GetDepthOffset());
 }
 
-TEST_F(FramePanelsTest, TheStileListsRectangleExtrudeAndTheFixedBandOfAnEmptySegment)
+TEST_F(FramePanelsTest, TheStileListsRectangleExtrudeAndItsFixedBandTrim)
 {
     VWObjectHandle box = RahmenSegment::MakeRectangleExtrude(WorldRect(60, 0, 0, 20), 700, WorldPt3(100, 0, -5));
     ASSERT_TRUE(box.IsSet());
@@ -163,6 +164,31 @@ TEST_F(FramePanelsTest, TheStileListsRectangleExtrudeAndTheFixedBandOfAnEmptySeg
     segment.TrimWithFixedBand(box);
     EXPECT_TRUE(box.IsSet());
     EXPECT_DOUBLE_EQ(695, box.Get3DBounds().maxZ);
+
+    // With an outline, 0..400 along and 0..300 up the standing frame, what reaches past it is cut off;
+    // a solid wholly outside goes.
+    segment.SetOutline(VWPolyLine({WorldPt(0, 0), WorldPt(0, 300), WorldPt(400, 300), WorldPt(400, 0)}));
+    const struct {
+        WorldRect rect;
+        double bottom, height;
+        const char* left;  // what is left of it: its box, or "" when it went
+    } cases[] = {
+        {WorldRect(30, -50, 0, 450), -40, 400, "x 0..400 y 0..30 z 0..300"},
+        {WorldRect(30, 100, 0, 200), 50, 100, "x 100..200 y 0..30 z 50..150"},
+        {WorldRect(30, 500, 0, 600), 0, 100, ""},
+    };
+    for (const auto& c : cases) {
+        VWObjectHandle solid = RahmenSegment::MakeRectangleExtrude(c.rect, c.height, WorldPt3(0, 0, c.bottom));
+        segment.TrimWithFixedBand(solid);
+        std::string left;
+        if (solid.IsSet()) {
+            const WorldCube b = solid.Get3DBounds();
+            char text[96];
+            std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g", b.minX, b.maxX, b.minY, b.maxY, b.minZ, b.maxZ);
+            left = text;
+        }
+        EXPECT_EQ(c.left, left) << "solid from x " << c.rect.left << " to " << c.rect.right;
+    }
 }
 
 TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
