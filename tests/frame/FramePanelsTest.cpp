@@ -11,6 +11,9 @@
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
 #include "frame/RahmenSegment.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 
 namespace {
 
@@ -257,5 +260,49 @@ TEST_F(FramePanelsTest, APerforatedMetalFillingIsMarkedSoInTheFrame)
                 panel = m;
         ASSERT_NE(nullptr, panel);
         EXPECT_EQ(marked, d().GetRecordField(d().GetParametricRecord(panel), 12).bytes());
+    }
+}
+
+// A back bead lies as deep as its own marker says, drawn back onto the marker of the profile it sits on
+// when that has one: the bead's pieces span y from that offset over the bead's 14 of depth.
+TEST_F(FramePanelsTest, ABeadLiesAtItsMarkerAgainstTheProfilesMarker)
+{
+    const struct {
+        bool own, edge;
+        double ownY, edgeY;
+        double minY;  // of every piece of the back bead
+    } cases[] = {
+        {false, false, 0, 0, 0},
+        {true, false, -3, 0, 3},     // its own marker only: lifted by its depth
+        {true, true, -3, -10, -7},   // the profile's marker 10 deep, its own 3 deep
+        {false, true, 0, -10, 0},    // the profile's marker alone moves nothing
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // Each case its own bead and member profiles, so that no marker stays from another.
+        const TXString bead = TXString(("Bead " + std::to_string(++n)).c_str());
+        const TXString profile = TXString(("Stile " + std::to_string(n)).c_str());
+        MakeProfileSymbol(bead, 8, 14);
+        MakeProfileSymbol(profile, 60, 20);
+        if (c.own)
+            d().AddToContainer(Marker("Insertion Point Back Bead", 2, c.ownY), d().GetNamedObject(bead));
+        if (c.edge)
+            d().AddToContainer(Marker("Insertion Point Back Bead", 5, c.edgeY), d().GetNamedObject(profile));
+        MCObjectHandle frame = MakePanelFrame("Panel 30");
+        const MCObjectHandle record = d().GetParametricRecord(frame);
+        d().SetRecordField(record, FrameField::kStileProfile, profile);
+        d().SetRecordField(record, FrameField::kRailProfile, profile);
+        d().SetRecordField(record, FrameField::kBackBead, bead);
+        Build(frame);
+        std::vector<double> minY;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m)) {
+            CuttingListInfo record;
+            CNCInfo nc;
+            if (ReadFirstCuttingListInfo(m, record, nc) && record.GetPartType() == 60)
+                minY.push_back(VWObjectHandle(m).Get3DBounds().minY);
+        }
+        ASSERT_FALSE(minY.empty()) << c.own << c.edge;
+        for (double y : minY)
+            EXPECT_NEAR(c.minY, y, 1e-9) << c.own << c.edge;
     }
 }
