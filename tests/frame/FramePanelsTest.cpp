@@ -201,19 +201,24 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
     struct Case {
         const char* kind;
         bool resize;
-        const char* height;    // of the panel as its symbol holds it
+        const char* width;     // of the panel as its symbol holds it
+        const char* height;
         WorldPt3 at;           // where it is moved to
-        double width, angle;   // its width afterwards, its parts' texture angle
+        double widthAfter, angle;   // its width afterwards, its parts' texture angle
+        const char* part;      // the box its part fills in the frame (this kind's box starts at its origin)
     };
     // The opening: x 60..940, y 60..540 (880 x 480).
     const Case cases[] = {
         // Resized: the contour's size, centred on it.
-        {"Lattice", true, "300", WorldPt3(60, 0, 60 + 240), 880, 90},
+        {"Lattice", true, "400", "300", WorldPt3(60, 0, 60 + 240), 880, 90, "x 60..940 y -19..0 z 300..780"},
         // As it is: a low panel sits on the contour's bottom, a high one is centred on the contour.
-        {"Louver", false, "300", WorldPt3(60 - 200 + 440, 0, 60 + 150), 400, 0},
+        {"Louver", false, "400", "300", WorldPt3(60 - 200 + 440, 0, 60 + 150), 400, 0, "x 300..700 y -19..0 z 210..510"},
         // Higher than the contour: its parts are trimmed by the ring around it, and a trimmed part's
         // texture runs at 90.
-        {"Louver", false, "600", WorldPt3(60 - 200 + 440, 0, 60 + 60 + 240), 400, 90},
+        {"Louver", false, "400", "600", WorldPt3(60 - 200 + 440, 0, 60 + 60 + 240), 400, 90, "x 300..700 y -19..0 z 360..540"},
+        // Wider than the contour: trimmed to it across, centred on it; higher too: trimmed both ways.
+        {"Louver", false, "1000", "300", WorldPt3(60 - 500 + 440, 0, 60 + 150), 1000, 90, "x 60..940 y -19..0 z 210..510"},
+        {"Louver", false, "1000", "600", WorldPt3(60 - 500 + 440, 0, 60 + 60 + 240), 1000, 90, "x 60..940 y -19..0 z 360..540"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -221,6 +226,7 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         const TXString name = TXString("Alt ") << ++n;
         MCObjectHandle symbol = d().CreateSymbolDefinition(name, nullptr);
         MCObjectHandle filling = d().CreatePluginObject(c.kind, WorldPt(0, 0), 0);
+        d().SetRecordField(d().GetParametricRecord(filling), 1, c.width);
         d().SetRecordField(d().GetParametricRecord(filling), 2, c.height);
         d().AddToContainer(filling, symbol);
         MCObjectHandle frame = MakePanelFrame("", name.c_str(), c.resize);
@@ -234,10 +240,14 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         EXPECT_NEAR(c.at.x, at.x, 1e-6);
         EXPECT_NEAR(c.at.y, at.y, 1e-6) << "in the frame plane: no neighbour, no insertion marker";
         EXPECT_NEAR(c.at.z, at.z, 1e-6);
-        EXPECT_NEAR(c.width, std::atof(d().GetRecordField(d().GetParametricRecord(panel), 1).c_str()), 1e-6);
+        EXPECT_NEAR(c.widthAfter, std::atof(d().GetRecordField(d().GetParametricRecord(panel), 1).c_str()), 1e-6);
         MCObjectHandle part = d().FirstMember(panel);
         ASSERT_NE(nullptr, part);
         EXPECT_NEAR(c.angle * M_PI / 180, d().GetObjectVariable(part, ObjectVariableSelector::kTextureRotation).realValue, 1e-9);
+        const WorldCube b = VWObjectHandle(part).Get3DBounds();
+        char box[96];
+        std::snprintf(box, sizeof box, "x %g..%g y %g..%g z %g..%g", b.minX, b.maxX, b.minY, b.maxY, b.minZ, b.maxZ);
+        EXPECT_EQ(c.part, std::string(box));
     }
 }
 
