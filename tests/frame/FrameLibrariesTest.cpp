@@ -704,6 +704,39 @@ TEST_F(FrameLibrariesTest, PreviewEnablesOnlyTheGroupPopupsOfNamedParts)
     dialog.DoModal();
 }
 
+// The section dialog taken or cancelled, the tab repaints its eight previews: the partition's symbol was
+// brought in anew either way.
+TEST_F(FrameLibrariesTest, PreviewsAreRepaintedAfterTheSectionDialogTakenOrCancelled)
+{
+    WriteSampleLibraries();
+    WriteTemplate(kTabTemplate, FrameTabTemplate());
+    FrameTabDialog dialog;
+    RahmenVorschauHelper helper{PictureItemOwner(&dialog)};
+    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
+    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
+        ids[i] = int16_t(101 + i);
+    helper.SetControlIds(ids);
+    FrontElement element;
+    element.SetStileName("Eckig 60x20");
+    helper.LoadFromElement(element);
+    driver().expect("FrameTabDialog", [&](Session& s) {
+        for (const bool taken : {false, true}) {
+            s.window()->invalidations.clear();
+            driver().expect("RahmenMopsenDialogLW", [&](Session& section) { taken ? section.ok() : section.cancel(); });
+            EXPECT_EQ(taken, helper.OnFrameSectionButton());
+            for (int id = 102; id <= 109; ++id) {
+                const Rect r = s.control(id)->rect;
+                int repainted = 0;
+                for (const Rect& area : s.window()->invalidations)
+                    repainted += area.left == r.left && area.top == r.top && area.right == r.right && area.bottom == r.bottom;
+                EXPECT_EQ(1, repainted) << "preview " << id << (taken ? " after OK" : " after Cancel");
+            }
+        }
+        s.ok();
+    });
+    dialog.DoModal();
+}
+
 TEST_F(FrameLibrariesTest, PreviewTakesTheDialogsChoiceAndThePresetKeys)
 {
     WriteSampleLibraries();
