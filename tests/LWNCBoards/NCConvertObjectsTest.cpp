@@ -379,6 +379,38 @@ TEST_F(NCConvertObjectsTest, OldContoursAreRebuiltWithTheirSettings)
     EXPECT_NE(doc().GetObjectType(train), 0);
 }
 
+// Among plug-in objects only the old contours are converted: an old polyline contour always, a contour
+// train unless the contours still go by the legacy name (which the new contour then takes); any other kind
+// stays and is reported.
+TEST_F(NCConvertObjectsTest, OnlyOldContourObjectsAreConvertedAmongPluginObjects)
+{
+    const struct {
+        const char* kind;
+        bool legacy;
+        bool converted;
+    } cases[] = {
+        {"Polylinie LW", false, true}, {"Polylinie LW", true, true}, {"Konturzug", false, true},
+        {"Konturzug", true, false},    {"Sonstiges", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.legacy ? " (legacy name)" : ""));
+        const MCObjectHandle old = Plugin(c.kind);
+        const MCObjectHandle path = doc().CreatePolyline();
+        doc().AddVertex(path, WorldPt(0, 0), VertexType::kCorner, 0, true);
+        doc().AddVertex(path, WorldPt(40, 0), VertexType::kCorner, 0, true);
+        Host().PluginObjects().SetPluginPath(old, path);
+        const MCObjectHandle group = doc().CreateGroup();
+        NCConvertContext context(false, c.legacy);
+        bool cannot = false, error = false;
+        const MCObjectHandle made = ConvertObjectToNCMachining(old, group, Options(), context, cannot, error);
+        EXPECT_EQ(c.converted, made != nullptr);
+        EXPECT_EQ(!c.converted, cannot);
+        EXPECT_FALSE(error);
+        if (made)
+            EXPECT_EQ(std::string(GetPluginTypeName(made).c_str()), c.legacy ? "NC contour" : "LW NC Contour");
+    }
+}
+
 TEST_F(NCConvertObjectsTest, OneUndoTakesBackTheWholeCommand)
 {
     const MCObjectHandle layer = Host().Classes().ActiveLayer();
