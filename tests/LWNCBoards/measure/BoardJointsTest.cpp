@@ -387,6 +387,43 @@ TEST_F(BoardJointsTest, AStopsJointSpreadsOverTheStopsWidth)
     fMeasure.FrontRoot = nullptr;
 }
 
+// A partition that ends under the top is taken (its end's place told to the partition's own measurement)
+// in the pass of the face its division code names: "l" the top's own face, any other the other face; never
+// in both.
+TEST_F(BoardJointsTest, APartitionEndingUnderTheTopIsDrilledInThePassOfItsCodesFace)
+{
+    FrontNode partition;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    partition.SetAbschlussKind1(1);
+    fMeasure.FrontRoot = &partition;
+    const struct {
+        char code;
+        size_t front, back;  // the joints taken in the pass of the top's face and of its other face
+    } cases[] = {{'l', 1, 0}, {'r', 0, 1}};
+    for (const auto& k : cases) {
+        partition.SetDivisionCode(1, k.code);
+        size_t taken[2] = {0, 0};
+        for (const bool reverse : {false, true}) {
+            NewBoard(32, 0, WorldPt3(800, 560, 19), reverse);
+            CuttingListInfo record = fBoard->GetRecord();
+            record.SetAuxIntegers(7, BoardIds::kRightSide);
+            fBoard->SetRecord(record);
+            fMeasure.FittingContacts.clear();
+            FittingContact& c = AddPartition('l', BoardIds::kTop, BoardIds::kNone, WorldPt(300, 0));
+            FittingRecord fitting = *c.Fitting;
+            fitting.SetComponentId(7);
+            c.Fitting = std::make_shared<FittingRecord>(fitting);
+            c.NodeId = 7;
+            fMeasure.DrillBoardJoints();
+            taken[reverse] = Objects().size() + size_t(fMeasure.FittingContacts.back().Flag172);
+        }
+        EXPECT_EQ(k.front, taken[0]) << k.code;
+        EXPECT_EQ(k.back, taken[1]) << k.code;
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
 // A top cut in two at a partition that ends on it: the partition's own measurement learns how far each piece
 // reaches from the unit's front and back. The front piece (edge 0) starts where the unit's top edge starts in
 // depth and leaves the outline's depth less its width behind it; the back piece starts its width further back.
