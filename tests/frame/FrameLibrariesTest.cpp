@@ -228,6 +228,12 @@ TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
     RahmenResourceList again;
     again.BuildKindList(FrameLibraryKind::Stiles);
     EXPECT_EQ(3, again.GetCount());
+    // Built anew, a list lets go of the host's list it held: the earlier one is gone, the new one holds all.
+    const int32_t earlier = again.GetListId();
+    again.BuildKindList(FrameLibraryKind::Stiles);
+    EXPECT_NE(earlier, again.GetListId());
+    EXPECT_EQ(0, Host().Resources().GetResourceListSize(earlier));
+    EXPECT_EQ(3, Host().Resources().GetResourceListSize(again.GetListId()));
 
     RahmenResourceList panels;
     panels.BuildKindList(FrameLibraryKind::Panels);
