@@ -60,6 +60,16 @@ std::string FrameTabTemplate()
     return text;
 }
 
+// The preview's controls as the tab template numbers them: the button 101, then its pictures, labels and
+// group pop-ups.
+void NumberPreviewControls(RahmenVorschauHelper& helper)
+{
+    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
+    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
+        ids[i] = int16_t(101 + i);
+    helper.SetControlIds(ids);
+}
+
 // A symbol of a library file: the symbol folder holding it ("" for the top level) and its name; a
 // partition carries an "LW Frame" whose fields are given.
 struct LibrarySymbol {
@@ -683,10 +693,7 @@ TEST_F(FrameLibrariesTest, PreviewEnablesOnlyTheGroupPopupsOfNamedParts)
     WriteTemplate(kTabTemplate, FrameTabTemplate());
     FrameTabDialog dialog;
     RahmenVorschauHelper helper{PictureItemOwner(&dialog)};
-    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
-    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
-        ids[i] = int16_t(101 + i);
-    helper.SetControlIds(ids);
+    NumberPreviewControls(helper);
     FrontElement element;
     element.SetStileName("Eckig 60x20");
     element.SetFillingName("Fuellung");
@@ -718,10 +725,7 @@ TEST_F(FrameLibrariesTest, PreviewsAreRepaintedAfterTheSectionDialogTakenOrCance
     WriteTemplate(kTabTemplate, FrameTabTemplate());
     FrameTabDialog dialog;
     RahmenVorschauHelper helper{PictureItemOwner(&dialog)};
-    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
-    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
-        ids[i] = int16_t(101 + i);
-    helper.SetControlIds(ids);
+    NumberPreviewControls(helper);
     FrontElement element;
     element.SetStileName("Eckig 60x20");
     helper.LoadFromElement(element);
