@@ -66,20 +66,29 @@ std::vector<PluginFieldSpec> FrameParameterFields()
 {
     using namespace RecordFieldType;
     // Field 12, the segment pattern, has no widget; its name is the record format's. The pattern kind's
-    // choices are its values, so a choice's index is the number the builder reads.
+    // choices are its values, so a choice's index is the number the builder reads. The labels are the
+    // names the host shows for the parameters (the preferences dialog's labels).
     return {
-        {"p1", kCoordDisp, "600"},         {"p2", kCoordDisp, "800"},
-        {"p3", kText, "0", {"0", "1", "2"}}, {"p4", kText, "Eckig 60x20"},
-        {"edtRail", kText, "Eckig 60x20"}, {"edtCentralStile", kText, ""},
-        {"p5", kText, "Fuellung"},         {"edtAltPanel", kText, ""},
-        {"chkResizeAltPanel", kBoolean, "True"},
-        {"edtFrontBead", kText, ""},       {"edtBackBead", kText, ""},
+        {"p1", kCoordDisp, "600", {}, "Width"},
+        {"p2", kCoordDisp, "800", {}, "Height"},
+        {"p3", kText, "0", {"0", "1", "2"}, "Pattern"},
+        {"p4", kText, "Eckig 60x20", {}, "Stile profile"},
+        {"edtRail", kText, "Eckig 60x20", {}, "Rail profile"},
+        {"edtCentralStile", kText, "", {}, "Centre stile profile"},
+        {"p5", kText, "Fuellung", {}, "Panel"},
+        {"edtAltPanel", kText, "", {}, "Alternative panel"},
+        {"chkResizeAltPanel", kBoolean, "True", {}, "Resize alternative panel"},
+        {"edtFrontBead", kText, "", {}, "Front bead"},
+        {"edtBackBead", kText, "", {}, "Back bead"},
         {kSegmentPatternField, kText, ""},
-        {"popStileClass", kText, "0"},     {"popRailClass", kText, "0"},
-        {"popPanelClass", kText, "0"},     {"popAltPanelClass", kText, "0"},
-        {"popFrontBeadClass", kText, "0"}, {"popBackBeadClass", kText, "0"},
-        {"popFrameSection", kText, "Standard"},
-        {"chkCreate2DPart", kBoolean, "True"},
+        {"popStileClass", kText, "0", {}, "Stile class"},
+        {"popRailClass", kText, "0", {}, "Rail class"},
+        {"popPanelClass", kText, "0", {}, "Panel class"},
+        {"popAltPanelClass", kText, "0", {}, "Alternative panel class"},
+        {"popFrontBeadClass", kText, "0", {}, "Front bead class"},
+        {"popBackBeadClass", kText, "0", {}, "Back bead class"},
+        {"popFrameSection", kText, "Standard", {}, "Frame section"},
+        {"chkCreate2DPart", kBoolean, "True", {}, "Create 2-D part"},
     };
 }
 

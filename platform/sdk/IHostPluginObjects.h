@@ -23,6 +23,7 @@ struct PluginFieldSpec {
     int16_t type = 0;   // RecordFieldType
     TXString defaultValue;
     TXStringArray choices = {};  // a popup's entries; empty for other fields
+    TXString label = {};         // the name the user reads (its localised name); empty: the name itself
 };
 
 // The states an object update listener is told (OnState).
@@ -65,7 +66,8 @@ public:
     // The name a plug-in type shows in the user's language; empty when the host knows none.
     virtual TXString GetLocalizedPluginName(const TXString& /*name*/) { return {}; }
     virtual void SetLocalizedPluginName(const TXString& /*name*/, const TXString& /*localized*/) {}
-    // The localised name of a parameter of the plug-in; a host without translations answers the name.
+    // The localised name of a parameter of the plug-in: its registered label; a host without one answers
+    // the name.
     virtual TXString GetLocalizedParameterName(const TXString& /*plugin*/, const TXString& parameter) { return parameter; }
     // A new plug-in object of a registered type at the location, rotated in plan; not regenerated yet.
     virtual MCObjectHandle CreatePluginObject(const TXString& /*name*/, const WorldPt& /*location*/, double /*angle*/) { return nullptr; }

@@ -334,6 +334,8 @@ public:
     void Fill(bool keep) override { keep ? cairo_fill_preserve(cr) : cairo_fill(cr); }
     void Text(double x, double y, const std::string& text, double size, bool bold, bool upright) override
     {
+        // The programs are painted side by side: one label at a time of them all.
+        const std::lock_guard fonts(CairoTextLock());
         cairo_set_font_face(cr, Face(bold));
         cairo_set_font_size(cr, size);
         cairo_save(cr);

@@ -223,13 +223,23 @@ bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::
     return ReplaceFileContents(nativePath, png, &error);
 }
 
+std::mutex& CairoTextLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint, std::string& png, std::string& error,
               const std::vector<uint32_t>* palette)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
-    cairo_destroy(cr);
+    {
+        // The context lets go of the fonts it painted with.
+        const std::lock_guard fonts(CairoTextLock());
+        cairo_destroy(cr);
+    }
     const bool encoded = EncodePng(surface, png, error, palette);
     cairo_surface_destroy(surface);
     return encoded;

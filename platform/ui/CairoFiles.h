@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace ui {
 
 // The font of every picture: installed with the project's packages, found through fontconfig.
 constexpr const char* kPictureFont = "DejaVu Sans";
+
+// Cairo's fonts are shared by the whole process, and its scaled fonts abort ("! scaled_font->cache_frozen")
+// when painters on several threads use and let go of them at once: whoever paints text off the main thread
+// holds this while it does, and a context that painted text is destroyed under it (PaintPng does so).
+std::mutex& CairoTextLock();
 
 // The image as a PNG file's bytes, RGB with 8 bits a channel; false with the reason. With a palette, an
 // indexed image whose palette starts with those colours (0xRRGGBB), kept exactly, and holds up to 256:

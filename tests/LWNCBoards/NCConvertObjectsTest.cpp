@@ -76,9 +76,9 @@ protected:
         return WorldPt(m.Offset().x, m.Offset().y);
     }
     static double Real(MCObjectHandle h, const char* name) { return PIOBaseHandler(h).GetReal(name); }
-    MCObjectHandle Extrude(double height)
+    MCObjectHandle Extrude(double height, double bottom = 0)
     {
-        const MCObjectHandle e = doc().CreateExtrude(0, height);
+        const MCObjectHandle e = doc().CreateExtrude(bottom, bottom + height);
         doc().AddToContainer(doc().CreateRectangle(WorldRect(50, 0, 0, 100)), e);
         return e;
     }
@@ -218,14 +218,17 @@ TEST_F(NCConvertObjectsTest, WorkpieceAroundTheResultsAndTheCommonThickness)
     struct Case {
         double first, second;
         double thickness;
+        double firstBottom = 0, secondBottom = 0;  // the thickness is each extrude's own, wherever it starts
     };
-    for (const Case& c : {Case{18, 19, 0}, Case{19, 19, 19}}) {
-        SCOPED_TRACE(c.first);
+    for (const Case& c : {Case{18, 19, 0}, Case{19, 19, 19}, Case{19, 19, 19, 5, -2}, Case{19, 12, 0, 0, 7}}) {
+        SCOPED_TRACE(std::to_string(c.first) + " from " + std::to_string(c.firstBottom) + ", " +
+                     std::to_string(c.second) + " from " + std::to_string(c.secondBottom));
         NCConvertOptions o = Options();
         o.createWorkpiece = true;
         o.addX = 6;
         o.addY = 6;
-        const NCConvertResult r = ConvertObjectsToNCMachinings({Extrude(c.first), Extrude(c.second)}, o);
+        const NCConvertResult r =
+            ConvertObjectsToNCMachinings({Extrude(c.first, c.firstBottom), Extrude(c.second, c.secondBottom)}, o);
         ASSERT_NE(r.workpiece, nullptr);
         EXPECT_EQ(std::string(GetPluginTypeName(r.workpiece).c_str()), "LW NC Workpiece Rectangle");
         EXPECT_DOUBLE_EQ(Real(r.workpiece, "LineLength"), 106);
@@ -374,6 +377,38 @@ TEST_F(NCConvertObjectsTest, OldContoursAreRebuiltWithTheirSettings)
     EXPECT_EQ(ConvertObjectToContour(train, legacy, cannot, error), nullptr);
     EXPECT_TRUE(cannot);
     EXPECT_NE(doc().GetObjectType(train), 0);
+}
+
+// Among plug-in objects only the old contours are converted: an old polyline contour always, a contour
+// train unless the contours still go by the legacy name (which the new contour then takes); any other kind
+// stays and is reported.
+TEST_F(NCConvertObjectsTest, OnlyOldContourObjectsAreConvertedAmongPluginObjects)
+{
+    const struct {
+        const char* kind;
+        bool legacy;
+        bool converted;
+    } cases[] = {
+        {"Polylinie LW", false, true}, {"Polylinie LW", true, true}, {"Konturzug", false, true},
+        {"Konturzug", true, false},    {"Sonstiges", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.legacy ? " (legacy name)" : ""));
+        const MCObjectHandle old = Plugin(c.kind);
+        const MCObjectHandle path = doc().CreatePolyline();
+        doc().AddVertex(path, WorldPt(0, 0), VertexType::kCorner, 0, true);
+        doc().AddVertex(path, WorldPt(40, 0), VertexType::kCorner, 0, true);
+        Host().PluginObjects().SetPluginPath(old, path);
+        const MCObjectHandle group = doc().CreateGroup();
+        NCConvertContext context(false, c.legacy);
+        bool cannot = false, error = false;
+        const MCObjectHandle made = ConvertObjectToNCMachining(old, group, Options(), context, cannot, error);
+        EXPECT_EQ(c.converted, made != nullptr);
+        EXPECT_EQ(!c.converted, cannot);
+        EXPECT_FALSE(error);
+        if (made)
+            EXPECT_EQ(std::string(GetPluginTypeName(made).c_str()), c.legacy ? "NC contour" : "LW NC Contour");
+    }
 }
 
 TEST_F(NCConvertObjectsTest, OneUndoTakesBackTheWholeCommand)

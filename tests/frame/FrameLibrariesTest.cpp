@@ -60,6 +60,16 @@ std::string FrameTabTemplate()
     return text;
 }
 
+// The preview's controls as the tab template numbers them: the button 101, then its pictures, labels and
+// group pop-ups.
+void NumberPreviewControls(RahmenVorschauHelper& helper)
+{
+    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
+    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
+        ids[i] = int16_t(101 + i);
+    helper.SetControlIds(ids);
+}
+
 // A symbol of a library file: the symbol folder holding it ("" for the top level) and its name; a
 // partition carries an "LW Frame" whose fields are given.
 struct LibrarySymbol {
@@ -228,6 +238,12 @@ TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
     RahmenResourceList again;
     again.BuildKindList(FrameLibraryKind::Stiles);
     EXPECT_EQ(3, again.GetCount());
+    // Built anew, a list lets go of the host's list it held: the earlier one is gone, the new one holds all.
+    const int32_t earlier = again.GetListId();
+    again.BuildKindList(FrameLibraryKind::Stiles);
+    EXPECT_NE(earlier, again.GetListId());
+    EXPECT_EQ(0, Host().Resources().GetResourceListSize(earlier));
+    EXPECT_EQ(3, Host().Resources().GetResourceListSize(again.GetListId()));
 
     RahmenResourceList panels;
     panels.BuildKindList(FrameLibraryKind::Panels);
@@ -677,10 +693,7 @@ TEST_F(FrameLibrariesTest, PreviewEnablesOnlyTheGroupPopupsOfNamedParts)
     WriteTemplate(kTabTemplate, FrameTabTemplate());
     FrameTabDialog dialog;
     RahmenVorschauHelper helper{PictureItemOwner(&dialog)};
-    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
-    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
-        ids[i] = int16_t(101 + i);
-    helper.SetControlIds(ids);
+    NumberPreviewControls(helper);
     FrontElement element;
     element.SetStileName("Eckig 60x20");
     element.SetFillingName("Fuellung");
@@ -699,6 +712,36 @@ TEST_F(FrameLibrariesTest, PreviewEnablesOnlyTheGroupPopupsOfNamedParts)
         helper.EnableControls(false);
         EXPECT_FALSE(s.enabled(118));
         EXPECT_FALSE(s.enabled(101));
+        s.ok();
+    });
+    dialog.DoModal();
+}
+
+// The section dialog taken or cancelled, the tab repaints its eight previews: the partition's symbol was
+// brought in anew either way.
+TEST_F(FrameLibrariesTest, PreviewsAreRepaintedAfterTheSectionDialogTakenOrCancelled)
+{
+    WriteSampleLibraries();
+    WriteTemplate(kTabTemplate, FrameTabTemplate());
+    FrameTabDialog dialog;
+    RahmenVorschauHelper helper{PictureItemOwner(&dialog)};
+    NumberPreviewControls(helper);
+    FrontElement element;
+    element.SetStileName("Eckig 60x20");
+    helper.LoadFromElement(element);
+    driver().expect("FrameTabDialog", [&](Session& s) {
+        for (const bool taken : {false, true}) {
+            s.window()->invalidations.clear();
+            driver().expect("RahmenMopsenDialogLW", [&](Session& section) { taken ? section.ok() : section.cancel(); });
+            EXPECT_EQ(taken, helper.OnFrameSectionButton());
+            for (int id = 102; id <= 109; ++id) {
+                const Rect r = s.control(id)->rect;
+                int repainted = 0;
+                for (const Rect& area : s.window()->invalidations)
+                    repainted += area.left == r.left && area.top == r.top && area.right == r.right && area.bottom == r.bottom;
+                EXPECT_EQ(1, repainted) << "preview " << id << (taken ? " after OK" : " after Cancel");
+            }
+        }
         s.ok();
     });
     dialog.DoModal();
@@ -1004,45 +1047,45 @@ TEST_F(FramePreferencesTest, LookAsItOpensOnStoredDefaults)
     });
     EXPECT_EQ(-5, RunFramePreferences(0));
     EXPECT_EQ("", overlaps);
-    EXPECT_EQ(R"pin(1 button 168,433,238,455 "OK"
-2 button 244,433,314,455 "Cancel"
-10 static 8,8,32,24 "p1:"
-11 edit 34,8,194,28 "750"
-12 static 8,29,32,45 "p2:"
-13 edit 34,29,194,49 "800"
-14 static 8,50,32,66 "p3:"
-15 combo 34,50,194,70 entries 3 "2"
-16 static 8,71,32,87 "p4:"
-17 edit 34,71,194,91 "Eckig 60x20" disabled
-18 static 8,92,72,108 "edtRail:"
-19 edit 74,92,234,112 "Eckig 60x20" disabled
-20 static 8,113,136,129 "edtCentralStile:"
-21 edit 138,113,298,133 disabled
-22 static 8,134,32,150 "p5:"
-23 edit 34,134,194,154 "Fuellung" disabled
-24 static 8,155,104,171 "edtAltPanel:"
-25 edit 106,155,266,175 disabled
-26 button 8,176,164,194 "chkResizeAltPanel" [x] disabled
-27 static 8,195,112,211 "edtFrontBead:"
-28 edit 114,195,274,215 disabled
-29 static 8,216,104,232 "edtBackBead:"
-30 edit 106,216,266,236 disabled
+    EXPECT_EQ(R"pin(1 button 216,433,286,455 "OK"
+2 button 292,433,362,455 "Cancel"
+10 static 8,8,56,24 "Width:"
+11 edit 58,8,218,28 "750"
+12 static 8,29,64,45 "Height:"
+13 edit 66,29,226,49 "800"
+14 static 8,50,72,66 "Pattern:"
+15 combo 74,50,234,70 entries 3 "2"
+16 static 8,71,120,87 "Stile profile:"
+17 edit 122,71,282,91 "Eckig 60x20" disabled
+18 static 8,92,112,108 "Rail profile:"
+19 edit 114,92,274,112 "Eckig 60x20" disabled
+20 static 8,113,176,129 "Centre stile profile:"
+21 edit 178,113,338,133 disabled
+22 static 8,134,56,150 "Panel:"
+23 edit 58,134,218,154 "Fuellung" disabled
+24 static 8,155,152,171 "Alternative panel:"
+25 edit 154,155,314,175 disabled
+26 button 8,176,220,194 "Resize alternative panel" [x] disabled
+27 static 8,195,96,211 "Front bead:"
+28 edit 98,195,258,215 disabled
+29 static 8,216,88,232 "Back bead:"
+30 edit 90,216,250,236 disabled
 46 button 8,237,80,259 "Edit..."
-31 static 8,260,120,276 "popStileClass:"
-33 combo 122,260,282,280 entries 3 "LW-Frame-Stile"
-32 static 8,281,112,297 "popRailClass:"
-34 combo 114,281,274,301 entries 3 "Zeta"
-35 static 8,302,120,318 "popPanelClass:"
-36 combo 122,302,282,322 entries 3 "LW-Frame-Panel"
-37 static 8,323,144,339 "popAltPanelClass:"
-38 combo 146,323,306,343 entries 3 "LW-Frame-Panel-Special"
-39 static 8,344,152,360 "popFrontBeadClass:"
-40 combo 154,344,314,364 entries 3 "LW-Frame-Bead-Front"
-41 static 8,365,144,381 "popBackBeadClass:"
-42 combo 146,365,306,385 entries 3 "LW-Frame-Bead-Back"
-43 static 8,386,136,402 "popFrameSection:"
-44 combo 138,386,298,406 entries 2 "Two fields"
-45 button 8,407,148,425 "chkCreate2DPart"
+31 static 8,260,104,276 "Stile class:"
+33 combo 106,260,266,280 entries 3 "LW-Frame-Stile"
+32 static 8,281,96,297 "Rail class:"
+34 combo 98,281,258,301 entries 3 "Zeta"
+35 static 8,302,104,318 "Panel class:"
+36 combo 106,302,266,322 entries 3 "LW-Frame-Panel"
+37 static 8,323,200,339 "Alternative panel class:"
+38 combo 202,323,362,343 entries 3 "LW-Frame-Panel-Special"
+39 static 8,344,144,360 "Front bead class:"
+40 combo 146,344,306,364 entries 3 "LW-Frame-Bead-Front"
+41 static 8,365,136,381 "Back bead class:"
+42 combo 138,365,298,385 entries 3 "LW-Frame-Bead-Back"
+43 static 8,386,120,402 "Frame section:"
+44 combo 122,386,282,406 entries 2 "Two fields"
+45 button 8,407,148,425 "Create 2-D part"
 )pin",
               layout);
 }

@@ -1,6 +1,8 @@
 #include "FrameFixture.h"
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 #include <string>
 
 #include "frame/LWPolyRahmen.h"
@@ -254,3 +256,50 @@ TEST_F(FrameMembersTest, TheInsertionOffsetComesFromAProfilesLocusOfEitherKind)
 }
 
 }  // namespace
+
+// A frame with a slanted side: each member's box as the host holds it (before the slanted cuts), placed by
+// its joint: a member that butts ("2", "1") or is mitred ("G") at the slanted corner is lengthened and moved
+// along by that corner's slant, 60 x tan 14.04 = 15.
+TEST_F(FrameMembersTest, MembersAtASlantedCornerArePlacedByTheirJoint)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    const struct {
+        const char* pattern;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"2 1 2 1",
+         {
+             "x 0.00..261.85 y -20.00..0.00 z -14.55..814.55",
+             "x 200.00..540.00 y -20.00..0.00 z 740.00..800.00",
+             "x 540.00..600.00 y -20.00..0.00 z 0.00..800.00",
+             "x 0.00..540.00 y -20.00..0.00 z 0.00..60.00"}},
+        {"1 2 1 2",
+         {
+             "x 0.00..258.21 y -20.00..0.00 z -14.55..800.00",
+             "x 185.00..600.00 y -20.00..0.00 z 740.00..800.00",
+             "x 540.00..600.00 y -20.00..0.00 z 60.00..740.00",
+             "x 0.00..600.00 y -20.00..0.00 z 0.00..60.00"}},
+        {"G G G G",
+         {
+             "x 0.00..258.21 y -20.00..0.00 z -14.55..800.00",
+             "x 200.00..600.00 y -20.00..0.00 z 740.00..800.00",
+             "x 540.00..600.00 y -20.00..0.00 z 0.00..800.00",
+             "x 0.00..600.00 y -20.00..0.00 z 0.00..60.00"}},
+    };
+    for (const auto& c : cases) {
+        // The size sets the top and the right side; the left side keeps its lean: 200 over the 800 of height.
+        MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(200, 800), WorldPt(600, 800), WorldPt(600, 0)});
+        SetPattern(frame, c.pattern);
+        auto builder = Build(frame);
+        FrameOutline& outline = builder->GetFrameOutline();
+        std::vector<std::string> boxes;
+        for (int16_t i = 0; i < outline.MemberCount(); ++i) {
+            const WorldCube b = Bounds(outline.GetMember(i));
+            char text[96];
+            std::snprintf(text, sizeof text, "x %.2f..%.2f y %.2f..%.2f z %.2f..%.2f", b.minX, b.maxX, b.minY, b.maxY,
+                          b.minZ, b.maxZ);
+            boxes.push_back(text);
+        }
+        EXPECT_EQ(c.boxes, boxes) << c.pattern;
+    }
+}

@@ -4,12 +4,16 @@
 #include "FrameFixture.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
 #include "frame/RahmenSegment.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 
 namespace {
 
@@ -148,7 +152,7 @@ TEST_F(FramePanelsTest, ThePanelDepthIsTheDistanceOfTheTwoMarkers)
     EXPECT_EQ(6, LWPolyRahmenFuellung(*builder, segment, "Eckig 60x20", "Panel 30").GetDepthOffset());
 }
 
-TEST_F(FramePanelsTest, TheStileListsRectangleExtrudeAndTheFixedBandOfAnEmptySegment)
+TEST_F(FramePanelsTest, TheStileListsRectangleExtrudeAndItsFixedBandTrim)
 {
     VWObjectHandle box = RahmenSegment::MakeRectangleExtrude(WorldRect(60, 0, 0, 20), 700, WorldPt3(100, 0, -5));
     ASSERT_TRUE(box.IsSet());
@@ -163,6 +167,31 @@ TEST_F(FramePanelsTest, TheStileListsRectangleExtrudeAndTheFixedBandOfAnEmptySeg
     segment.TrimWithFixedBand(box);
     EXPECT_TRUE(box.IsSet());
     EXPECT_DOUBLE_EQ(695, box.Get3DBounds().maxZ);
+
+    // With an outline, 0..400 along and 0..300 up the standing frame, what reaches past it is cut off;
+    // a solid wholly outside goes.
+    segment.SetOutline(VWPolyLine({WorldPt(0, 0), WorldPt(0, 300), WorldPt(400, 300), WorldPt(400, 0)}));
+    const struct {
+        WorldRect rect;
+        double bottom, height;
+        const char* left;  // what is left of it: its box, or "" when it went
+    } cases[] = {
+        {WorldRect(30, -50, 0, 450), -40, 400, "x 0..400 y 0..30 z 0..300"},
+        {WorldRect(30, 100, 0, 200), 50, 100, "x 100..200 y 0..30 z 50..150"},
+        {WorldRect(30, 500, 0, 600), 0, 100, ""},
+    };
+    for (const auto& c : cases) {
+        VWObjectHandle solid = RahmenSegment::MakeRectangleExtrude(c.rect, c.height, WorldPt3(0, 0, c.bottom));
+        segment.TrimWithFixedBand(solid);
+        std::string left;
+        if (solid.IsSet()) {
+            const WorldCube b = solid.Get3DBounds();
+            char text[96];
+            std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g", b.minX, b.maxX, b.minY, b.maxY, b.minZ, b.maxZ);
+            left = text;
+        }
+        EXPECT_EQ(c.left, left) << "solid from x " << c.rect.left << " to " << c.rect.right;
+    }
 }
 
 TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
@@ -172,19 +201,24 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
     struct Case {
         const char* kind;
         bool resize;
-        const char* height;    // of the panel as its symbol holds it
+        const char* width;     // of the panel as its symbol holds it
+        const char* height;
         WorldPt3 at;           // where it is moved to
-        double width, angle;   // its width afterwards, its parts' texture angle
+        double widthAfter, angle;   // its width afterwards, its parts' texture angle
+        const char* part;      // the box its part fills in the frame (this kind's box starts at its origin)
     };
     // The opening: x 60..940, y 60..540 (880 x 480).
     const Case cases[] = {
         // Resized: the contour's size, centred on it.
-        {"Lattice", true, "300", WorldPt3(60, 0, 60 + 240), 880, 90},
+        {"Lattice", true, "400", "300", WorldPt3(60, 0, 60 + 240), 880, 90, "x 60..940 y -19..0 z 300..780"},
         // As it is: a low panel sits on the contour's bottom, a high one is centred on the contour.
-        {"Louver", false, "300", WorldPt3(60 - 200 + 440, 0, 60 + 150), 400, 0},
+        {"Louver", false, "400", "300", WorldPt3(60 - 200 + 440, 0, 60 + 150), 400, 0, "x 300..700 y -19..0 z 210..510"},
         // Higher than the contour: its parts are trimmed by the ring around it, and a trimmed part's
         // texture runs at 90.
-        {"Louver", false, "600", WorldPt3(60 - 200 + 440, 0, 60 + 60 + 240), 400, 90},
+        {"Louver", false, "400", "600", WorldPt3(60 - 200 + 440, 0, 60 + 60 + 240), 400, 90, "x 300..700 y -19..0 z 360..540"},
+        // Wider than the contour: trimmed to it across, centred on it; higher too: trimmed both ways.
+        {"Louver", false, "1000", "300", WorldPt3(60 - 500 + 440, 0, 60 + 150), 1000, 90, "x 60..940 y -19..0 z 210..510"},
+        {"Louver", false, "1000", "600", WorldPt3(60 - 500 + 440, 0, 60 + 60 + 240), 1000, 90, "x 60..940 y -19..0 z 360..540"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -192,6 +226,7 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         const TXString name = TXString("Alt ") << ++n;
         MCObjectHandle symbol = d().CreateSymbolDefinition(name, nullptr);
         MCObjectHandle filling = d().CreatePluginObject(c.kind, WorldPt(0, 0), 0);
+        d().SetRecordField(d().GetParametricRecord(filling), 1, c.width);
         d().SetRecordField(d().GetParametricRecord(filling), 2, c.height);
         d().AddToContainer(filling, symbol);
         MCObjectHandle frame = MakePanelFrame("", name.c_str(), c.resize);
@@ -205,10 +240,14 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         EXPECT_NEAR(c.at.x, at.x, 1e-6);
         EXPECT_NEAR(c.at.y, at.y, 1e-6) << "in the frame plane: no neighbour, no insertion marker";
         EXPECT_NEAR(c.at.z, at.z, 1e-6);
-        EXPECT_NEAR(c.width, std::atof(d().GetRecordField(d().GetParametricRecord(panel), 1).c_str()), 1e-6);
+        EXPECT_NEAR(c.widthAfter, std::atof(d().GetRecordField(d().GetParametricRecord(panel), 1).c_str()), 1e-6);
         MCObjectHandle part = d().FirstMember(panel);
         ASSERT_NE(nullptr, part);
         EXPECT_NEAR(c.angle * M_PI / 180, d().GetObjectVariable(part, ObjectVariableSelector::kTextureRotation).realValue, 1e-9);
+        const WorldCube b = VWObjectHandle(part).Get3DBounds();
+        char box[96];
+        std::snprintf(box, sizeof box, "x %g..%g y %g..%g z %g..%g", b.minX, b.maxX, b.minY, b.maxY, b.minZ, b.maxZ);
+        EXPECT_EQ(c.part, std::string(box));
     }
 }
 
@@ -231,5 +270,49 @@ TEST_F(FramePanelsTest, APerforatedMetalFillingIsMarkedSoInTheFrame)
                 panel = m;
         ASSERT_NE(nullptr, panel);
         EXPECT_EQ(marked, d().GetRecordField(d().GetParametricRecord(panel), 12).bytes());
+    }
+}
+
+// A back bead lies as deep as its own marker says, drawn back onto the marker of the profile it sits on
+// when that has one: the bead's pieces span y from that offset over the bead's 14 of depth.
+TEST_F(FramePanelsTest, ABeadLiesAtItsMarkerAgainstTheProfilesMarker)
+{
+    const struct {
+        bool own, edge;
+        double ownY, edgeY;
+        double minY;  // of every piece of the back bead
+    } cases[] = {
+        {false, false, 0, 0, 0},
+        {true, false, -3, 0, 3},     // its own marker only: lifted by its depth
+        {true, true, -3, -10, -7},   // the profile's marker 10 deep, its own 3 deep
+        {false, true, 0, -10, 0},    // the profile's marker alone moves nothing
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // Each case its own bead and member profiles, so that no marker stays from another.
+        const TXString bead = TXString(("Bead " + std::to_string(++n)).c_str());
+        const TXString profile = TXString(("Stile " + std::to_string(n)).c_str());
+        MakeProfileSymbol(bead, 8, 14);
+        MakeProfileSymbol(profile, 60, 20);
+        if (c.own)
+            d().AddToContainer(Marker("Insertion Point Back Bead", 2, c.ownY), d().GetNamedObject(bead));
+        if (c.edge)
+            d().AddToContainer(Marker("Insertion Point Back Bead", 5, c.edgeY), d().GetNamedObject(profile));
+        MCObjectHandle frame = MakePanelFrame("Panel 30");
+        const MCObjectHandle record = d().GetParametricRecord(frame);
+        d().SetRecordField(record, FrameField::kStileProfile, profile);
+        d().SetRecordField(record, FrameField::kRailProfile, profile);
+        d().SetRecordField(record, FrameField::kBackBead, bead);
+        Build(frame);
+        std::vector<double> minY;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m)) {
+            CuttingListInfo record;
+            CNCInfo nc;
+            if (ReadFirstCuttingListInfo(m, record, nc) && record.GetPartType() == 60)
+                minY.push_back(VWObjectHandle(m).Get3DBounds().minY);
+        }
+        ASSERT_FALSE(minY.empty()) << c.own << c.edge;
+        for (double y : minY)
+            EXPECT_NEAR(c.minY, y, 1e-9) << c.own << c.edge;
     }
 }

@@ -91,7 +91,14 @@ TEST_F(FrameParametersTest, WritesEveryFieldOfAFullRecordAndStoresAbsoluteSizes)
     EXPECT_EQ(0, size.flag2);
     EXPECT_EQ(1, size.flag3);
     EXPECT_TRUE(LWRahmenPIO::SetBoolParameter(frame, false, 20));
-    EXPECT_EQ("p4", LWRahmenPIO::GetParameterLabel(4));
+    // The labels the user reads; the segment pattern has none and answers its name, no field nothing.
+    EXPECT_EQ("Width", LWRahmenPIO::GetParameterLabel(1).bytes());
+    EXPECT_EQ("Stile profile", LWRahmenPIO::GetParameterLabel(4).bytes());
+    EXPECT_EQ("Resize alternative panel", LWRahmenPIO::GetParameterLabel(9).bytes());
+    EXPECT_EQ("SegmentPattern", LWRahmenPIO::GetParameterLabel(12).bytes());
+    EXPECT_EQ("Create 2-D part", LWRahmenPIO::GetParameterLabel(20).bytes());
+    EXPECT_EQ("", LWRahmenPIO::GetParameterLabel(0).bytes());
+    EXPECT_EQ("", LWRahmenPIO::GetParameterLabel(21).bytes());
     EXPECT_FALSE(LWRahmenPIO::SetTextParameter(frame, "x", 21));
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "formula/ExplodeViewWorker.h"
 #include "frame/DataBarField.h"
 #include "frame/FrameExplosionRegistration.h"
@@ -255,3 +256,36 @@ TEST_F(FrameSmallOperationsTest, ExplodedViewSpreadsAFramesMembers)
 }
 
 }  // namespace
+
+// A symbol's insertion locus of a kind: the first 2-D or 3-D locus of one of the kind's names gives its
+// place in plan; a locus of another kind, or no symbol at all, gives none and leaves the place as it was.
+TEST_F(FrameSmallOperationsTest, TheInsertionLocusOfAKindInASymbol)
+{
+    const auto named = [&](MCObjectHandle object, const char* name, MCObjectHandle symbol) {
+        d().SetObjectName(object, name);
+        d().AddToContainer(object, symbol);
+    };
+    MCObjectHandle flat = d().CreateSymbolDefinition("Flat", nullptr);
+    named(d().CreateLocus2D(WorldPt(7, 3)), "Insertion Point Frame", flat);
+    named(d().CreateLocus2D(WorldPt(12, -4)), "Insertion Point Profile", flat);
+    MCObjectHandle solid = d().CreateSymbolDefinition("Solid", nullptr);
+    // A name is the drawing's once: this one by the kind's German name.
+    named(d().CreateLocus3D(WorldPt3(5, -6, 9)), "Einf\x9Fgepunkt Profil", solid);
+    MCObjectHandle none = d().CreateSymbolDefinition("None", nullptr);
+    named(d().CreateLocus2D(WorldPt(7, 3)), "Insertion Point Frame", none);
+    const struct {
+        MCObjectHandle symbol;
+        bool found;
+        WorldPt at;
+    } cases[] = {
+        {flat, true, WorldPt(12, -4)}, {solid, true, WorldPt(5, -6)}, {none, false, WorldPt(-1, -1)},
+        {nullptr, false, WorldPt(-1, -1)},
+    };
+    for (const auto& c : cases) {
+        WorldPt at(-1, -1);
+        const std::string name = c.symbol ? d().GetObjectName(c.symbol).bytes() : "no symbol";
+        EXPECT_EQ(c.found, FindInsertionLocus(VWObjectHandle(c.symbol), kKindInsertionPointProfile, at)) << name;
+        EXPECT_DOUBLE_EQ(c.at.x, at.x) << name;
+        EXPECT_DOUBLE_EQ(c.at.y, at.y) << name;
+    }
+}

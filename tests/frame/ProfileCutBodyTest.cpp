@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/LWPolyRahmen.h"
 #include "frame/ProfileCutBody.h"
 
 namespace {
@@ -104,4 +105,31 @@ TEST_F(ProfileCutBodyTest, CutFromKeepsThePartWhenNothingWouldBeLeft)
     EXPECT_EQ(cut, part.GetHandle());
     EXPECT_EQ(0, d().GetObjectType(swallowing));
     ExpectCube(Cube(0, 0, 100, 60, 20, 500), part.Get3DBounds());
+}
+
+// The frame's saw: a member cut by a body that reaches into it is a cut; with no member or no body there
+// is nothing to cut, a failure its callers act on (a segment's solid goes, a fold keeps the part whole).
+TEST_F(ProfileCutBodyTest, TheFramesSawCutsOnlyWithAMemberAndABody)
+{
+    const auto box = [](const WorldRect& r, double height) {
+        VWObjectHandle b;
+        b.CreateBox(r, height);
+        return b;
+    };
+    const struct {
+        bool member, body;
+    } misses[] = {{false, true}, {true, false}, {false, false}};
+    for (const auto& c : misses) {
+        VWObjectHandle member = c.member ? box(WorldRect(20, 0, 0, 60), 500) : VWObjectHandle();
+        VWObjectHandle body = c.body ? box(WorldRect(30, 10, -10, 50), 50) : VWObjectHandle();
+        const MCObjectHandle kept = member.GetHandle(), saw = body.GetHandle();
+        EXPECT_FALSE(LWPolyRahmen::Saw(member, body)) << c.member << c.body;
+        EXPECT_EQ(kept, member.GetHandle()) << c.member << c.body;
+        EXPECT_EQ(saw, body.GetHandle()) << c.member << c.body;
+    }
+    VWObjectHandle member = box(WorldRect(20, 0, 0, 60), 500), body = box(WorldRect(30, 10, -10, 50), 50);
+    EXPECT_TRUE(LWPolyRahmen::Saw(member, body));
+    EXPECT_EQ(ObjectType::kSolidResult, member.GetType());
+    EXPECT_FALSE(body.IsSet());
+    ExpectCube(Cube(0, 0, 0, 60, 20, 500), member.Get3DBounds());
 }

@@ -197,3 +197,22 @@ TEST_F(DocumentResourceTest, APluginTypesFormatStaysItsOwnOverALibrarysPlacehold
         << error;
     check("opened");
 }
+
+// A parameter's localised name is the label its type registered; one without a label, an unknown
+// parameter and a type never registered answer the parameter's name.
+TEST_F(DocumentResourceTest, AParametersLocalisedNameIsItsRegisteredLabel)
+{
+    d().RegisterPluginType("Widget",
+                           {{"width", RecordFieldType::kCoordDisp, "10", {}, "Width"},
+                            {"name", RecordFieldType::kText, "x"},
+                            {"flag", RecordFieldType::kBoolean, "True", {}, "Shown"}},
+                           nullptr);
+    const struct {
+        const char *plugin, *parameter, *label;
+    } cases[] = {
+        {"Widget", "width", "Width"}, {"Widget", "flag", "Shown"}, {"Widget", "name", "name"},
+        {"Widget", "depth", "depth"}, {"Gadget", "width", "width"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.label, d().GetLocalizedParameterName(c.plugin, c.parameter).bytes()) << c.plugin << " " << c.parameter;
+}

@@ -6,6 +6,7 @@
 #include "HostFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -123,6 +124,8 @@ TEST_F(FramedFrontsJobTest, TheFramesMembersAreWorkpiecesOfThePartLayout)
     const std::string patternRecord = "record of=#" + patternFormat[1].str() + " ";
     std::map<std::string, std::vector<std::string>> thicknesses;
     std::map<std::string, std::vector<size_t>> cups, patterns;
+    // The outline each workpiece is laid out with, across by along ("596x376").
+    std::map<std::string, std::vector<std::string>> outlines;
     const std::regex group("\\n    #[0-9]+ group ");
     std::vector<size_t> starts;
     for (auto it = std::sregex_iterator(parts.begin(), parts.end(), group); it != std::sregex_iterator(); ++it)
@@ -136,12 +139,31 @@ TEST_F(FramedFrontsJobTest, TheFramesMembersAreWorkpiecesOfThePartLayout)
         {
             thicknesses[label[1]].push_back(thickness[1]);
             cups[label[1]].push_back(CountIn(one, cupRecord));
+            std::smatch polyline;
+            if (std::regex_search(one, polyline, std::regex("polyline closed vertices=([^\\n]*)"))) {
+                double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+                const std::string points = polyline[1];
+                const std::regex point("\\(([-0-9.]+),([-0-9.]+)\\)");
+                for (auto p = std::sregex_iterator(points.begin(), points.end(), point); p != std::sregex_iterator(); ++p) {
+                    const double x = std::stod((*p)[1]), y = std::stod((*p)[2]);
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
+                outlines[label[1]].push_back(std::to_string(int(std::lround(maxX - minX))) + "x" +
+                                             std::to_string(int(std::lround(maxY - minY))));
+            }
             patterns[label[1]].push_back(CountIn(one, patternRecord));
         }
     }
     const std::map<std::string, std::vector<std::string>> expected = {
         {"Door Frame vert.", {"20", "20"}}, {"Door Frame hor.", {"20", "20"}}, {"Door Panel", {"16"}}};
     EXPECT_EQ(expected, thicknesses) << parts;
+    // Each member's outline across by along: the stiles 716 long, the rails 476 between them, the panel
+    // 596 across by 476, as the frame measures each member in its own axes.
+    for (auto& [label, sizes] : outlines)
+        std::sort(sizes.begin(), sizes.end());
+    const std::map<std::string, std::vector<std::string>> expectedOutlines = {
+        {"Door Frame vert.", {"60x716", "60x716"}}, {"Door Frame hor.", {"60x476", "60x476"}}, {"Door Panel", {"596x476"}}};
+    EXPECT_EQ(expectedOutlines, outlines);
     // The door hinged left: both cups on the left stile, the stile under them, none on the other parts.
     const std::map<std::string, std::vector<size_t>> expectedCups = {
         {"Door Frame vert.", {2, 0}}, {"Door Frame hor.", {0, 0}}, {"Door Panel", {0}}};

@@ -10,7 +10,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "ui/BoardPictures.h"
 #include "ui/BoardProgram.h"
@@ -218,6 +221,45 @@ TEST(BoardProgramTest, ThePictureMarksEachHoleCentreAtItsPixel)
             marks += isMark(x, y);
     EXPECT_EQ(marks, 9 * static_cast<int>(p.holes.size()));
     cairo_surface_destroy(image);
+    fs::remove_all(folder);
+}
+#endif
+
+#ifdef LW_HAVE_CAIRO
+// The folder's programs are painted on several threads at once; each picture is the one its program
+// gives painted alone, titles and labels too, however the threads meet in the fonts.
+TEST(BoardProgramTest, ProgramsPaintedSideBySideAreEachTheirOwnPicture)
+{
+    const fs::path folder = fs::temp_directory_path() / ("lw-board-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Base 1");
+    constexpr int kPrograms = 48;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kPrograms; ++i) {
+        // Each board of its own size and name, so that no two pictures are alike.
+        std::string text = kProgram;
+        const std::string name = "%016_LW-KseiteL", size = "720.00 X 560.00";
+        text.replace(text.find(name), name.size(), "%0" + std::to_string(10 + i) + "_LW-Board");
+        text.replace(text.find(size), size.size(), std::to_string(400 + 7 * i) + ".00 X " + std::to_string(300 + 5 * i) + ".00");
+        texts.push_back(text);
+        std::ofstream(folder / "Base 1" / ("P" + std::to_string(10 + i) + ".nc"), std::ios::binary) << text;
+    }
+    const ProgramPicturesDone done = WriteProgramPictures(folder.string());
+    EXPECT_TRUE(done.errors.empty()) << done.errors.front();
+    EXPECT_EQ(done.programs, kPrograms);
+    const auto contents = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int i = 0; i < kPrograms; ++i) {
+        const fs::path file = folder / "Base 1" / ("P" + std::to_string(10 + i));
+        const fs::path alone = folder / ("alone-" + std::to_string(i));
+        std::string error;
+        ASSERT_TRUE(WriteProgramPicture(ReadBoardProgram(texts[size_t(i)]), alone.string() + ".png", alone.string() + ".svg", error))
+            << error;
+        EXPECT_TRUE(contents(file.string() + ".png") == contents(alone.string() + ".png")) << file;
+        EXPECT_EQ(contents(file.string() + ".svg"), contents(alone.string() + ".svg")) << file;
+    }
     fs::remove_all(folder);
 }
 #endif

@@ -319,6 +319,16 @@ void HostDrawing::SetLocalizedPluginName(const TXString& name, const TXString& l
     fLocalizedPluginNames[name.bytes()] = localized.bytes();
 }
 
+TXString HostDrawing::GetLocalizedParameterName(const TXString& plugin, const TXString& parameter)
+{
+    const auto type = fPluginTypes.find(plugin.bytes());
+    if (type != fPluginTypes.end())
+        for (const PluginFieldSpec& field : type->second.fields)
+            if (field.name == parameter && !field.label.IsEmpty())
+                return field.label;
+    return parameter;
+}
+
 MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const WorldPt& at, double angle)
 {
     TransformMatrix placement = TransformMatrix::RotationZ(angle);

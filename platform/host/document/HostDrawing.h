@@ -536,6 +536,7 @@ public:
     bool IsPluginTypeRegistered(const TXString&) override;
     TXString GetLocalizedPluginName(const TXString&) override;
     void SetLocalizedPluginName(const TXString&, const TXString&) override;
+    TXString GetLocalizedParameterName(const TXString& plugin, const TXString& parameter) override;
     MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
     MCObjectHandle CreatePluginObjectAt(const TXString&, const TransformMatrix&) override;
     // The parametric format of a registered type, made with its fields' defaults when the drawing has

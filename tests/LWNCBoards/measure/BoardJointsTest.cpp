@@ -104,6 +104,20 @@ protected:
         c.BottomBoardId = bottom;
         return c;
     }
+    // The contacts anew, one of them the partition of the node standing between the board's neighbours.
+    FittingContact& AddNodesPartition(int32_t node, int32_t first, int32_t second, char side, int32_t top, int32_t bottom)
+    {
+        CuttingListInfo record = fBoard->GetRecord();
+        record.SetAuxIntegers(first, second);
+        fBoard->SetRecord(record);
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition(side, top, bottom, WorldPt(300, 0));
+        FittingRecord fitting = *c.Fitting;
+        fitting.SetComponentId(node);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        c.NodeId = node;
+        return c;
+    }
     // A new last child of the node with the id.
     static FrontNode* Child(FrontNode& parent, int32_t id)
     {
@@ -387,6 +401,35 @@ TEST_F(BoardJointsTest, AStopsJointSpreadsOverTheStopsWidth)
     fMeasure.FrontRoot = nullptr;
 }
 
+// A partition that ends under the top is taken (its end's place told to the partition's own measurement)
+// in the pass of the face its division code names: "l" the top's own face, any other the other face; never
+// in both.
+TEST_F(BoardJointsTest, APartitionEndingUnderTheTopIsDrilledInThePassOfItsCodesFace)
+{
+    FrontNode partition;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    partition.SetAbschlussKind1(1);
+    fMeasure.FrontRoot = &partition;
+    const struct {
+        char code;
+        size_t front, back;  // the joints taken in the pass of the top's face and of its other face
+    } cases[] = {{'l', 1, 0}, {'r', 0, 1}};
+    for (const auto& k : cases) {
+        partition.SetDivisionCode(1, k.code);
+        size_t taken[2] = {0, 0};
+        for (const bool reverse : {false, true}) {
+            NewBoard(32, 0, WorldPt3(800, 560, 19), reverse);
+            AddNodesPartition(7, 7, BoardIds::kRightSide, 'l', BoardIds::kTop, BoardIds::kNone);
+            fMeasure.DrillBoardJoints();
+            taken[reverse] = Objects().size() + size_t(fMeasure.FittingContacts.back().Flag172);
+        }
+        EXPECT_EQ(k.front, taken[0]) << k.code;
+        EXPECT_EQ(k.back, taken[1]) << k.code;
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
 // A top cut in two at a partition that ends on it: the partition's own measurement learns how far each piece
 // reaches from the unit's front and back. The front piece (edge 0) starts where the unit's top edge starts in
 // depth and leaves the outline's depth less its width behind it; the back piece starts its width further back.
@@ -410,16 +453,8 @@ TEST_F(BoardJointsTest, ATopInTwoPiecesTellsThePartitionEndingOnItWhereEachPiece
     } cases[] = {{0, 30, 600 - 560}, {1, 560, 0}};
     for (const auto& k : cases) {
         NewBoard(32, 0, WorldPt3(800, 560, 19));
-        CuttingListInfo record = fBoard->GetRecord();
-        record.SetAuxIntegers(7, BoardIds::kRightSide);
-        fBoard->SetRecord(record);
         fMeasure.EdgeIndex = k.edge;
-        fMeasure.FittingContacts.clear();
-        FittingContact& c = AddPartition('l', BoardIds::kTop, BoardIds::kNone, WorldPt(300, 0));
-        FittingRecord fitting = *c.Fitting;
-        fitting.SetComponentId(7);
-        c.Fitting = std::make_shared<FittingRecord>(fitting);
-        c.NodeId = 7;
+        AddNodesPartition(7, 7, BoardIds::kRightSide, 'l', BoardIds::kTop, BoardIds::kNone);
         fMeasure.DrillBoardJoints();
         ASSERT_TRUE(fMeasure.FittingContacts.back().Flag172) << k.edge;
         EXPECT_DOUBLE_EQ(k.front, fMeasure.FittingContacts.back().Offsets[0]) << k.edge;
@@ -523,15 +558,7 @@ TEST_F(BoardJointsTest, APartitionOnThePlinthFindsTheBottomAPlinthHigher)
     for (const int32_t lowerEnd : {1, 4}) {
         partition.SetAbschlussKind2(lowerEnd);
         NewBoard(5, 1, WorldPt3(560, 720, 19));
-        CuttingListInfo record = fBoard->GetRecord();
-        record.SetAuxIntegers(BoardIds::kLeftSide, 7);
-        fBoard->SetRecord(record);
-        fMeasure.FittingContacts.clear();
-        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
-        FittingRecord fitting = *c.Fitting;
-        fitting.SetComponentId(7);
-        c.Fitting = std::make_shared<FittingRecord>(fitting);
-        c.NodeId = 7;
+        AddNodesPartition(7, BoardIds::kLeftSide, 7, 'L', BoardIds::kTop, BoardIds::kBottom);
         fMeasure.DrillBoardJoints();
         const FittingContact& done = fMeasure.FittingContacts.back();
         ASSERT_TRUE(done.Flag173) << lowerEnd;

@@ -526,6 +526,37 @@ TEST_F(PartitionPlinthBackJointsTest, ABacksPinsCountFromTheEndsOfTheBoardItMeet
     }
 }
 
+// A back's pin drillings are dimensioned when the layout dimensions drillings, unless they are of the
+// unit's hole-row diameter.
+TEST_F(PartitionPlinthBackJointsTest, ABacksPinsAreDimensionedUnlessOfTheHoleRowsDiameter)
+{
+    BackInTheSidesRabbets();
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetConnectorPosition(4, 'a');
+    back.SetConnectorZMeasure(4, 9.5);
+    fPin.SetSide('b');
+    fUnit->SetAllCornerKinds('S');
+    const struct {
+        bool dimensioning;
+        double holeRowDiameter;
+        const char* shown;
+    } cases[] = {{true, 5, "Inside"}, {true, 8, "None"}, {false, 5, "None"}, {false, 8, "None"}};
+    for (const auto& k : cases) {
+        fMeasure.BohrungMass = k.dimensioning;
+        fMeasure.UnitHoleRowDiameter = k.holeRowDiameter;
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 3);
+        ASSERT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false));
+        std::vector<std::string> shown;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m))
+            shown.push_back(PIOBaseHandler(m).GetText("Bemassung").c_str());
+        EXPECT_EQ(std::vector<std::string>(2, k.shown), shown)
+            << "dimensioning " << k.dimensioning << ", hole rows of " << k.holeRowDiameter;
+    }
+}
+
 // Up a back's left or right edge the record's distances count from the ends of the side it meets, as along
 // its bottom and top edges from the ends of those boards: a side standing on a bottom through its corner
 // begins above it, one ending under a top through its corner ends below it, and a side down to the floor
