@@ -144,6 +144,26 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_EQ(full.GetVertexCount(), 8);
 }
 
+// A plan view (kind 2) spans x by its set range, a front view (kind 0) y; the other extents, and those of
+// the other kinds, are their points'.
+TEST(Extended2DPoly, ExtentsTakeTheSetRangeOnlyAcrossTheirView)
+{
+    const struct {
+        int kind;
+        double minX, maxX, minY, maxY;
+    } cases[] = {
+        {0, 0, 600, 100, 119}, {1, 0, 600, 0, 400}, {2, 30, 49, 0, 400}, {3, 0, 600, 0, 400},
+    };
+    for (const auto& c : cases) {
+        Extended2DPoly o(600, 400, c.kind);
+        o.SetXRange(30, 49);
+        o.SetYRange(100, 119);
+        EXPECT_EQ((std::vector<double>{c.minX, c.maxX, c.minY, c.maxY}),
+                  (std::vector<double>{o.GetMinX(), o.GetMaxX(), o.GetMinY(), o.GetMaxY()}))
+            << "kind " << c.kind;
+    }
+}
+
 TEST(Extended2DPolyModel, CopiesKeepTheBodyEdgeCache)
 {
     Extended2DPoly o = NormalizedRectangle(1);

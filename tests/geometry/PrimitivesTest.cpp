@@ -132,6 +132,29 @@ TEST(Line2D, OffsetSidesAndValues)
     EXPECT_EQ(line.GetValue(Key("CX").get()), 0);
 }
 
+// A line runs descending when it goes down (or stands still) towards +x, or goes left without rising:
+// the offset then turns to the other side, so a line and its reverse move to opposite sides.
+TEST(Line2D, DescendingByEachDirection)
+{
+    const struct {
+        double dx, dy;
+        bool descending;
+    } cases[] = {
+        {1, -1, true}, {1, 1, false},  {-1, -1, true}, {-1, 1, false}, {0, -1, true},
+        {0, 1, false}, {1, 0, false},  {-1, 0, true},  {0, 0, true},   {3, -0.5, true},
+    };
+    for (const auto& c : cases) {
+        const Line2D line({2, 3}, {2 + c.dx, 3 + c.dy});
+        EXPECT_EQ(c.descending, line.IsDescending()) << c.dx << ", " << c.dy;
+    }
+    const Vector2D down = Line2D({0, 10}, {10, 0}).OffsetVector(std::sqrt(2.0));
+    const Vector2D up = Line2D({10, 0}, {0, 10}).OffsetVector(std::sqrt(2.0));
+    EXPECT_NEAR(-1, down.x, 1e-12);
+    EXPECT_NEAR(-1, down.y, 1e-12);
+    EXPECT_NEAR(1, up.x, 1e-12);
+    EXPECT_NEAR(1, up.y, 1e-12);
+}
+
 TEST(CNCLine2D, MachineMirrorDecidesDirection)
 {
     CNCMachineMirror& mirror = GetCNCMachineMirror();
