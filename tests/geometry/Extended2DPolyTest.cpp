@@ -278,6 +278,33 @@ TEST(Extended2DPolyBody, RectangleOfKindOne)
     EXPECT_FALSE(o.CheckBackSideVector());
 }
 
+// A body face is rectangular only with both pairs of its edges square: a slanted left side, or right side,
+// makes it a trapezoid; a side of two segments is no rectangle either.
+TEST(Extended2DPolyBody, RectangularBodyFaceAsksBothCorners)
+{
+    const std::initializer_list<int> codes = {kSideLeft, kSideTop, kSideRight, kSideBottom};
+    const struct {
+        const char* label;
+        Extended2DPoly outline;
+        bool rectangular;
+    } cases[] = {
+        {"rectangle", Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, codes, 1), true},
+        {"left side slanted", Outline({{0, 0}, {100, 400}, {600, 400}, {600, 0}}, codes, 1), false},
+        {"right side slanted", Outline({{0, 0}, {0, 400}, {500, 400}, {600, 0}}, codes, 1), false},
+    };
+    for (const auto& c : cases) {
+        Extended2DPoly o = c.outline;
+        o.Normalize(true);
+        o.SetZLength(19);
+        EXPECT_EQ(c.rectangular, o.HasRectangularBodyFace()) << c.label;
+    }
+    Extended2DPoly bent = Outline({{0, 0}, {0, 200}, {50, 400}, {600, 400}, {600, 0}},
+                                  {kSideLeft, kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    bent.Normalize(true);
+    bent.SetZLength(19);
+    EXPECT_FALSE(bent.HasRectangularBodyFace()) << "a left side of two segments";
+}
+
 TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
 {
     Extended2DPoly flat = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
@@ -807,6 +834,13 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     EXPECT_EQ(a.GetVertexCount(), 4);
     EXPECT_NEAR(a.GetWidth(), 1200, 1e-9);
     EXPECT_NEAR(a.ComputeBodyEdge(0).GetEndPoint().x, 1200, 1e-9) << "the body follows the merged outline";
+    // Merged from the right: the shared edge is the outline's first (its left side).
+    Extended2DPoly right = Outline({{600, 0}, {600, 400}, {1200, 400}, {1200, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    Extended2DPoly left = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    ASSERT_TRUE(right.Merge(left));
+    EXPECT_EQ(right.GetVertexCount(), 4);
+    EXPECT_NEAR(right.GetPointsMinX(), 0, 1e-9);
+    EXPECT_NEAR(right.GetPointsMaxX(), 1200, 1e-9);
 
     // The merged outline would need nine edges: refused.
     Extended2DPoly roofA = Outline({{0, 0}, {0, 10}, {3, 12}, {6, 11}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
