@@ -107,6 +107,23 @@ TEST(Line2D, IntersectionOfParallelTouchingAndCrossingLines)
     ASSERT_TRUE(Line2D({0, 0}, {2, 2}).Intersect(Line2D({0, 4}, {4, 0}), out));
     EXPECT_NEAR(out.x, 2, 1e-12);
     EXPECT_NEAR(out.y, 2, 1e-12);
+    // Crossings of lines off the origin, either one vertical or horizontal.
+    const struct {
+        Line2D a, b;
+        Vector2D at;
+    } crossings[] = {
+        {Line2D({0, 1}, {2, 3}), Line2D({0, 5}, {5, 0}), Vector2D(2, 3)},
+        {Line2D({0, 5}, {5, 0}), Line2D({0, 1}, {2, 3}), Vector2D(2, 3)},
+        {Line2D({3, -5}, {3, 5}), Line2D({0, 1}, {2, 3}), Vector2D(3, 4)},
+        {Line2D({0, 1}, {2, 3}), Line2D({1, -5}, {1, 5}), Vector2D(1, 2)},
+        {Line2D({0, 2}, {10, 2}), Line2D({0, 1}, {2, 3}), Vector2D(1, 2)},
+        {Line2D({0, 7}, {4, 9}), Line2D({0, 10}, {6, 7}), Vector2D(3, 8.5)},
+    };
+    for (const auto& c : crossings) {
+        ASSERT_TRUE(c.a.Intersect(c.b, out));
+        EXPECT_NEAR(c.at.x, out.x, 1e-12) << c.at.x << ", " << c.at.y;
+        EXPECT_NEAR(c.at.y, out.y, 1e-12) << c.at.x << ", " << c.at.y;
+    }
 }
 
 TEST(Line2D, OffsetSidesAndValues)
