@@ -166,6 +166,18 @@ TEST_F(PlinthBuildTest, CentreSupportsAreSpreadAcrossTheSlab)
     EXPECT_NEAR(390.5, Model().GetSupports()[1].x, 1e-9);
     EXPECT_EQ(6, cabinet.GetFirstMember().CountMembers());
     EXPECT_TRUE(Model().HasPart(40));
+    // Each support stands the plinth's height less its shrink, clear of the floor.
+    for (const double shrink : {2.0, 5.0}) {
+        Record().SetCenterShrink(shrink);
+        Model().Build(&fOutline, NewCabinet());
+        ASSERT_EQ(2u, Model().GetSupports().size());
+        for (const PlinthSupport& support : Model().GetSupports()) {
+            WorldCube drawn;
+            ASSERT_TRUE(Host().Document().Get3DBounds(support.object, drawn));
+            EXPECT_DOUBLE_EQ(100 - shrink, drawn.maxZ - drawn.minZ) << "shrink " << shrink;
+        }
+    }
+    Record().SetCenterShrink(2);
 
     // Set-backs larger than the slab leave no room: no supports.
     Record().SetPlinthSetbackLeft(400);
