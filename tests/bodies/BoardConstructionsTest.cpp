@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "BodyFixtures.h"
@@ -111,6 +112,38 @@ TEST_F(BoardConstructionsTest, FramePieceWithZeroValuesClosesACuboid)
     EXPECT_EQ(PenOf(m[0]), 11);
     EXPECT_EQ(PenOf(m[1]), 10);
     EXPECT_EQ(PenOf(m[2]), 12);
+}
+
+// A frame piece built on a body away from the origin is the same piece moved: every rail and stile, with
+// both profile lines (r and c) in from their faces, plain and mitred.
+TEST_F(BoardConstructionsTest, FramePieceAwayFromTheOriginIsTheSamePieceMoved)
+{
+    const WorldPt3 by(50, 100, 30);
+    std::function<void(const CADObject&, std::vector<WorldPt3>&)> collect = [&](const CADObject& g,
+                                                                             std::vector<WorldPt3>& out) {
+        for (const CADObject& m : Members(g)) {
+            if (m.IsGroup())
+                collect(m, out);
+            else
+                for (const WorldPt3& p : BodyVertices(m))
+                    out.push_back(p);
+        }
+    };
+    for (const char letter : {'H', 'G'})
+        for (int type = 0; type < 4; ++type) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " " << letter);
+            const std::vector<double> p = {10, 8, 6, 4, 1, 1, 0, 0, 0, 0};
+            BoxBody atOrigin = Box(300, 60, 20);
+            BoxBody moved = Box(300, 60, 20);
+            moved.Translate(by);
+            std::vector<WorldPt3> want, got;
+            collect(FramePiece(atOrigin, p, type, 3, letter), want);
+            collect(FramePiece(moved, p, type, 3, letter), got);
+            ASSERT_EQ(want.size(), got.size());
+            ASSERT_FALSE(want.empty());
+            for (size_t i = 0; i < want.size(); ++i)
+                EXPECT_TRUE(Near(want[i] + by, got[i], 1e-6)) << i;
+        }
 }
 
 TEST_F(BoardConstructionsTest, FramePieceOwnSideValue)

@@ -211,6 +211,33 @@ TEST_F(NotchedSideBoardTest, PlinthNotchAtTheFront)
     EXPECT_EQ(MinZ(m[4].GetFirstMember()), 0);
 }
 
+// A notch of the front between two plain stretches: each stretch and the notch a face, a step strip at each
+// of the notch's ends, and faces 2 and 3 following the notched contour.
+TEST_F(NotchedSideBoardTest, ANotchInTheMiddleStepsInAndOut)
+{
+    FakeUnit unit;
+    unit.frontTree = {{30, 300, 400}};
+    BoxBody b = Side();
+    const std::vector<CADObject> m = Members(Build(b, unit));
+    ASSERT_EQ(m.size(), 6u);
+    const std::vector<CADObject> front = Members(m[0]);
+    ASSERT_EQ(front.size(), 5u) << "plain, step, notch, step, plain";
+    EXPECT_TRUE(SamePoints(BodyVertices(front[1].GetFirstMember()),
+                           {WorldPt3(0, 300, 0), WorldPt3(0, 300, 30), WorldPt3(19, 300, 30), WorldPt3(19, 300, 0)}))
+        << "the step into the notch at its lower end";
+    for (const WorldPt3& p : BodyVertices(front[2].GetFirstMember()))
+        EXPECT_EQ(p.z, 30) << "the notch's face";
+    for (const WorldPt3& p : BodyVertices(front[3].GetFirstMember()))
+        EXPECT_EQ(p.y, 400) << "the step out at its upper end";
+    for (int face : {2, 3}) {
+        const double x = face == 2 ? 0 : 19;
+        EXPECT_TRUE(SamePoints(BodyVertices(m[size_t(face)].GetFirstMember().GetFirstMember()),
+                               {WorldPt3(x, 700, 500), WorldPt3(x, 700, 0), WorldPt3(x, 400, 0), WorldPt3(x, 400, 30),
+                                WorldPt3(x, 300, 30), WorldPt3(x, 300, 0), WorldPt3(x, 0, 0), WorldPt3(x, 0, 500)}))
+            << "face " << face;
+    }
+}
+
 TEST_F(NotchedSideBoardTest, ANotchReachingTheTopNarrowsFaceZeroExactly)
 {
     struct Case {

@@ -129,12 +129,18 @@ TEST_F(TraverseBuilderTest, TheBackStretcherTakesTheBacksGrooveWithinItsDepth)
         int16_t backKind;
         double setBack;
         bool groove;
+        double distanceBack = 0, backWidth = 10;
     } cases[] = {
         {"the top board, a back in its rebate", true, 2, 0, true},
         {"the top board, a back set back 50", true, 3, 50, true},
         {"the back stretcher, a back in its rebate", false, 2, 0, true},
         {"the back stretcher, a back set back 50", false, 3, 50, true},
         {"the back stretcher, a back set back past it", false, 3, 100, false},
+        // The top board 30 in from the back: a back set back less than that stands behind it.
+        {"the top board 30 in, a back set back 20", true, 3, 20, false, 30, 40},
+        {"the top board 30 in, a back set back 30", true, 3, 30, true, 30, 40},
+        {"the top board 30 in, a back 40 wide in its rebate", true, 2, 0, true, 30, 40},
+        {"the top board 30 in, a back 20 wide in its rebate", true, 2, 0, false, 30, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +153,8 @@ TEST_F(TraverseBuilderTest, TheBackStretcherTakesTheBacksGrooveWithinItsDepth)
         unit.SetHasBack(true);
         unit.SetBackKind(c.backKind);
         unit.SetBackInTopBoard(true);
-        unit.SetBackWidth(10);
+        unit.SetBackWidth(c.backWidth);
+        unit.SetTopDistanceBack(c.distanceBack);
         unit.SetBackSetback(c.setBack);
         unit.SetBackRebateTop(10);
         const CADObject cabinet = NewCabinet();

@@ -144,6 +144,26 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_EQ(full.GetVertexCount(), 8);
 }
 
+// A plan view (kind 2) spans x by its set range, a front view (kind 0) y; the other extents, and those of
+// the other kinds, are their points'.
+TEST(Extended2DPoly, ExtentsTakeTheSetRangeOnlyAcrossTheirView)
+{
+    const struct {
+        int kind;
+        double minX, maxX, minY, maxY;
+    } cases[] = {
+        {0, 0, 600, 100, 119}, {1, 0, 600, 0, 400}, {2, 30, 49, 0, 400}, {3, 0, 600, 0, 400},
+    };
+    for (const auto& c : cases) {
+        Extended2DPoly o(600, 400, c.kind);
+        o.SetXRange(30, 49);
+        o.SetYRange(100, 119);
+        EXPECT_EQ((std::vector<double>{c.minX, c.maxX, c.minY, c.maxY}),
+                  (std::vector<double>{o.GetMinX(), o.GetMaxX(), o.GetMinY(), o.GetMaxY()}))
+            << "kind " << c.kind;
+    }
+}
+
 TEST(Extended2DPolyModel, CopiesKeepTheBodyEdgeCache)
 {
     Extended2DPoly o = NormalizedRectangle(1);
@@ -256,6 +276,33 @@ TEST(Extended2DPolyBody, RectangleOfKindOne)
     EXPECT_EQ(o.GetBodyEdgeSegmentCount(0), 1);
     EXPECT_EQ(o.GetBodyEdgeSegmentCount(12), 0);
     EXPECT_FALSE(o.CheckBackSideVector());
+}
+
+// A body face is rectangular only with both pairs of its edges square: a slanted left side, or right side,
+// makes it a trapezoid; a side of two segments is no rectangle either.
+TEST(Extended2DPolyBody, RectangularBodyFaceAsksBothCorners)
+{
+    const std::initializer_list<int> codes = {kSideLeft, kSideTop, kSideRight, kSideBottom};
+    const struct {
+        const char* label;
+        Extended2DPoly outline;
+        bool rectangular;
+    } cases[] = {
+        {"rectangle", Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, codes, 1), true},
+        {"left side slanted", Outline({{0, 0}, {100, 400}, {600, 400}, {600, 0}}, codes, 1), false},
+        {"right side slanted", Outline({{0, 0}, {0, 400}, {500, 400}, {600, 0}}, codes, 1), false},
+    };
+    for (const auto& c : cases) {
+        Extended2DPoly o = c.outline;
+        o.Normalize(true);
+        o.SetZLength(19);
+        EXPECT_EQ(c.rectangular, o.HasRectangularBodyFace()) << c.label;
+    }
+    Extended2DPoly bent = Outline({{0, 0}, {0, 200}, {50, 400}, {600, 400}, {600, 0}},
+                                  {kSideLeft, kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    bent.Normalize(true);
+    bent.SetZLength(19);
+    EXPECT_FALSE(bent.HasRectangularBodyFace()) << "a left side of two segments";
 }
 
 TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
@@ -787,6 +834,13 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     EXPECT_EQ(a.GetVertexCount(), 4);
     EXPECT_NEAR(a.GetWidth(), 1200, 1e-9);
     EXPECT_NEAR(a.ComputeBodyEdge(0).GetEndPoint().x, 1200, 1e-9) << "the body follows the merged outline";
+    // Merged from the right: the shared edge is the outline's first (its left side).
+    Extended2DPoly right = Outline({{600, 0}, {600, 400}, {1200, 400}, {1200, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    Extended2DPoly left = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    ASSERT_TRUE(right.Merge(left));
+    EXPECT_EQ(right.GetVertexCount(), 4);
+    EXPECT_NEAR(right.GetPointsMinX(), 0, 1e-9);
+    EXPECT_NEAR(right.GetPointsMaxX(), 1200, 1e-9);
 
     // The merged outline would need nine edges: refused.
     Extended2DPoly roofA = Outline({{0, 0}, {0, 10}, {3, 12}, {6, 11}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);

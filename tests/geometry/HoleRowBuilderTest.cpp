@@ -99,6 +99,37 @@ TEST_F(HoleRowBuilderTest, RunsAreBrokenByBlockedPositions)
     EXPECT_EQ(4, CADObject(first).CountMembers()) << "four cylinders";
 }
 
+// The row of a side runs along the side's edge from its front (its direction the carcass builder's: toward
+// the front on the left side, toward the back on the right): each hole is drawn into the side from the face,
+// the hole's depth long, the hole's diameter across; the row along x holds its holes across y.
+TEST_F(HoleRowBuilderTest, EachHoleIsDrawnIntoTheBoardFromItsFace)
+{
+    const struct {
+        WorldPt3 direction;
+        std::vector<double> hole;  // the cylinder's host bounds: x, y and z from and to
+    } cases[] = {
+        {WorldPt3(0, 0, -1), {-12.98, 0.02, -2.5, 2.5, -2.5, 2.5}},
+        {WorldPt3(0, 0, 1), {-0.02, 12.98, -2.5, 2.5, -2.5, 2.5}},
+        {WorldPt3(1, 0, 0), {-2.5, 2.5, -12.98, 0.02, -2.5, 2.5}},
+        {WorldPt3(-1, 0, 0), {-2.5, 2.5, -0.02, 12.98, -2.5, 2.5}},
+    };
+    for (const auto& c : cases) {
+        const MCObjectHandle parent = host().drawing().CreateGroup();
+        HoleRowUnitValues unit;
+        unit.holeDiameter = 5;
+        unit.holeDepth = 13;
+        HoleRowBuilder builder({}, unit);
+        builder.SetRowSettings(3, 1, parent, c.direction);
+        builder.LayoutHoles(EdgeLine3D(WorldPt3(0, 0, 0), WorldPt3(0, 224, 0)));
+        const CADObject hole = CADObject(parent).GetFirstMember().GetFirstMember();
+        WorldCube b;
+        ASSERT_TRUE(Host().Document().Get3DBounds(hole.GetHandle(), b));
+        const std::vector<double> got = {b.minX, b.maxX, b.minY, b.maxY, b.minZ, b.maxZ};
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(c.hole[i], got[i], 1e-9) << "direction " << c.direction.x << " " << c.direction.z << ", " << i;
+    }
+}
+
 TEST_F(HoleRowBuilderTest, DrillingsOfTheRowSystemDoNotBlock)
 {
     const struct {

@@ -173,6 +173,11 @@ TEST(PlaneGeometry, PairsOf3DSegments)
     EXPECT_TRUE(SamePlanLine(base, Line3({{20, 0, 5}, {30, 0, 5}}), 1e-8));
     EXPECT_TRUE(PlanSegmentsTouch(base, Line3({{5, -5, 0}, {5, 5, 0}})));
     EXPECT_FALSE(PlanSegmentsTouch(base, Line3({{20, -5, 0}, {20, -4, 0}})));
+    // The crossing on either segment is enough: on the first only, on the second only, on neither.
+    EXPECT_TRUE(PlanSegmentsTouch(base, Line3({{5, 1, 0}, {5, 5, 0}})));
+    EXPECT_TRUE(PlanSegmentsTouch(base, Line3({{20, -5, 0}, {20, 5, 0}})));
+    EXPECT_FALSE(PlanSegmentsTouch(base, Line3({{20, 1, 0}, {20, 5, 0}})));
+    EXPECT_FALSE(PlanSegmentsTouch(base, Line3({{0, 3, 0}, {10, 3, 0}}))) << "parallel";
 
     WorldPt3 run[4] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};  // clockwise
     EXPECT_TRUE(OrientPointRun(run, 4, true));

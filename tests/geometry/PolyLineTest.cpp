@@ -115,6 +115,26 @@ TEST(PolyLineCleanup, CleanAndOrientation)
     EXPECT_EQ(ccw.GetVertexCount(), 4);
 }
 
+// The turn by the signed area: counter-clockwise however small its area (a 1 x 1 pocket, a triangle of
+// 0.5), clockwise the other way round, and a run without area counts as clockwise.
+TEST(PolyLineCleanup, TurnByAreaOfSmallAndLargeOutlines)
+{
+    const struct {
+        const char* label;
+        VWPolyLine line;
+        bool clockwise;
+    } cases[] = {
+        {"square 1 x 1 counter-clockwise", Poly({{5, 5}, {6, 5}, {6, 6}, {5, 6}}), false},
+        {"square 1 x 1 clockwise", Poly({{5, 5}, {5, 6}, {6, 6}, {6, 5}}), true},
+        {"triangle of 0.5 counter-clockwise", Poly({{0, 0}, {1, 0}, {0, 1}}), false},
+        {"triangle of 0.5 clockwise", Poly({{0, 0}, {0, 1}, {1, 0}}), true},
+        {"L counter-clockwise", Poly({{0, 0}, {600, 0}, {600, 100}, {100, 100}, {100, 500}, {0, 500}}), false},
+        {"on one line", Poly({{0, 0}, {5, 0}, {10, 0}}), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.clockwise, c.line.IsClockwiseByArea()) << c.label;
+}
+
 TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
 {
     VWPolyLine closed = Poly({{10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}});

@@ -107,6 +107,23 @@ TEST(Line2D, IntersectionOfParallelTouchingAndCrossingLines)
     ASSERT_TRUE(Line2D({0, 0}, {2, 2}).Intersect(Line2D({0, 4}, {4, 0}), out));
     EXPECT_NEAR(out.x, 2, 1e-12);
     EXPECT_NEAR(out.y, 2, 1e-12);
+    // Crossings of lines off the origin, either one vertical or horizontal.
+    const struct {
+        Line2D a, b;
+        Vector2D at;
+    } crossings[] = {
+        {Line2D({0, 1}, {2, 3}), Line2D({0, 5}, {5, 0}), Vector2D(2, 3)},
+        {Line2D({0, 5}, {5, 0}), Line2D({0, 1}, {2, 3}), Vector2D(2, 3)},
+        {Line2D({3, -5}, {3, 5}), Line2D({0, 1}, {2, 3}), Vector2D(3, 4)},
+        {Line2D({0, 1}, {2, 3}), Line2D({1, -5}, {1, 5}), Vector2D(1, 2)},
+        {Line2D({0, 2}, {10, 2}), Line2D({0, 1}, {2, 3}), Vector2D(1, 2)},
+        {Line2D({0, 7}, {4, 9}), Line2D({0, 10}, {6, 7}), Vector2D(3, 8.5)},
+    };
+    for (const auto& c : crossings) {
+        ASSERT_TRUE(c.a.Intersect(c.b, out));
+        EXPECT_NEAR(c.at.x, out.x, 1e-12) << c.at.x << ", " << c.at.y;
+        EXPECT_NEAR(c.at.y, out.y, 1e-12) << c.at.x << ", " << c.at.y;
+    }
 }
 
 TEST(Line2D, OffsetSidesAndValues)
@@ -130,6 +147,29 @@ TEST(Line2D, OffsetSidesAndValues)
     EXPECT_EQ(line.GetValue(Key("EY").get()), 4);
     EXPECT_EQ(line.GetValue(Key("sx").get()), 0);
     EXPECT_EQ(line.GetValue(Key("CX").get()), 0);
+}
+
+// A line runs descending when it goes down (or stands still) towards +x, or goes left without rising:
+// the offset then turns to the other side, so a line and its reverse move to opposite sides.
+TEST(Line2D, DescendingByEachDirection)
+{
+    const struct {
+        double dx, dy;
+        bool descending;
+    } cases[] = {
+        {1, -1, true}, {1, 1, false},  {-1, -1, true}, {-1, 1, false}, {0, -1, true},
+        {0, 1, false}, {1, 0, false},  {-1, 0, true},  {0, 0, true},   {3, -0.5, true},
+    };
+    for (const auto& c : cases) {
+        const Line2D line({2, 3}, {2 + c.dx, 3 + c.dy});
+        EXPECT_EQ(c.descending, line.IsDescending()) << c.dx << ", " << c.dy;
+    }
+    const Vector2D down = Line2D({0, 10}, {10, 0}).OffsetVector(std::sqrt(2.0));
+    const Vector2D up = Line2D({10, 0}, {0, 10}).OffsetVector(std::sqrt(2.0));
+    EXPECT_NEAR(-1, down.x, 1e-12);
+    EXPECT_NEAR(-1, down.y, 1e-12);
+    EXPECT_NEAR(1, up.x, 1e-12);
+    EXPECT_NEAR(1, up.y, 1e-12);
 }
 
 TEST(CNCLine2D, MachineMirrorDecidesDirection)

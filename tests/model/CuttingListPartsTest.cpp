@@ -79,6 +79,18 @@ TEST_F(CuttingListPartsTest, ListedSizesByKindGroupAndLayout)
     }
 }
 
+// A unit on a side-view polygon builds its plinth's left and right pieces and its centre supports as boards
+// of layout 2, stored with their thickness first: each is listed along its depth, 19 thick.
+TEST_F(CuttingListPartsTest, ThePlinthPiecesOfASideViewUnitListTheirDepthAsLength)
+{
+    for (const int16_t kind : {37, 38, 40}) {
+        const PartListRecord p = Fill(Board(kind, 2, 19, 98, 514));
+        EXPECT_DOUBLE_EQ(514, p.GetLength()) << "kind " << kind;
+        EXPECT_DOUBLE_EQ(98, p.GetWidth()) << "kind " << kind;
+        EXPECT_DOUBLE_EQ(19, p.GetDepth()) << "kind " << kind;
+    }
+}
+
 TEST_F(CuttingListPartsTest, SidePanelOfTheExample)
 {
     const PartListRecord p = Fill(Board(0, 0, 720, 560, 19));

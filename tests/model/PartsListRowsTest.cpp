@@ -253,6 +253,16 @@ TEST_F(PartsListRowsTest, GenericPartOutlineSegments)
     EXPECT_TRUE(part.HasProfile());
     EXPECT_EQ(3, part.GetGrooveCount());
     EXPECT_EQ(0, part.GetSlantedSegmentCount());
+    // The grooves of every edge count, each for every piece of the quantity.
+    for (size_t edge = 0; edge < 4; ++edge) {
+        GenericTeilRecord grooved = rect;
+        grooved.grooves = {0, 0, 0, 0};
+        grooved.grooves[edge] = 2;
+        EXPECT_EQ(3 * 2, GenericTeil(grooved).GetGrooveCount()) << "edge " << edge;
+    }
+    GenericTeilRecord everywhere = rect;
+    everywhere.grooves = {1, 2, 3, 4};
+    EXPECT_EQ(3 * 10, GenericTeil(everywhere).GetGrooveCount());
 
     GenericTeilRecord onlyNegative = Board(1, 1, 1, 1);
     onlyNegative.profiles = {-1, 2, 0, 0, 0, 0, 0, 0};

@@ -166,6 +166,18 @@ TEST_F(PlinthBuildTest, CentreSupportsAreSpreadAcrossTheSlab)
     EXPECT_NEAR(390.5, Model().GetSupports()[1].x, 1e-9);
     EXPECT_EQ(6, cabinet.GetFirstMember().CountMembers());
     EXPECT_TRUE(Model().HasPart(40));
+    // Each support stands the plinth's height less its shrink, clear of the floor.
+    for (const double shrink : {2.0, 5.0}) {
+        Record().SetCenterShrink(shrink);
+        Model().Build(&fOutline, NewCabinet());
+        ASSERT_EQ(2u, Model().GetSupports().size());
+        for (const PlinthSupport& support : Model().GetSupports()) {
+            WorldCube drawn;
+            ASSERT_TRUE(Host().Document().Get3DBounds(support.object, drawn));
+            EXPECT_DOUBLE_EQ(100 - shrink, drawn.maxZ - drawn.minZ) << "shrink " << shrink;
+        }
+    }
+    Record().SetCenterShrink(2);
 
     // Set-backs larger than the slab leave no room: no supports.
     Record().SetPlinthSetbackLeft(400);
@@ -469,6 +481,49 @@ TEST_F(PlinthBuildTest, AColumnWithoutPlinthGetsNoPiecesOrSupportsUnderIt)
     EXPECT_EQ(4 + 1, without.GetFirstMember().CountMembers()) << "the left column's front and back, both sides, one support";
     ASSERT_EQ(1u, Model().GetSupports().size());
     EXPECT_LT(Model().GetSupports()[0].x, right->GetOutlineMinX());
+}
+
+// A middle side down to the floor splits the front piece only where it reaches the front: one standing
+// behind the front piece, or a notched front, leaves the front whole; the back is split either way.
+TEST_F(PlinthBuildTest, TheFrontPieceIsSplitOnlyByADividerReachingItAndNotNotched)
+{
+    const struct {
+        const char* label;
+        double notch, dividerSetback;
+        int frontPieces;
+    } cases[] = {
+        {"divider at the front", 0, 0, 2},
+        {"divider just in the front piece", 0, 18, 2},
+        {"divider behind the front piece", 0, 19, 1},
+        {"divider far behind", 0, 60, 1},
+        {"notched front, divider at the front", 30, 0, 1},
+        {"notched front, divider behind", 30, 60, 1},
+    };
+    IHostDocument& d = Host().Document();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FrontNode* root = LayOutFront("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0");
+        ASSERT_TRUE(root && root->GetSecondChild());
+        FrontNode* right = root->GetSecondChild();
+        right->SetKindLetter('M');
+        right->SetAbschlussKind2(4);
+        right->SetDividerSideValue(c.dividerSetback);
+        Record().SetPlinthNotchFront(c.notch);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        // The pieces across the unit at its front (y 0) and at its back (y 560), by their drawn bounds.
+        int front = 0, back = 0;
+        const MCObjectHandle group = cabinet.GetFirstMember().GetHandle();
+        for (MCObjectHandle m = d.FirstMember(group); m; m = d.NextObject(m)) {
+            WorldCube b;
+            ASSERT_TRUE(d.Get3DBounds(m, b));
+            if (b.maxX - b.minX <= b.maxY - b.minY)
+                continue;
+            (b.minY < 280 ? front : back) += 1;
+        }
+        EXPECT_EQ(c.frontPieces, front);
+        EXPECT_EQ(2, back);
+    }
 }
 
 // The levellers of a unit whose middle column has no plinth stand at the column's edges, none under it.

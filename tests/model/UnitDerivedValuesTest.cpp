@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <utility>
+#include <vector>
 
 #include "UnitFixture.h"
 #include "model/unit/BackModel.h"
@@ -387,6 +389,58 @@ TEST_F(UnitDerivedValuesTest, TheCarcassGivesWayToTheScribesDoublePanelsAndFaceF
         EXPECT_EQ(c.insets.top + c.insets.bottom, height) << c.label;
         EXPECT_EQ(c.insets.left + c.insets.right, width) << c.label;
         EXPECT_EQ(c.insets.front + c.insets.back, depth) << c.label;
+    }
+}
+
+// The material pages and the "used parts" filter ask which scribe parts a unit has: a side scribe at
+// position 3 is the double panel alone, so the scribe kind is not used.
+TEST_F(UnitDerivedValuesTest, TheScribeKindsFollowTheirSwitches)
+{
+    const int16_t kinds[] = {9, 10, 34, 35, 36, 48, 49, 50, 51, 52, 53};
+    struct Case {
+        const char* label;
+        void (*setUp)(FillingsRecord&);
+        std::vector<int16_t> used;
+    };
+    const Case cases[] = {
+        {"nothing", [](FillingsRecord&) {}, {}},
+        {"left scribe 1", [](FillingsRecord& f) { f.SetPosLeft(1); }, {9}},
+        {"left scribe 2", [](FillingsRecord& f) { f.SetPosLeft(2); }, {9}},
+        {"left position 3", [](FillingsRecord& f) { f.SetPosLeft(3); }, {}},
+        {"right scribe 1", [](FillingsRecord& f) { f.SetPosRight(1); }, {34}},
+        {"right scribe 2", [](FillingsRecord& f) { f.SetPosRight(2); }, {34}},
+        {"right position 3", [](FillingsRecord& f) { f.SetPosRight(3); }, {}},
+        {"top scribe", [](FillingsRecord& f) { f.SetPosition(2); }, {35}},
+        {"double panels",
+         [](FillingsRecord& f) {
+             f.SetDoppelseiteLinks(1);
+             f.SetDoppelseiteRechts(1);
+         },
+         {10, 36}},
+        {"cornice boards",
+         [](FillingsRecord& f) {
+             f.SetHasLeftKranz(1);
+             f.SetHasRightKranz(1);
+             f.SetHasBackKranz(1);
+         },
+         {48, 49, 50}},
+        {"scribe strips", [](FillingsRecord& f) { f.SetBlendenLeisteL(1); f.SetBlendenLeisteR(1); f.SetBlendenLeisteT(1); },
+         {51, 52, 53}},
+        {"cornice strips",
+         [](FillingsRecord& f) {
+             f.SetKranzBlendenLeisteL(1);
+             f.SetKranzBlendenLeisteR(1);
+             f.SetKranzBlendenLeisteH(1);
+         },
+         {51, 52, 53}},
+    };
+    for (const Case& c : cases) {
+        CabinetUnit unit;
+        c.setUp(*unit.GetFillingsModel()->GetRecord());
+        for (const int16_t kind : kinds) {
+            const bool used = std::find(c.used.begin(), c.used.end(), kind) != c.used.end();
+            EXPECT_EQ(used, unit.HasPartOfKind(kind)) << c.label << ", kind " << kind;
+        }
     }
 }
 

@@ -92,6 +92,37 @@ TEST_F(UnitRegenerationTest, TheHoleRowGridStepsFromTheTopOfTheInnerHeight)
     EXPECT_EQ(64, unit.GetGridStartOffset());
 }
 
+// A centred grid of 32 lays its rows about the middle of the inner height (720): the first hole the first
+// step of 32 from the middle below the entered start, the last the same above the entered end; without
+// the 32 grid the entered offsets stay.
+TEST_F(UnitRegenerationTest, ACentredGridStepsFromTheMiddleOfTheInnerHeight)
+{
+    const struct {
+        double start, end;
+        bool grid32;
+        double firstHole, lastHole;
+    } cases[] = {
+        {100, 100, true, 104, 104},
+        {150, 60, true, 168, 72},
+        {100, 100, false, 100, 100},
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit;
+        unit.SetHeight(720);
+        unit.SetGridSpacing(32);
+        unit.SetHasCentredHoleRow(true);
+        unit.SetHasHoleRow32(c.grid32);
+        unit.SetEnteredGridStartOffset(c.start);
+        unit.SetEnteredGridEndOffset(c.end);
+        for (auto set : {&CabinetUnit::SetCornerKindBottomLeft, &CabinetUnit::SetCornerKindTopLeft,
+                         &CabinetUnit::SetCornerKindBottomRight, &CabinetUnit::SetCornerKindTopRight})
+            (unit.*set)('S');
+        unit.ComputeHoleRowGrid();
+        EXPECT_EQ(c.firstHole, unit.GetGridStartOffset()) << c.start << " " << c.end << " " << c.grid32;
+        EXPECT_EQ(c.lastHole, unit.GetGridEndOffset()) << c.start << " " << c.end << " " << c.grid32;
+    }
+}
+
 TEST_F(UnitRegenerationTest, ObliqueFrontCornersMoveAlongTheFrontByTheSideThickness)
 {
     Extended2DPoly outline;

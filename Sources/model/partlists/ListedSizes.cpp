@@ -30,7 +30,7 @@ void TurnForKind(CuttingListInfo& r, int32_t k)
         if (k == 11)
             r.SwapLengthAndThickness();
     } else if (layout == 2) {
-        if (IsOneOf(k, {0, 5, 10, 17, 18, 31, 36, 37, 38}))
+        if (IsOneOf(k, {0, 5, 10, 17, 18, 31, 36, 37, 38, 40}))
             r.SwapLengthAndThickness();
         if (IsOneOf(k, {9, 15, 34, 35})) {
             if (runType01)
