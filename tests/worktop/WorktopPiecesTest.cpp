@@ -101,6 +101,15 @@ TEST_F(WorktopPiecesTest, ACutAcrossARectangleMakesTwoPiecesAndTwoSolids)
         EXPECT_NEAR(1500, cuts[0].start.x, 1e-9) << c.what;
         EXPECT_FALSE(pieces.IsCutOnOneOutlineSegment()) << c.what;
     }
+    // A cut drawn along an edge lies on one of the outline's segments.
+    for (const auto& [a, b] : {std::pair{WorldPt(500, 0), WorldPt(1000, 0)}, std::pair{WorldPt(0, 100), WorldPt(0, 500)},
+                               std::pair{WorldPt(2500, 600), WorldPt(200, 600)}}) {
+        WorktopPieces pieces(worktop, &edges, false);
+        VWPolyLineList out;
+        WorktopSawCuts cuts{Cut(a, b)};
+        pieces.SplitByCuts(out, cuts);
+        EXPECT_TRUE(pieces.IsCutOnOneOutlineSegment()) << a.x << " " << a.y;
+    }
 
     // The prisms split the board into the two pieces' solids; the board and the prisms go.
     WorktopPieces pieces(worktop, &edges, false);
