@@ -199,6 +199,41 @@ TEST_F(LWWorktopEditToolTest, StatusAndCursorFollowTheModeAndTheAccessoryUnderTh
     tools().End();
 }
 
+// An accessory moved by its shift is sought where the regeneration draws it: its box moved by the shift
+// along both axes, not at its pivot.
+TEST_F(LWWorktopEditToolTest, TheAccessoryUnderTheCursorIsSoughtWhereItsShiftMovesIt)
+{
+    UseWorktopBehindOrigin();
+    Symbols("SINK", 400, 400, 200);
+    WorktopAccessoryEntry shifted = Stored("", 1000);
+    shifted.shiftX = 300;
+    shifted.shiftY = 150;
+    LWWorktopAccessoryList(fWorktop).Append(shifted);
+    host().application().programVariables[LWWorktopEditTool::kHighlightSetting] = 1;
+    ASSERT_TRUE(tools().Start("Points"));
+    WorktopEditToolData data;
+    LWWorktopEditTool tool(&data);
+    tool.Activate(false);
+    tool.EnterMode(WorktopEditToolData::kDelete);
+    // The box 400 x 400 around (1300, -150).
+    const struct {
+        double x, y;
+        int32_t cursor;
+    } cases[] = {
+        {1300, -150, LWWorktopEditTool::kCursorOverAccessory}, {1480, -20, LWWorktopEditTool::kCursorOverAccessory},
+        {1120, -330, LWWorktopEditTool::kCursorOverAccessory}, {1000, -300, LWWorktopEditTool::kCursorPick},
+        {1300, -450, LWWorktopEditTool::kCursorPick},          {800, -150, LWWorktopEditTool::kCursorPick},
+        {1550, -150, LWWorktopEditTool::kCursorPick},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tools().Move(WorldPt3(c.x, c.y, 0)));
+        EXPECT_EQ(c.cursor, tool.GetCursor()) << c.x << " " << c.y;
+    }
+    host().application().programVariables[LWWorktopEditTool::kHighlightSetting] = 0;
+    tool.Deactivate(false);
+    tools().End();
+}
+
 TEST_F(LWWorktopEditToolTest, TheReferenceClickMakesAMarkerThatRemovingTheClickDeletes)
 {
     Symbols("504032", 500, 500, 160);
