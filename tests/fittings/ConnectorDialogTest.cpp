@@ -600,3 +600,18 @@ TEST_F(ConnectorDialogTest, AFrontDividerMeetsTheThinnerBoardBesideItAndItsSetBa
     // The connectors are laid out along the shelf: positions that hold only from a length on need it.
     EXPECT_DOUBLE_EQ(560, seen.length) << "the shelf's depth, the unit having no back";
 }
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
+namespace {
+TEST_F(ConnectorDialogTest, ProbeLook)
+{
+    Joint joint(fUnit, 'x');
+    driver().expect("VerbinderDialog", [&](ui::Session& s) {
+        printf("OVERLAPS %s\n", ItemOverlaps(*s.window()).c_str());
+        printf("RECT %d %d %d %d\n", s.window()->rect.left, s.window()->rect.top, s.window()->rect.right, s.window()->rect.bottom);
+        printf("%s\n", ItemLayout(*s.window()).c_str());
+        s.cancel();
+    });
+    joint.dialog->Run();
+}
+}  // namespace
