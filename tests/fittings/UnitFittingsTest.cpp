@@ -608,9 +608,9 @@ TEST_F(UnitFittingsTest, TheChainRunsTheStepsOfTheStoredVersion)
 }
 
 // Units stored before version 214 give each dowel the values of the socket beside it on its component
-// (SO-8 of the sockets' catalogue: 10 and 10); from 214 on the dowel keeps its own. The top's dowel and
-// its socket of an article the catalogue lacks stand first, so the refresh from the catalogue that ends
-// every reading pairs the carcass's socket with the top's dowel and leaves the carcass's dowel alone.
+// (SO-8 of the sockets' catalogue: 10 and 10); the refresh from the catalogue that ends every reading
+// pairs them the same way at any version. The top's dowel and its socket of an article the catalogue
+// lacks stand first: neither pairing lends the carcass's socket to the top's dowel.
 TEST_F(UnitFittingsTest, DowelsBefore214TakeTheirSocketsValues)
 {
     const struct {

@@ -62,6 +62,23 @@ protected:
         return entries;
     }
     void UseWorktopBehindOrigin() { SelectNewWorktop(kBehindOrigin); }
+    // The tool started on the sink 800 x 500 x 200: its first click opens the dialog, which chooses the sink
+    // centred on its insertion point.
+    void StartChoosingTheSink()
+    {
+        Symbols("SINK", 800, 500, 200);
+        AccessoryDialogServices::ChooseCountertopSymbol().Register([](bool, SymbolInfo& info) {
+            info.SetSymbolName("SINK");
+            return true;
+        });
+        ASSERT_TRUE(tools().Start("Worktop Accessories"));
+        driver().expect("Select accessory...", [](ui::Session& s) {
+            s.click(ZubehoerAuswahlDialog::kChoose);
+            s.check(ZubehoerAuswahlDialog::kOrigin, 0);
+            s.click(ZubehoerAlignmentView::kBase + 1 + 4);
+            s.ok();
+        });
+    }
     // An accessory 400 x 400 around (x, -300), as the tool stores one.
     WorktopAccessoryEntry Stored(const char* name, double x)
     {
@@ -264,19 +281,8 @@ TEST_F(LWWorktopEditToolTest, TheReferenceClickMakesAMarkerThatRemovingTheClickD
 
 TEST_F(LWWorktopEditToolTest, TheFirstClickWithoutAnAccessoryOpensTheDialogAndTheNextTwoInsertIt)
 {
-    Symbols("SINK", 800, 500, 200);
-    AccessoryDialogServices::ChooseCountertopSymbol().Register([](bool, SymbolInfo& info) {
-        info.SetSymbolName("SINK");
-        return true;
-    });
-    ASSERT_TRUE(tools().Start("Worktop Accessories"));
+    StartChoosingTheSink();
     EXPECT_EQ("Insert accessory", tools().HelpText().bytes());
-    driver().expect("Select accessory...", [](ui::Session& s) {
-        s.click(ZubehoerAuswahlDialog::kChoose);
-        s.check(ZubehoerAuswahlDialog::kOrigin, 0);
-        s.click(ZubehoerAlignmentView::kBase + 1 + 4);
-        s.ok();
-    });
     ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
     EXPECT_TRUE(tools().Points().empty()) << "the click that opened the dialog is dropped";
     EXPECT_TRUE(Accessories().empty());
@@ -308,18 +314,7 @@ TEST_F(LWWorktopEditToolTest, TheFirstClickWithoutAnAccessoryOpensTheDialogAndTh
 // no other line, around the cursor by its width, length and height.
 TEST_F(LWWorktopEditToolTest, TheChosenAccessoryFollowsTheCursorAsTheTwelveEdgesOfItsBox)
 {
-    Symbols("SINK", 800, 500, 200);
-    AccessoryDialogServices::ChooseCountertopSymbol().Register([](bool, SymbolInfo& info) {
-        info.SetSymbolName("SINK");
-        return true;
-    });
-    ASSERT_TRUE(tools().Start("Worktop Accessories"));
-    driver().expect("Select accessory...", [](ui::Session& s) {
-        s.click(ZubehoerAuswahlDialog::kChoose);
-        s.check(ZubehoerAuswahlDialog::kOrigin, 0);
-        s.click(ZubehoerAlignmentView::kBase + 1 + 4);
-        s.ok();
-    });
+    StartChoosingTheSink();
     ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
     ASSERT_TRUE(tools().Move(WorldPt3(1000, 300, 0)));
     using Edge = std::pair<std::vector<double>, std::vector<double>>;
