@@ -7,7 +7,10 @@
 #include "core/text/StringIds.h"
 #include "database/catalogue/FrontSymbolInfo.h"
 #include "database/catalogue/CatalogueRowData.h"
+#include "database/catalogue/RunnerCombinedText.h"
 #include "database/tables/Bodenprofile.h"
+#include "database/tables/Bolzen.h"
+#include "database/tables/Mittelscharniere.h"
 #include "database/tables/MaterialChanges.h"
 #include "database/tables/Rueckwaende.h"
 
@@ -411,6 +414,71 @@ TEST_F(CatalogueTablesTest, ARunnerRecordTakesEachValueFromItsOwnColumn)
     EXPECT_EQ("NB-SLT", runner.GetOrderNumber().bytes());
     EXPECT_EQ("Test runner", runner.GetT16().bytes());
     EXPECT_EQ("Clipped", runner.GetT17().bytes());
+}
+
+// A folding hinge's record takes its description, the drilling patterns of its two leaves, its supplier
+// and order number; an article the catalogue lacks, or no record, fills nothing.
+TEST_F(CatalogueTablesTest, AFoldingHingeFillsItsLeavesPatternsAndPrice)
+{
+    FittingRecord hinge;
+    ASSERT_TRUE(Mittelscharniere().FillFittingRecord("FH-26", "HS-FH26", "Holm & Sohn", &hinge));
+    EXPECT_EQ("Folding hinge 26", hinge.GetDescription().bytes());
+    EXPECT_EQ("Cup 26 at 20", hinge.GetT1().bytes());
+    EXPECT_EQ("Plate 2x5", hinge.GetT2().bytes());
+    EXPECT_EQ("Holm & Sohn", hinge.GetSupplier().bytes());
+    EXPECT_EQ("HS-FH26", hinge.GetOrderNumber().bytes());
+    FittingRecord none;
+    none.SetDescription("kept");
+    EXPECT_FALSE(Mittelscharniere().FillFittingRecord("FH-none", "", "", &none));
+    EXPECT_EQ("kept", none.GetDescription().bytes());
+    EXPECT_FALSE(Mittelscharniere().FillFittingRecord("FH-26", "HS-FH26", "Holm & Sohn", nullptr));
+}
+
+// A runner's combined text: the runner's description, the accessory text and the drawer side's
+// description, each left out when it is empty or the catalogue lacks the article.
+TEST_F(CatalogueTablesTest, ARunnersCombinedTextJoinsItsArticlesDescriptions)
+{
+    const struct {
+        const char* runner;
+        const char* accessory;
+        const char* side;
+        const char* text;
+    } cases[] = {
+        {"SL-450", "with brake", "DP-90", "Concealed runner 450 with brake Drawer side 90"},
+        {"SL-500", "", "DP-140", "Side runner pair 500 Drawer side 140"},
+        {"SL-none", "with brake", "DP-90", "with brake Drawer side 90"},
+        {"", "", "DP-none", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, BuildRunnerCombinedText(c.runner, c.accessory, c.side).bytes()) << c.runner;
+}
+
+// The dowels of a connector for a joint: thickness modes 1 and 4 take a double-headed dowel of the board's
+// whole thickness or a single one up to half of it; the other modes a single dowel of that thickness or
+// any; kAnyThickness adds no condition.
+TEST_F(CatalogueTablesTest, ADowelsThicknessConditionFollowsItsMode)
+{
+    const std::string both = "((double_headed = 1 AND board_thickness = ?) OR (double_headed = 0 AND board_thickness <= ?))";
+    const std::string single = "double_headed = 0 AND (board_thickness = 0 OR board_thickness = ?)";
+    const struct {
+        int32_t mode;
+        const char* clause;
+        std::vector<int> values;
+    } cases[] = {
+        {0, "single", {16}}, {1, "both", {19, 9}}, {2, "single", {19}}, {3, "single", {19}}, {4, "both", {19, 9}},
+        {BolzenFilter::kAnyThickness, "none", {}},
+    };
+    for (const auto& c : cases) {
+        BolzenFilter filter("CO-15", 16, 19, "", c.mode, 0, 0, 'B');
+        const SQLStatement s = filter.BuildQuery();
+        const std::string sql = s.sql.bytes();
+        EXPECT_EQ(std::string(c.clause) == "both", sql.find(both) != std::string::npos) << c.mode << ": " << sql;
+        EXPECT_EQ(std::string(c.clause) == "single", sql.find(single) != std::string::npos) << c.mode << ": " << sql;
+        std::vector<int> values;
+        for (size_t i = 2; i < s.params.size(); ++i)
+            values.push_back(int(s.params[i].integer));
+        EXPECT_EQ(c.values, values) << c.mode;
+    }
 }
 
 TEST_F(CatalogueTablesTest, PriceRowsAreRetriedWithTheSupplierNumber)

@@ -94,6 +94,11 @@ TEST_F(NativeListViewTest, WithoutAControlNothingIsCountedOrAnswered)
     EXPECT_EQ(view.GetFirstSelectedRow(), -1);
     EXPECT_EQ(view.FindRow("a"), -1);
     EXPECT_EQ(view.GetText(0, 0, 255), "");
+    // A click reaches no row, and the answer to the host is cleared.
+    NMITEMACTIVATE click{};
+    LRESULT result = 7;
+    EXPECT_EQ(view.HitTestRow(reinterpret_cast<NMHDR*>(&click), &result), -1);
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(NativeListViewTest, ColumnsRowsAndTextsOfAppendedRows)

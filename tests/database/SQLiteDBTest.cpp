@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "DatabaseFixture.h"
+#include "core/files/ResourcePathFile.h"
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteCursor.h"
 #include "database/tables/SQLiteTable.h"
@@ -24,6 +25,33 @@ TEST_F(SQLiteDBTest, FirstUseOpensTheEditionsFileInTheDataFolderAndCreatesTheImp
     EXPECT_EQ(0u, CriticalAlerts());
     DestroyAllSingletons();
     EXPECT_EQ(nullptr, SQLiteDB::Existing());
+}
+
+// A first use before the folders are checked: the check opens the catalogue as it ends, and that one
+// connection is the one the first use answers, opened and its tables imported once.
+TEST_F(SQLiteDBTest, AFirstUseBeforeTheFolderCheckOpensTheCatalogueOnce)
+{
+    DestroyAllSingletons();
+    ResetProgramFolders();
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Language.txt", "Code:EN\r\n");
+    std::filesystem::create_directories(userDir() / "lw" / "Data");
+    WriteFileBytes(userDir() / "lw" / "LWResourcePath.txt",
+                   "ResourcePath:%APPDATA%/lw/LW Resources\r\nDataPath:%APPDATA%/lw/Data\r\n");
+    static int opens = 0;
+    static SQLiteDB* opened = nullptr;
+    opens = 0;
+    opened = nullptr;
+    SetCatalogueDatabaseOpener([] {
+        ++opens;
+        opened = SQLiteDB::Instance();
+    });
+    SQLiteDB* first = SQLiteDB::Instance();
+    SetCatalogueDatabaseOpener(nullptr);
+    EXPECT_TRUE(IsProgramFoldersReady());
+    EXPECT_EQ(1, opens);
+    EXPECT_EQ(opened, first);
+    EXPECT_EQ(first, SQLiteDB::Instance());
+    EXPECT_TRUE(std::filesystem::exists(userDir() / "lw" / "LW Resources" / SQLiteDB::GetDatabaseFileName().bytes()));
 }
 
 TEST_F(SQLiteDBTest, ExecFailureShowsTheAlertAndLogsToSqlLogAndRunLog)

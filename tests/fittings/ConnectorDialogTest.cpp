@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "core/files/FileOperations.h"
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
@@ -399,6 +401,105 @@ TEST_F(ConnectorDialogTest, TheDowelPageShowsTheJointsRecessesWithTheChosenPin)
         s.cancel();
     });
     EXPECT_FALSE(joint.dialog->Run());
+}
+
+// The dialog as it opens, with both pages and with the connector page alone: the lists side by side
+// sharing their bottom edge, the detail group under them from the connector list to the last list, the
+// detail values in one row under their labels, and no item over another.
+TEST_F(ConnectorDialogTest, TheDialogsLookWithBothPagesAndWithTheConnectorPageAlone)
+{
+    const struct {
+        bool withDowels;
+        const char* look;
+    } cases[] = {
+        {true, R"look(
+1 button 2954,799,3024,821 "OK"
+2 button 3030,799,3100,821 "Cancel"
+100 tab 8,8,3100,791 entries 2 "Connector"
+  101 group 4,24,3088,375 "Connector"
+    3 combo 4,24,164,44 entries 4 "All Suppliers"
+    12 static 4,45,92,61 "Search for:"
+    11 edit 4,62,164,82
+    4 listview 166,24,1318,262 rows 5
+    13 listview 1320,24,1904,262 disabled
+    31 listview 1906,24,2490,262 disabled
+    32 listview 2492,24,3076,262 disabled
+    299 group 166,263,3076,347 "Connector"
+      345 static 8,18,168,34 "Supplier:"
+      346 static 170,18,330,34 "Article no.:"
+      8 static 332,18,612,34 "Description:"
+      28 static 8,42,168,58
+      24 static 1350,52,1350,68
+      29 static 170,42,330,58
+      30 static 332,42,612,58
+      14 static 614,18,710,34 "Quantity:"
+      15 edit 614,38,710,58 "2" disabled
+      7 static 712,21,912,37 "Connector Distances:"
+      21 edit 712,38,912,58 "50 -50" disabled
+      16 static 914,21,1130,37 "Recess shelf to side front:"
+      17 static 1132,21,1348,37 "Recess shelf to side back:"
+      18 static 914,42,1034,58
+      19 static 1132,42,1252,58
+      27 button 1350,23,1420,45 "Remove" disabled
+  102 group 4,24,1153,779 "Dowel" hidden
+    201 combo 4,24,164,44 entries 4 "All Suppliers"
+    203 static 166,24,390,40 "Search for:"
+    204 edit 901,24,1141,44
+    202 listview 4,45,652,751 rows 3
+    230 group 655,45,1141,264 "Dowel"
+      223 static 8,18,80,34 "Supplier:"
+      224 static 8,35,104,51 "Article no.:"
+      225 static 8,52,104,68 "Description:"
+      226 static 226,18,450,34
+      231 static 470,18,470,34
+      227 static 226,35,450,51
+      228 static 226,52,450,68
+      206 static 8,69,80,85 "Quantity:"
+      205 edit 226,69,322,89 "3" disabled
+      214 static 8,90,168,106 "Connector Distances:"
+      215 edit 226,90,426,110 "20 0 -20" disabled
+      236 static 8,111,128,127 "Drilling Depth:"
+      216 edit 226,111,322,131 "0" disabled
+      237 static 8,132,192,148 "Drilling Depth Frontal:"
+      217 edit 226,132,322,152 "0" disabled
+      232 static 8,153,224,169 "Recess shelf to side front:"
+      234 static 226,153,410,169
+      233 static 8,170,216,186 "Recess shelf to side back:"
+      235 static 226,170,410,186
+      221 button 256,189,326,211 "Remove" disabled
+)look"},
+        {false, R"look(
+1 button 1762,586,1832,608 "OK"
+2 button 1838,586,1908,608 "Cancel"
+3 combo 8,8,168,28 entries 4 "All Suppliers"
+12 static 8,29,96,45 "Search for:"
+11 edit 8,46,168,66
+4 listview 170,8,1322,496 rows 5
+13 listview 1324,8,1908,496 disabled
+299 group 170,497,1908,578 "Connector"
+  345 static 8,18,168,34 "Supplier:"
+  346 static 170,18,330,34 "Article no.:"
+  8 static 332,18,652,34 "Description:"
+  28 static 8,39,168,55
+  24 static 954,52,954,68
+  29 static 170,39,330,55
+  30 static 332,39,652,55
+  14 static 654,18,750,34 "Quantity:"
+  15 edit 654,35,750,55 "2" disabled
+  20 static 752,18,952,34 "Connector Distances:"
+  21 edit 752,35,952,55 "50 -50" disabled
+  27 button 954,20,1024,42 "Remove" disabled
+)look"},
+    };
+    for (const auto& c : cases) {
+        Joint joint(fUnit, 'x', c.withDowels);
+        driver().expect("VerbinderDialog", [&](ui::Session& s) {
+            EXPECT_EQ("", ItemOverlaps(*s.window())) << c.withDowels;
+            EXPECT_EQ(c.look, "\n" + ItemLayout(*s.window())) << c.withDowels;
+            s.cancel();
+        });
+        joint.dialog->Run();
+    }
 }
 
 TEST_F(ConnectorDialogTest, SinglePageDialogHasNoTabsSocketsOrCaps)

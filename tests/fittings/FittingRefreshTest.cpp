@@ -49,6 +49,44 @@ TEST_F(FittingRefreshTest, AConnectorTakesItsCatalogueValuesAgain)
     EXPECT_EQ("CO-none", Article(0, "CO-none").GetCatalogueOrderNumber().bytes());
 }
 
+// A connector dowel takes its socket values from the socket of its own joint: the same component, id and
+// side, not another component's socket that happens to share the id and side (a top's dowel beside the
+// carcass's socket).
+TEST_F(FittingRefreshTest, ADowelAndItsSocketPairOnlyWithinTheirOwnJoint)
+{
+    constexpr uint32_t kBOXX = MakeTag('B', 'O', 'X', 'X');
+    constexpr uint32_t kDECK = MakeTag('D', 'E', 'C', 'K');
+    const auto record = [](const char* article, uint32_t code, int16_t kind, const char* order) {
+        FittingRecord r;
+        r.SetFromCatalogue(article, code, -1, 'l', kind, order, "Nordbeschlag");
+        return r;
+    };
+    FittingList list;
+    list.Add(record("DO-S8", kBOXX, 6, "NB-DO8"));
+    list.Add(record("SO-8D", kBOXX, 8, "NB-SO8D"));
+    list.Add(record("DO-S8", kDECK, 6, "NB-DO8"));
+    list.Add(record("SO-8", kDECK, 8, "NB-SO8"));
+    // The top's dowel: its own socket SO-8 is 10 deep, the carcass's SO-8D 12.
+    FittingRecord topDowel = record("DO-S8", kDECK, 6, "NB-DO8");
+    list.RefreshConnectorFitting(topDowel);
+    EXPECT_EQ(10, topDowel.GetD15());
+    EXPECT_EQ(10, topDowel.GetD25());
+    FittingRecord carcassDowel = record("DO-S8", kBOXX, 6, "NB-DO8");
+    list.RefreshConnectorFitting(carcassDowel);
+    EXPECT_EQ(12, carcassDowel.GetD15());
+    // The top's socket gives its values to the top's dowel only.
+    FittingRecord topSocket = record("SO-8", kDECK, 8, "NB-SO8");
+    list.RefreshConnectorFitting(topSocket);
+    EXPECT_EQ(10, list.Find(kDECK, -1, 'l', 6)->GetD15());
+    EXPECT_NE(10, list.Find(kBOXX, -1, 'l', 6)->GetD15()) << "the carcass's dowel keeps what it had";
+    // A dowel whose joint has no socket keeps the value its own catalogue row gives.
+    FittingList alone;
+    alone.Add(record("SO-8D", kBOXX, 8, "NB-SO8D"));
+    FittingRecord lone = record("DO-S8", kDECK, 6, "NB-DO8");
+    alone.RefreshConnectorFitting(lone);
+    EXPECT_EQ(24, lone.GetD15()) << "not the carcass socket's 12";
+}
+
 TEST_F(FittingRefreshTest, ARunnerRefreshesItsFrontFixture)
 {
     FittingList list;

@@ -635,3 +635,17 @@ TEST(HingeOpeningAngle, TheRemoverTakesTheCornerTheHingeDialogOfferedTheHingesFo
         EXPECT_NEAR(c.angle, BaenderRemover::GetOpeningAngle(c.side, &node, &unit), 1e-6);
     }
 }
+// Opened on a door without a hinge, the empty detail pane still shows the door's count and its positions.
+TEST_F(HingeDialogTest, WithoutAHingeThePaneShowsTheDoorsCountAndPositions)
+{
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(16);
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", s.text(BaenderDetailView::kDescriptionItem).bytes());
+        EXPECT_EQ("2", s.text(BaenderDetailView::kCountItem).bytes());
+        EXPECT_EQ("100 -100", s.text(BaenderDetailView::kPositionsItem).bytes());
+        EXPECT_TRUE(s.visible(BaenderDetailView::kGridCheck));
+        s.cancel();
+    });
+    dialog.Run();
+}

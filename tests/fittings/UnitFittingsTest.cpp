@@ -608,15 +608,15 @@ TEST_F(UnitFittingsTest, TheChainRunsTheStepsOfTheStoredVersion)
 }
 
 // Units stored before version 214 give each dowel the values of the socket beside it on its component
-// (SO-8 of the sockets' catalogue: 10 and 10); from 214 on the dowel keeps its own. The top's dowel and
-// its socket of an article the catalogue lacks stand first, so the refresh from the catalogue that ends
-// every reading pairs the carcass's socket with the top's dowel and leaves the carcass's dowel alone.
+// (SO-8 of the sockets' catalogue: 10 and 10); the refresh from the catalogue that ends every reading
+// pairs them the same way at any version. The top's dowel and its socket of an article the catalogue
+// lacks stand first: neither pairing lends the carcass's socket to the top's dowel.
 TEST_F(UnitFittingsTest, DowelsBefore214TakeTheirSocketsValues)
 {
     const struct {
         int16_t version;
         double d15, d25;
-    } cases[] = {{200, 10, 10}, {213, 10, 10}, {214, -1, -2}, {225, -1, -2}};
+    } cases[] = {{200, 10, 10}, {213, 10, 10}, {214, 10, 10}, {225, 10, 10}};
     for (const auto& c : cases) {
         List().Clear();
         FittingRecord dowel = Record(kBOXX, -1, 'l', 6, 2, "DO-XX");
@@ -629,10 +629,17 @@ TEST_F(UnitFittingsTest, DowelsBefore214TakeTheirSocketsValues)
         List().Add(Record(kBOXX, -1, 'l', 8, 2, "SO-8"));
         List().Add(dowel);
         Fittings().Upgrade(c.version, *unit, nullptr);
+        // Before 214 the upgrade copies them; the refresh that ends every reading takes them again from
+        // the joint's own socket. The top's socket is not in the catalogue: the top's dowel keeps its values,
+        // and neither takes the other component's socket.
         const FittingRecord* d = List().FindOfKind(kBOXX, -1, 'l', 6);
         ASSERT_TRUE(d) << c.version;
         EXPECT_EQ(c.d15, d->GetD15()) << "version " << c.version;
         EXPECT_EQ(c.d25, d->GetD25()) << "version " << c.version;
+        const FittingRecord* top = List().FindOfKind(kTOPP, -1, 'l', 6);
+        ASSERT_TRUE(top) << c.version;
+        EXPECT_EQ(-1, top->GetD15()) << "version " << c.version;
+        EXPECT_EQ(-2, top->GetD25()) << "version " << c.version;
     }
 }
 

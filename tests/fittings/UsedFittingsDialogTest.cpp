@@ -302,8 +302,11 @@ TEST_F(UsedFittingsDialogTest, ARightLeafsFittingShowsTheDoorsSegmentAndIsDelete
         EXPECT_EQ((std::vector<std::string>{"NB-HI110|Door|2|4", "NB-HI110|Door|2|4", "NB-MPK|Door|2|987654320"}),
                   Rows(s));
         s.select(Dialog::kList, 0);
+        EXPECT_TRUE(s.enabled(Dialog::kDeleteFitting));
         s.click(Dialog::kDeleteFitting);
         EXPECT_EQ((std::vector<std::string>{"NB-HI110|Door|2|4", "NB-MPK|Door|2|987654320"}), Rows(s));
+        EXPECT_FALSE(s.enabled(Dialog::kDeleteFitting)) << "the deleted row's selection goes with it";
+        EXPECT_TRUE(s.enabled(Dialog::kDeleteAll));
         s.ok();
     }));
     EXPECT_EQ(nullptr, Fittings().Find(kDOOR, RightLeafIdOffset + 4, FittingList::kAnySide, 2)) << "the right leaf's";
@@ -358,6 +361,7 @@ TEST_F(UsedFittingsDialogTest, ALevellersClipRowClearsTheClipAndItsPlateRowTakes
         s.select(Dialog::kList, 1);
         s.click(Dialog::kDeleteFitting);
         EXPECT_TRUE(Rows(s).empty());
+        EXPECT_FALSE(s.enabled(Dialog::kDeleteAll)) << "nothing left to delete";
         s.ok();
     }));
     EXPECT_EQ(0, Fittings().GetCount());

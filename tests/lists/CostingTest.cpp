@@ -9,6 +9,7 @@
 #include "cabinet/object/Kostenstelle.h"
 #include "core/settings/WorkshopPreferences.h"
 #include "database/tables/DataTracker.h"
+#include "host/document/WorksheetExport.h"
 #include "model/submodels/SheetFigures.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/objects/CADObject.h"
@@ -266,6 +267,47 @@ TEST_F(CostingTest, KeyFiguresCountEveryUnitOfAnEntry)
     for (int32_t row = 39; row <= 42; ++row)
         EXPECT_EQ(metricTable.GetCellText(row, 3).bytes(), "(from Total excl. VAT/Sales Tax)") << row;
     EXPECT_TRUE(metricTable.GetCellText(34, 3).IsEmpty());
+}
+
+// The key figures as the exported summary shows them: the unit count whole, lengths to four places and
+// areas to six, in metres or feet as the document's units are.
+TEST_F(CostingTest, TheExportedSummaryShowsEachKeyFigureInItsOwnFormat)
+{
+    TeileListe units;
+    units.Append(UnitEntry("A", 600, 720, 560, 1));
+    units.Append(UnitEntry("B", 400, 720, 580, 2));
+    const struct {
+        int16_t unitStyle;
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, "Metric",
+         {"No. Units,,3,,,,", "Front Length,,1.4000,,,,", "Front Height,,0.7200,,,,",
+          "Unit Depth,,0.0000,(units of different depths),,,", "Front Area,,1.008000,,,,", "Plan Area,,0.800000,,,,"}},
+        {2, "Imperial",
+         {"No. Units,,3,,,,", "Front Length,,4.5932,,,,", "Front Height,,2.3622,,,,",
+          "Unit Depth,,0.0000,(units of different depths),,,", "Front Area,,10.850022,,,,",
+          "Plan Area,,8.611128,,,,"}},
+    };
+    for (const auto& c : cases) {
+        host().units().units.style = c.unitStyle;
+        CostingTotals totals;
+        totals.Compute(units, MaterialInfoListen(), ZeitInfoListe());
+        ListTable table;
+        CostingSummarySheet().BuildSheet(table, totals, WorkshopPreferences(), c.name, "", true, true);
+        ASSERT_NE(Sheet(table), nullptr) << c.name;
+        const std::string dir = (userDir() / c.name).string();
+        std::vector<std::string> written, errors;
+        ASSERT_TRUE(hostdoc::ExportAllWorksheets(host().drawing(), dir, [](int16_t) { return std::string(); },
+                                                 written, errors));
+        std::string csv;
+        for (const std::string& file : written)
+            if (file.ends_with(".csv") && file.find(c.name) != std::string::npos)
+                csv = ReadFileBytes(file);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(csv.find("\r\n" + line + "\r\n"), std::string::npos) << c.name << ": " << line << "\n" << csv;
+    }
+    host().units().units.style = 0;
 }
 
 TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,23 @@ protected:
         return entries;
     }
     void UseWorktopBehindOrigin() { SelectNewWorktop(kBehindOrigin); }
+    // The tool started on the sink 800 x 500 x 200: its first click opens the dialog, which chooses the sink
+    // centred on its insertion point.
+    void StartChoosingTheSink()
+    {
+        Symbols("SINK", 800, 500, 200);
+        AccessoryDialogServices::ChooseCountertopSymbol().Register([](bool, SymbolInfo& info) {
+            info.SetSymbolName("SINK");
+            return true;
+        });
+        ASSERT_TRUE(tools().Start("Worktop Accessories"));
+        driver().expect("Select accessory...", [](ui::Session& s) {
+            s.click(ZubehoerAuswahlDialog::kChoose);
+            s.check(ZubehoerAuswahlDialog::kOrigin, 0);
+            s.click(ZubehoerAlignmentView::kBase + 1 + 4);
+            s.ok();
+        });
+    }
     // An accessory 400 x 400 around (x, -300), as the tool stores one.
     WorktopAccessoryEntry Stored(const char* name, double x)
     {
@@ -199,6 +219,41 @@ TEST_F(LWWorktopEditToolTest, StatusAndCursorFollowTheModeAndTheAccessoryUnderTh
     tools().End();
 }
 
+// An accessory moved by its shift is sought where the regeneration draws it: its box moved by the shift
+// along both axes, not at its pivot.
+TEST_F(LWWorktopEditToolTest, TheAccessoryUnderTheCursorIsSoughtWhereItsShiftMovesIt)
+{
+    UseWorktopBehindOrigin();
+    Symbols("SINK", 400, 400, 200);
+    WorktopAccessoryEntry shifted = Stored("", 1000);
+    shifted.shiftX = 300;
+    shifted.shiftY = 150;
+    LWWorktopAccessoryList(fWorktop).Append(shifted);
+    host().application().programVariables[LWWorktopEditTool::kHighlightSetting] = 1;
+    ASSERT_TRUE(tools().Start("Points"));
+    WorktopEditToolData data;
+    LWWorktopEditTool tool(&data);
+    tool.Activate(false);
+    tool.EnterMode(WorktopEditToolData::kDelete);
+    // The box 400 x 400 around (1300, -150).
+    const struct {
+        double x, y;
+        int32_t cursor;
+    } cases[] = {
+        {1300, -150, LWWorktopEditTool::kCursorOverAccessory}, {1480, -20, LWWorktopEditTool::kCursorOverAccessory},
+        {1120, -330, LWWorktopEditTool::kCursorOverAccessory}, {1000, -300, LWWorktopEditTool::kCursorPick},
+        {1300, -450, LWWorktopEditTool::kCursorPick},          {800, -150, LWWorktopEditTool::kCursorPick},
+        {1550, -150, LWWorktopEditTool::kCursorPick},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tools().Move(WorldPt3(c.x, c.y, 0)));
+        EXPECT_EQ(c.cursor, tool.GetCursor()) << c.x << " " << c.y;
+    }
+    host().application().programVariables[LWWorktopEditTool::kHighlightSetting] = 0;
+    tool.Deactivate(false);
+    tools().End();
+}
+
 TEST_F(LWWorktopEditToolTest, TheReferenceClickMakesAMarkerThatRemovingTheClickDeletes)
 {
     Symbols("504032", 500, 500, 160);
@@ -226,19 +281,8 @@ TEST_F(LWWorktopEditToolTest, TheReferenceClickMakesAMarkerThatRemovingTheClickD
 
 TEST_F(LWWorktopEditToolTest, TheFirstClickWithoutAnAccessoryOpensTheDialogAndTheNextTwoInsertIt)
 {
-    Symbols("SINK", 800, 500, 200);
-    AccessoryDialogServices::ChooseCountertopSymbol().Register([](bool, SymbolInfo& info) {
-        info.SetSymbolName("SINK");
-        return true;
-    });
-    ASSERT_TRUE(tools().Start("Worktop Accessories"));
+    StartChoosingTheSink();
     EXPECT_EQ("Insert accessory", tools().HelpText().bytes());
-    driver().expect("Select accessory...", [](ui::Session& s) {
-        s.click(ZubehoerAuswahlDialog::kChoose);
-        s.check(ZubehoerAuswahlDialog::kOrigin, 0);
-        s.click(ZubehoerAlignmentView::kBase + 1 + 4);
-        s.ok();
-    });
     ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
     EXPECT_TRUE(tools().Points().empty()) << "the click that opened the dialog is dropped";
     EXPECT_TRUE(Accessories().empty());
@@ -263,6 +307,40 @@ TEST_F(LWWorktopEditToolTest, TheFirstClickWithoutAnAccessoryOpensTheDialogAndTh
     ASSERT_TRUE(tools().Mode(1, 3));
     ASSERT_TRUE(tools().Click(WorldPt3(1350, 500, 0)));
     EXPECT_TRUE(Accessories().empty());
+    tools().End();
+}
+
+// Before its first placing click the chosen accessory follows the cursor as a box: its twelve edges, and
+// no other line, around the cursor by its width, length and height.
+TEST_F(LWWorktopEditToolTest, TheChosenAccessoryFollowsTheCursorAsTheTwelveEdgesOfItsBox)
+{
+    StartChoosingTheSink();
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(1000, 300, 0)));
+    using Edge = std::pair<std::vector<double>, std::vector<double>>;
+    const auto key = [](const WorldPt3& a, const WorldPt3& b) {
+        std::vector<double> p{std::round(a.x), std::round(a.y), std::round(a.z)}, q{std::round(b.x), std::round(b.y), std::round(b.z)};
+        return p < q ? Edge{p, q} : Edge{q, p};
+    };
+    std::set<Edge> drawn;
+    double top = -1e9;
+    for (const ui::ToolSession::Line& line : tools().LastDraw()) {
+        drawn.insert(key(line.from, line.to));
+        top = std::max({top, line.from.z, line.to.z});
+    }
+    // The box centred on the cursor: x 600 to 1400, y 50 to 550, 200 high below its top.
+    std::set<Edge> box;
+    const double xs[] = {600, 1400}, ys[] = {50, 550}, zs[] = {std::round(top) - 200, std::round(top)};
+    for (int i = 0; i < 8; ++i) {
+        const WorldPt3 a(xs[i & 1], ys[(i >> 1) & 1], zs[i >> 2]);
+        for (int bit : {1, 2, 4}) {
+            const int j = i ^ bit;
+            box.insert(key(a, WorldPt3(xs[j & 1], ys[(j >> 1) & 1], zs[j >> 2])));
+        }
+    }
+    ASSERT_EQ(12u, box.size());
+    EXPECT_EQ(12u, tools().LastDraw().size());
+    EXPECT_EQ(box, drawn);
     tools().End();
 }
 

@@ -143,6 +143,31 @@ TEST_F(WorktopJointConnectorsTest, ANewCutDropsTheCutItCrossesAndTheRestAreRenum
     EXPECT_EQ(2u, apart.size());
 }
 
+// A new cut beside an older one drops it while it comes closer than the older cut's connector is wide
+// and 10 more, or 50 when that cut has no connector.
+TEST_F(WorktopJointConnectorsTest, ANewCutBesideAnOlderOneDropsItWithinItsConnectorsClearance)
+{
+    const struct {
+        bool connector;
+        double gap;
+        bool dropped;
+    } cases[] = {
+        {true, 39.5, true}, {true, 40.5, false}, {true, 60, false},
+        {false, 49.5, true}, {false, 50.5, false},
+    };
+    for (const auto& c : cases) {
+        LWWorktopConnectorsList list(fWorktop);
+        list.RemoveAllConnectors();
+        if (c.connector)
+            list.AppendAllNumbered({Connector(0)}, -1);
+        WorktopSawCuts cuts{Placed(0, {1000, 0}, {1000, 600}), Placed(1, {1000 + c.gap, 0}, {1000 + c.gap, 600})};
+        WorktopPieces pieces(fWorktop, fEdges.get(), false);
+        EXPECT_EQ(c.dropped, pieces.RemoveDependentCuts(cuts)) << c.connector << " " << c.gap;
+        ASSERT_EQ(c.dropped ? 1u : 2u, cuts.size()) << c.connector << " " << c.gap;
+        EXPECT_NEAR(1000 + c.gap, cuts.back().start.x, 1e-9) << "the new cut stays";
+    }
+}
+
 TEST_F(WorktopJointConnectorsTest, CutsOffTheEditedOutlineGoWithTheirConnectorsOnly)
 {
     WorktopSawCuts cuts;

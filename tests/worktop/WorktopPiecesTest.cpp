@@ -101,6 +101,15 @@ TEST_F(WorktopPiecesTest, ACutAcrossARectangleMakesTwoPiecesAndTwoSolids)
         EXPECT_NEAR(1500, cuts[0].start.x, 1e-9) << c.what;
         EXPECT_FALSE(pieces.IsCutOnOneOutlineSegment()) << c.what;
     }
+    // A cut drawn along an edge lies on one of the outline's segments.
+    for (const auto& [a, b] : {std::pair{WorldPt(500, 0), WorldPt(1000, 0)}, std::pair{WorldPt(0, 100), WorldPt(0, 500)},
+                               std::pair{WorldPt(2500, 600), WorldPt(200, 600)}}) {
+        WorktopPieces pieces(worktop, &edges, false);
+        VWPolyLineList out;
+        WorktopSawCuts cuts{Cut(a, b)};
+        pieces.SplitByCuts(out, cuts);
+        EXPECT_TRUE(pieces.IsCutOnOneOutlineSegment()) << a.x << " " << a.y;
+    }
 
     // The prisms split the board into the two pieces' solids; the board and the prisms go.
     WorktopPieces pieces(worktop, &edges, false);
@@ -297,6 +306,42 @@ TEST_F(WorktopPiecesTest, AJointQuadTakesItsSidesAsWholeLines)
             EXPECT_NEAR(want[i].x, quad.GetVertexPoint(i).x, 1e-9) << c.what << " vertex " << i;
             EXPECT_NEAR(want[i].y, quad.GetVertexPoint(i).y, 1e-9) << c.what << " vertex " << i;
         }
+    }
+}
+
+// A plain piece is its own joint zone only when each of its four corners is right within 1e-7: a corner
+// out by more, wherever it stands in the vertex order, makes it no zone (it has no joint to take one).
+TEST(WorktopPieceZones, APlainPieceIsItsOwnZoneOnlyWithFourRightCorners)
+{
+    // Corners 1 and 3 are out by 0.9e-7 each, corner 0 by their sum.
+    const std::vector<WorldPt> skewed = {{5.4e-5, 600 - 9e-5}, {0, 0}, {1000, 0}, {1000, 600}};
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const struct {
+        const char* what;
+        std::vector<WorldPt> corners;
+        bool zone;
+    } cases[] = {
+        {"a rectangle", {{0, 600}, {0, 0}, {1000, 0}, {1000, 600}}, true},
+        {"turned by 30 degrees", {{-600 * s, 600 * c}, {0, 0}, {1000 * c, 1000 * s}, {1000 * c - 600 * s, 1000 * s + 600 * c}}, true},
+        {"corners within 1e-7", {{5.4e-5, 600}, {0, 0}, {1000, 0}, {1000, 600}}, true},
+        {"a trapezoid", {{100, 600}, {0, 0}, {1000, 0}, {1000, 600}}, false},
+    };
+    for (const auto& k : cases) {
+        VWPolyLineList pieces;
+        pieces.push_back(std::make_unique<VWPolyLine>(k.corners));
+        VWPolyLineList zones;
+        WorktopPieces::CollectJointZones(pieces, zones);
+        EXPECT_EQ(k.zone ? 1u : 0u, zones.size()) << k.what;
+    }
+    for (size_t first = 0; first < 4; ++first) {
+        std::vector<WorldPt> turned;
+        for (size_t i = 0; i < 4; ++i)
+            turned.push_back(skewed[(first + i) % 4]);
+        VWPolyLineList pieces;
+        pieces.push_back(std::make_unique<VWPolyLine>(turned));
+        VWPolyLineList zones;
+        WorktopPieces::CollectJointZones(pieces, zones);
+        EXPECT_TRUE(zones.empty()) << "the corner out by 1.8e-7 at index " << (4 - first) % 4;
     }
 }
 

@@ -183,12 +183,7 @@ SQLiteDB::~SQLiteDB()
         sInstance = nullptr;
 }
 
-SQLiteDB* SQLiteDB::Create()
-{
-    if (!IsProgramFoldersReady())
-        CheckProgramFoldersQuietly();
-    return new SQLiteDB(GetDataFilePath(GetDatabaseFileName()));
-}
+SQLiteDB* SQLiteDB::Create() { return new SQLiteDB(GetDataFilePath(GetDatabaseFileName())); }
 
 namespace {
 
@@ -259,9 +254,17 @@ void SQLiteDB::SetAttachedDatabase(AttachedDatabase hooks)
     gAttachedDatabase = hooks;
 }
 
+// The folder check opens the catalogue itself as it ends: a first use before it takes that connection.
+bool SQLiteDB::CheckFoldersFirst()
+{
+    if (!IsProgramFoldersReady())
+        CheckProgramFoldersQuietly();
+    return sInstance != nullptr;
+}
+
 SQLiteDB* SQLiteDB::Instance()
 {
-    if (sInstance)
+    if (sInstance || CheckFoldersFirst())
         return sInstance;
     sInstance = Create();
     SQLiteDB* db = sInstance;
@@ -279,7 +282,7 @@ SQLiteDB* SQLiteDB::Instance()
 
 SQLiteDB* SQLiteDB::CreateAndOpen()
 {
-    if (sInstance)
+    if (sInstance || CheckFoldersFirst())
         return sInstance;
     sInstance = Create();
     sInstance->Open();

@@ -200,6 +200,7 @@ public:
 private:
     explicit SQLiteDB(const TXString& path);
     static SQLiteDB* Create();
+    static bool CheckFoldersFirst();
     void Open();
     int StepToEnd(void* statement, const TXString& sql, bool report);
     int AttachName(const std::string& name, const TXString& file, const TXString& schema);

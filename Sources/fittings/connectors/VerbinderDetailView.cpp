@@ -50,15 +50,15 @@ void VerbinderDetailView::CreateItems(int32_t d, bool withLists)
     IHostLayoutDialogs& L = Layouts();
     L.CreateGroupBox(d, kGroup, GetDialogResourceString(verbinderstrings::kListKindNames, verbinderstrings::kConnector),
                      true);
-    if (withLists)
-        L.SetBelowItem(d, 32, kGroup, 1, -69);
-    else
-        L.SetBelowItem(d, 13, kGroup, 1, -3);
-    L.CreateStaticText(d, kSupplierLabel, GetDialogControlString(kCtlSupplierLabel), -1);
+    // Below the whole row of lists, under the connector list.
+    L.SetBelowItem(d, 4, kGroup, 0, 0);
+    // Each label as wide as the value below it, so that the columns of the row do not run into one another.
+    const int16_t descriptionWidth = withLists ? 35 : 40;
+    L.CreateStaticText(d, kSupplierLabel, GetDialogControlString(kCtlSupplierLabel), 20);
     L.SetFirstGroupItem(d, kGroup, kSupplierLabel);
-    L.CreateStaticText(d, kArticleLabel, GetDialogControlString(kCtlArticleNoLabel), -1);
+    L.CreateStaticText(d, kArticleLabel, GetDialogControlString(kCtlArticleNoLabel), 20);
     L.SetRightItem(d, kSupplierLabel, kArticleLabel, 0, 0);
-    L.CreateStaticText(d, kDescriptionLabel, GetDialogControlString(kCtlDescriptionLabel), -1);
+    L.CreateStaticText(d, kDescriptionLabel, GetDialogControlString(kCtlDescriptionLabel), descriptionWidth);
     L.SetRightItem(d, kArticleLabel, kDescriptionLabel, 0, 0);
     L.CreateStaticText(d, kSupplier, TXString(), 20);
     L.SetBelowItem(d, kSupplierLabel, kSupplier, 0, 0);
@@ -67,22 +67,22 @@ void VerbinderDetailView::CreateItems(int32_t d, bool withLists)
     L.CreateStaticText(d, kOrderNumber, TXString(), 20);
     L.SetBelowItem(d, kArticleLabel, kOrderNumber, 0, 0);
     // The placeholder only sizes the item.
-    L.CreateStaticText(d, kDescription, TXString(68, 'X'), withLists ? 35 : 40);
+    L.CreateStaticText(d, kDescription, TXString(68, 'X'), descriptionWidth);
     L.SetBelowItem(d, kDescriptionLabel, kDescription, 0, 0);
-    L.CreateStaticText(d, kQuantityLabel, GetDialogControlString(kCtlQuantityLabel), -1);
+    L.CreateStaticText(d, kQuantityLabel, GetDialogControlString(kCtlQuantityLabel), 12);
     L.SetRightItem(d, kDescriptionLabel, kQuantityLabel, 0, 0);
     L.CreateEditReal(d, kQuantity, kEditKindDimension, 0, 12);
     L.SetBelowItem(d, kQuantityLabel, kQuantity, 0, 0);
     const int16_t distancesLabel = withLists ? kDistancesLabel : kDistancesLabelSingle;
-    L.CreateStaticText(d, distancesLabel, GetDialogControlString(kCtlConnectorDistances), withLists ? 25 : -1);
+    L.CreateStaticText(d, distancesLabel, GetDialogControlString(kCtlConnectorDistances), 25);
     L.SetRightItem(d, kQuantityLabel, distancesLabel, 0, withLists ? 3 : 0);
     L.CreateEditText(d, kDistances, TXString(), 25, 1);
     L.SetBelowItem(d, distancesLabel, kDistances, 0, 0);
     if (!withLists)
         return;
-    L.CreateStaticText(d, kRecessFrontLabel, GetDialogControlString(kCtlRecessFront), -1);
+    L.CreateStaticText(d, kRecessFrontLabel, GetDialogControlString(kCtlRecessFront), 27);
     L.SetRightItem(d, kDistancesLabel, kRecessFrontLabel, 0, 0);
-    L.CreateStaticText(d, kRecessBackLabel, GetDialogControlString(kCtlRecessBack), -1);
+    L.CreateStaticText(d, kRecessBackLabel, GetDialogControlString(kCtlRecessBack), 27);
     L.SetRightItem(d, kRecessFrontLabel, kRecessBackLabel, 0, 0);
     L.CreateStaticText(d, kRecessFront, TXString(), 15);
     L.SetBelowItem(d, kRecessFrontLabel, kRecessFront, 0, 0);
@@ -94,11 +94,12 @@ void VerbinderDetailView::SetItemBindings(int32_t d)
 {
     IHostLayoutDialogs& L = Layouts();
     L.SetEdgeBinding(d, kGroup, false, true, false, true);
+    // The values stand in one row under their labels: they share the bottom edge.
     for (const int16_t item : {kSupplier, kOrderNumber, kDescription, kQuantity, kDistances})
-        L.AlignItemEdge(d, item, kAlignRightEdge, kFieldAlignment, kAlignByShift);
+        L.AlignItemEdge(d, item, kAlignBottomEdge, kFieldAlignment, kAlignByShift);
     if (fWithLists)
         for (const int16_t item : {kRecessFront, kRecessBack})
-            L.AlignItemEdge(d, item, kAlignRightEdge, kFieldAlignment, kAlignByShift);
+            L.AlignItemEdge(d, item, kAlignBottomEdge, kFieldAlignment, kAlignByShift);
     for (const int16_t item : {int16_t(kSpacer), kRemoveButton})
         L.AlignItemEdge(d, item, kAlignLeftEdge, kRemoveAlignment, kAlignByShift);
 }

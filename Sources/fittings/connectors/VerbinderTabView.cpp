@@ -1,5 +1,7 @@
 #include "fittings/connectors/VerbinderTabView.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "bodies/BoxBody.h"
@@ -196,7 +198,8 @@ int16_t VerbinderTabView::CreatePane(int32_t d)
     L.SetFirstGroupItem(d, kPane, kSupplierPopup);
     L.CreateStaticText(d, kSearchLabel, ControlText(verbinderstrings::kSearchFor), -1);
     L.SetBelowItem(d, kSupplierPopup, kSearchLabel, 0, 0);
-    L.CreateEditText(d, kSearch, TXString(), 30, 1);
+    // As wide as the popup above it: the connector list stands right of both.
+    L.CreateEditText(d, kSearch, TXString(), 20, 1);
     L.SetBelowItem(d, kSearchLabel, kSearch, 0, 0);
     L.CreateListBrowser(d, kConnectorList, 144, 12);
     L.SetRightItem(d, kSupplierPopup, kConnectorList, 0, 0);
@@ -222,7 +225,7 @@ void VerbinderTabView::CreateItemsWithoutTab(int32_t d)
     L.SetFirstLayoutItem(d, kSupplierPopup);
     L.CreateStaticText(d, kSearchLabel, ControlText(verbinderstrings::kSearchFor), -1);
     L.SetBelowItem(d, kSupplierPopup, kSearchLabel, 0, 0);
-    L.CreateEditText(d, kSearch, TXString(), 30, 1);
+    L.CreateEditText(d, kSearch, TXString(), 20, 1);
     L.SetBelowItem(d, kSearchLabel, kSearch, 0, 0);
     L.CreateListBrowser(d, kConnectorList, 144, 12);
     L.SetRightItem(d, kSupplierPopup, kConnectorList, 0, 0);
@@ -232,29 +235,28 @@ void VerbinderTabView::CreateItemsWithoutTab(int32_t d)
     L.CreatePushButton(d, kRemove, ControlText(kCtlRemoveButton));
     L.SetRightItem(d, VerbinderDetailView::kDistancesLabelSingle, kRemove, 0, 2);
     BindPaneItems(d);
-    for (const int16_t item : {int16_t(VerbinderDetailView::kGroup), int16_t(kBoltList)})
-        L.AlignItemEdge(d, item, kAlignRightEdge, kSingleAlignment, kAlignByShift);
 }
 
 void VerbinderTabView::BindPaneItems(int32_t d)
 {
     IHostLayoutDialogs& L = Layouts();
-    L.SetEdgeBinding(d, kConnectorList, true, true, true, true);
     for (const int16_t item : {kSearchLabel, kSearch})
         L.SetEdgeBinding(d, item, false, true, true, false);
-    L.AlignItemEdge(d, kConnectorList, kAlignRightEdge, kListAlignment, kAlignByShift);
-    L.AlignItemEdge(d, kBoltList, kAlignRightEdge, kListAlignment, kAlignByShift);
-    L.SetEdgeBinding(d, kBoltList, true, true, false, true);
-    for (const int16_t item : {int16_t(kSearch), int16_t(kConnectorList), int16_t(VerbinderDetailView::kGroup)})
-        L.AlignItemEdge(d, item, kAlignLeftEdge, kSearchAlignment, kAlignByShift);
-    if (fWithLists) {
-        for (const int16_t item : {kSocketList, kCapList}) {
-            L.AlignItemEdge(d, item, kAlignRightEdge, kListAlignment, kAlignByShift);
-            L.SetEdgeBinding(d, item, true, true, false, true);
-        }
-        for (const int16_t item : {int16_t(kCapList), int16_t(VerbinderDetailView::kGroup)})
-            L.AlignItemEdge(d, item, kAlignRightEdge, kGroupAlignment, kAlignByShift);
+    // The lists stand side by side: they share their bottom edge, not their right one, which would lay
+    // them over one another.
+    std::vector<int16_t> lists{kConnectorList, kBoltList};
+    if (fWithLists)
+        lists.insert(lists.end(), {kSocketList, kCapList});
+    // Bound to the top as well, they grow with the dialog as the connector list does, never part from it.
+    for (const int16_t item : lists) {
+        L.AlignItemEdge(d, item, kAlignBottomEdge, kListAlignment, kAlignByResize);
+        L.SetEdgeBinding(d, item, true, true, true, true);
     }
+    // The detail group starts under the connector list and reaches as far right as the last list.
+    for (const int16_t item : {int16_t(kConnectorList), int16_t(VerbinderDetailView::kGroup)})
+        L.AlignItemEdge(d, item, kAlignLeftEdge, kSearchAlignment, kAlignByShift);
+    for (const int16_t item : {lists.back(), int16_t(VerbinderDetailView::kGroup)})
+        L.AlignItemEdge(d, item, kAlignRightEdge, fWithLists ? kGroupAlignment : kSingleAlignment, kAlignByResize);
     fDetail.SetItemBindings(d);
 }
 

@@ -729,15 +729,16 @@ int FittingList::RefreshConnectorFitting(FittingRecord& record)
     if (!IsOneOf(kind, {0, 3, 6, 7, 8, 16}))
         return 0;
     FillFromKindTable(record, kind);
+    // The dowel and the socket of one joint: another component's pair may share the id and the side.
     double first = 0, second = 0;
     if (kind == 6) {
-        const FittingRecord* socket = FindByKind(8, record.GetComponentId(), record.GetSide());
+        const FittingRecord* socket = FindOfKind(record.GetComponentCode(), record.GetComponentId(), record.GetSide(), 8);
         if (socket && FindSocketValues(*socket, first, second)) {
             record.SetD15(first);
             record.SetD25(second);
         }
     } else if (kind == 8) {
-        FittingRecord* dowel = FindByKind(6, record.GetComponentId(), record.GetSide());
+        FittingRecord* dowel = FindOfKind(record.GetComponentCode(), record.GetComponentId(), record.GetSide(), 6);
         if (dowel && FindSocketValues(record, first, second)) {
             dowel->SetD15(first);
             dowel->SetD25(second);
