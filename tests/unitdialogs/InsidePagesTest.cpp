@@ -1404,6 +1404,46 @@ TEST(ConnectorFacesTest, FacesFollowTheirCornersJoint)
 
 namespace {
 
+// Every position over carcasses that lack one board or have a second edge on one side: a corner needs
+// both its boards, a middle position two edges of its board.
+TEST(ConnectorPositionsTest, EachPositionByTheBoardsAndEdgesItNeeds)
+{
+    const auto carcass = [](bool top, bool bottom, bool left, bool right, int edges[4]) {
+        ConnectorCarcass c;
+        c.topClosed = top;
+        c.bottom = bottom;
+        c.left = left;
+        c.right = right;
+        c.topEdges = edges[0];
+        c.bottomEdges = edges[1];
+        c.leftEdges = edges[2];
+        c.rightEdges = edges[3];
+        return c;
+    };
+    int single[4] = {1, 1, 1, 1}, doubled[4] = {2, 2, 2, 2}, topOnly[4] = {2, 1, 1, 1}, bottomOnly[4] = {1, 2, 1, 1};
+    const struct {
+        const char* name;
+        ConnectorCarcass c;
+        const char* active;  // of "lLrRmsuc"
+    } cases[] = {
+        {"full, one edge each", carcass(true, true, true, true, single), "lLrR"},
+        {"full, two edges each", carcass(true, true, true, true, doubled), "lLrRmsuc"},
+        {"two top edges", carcass(true, true, true, true, topOnly), "lLrRu"},
+        {"two bottom edges", carcass(true, true, true, true, bottomOnly), "lLrRc"},
+        {"open top", carcass(false, true, true, true, doubled), "LRmsc"},
+        {"no bottom", carcass(true, false, true, true, doubled), "lrmsu"},
+        {"no left side", carcass(true, true, false, true, doubled), "rRsuc"},
+        {"no right side", carcass(true, true, true, false, doubled), "lLmuc"},
+    };
+    for (const auto& c : cases) {
+        std::string active;
+        for (char position : std::string("lLrRmsucx"))
+            if (IsConnectorPositionActive(position, c.c))
+                active += position;
+        EXPECT_EQ(c.active, active) << c.name;
+    }
+}
+
 TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClearsTheTopCorners)
 {
     ConnectorCarcass open;
