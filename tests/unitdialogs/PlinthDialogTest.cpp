@@ -446,6 +446,7 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
     unit.SetPlinthSetbackFront(-10);
     unit.SetPlinthSetbackLeft(-5);
     unit.SetPlinthSetbackBack(20);
+    unit.SetPlinthSetbackRight(7);
     unit.SetPlinthGapBottom(-3);
     AddPin(unit, 'f');
     const struct {
@@ -475,7 +476,7 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
 6681 edit 140,30,200,48 "20"
 8679 edit 140,262,200,280 "-10"
 9440 edit 12,150,56,168 "-5"
-10230 edit 284,150,328,168 "0"
+10230 edit 284,150,328,168 "7"
 6374 picture 350,20,370,40
 8989 edit 380,20,440,38 "100"
 8268 edit 380,50,440,68 "19"
@@ -543,7 +544,7 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
 10618 picture 240,250,280,260
 10615 picture 286,38,296,78
 10616 picture 286,181,296,221
-10346 edit 250,265,300,283 "19" disabled
+10346 edit 250,265,300,283 "26" disabled
 10345 edit 40,265,90,283 "14" disabled
 10344 edit 302,190,336,208 "9" disabled
 10343 edit 302,50,336,68 "39" disabled
