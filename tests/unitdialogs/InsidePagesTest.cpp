@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -759,6 +761,46 @@ TEST_F(InsidePagesTest, CaseSideViewShowsTheBoardEndOfEachCornerABoardRunsOver)
             for (const char* bitmap : {"bitmap:20023 ", "bitmap:20024 ", "bitmap:20025 ", "bitmap:20026 "})
                 ends += drawn.find(bitmap) == std::string::npos ? '0' : '1';
             EXPECT_EQ(c.ends, ends);
+            s.cancel();
+        }));
+    }
+}
+
+// The side view's joint pictures by corner kinds: butt joints under a top or bottom board, set-in boards
+// between the sides, a mitre only where not every corner is mitred, and the board lines of the top and
+// bottom where none of their corners is mitred.
+TEST_F(InsidePagesTest, CaseSideViewDrawsTheJointPicturesOfItsCornerKinds)
+{
+    const struct {
+        const char* corners;  // top left, bottom left, top right, bottom right
+        bool top;
+        const char* joints;
+    } cases[] = {
+        {"SSSS", true, "18027 1900 1910 3161 1914 18028 3158 1915 1901 3159"},
+        {"SSSS", false, "18027 1911 1910 3161 18028 3158 1915 3159"},
+        {"BBBB", true, "18029 1936 3163 1907 18030 3160 1901 3159"},
+        {"BSSB", true, "18029 1936 3163 1907 18030 3160 1901 3159"},
+        {"GSSG", true, "18039 18040"},
+        {"GGGG", true, ""},
+    };
+    const std::set<std::string> joints = {"18027", "1900", "1911", "1908", "1910", "1909", "3161", "1914",
+                                          "18028", "3158", "3162", "1915", "18029", "1936", "3163", "1907",
+                                          "18030", "3160", "18039", "18040", "1901", "3159"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.corners) + (c.top ? " top" : ""));
+        CabinetUnit unit(false);
+        unit.SetHasPlinth(false);
+        SetCorners(unit, c.corners);
+        unit.SetHasTopBoard(c.top);
+        ASSERT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+            std::string drawn;
+            for (const ui::DrawOp& op : s.paint()) {
+                const std::string text = op.text.c_str();  // "bitmap:N transparent ..."
+                const std::string bitmap = text.substr(7, text.find(' ') - 7);
+                if (text.rfind("bitmap:", 0) == 0 && joints.count(bitmap))
+                    drawn += (drawn.empty() ? "" : " ") + bitmap;
+            }
+            EXPECT_EQ(c.joints, drawn);
             s.cancel();
         }));
     }
