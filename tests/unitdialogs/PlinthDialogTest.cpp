@@ -592,6 +592,51 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
     RunPlinthDialog(unit, nullptr);
 }
 
+// The plinth page's pictures as it paints them on that unit: each bitmap where it stands, so a picture
+// that changes or moves shows here.
+TEST_F(PlinthDialogTest, ThePlinthPagePaintsItsPicturesAsPinned)
+{
+    CabinetUnit unit(false);
+    FourPieces(unit);
+    unit.SetHasPlinthBuildLeft(false);
+    unit.SetPlinthCornerFrontRight(2);
+    std::string drawn;
+    driver().expect("#11233", [&](Session& s) {
+        for (const ui::DrawOp& op : s.paint()) {
+            const std::string text = op.text.c_str();
+            if (text.rfind("bitmap:", 0) == 0)
+                drawn += text.substr(7, text.find(' ') - 7) + "@" + std::to_string(op.rect.left) + "," +
+                         std::to_string(op.rect.top) + "\n";
+        }
+        s.cancel();
+    });
+    RunPlinthDialog(unit, nullptr);
+    EXPECT_EQ("\n" + drawn, R"(
+1787@71,104
+1819@91,126
+1790@73,86
+1799@73,250
+1802@55,104
+1803@255,104
+2061@53,86
+1794@255,86
+22028@255,250
+1812@53,250
+18149@11,341
+18150@101,341
+20092@291,86
+1820@291,106
+2076@291,126
+1821@291,146
+2077@291,216
+1789@51,76
+1788@11,296
+31382@341,231
+18165@411,341
+18166@491,341
+)");
+}
+
 // The document preset variant as a user sees it: its own title, "Save" for OK, and the dialog's texts.
 TEST_F(PlinthDialogTest, TheDocumentPresetVariantLooksAsPinned)
 {
