@@ -86,6 +86,25 @@ TEST_F(BackDialogTest, NoBackDisablesEveryValueAndTickingRestoresTheKind)
     EXPECT_EQ(3, unit.GetBackKind());
 }
 
+// A preset's kind sets the back box: kind 5 is no back, its values go grey; every other kind has one.
+TEST_F(BackDialogTest, APresetsKindTicksTheBackBoxAndItsValues)
+{
+    for (int16_t kind : {5, 6, 7, 3}) {
+        SCOPED_TRACE(kind);
+        CabinetUnit unit(false);
+        unit.SetBackKind(kind == 5 ? 3 : 5);
+        WriteFileBytes(Favorites() / "Backs" / "Kind.txt", "Art:" + std::to_string(kind) + "\r\n");
+        driver().expect("#11104", [&](Session& s) {
+            Dialog<BackDialogNew>(s).GetPreset().LoadPreset("Kind");
+            EXPECT_EQ(kind == 5 ? 0 : 1, s.checked(CBackTab::kHasBack));
+            EXPECT_EQ(kind != 5, s.enabled(CBackTab::kWidth));
+            EXPECT_EQ(kind != 5, s.enabled(CBackTab::kThickness));
+            s.cancel();
+        });
+        EXPECT_FALSE(RunBackDialog(unit, nullptr));
+    }
+}
+
 // F1 in the back page, on one of its edits or on the page itself, opens the manual.
 TEST_F(BackDialogTest, F1OnTheBackPageOpensTheManual)
 {
