@@ -1561,4 +1561,45 @@ TEST_F(InsidePagesTest, ConnectorValuesGoThroughAPresetAndBackIntoAUnit)
     EXPECT_EQ(12.0, read.intermediate[3]);
     EXPECT_EQ('o', read.faces[1]);
 }
+
+// Each of the sixteen distances with a value of its own, through a preset into another unit: none is
+// lost or taken for another.
+TEST_F(InsidePagesTest, EveryConnectorDistanceKeepsItsOwnValueThroughAPreset)
+{
+#define LW_DISTANCE(name)                                                                                      \
+    {#name, [](CabinetUnit& u, double v) { u.SetConnectorDistance##name(v); },                                 \
+     [](CabinetUnit& u) { return u.GetConnectorDistance##name(); }}
+    const struct {
+        const char* name;
+        void (*set)(CabinetUnit&, double);
+        double (*get)(CabinetUnit&);
+    } distances[] = {
+        LW_DISTANCE(TopLeft),           LW_DISTANCE(BottomLeft),           LW_DISTANCE(TopRight),
+        LW_DISTANCE(BottomRight),       LW_DISTANCE(TopLeftSideThrough),   LW_DISTANCE(BottomLeftSideThrough),
+        LW_DISTANCE(TopRightSideThrough), LW_DISTANCE(BottomRightSideThrough), LW_DISTANCE(TopLeftMitre),
+        LW_DISTANCE(BottomLeftMitre),   LW_DISTANCE(TopRightMitre),        LW_DISTANCE(BottomRightMitre),
+        LW_DISTANCE(LeftIntra),         LW_DISTANCE(RightIntra),           LW_DISTANCE(TopIntra),
+        LW_DISTANCE(BottomIntra),
+    };
+#undef LW_DISTANCE
+    CabinetUnit unit(false);
+    for (size_t i = 0; i < std::size(distances); ++i)
+        distances[i].set(unit, 1.5 + double(i));
+    ConnectorValues values;
+    values.LoadFromUnit(unit);
+    const fs::path file = fTemplates.path() / "All.txt";
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+        values.Write(writer);
+    }
+    LWFileReader reader;
+    ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+    ConnectorValues read;
+    read.Read(reader);
+    CabinetUnit other(false);
+    read.StoreToUnit(other);
+    for (size_t i = 0; i < std::size(distances); ++i)
+        EXPECT_EQ(1.5 + double(i), distances[i].get(other)) << distances[i].name;
+}
 }  // namespace
