@@ -81,6 +81,7 @@ void CXPTabCtrl::EnableTab(int index, bool enabled)
     if ((fEnabled[index] != 0) == enabled)
         return;
     fEnabled[index] = enabled ? 1 : 0;
+    EnableItem(index, enabled);
     CRect r;
     if (GetItemRect(index, &r))
         InvalidateRect(&r, true);

@@ -300,6 +300,8 @@ public:
     int InsertItem(int index, const TXString& text, int image = -1, intptr_t data = 0);
     bool GetItem(int index, TCITEM* item) const;
     bool SetItemData(int index, intptr_t data);
+    // A tab a user cannot pick: the host draws it grey and refuses a click on it.
+    bool EnableItem(int index, bool enabled);
     bool DeleteAllItems();
     int GetItemCount() const;
     int GetCurSel() const;

@@ -232,6 +232,14 @@ bool CTabCtrl::SetItemData(int index, intptr_t data)
     return true;
 }
 
+bool CTabCtrl::EnableItem(int index, bool enabled)
+{
+    if (!m_hWnd || index < 0 || index >= static_cast<int>(m_hWnd->entries.size()))
+        return false;
+    m_hWnd->entries[index].enabled = enabled;
+    return true;
+}
+
 bool CTabCtrl::DeleteAllItems()
 {
     if (!m_hWnd)

@@ -265,6 +265,13 @@ TEST_F(ColorPopupTest, ColorButtonBevelFollowsItsSignAndPressedIsSunken)
         ASSERT_EQ(deep.size(), 8u);
         EXPECT_EQ(deep[0], 0x02000000u | RGB(127, 127, 127));
         EXPECT_EQ(deep[6], RGB(1, 1, 1));
+        // The label stands on the background in the button's text colour, centred over the whole button.
+        std::string labels;
+        for (const DrawOp& op : s.paint(11))
+            if (op.kind == DrawOp::EKind::Text)
+                labels += op.text.bytes() + (op.color == RGB(255, 255, 0) ? " yellow " : " other ") +
+                          std::to_string(op.rect.Width()) + "x" + std::to_string(op.rect.Height()) + ";";
+        EXPECT_EQ(labels, "Go yellow 80x24;");
         s.ok();
     });
     AllowDiagnostics();

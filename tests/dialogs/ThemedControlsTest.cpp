@@ -289,6 +289,7 @@ TEST_F(ThemedControlsTest, ThemedButtonStates)
 
 TEST_F(ThemedControlsTest, DisabledTabsCannotBeSelected)
 {
+    AllowDiagnostics();
     driver().expect("ButtonDialog", [](Session& s) {
         ButtonDialog* d = static_cast<ButtonDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
         MyTabCtrl& tabs = d->tabs;
@@ -298,21 +299,25 @@ TEST_F(ThemedControlsTest, DisabledTabsCannotBeSelected)
         EXPECT_TRUE(s.visible(32));
         EXPECT_FALSE(s.visible(31));
         tabs.EnableTab(2, false);
-        s.tab(kTabs, 2);  // refused: the previous tab stays with its page
+        EXPECT_FALSE(tabs.SetSelectedTab(2));
+        EXPECT_TRUE(tabs.SetSelectedTab(1));
+        EXPECT_THROW(tabs.IsTabEnabled(7), std::out_of_range);
+        // A user cannot click a disabled tab: the host refuses the line, the previous tab keeps its page.
+        s.tab(kTabs, 2);
+        EXPECT_TRUE(s.refused());
         EXPECT_EQ(tabs.GetCurSel(), 1);
         EXPECT_TRUE(s.visible(32));
         EXPECT_FALSE(s.visible(33));
-        EXPECT_FALSE(tabs.SetSelectedTab(2));
-        EXPECT_TRUE(tabs.SetSelectedTab(1));
         tabs.EnableTab(1, false);  // disabling the current tab keeps it selected
         EXPECT_EQ(tabs.GetCurSel(), 1);
         EXPECT_FALSE(tabs.IsTabEnabled(1));
-        EXPECT_THROW(tabs.IsTabEnabled(7), std::out_of_range);
         s.ok();
     });
     ButtonDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(dialog.owner.told, (std::vector<int>{1, 1}));
+    EXPECT_EQ(dialog.owner.told, (std::vector<int>{1}));
+    EXPECT_EQ(driver().TakeFailures(),
+              (std::vector<std::string>{"dialog ButtonDialog template 32001 \"Buttons\": tab 30 2: tab: tab 2 of control 30 is disabled"}));
 }
 
 TEST_F(ThemedControlsTest, ThemedTabsPaintPaneTabsAndSelectedLast)

@@ -321,6 +321,120 @@ TEST_F(ArticleImportDialogTest, BothDialogsAsAUserSeesThemOnASavedFormat)
     EXPECT_EQ("", overlaps);
 }
 
+// The three dialogs as a user sees them, the import dialog on a loaded format whose values all differ
+// from the dialog's first ones.
+TEST_F(ArticleImportDialogTest, TheDialogsLookAsAUserSeesThem)
+{
+    const std::filesystem::path folder = dataDir() / "Favorites" / "ImportFormat";
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(folder / "Supplier B.txt", "SourceFileType:0\r\nDestinationFileIndex:3\r\nImport:1\r\n"
+                                              "StartLine:4\r\nStringDelimiter:2\r\nFieldDelimiterIndex:2\r\n");
+    std::string import, assign, save;
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        s.select(ID::kFavorite, "Supplier B");
+        ASSERT_TRUE(s.window());
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        import = ItemLayout(*s.window());
+        // The chosen file by its name: the data folder differs from run to run.
+        const std::string path = s.text(ID::kPath).bytes();
+        import.replace(import.find(path), path.size() - 9, "");
+        s.click(ID::kAssign);
+        s.click(ID::kSaveFavorite);
+        s.cancel();
+    });
+    driver().expect("Assign fields...", [&](ui::Session& s) {
+        ASSERT_TRUE(s.window());
+        assign = ItemLayout(*s.window());
+        s.cancel();
+    });
+    driver().expect("Save as favorite...", [&](ui::Session& s) {
+        ASSERT_TRUE(s.window());
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        save = ItemLayout(*s.window());
+        s.cancel();
+    });
+    RunImportDialog(false);
+    EXPECT_EQ("\n" + import, R"(
+1 button 304,408,374,430 "OK"
+2 button 380,408,450,430 "Cancel"
+10 static 8,8,208,24 "Favorite:"
+11 combo 210,8,450,28 "Supplier B" entries 3 "Supplier B"
+12 static 8,29,208,45
+13 button 210,29,450,51 "Save as favorite..."
+14 group 8,52,450,201 "Import file"
+  15 edit 8,18,408,118 "three.csv" disabled
+  17 button 8,119,100,137 "Text file" [x]
+  18 button 102,119,186,137 "Datanorm"
+  16 button 188,119,408,141 "Choose..."
+19 group 8,202,434,400
+  20 static 8,18,248,34 "Destination:"
+  21 combo 250,18,410,38 entries 42 "Finishings"
+  22 static 8,39,248,55 "Import:"
+  23 combo 250,39,410,59 entries 3 "Add new"
+  24 static 8,60,248,76 "Import starts in line:"
+  25 edit 250,60,410,80 "4"
+  26 static 8,81,248,97 "String delimiter:"
+  27 combo 250,81,410,101 entries 3 "'"
+  28 group 8,102,410,167 "Field delimiter"
+    29 button 8,18,52,36 "Tab"
+    31 button 54,18,114,36 "Comma" [x]
+    33 button 116,18,184,36 "Other:"
+    34 edit 186,18,266,38
+    30 button 8,39,100,57 "Semicolon"
+    32 button 102,39,162,57 "Blank"
+  35 static 8,168,248,184
+  36 button 250,168,410,190 "Assign fields..."
+)");
+    EXPECT_EQ("\n" + assign, R"(
+1 button 466,291,536,313 "OK"
+2 button 542,291,612,313 "Cancel"
+10 button 8,8,104,30 "< Previous" disabled
+11 button 106,8,176,30 "Next >"
+12 static 8,31,208,47 "Destination"
+13 static 210,31,450,47 "Source"
+14 static 452,31,612,47 "Default"
+15 group 8,48,596,283
+  16 static 8,18,208,34 "Item"
+  17 combo 210,18,410,38 entries 2 "No Assignment"
+  18 edit 412,18,572,38
+  19 static 8,39,208,55 "Description"
+  20 combo 210,39,410,59 entries 2 "No Assignment"
+  21 edit 412,39,572,59
+  25 static 8,60,208,76 "Price"
+  26 combo 210,60,410,80 entries 2 "No Assignment"
+  27 edit 412,60,572,80
+  28 static 8,81,208,97 "Waste"
+  29 combo 210,81,410,101 entries 2 "No Assignment"
+  30 edit 412,81,572,101
+  31 static 8,102,208,118 "Markup"
+  32 combo 210,102,410,122 entries 2 "No Assignment"
+  33 edit 412,102,572,122
+  34 static 8,123,208,139 "Unit"
+  35 combo 210,123,410,143 entries 2 "No Assignment"
+  36 edit 412,123,572,143
+  37 static 8,144,208,160 "Order-No."
+  38 combo 210,144,410,164 entries 2 "No Assignment"
+  39 edit 412,144,572,164
+  40 static 8,165,208,181 "Supplier"
+  41 combo 210,165,410,185 entries 2 "No Assignment"
+  42 edit 412,165,572,185
+  43 static 8,186,208,202 "Amount / Unit"
+  44 combo 210,186,410,206 entries 2 "No Assignment"
+  45 edit 412,186,572,206
+  52 static 8,207,208,223 "Texture"
+  53 combo 210,207,410,227 entries 2 "No Assignment"
+  54 edit 412,207,572,227
+)");
+    EXPECT_EQ("\n" + save, R"(
+1 button 264,36,334,58 "OK"
+2 button 340,36,410,58 "Cancel"
+10 static 8,8,248,24 "Name:"
+11 edit 250,8,410,28
+)");
+}
+
 TEST(ArticleImportFormatNames, OnlyFileNamesInsideTheFolder)
 {
     for (const char* good : {"Supplier A", "x.y", "Acme 2", "CONSOLE", "COM10", "LPT", "xCON"})

@@ -241,6 +241,27 @@ TEST_F(DrawerBoxTabTest, InputChecks)
     }
 }
 
+// A side as high as the opening (no upper recess left) fits: OK closes the dialog; one more is refused.
+TEST_F(DrawerBoxTabTest, ASideAsHighAsTheOpeningFitsAndOneHigherIsRefused)
+{
+    for (const char* recess : {"0", "-1"}) {
+        SCOPED_TRACE(recess);
+        ResetBox();
+        alerts().ClearRecords();
+        const bool fits = std::string(recess) == "0";
+        EXPECT_EQ(fits ? 1 : 2, Run([&](ui::Session& s) {
+            s.set(Page::kSideRecessTop, recess);
+            s.ok();
+            if (!s.ended())
+                s.cancel();
+        }));
+        int tooHigh = 0;
+        for (const AlertRecord& alert : alerts().Records())
+            tooHigh += alert.text == GetMessageString(18144) ? 1 : 0;
+        EXPECT_EQ(fits ? 0 : 1, tooHigh);
+    }
+}
+
 TEST_F(DrawerBoxTabTest, SoundBoxStoresItsValues)
 {
     // Left at 0, the back is built as thick as the front, and shown so.

@@ -156,6 +156,26 @@ TEST_F(FELWPreferencesTest, AnOlderSingleSideSetGivesBothEndsOfTheFixedShelf)
     EXPECT_EQ("DO-S8", std::string(set.GetAt(1).GetArticleId().bytes()));
 }
 
+// The shelf's fittings of the file, one of each family: each comes back as its family's fitting kind
+// (dowels, shelf supports, others), with its side and amount.
+TEST_F(FELWPreferencesTest, TheShelfFittingsOfTheFileTakeTheirFamiliesKinds)
+{
+    Preset("Shelf.txt", "DuebelMaxCount:1\r\nDuebelArtikelNr0FB:D-8\r\nDuebelAnzahl0FB:4\r\nDuebelLocation0FB:108\r\n"
+                        "BodentraegerMaxCount:1\r\nBodentraegerArtikelNr0FB:ST-5\r\nBodentraegerAnzahl0FB:2\r\n"
+                        "BodentraegerLocation0FB:114\r\nSonstigeMaxCount:1\r\nSonstigeArtikelNr0FB:X-1\r\n"
+                        "SonstigeAnzahl0FB:1\r\nSonstigeLocation0FB:108\r\n");
+    WithoutFittingsCatalogue();
+    FELWPreferences& p = *FELWPreferences::Instance();
+    p.ReadFile("Shelf.txt", false);
+    std::string fittings;
+    const FittingTemplateList& set = p.GetShelfFittings();
+    for (int16_t i = 0; i < set.GetCount(); ++i)
+        fittings += std::string(set.GetAt(i).GetArticleId().bytes()) + " kind " +
+                    std::to_string(set.GetAt(i).GetFittingKind()) + " " + set.GetAt(i).GetSide() + " x" +
+                    std::to_string(set.GetAt(i).GetQuantity()) + "; ";
+    EXPECT_EQ("D-8 kind 16 l x4; ST-5 kind 3 r x2; X-1 kind 5 l x1; ", fittings);
+}
+
 TEST_F(FELWPreferencesTest, DefaultsOfNewDividersAndTheFittingsRule)
 {
     Preset("FrontDesignPreset.txt", "BolzenArtikelNrlMS:DO-S8\r\nBolzenAnzahllMS:2\r\nBolzenArtikelNrRMS:DO-S8\r\n"

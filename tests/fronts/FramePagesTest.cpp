@@ -85,12 +85,14 @@ protected:
     }
     // Runs the door dialog on its Frame page; tick: the door-count picture is clicked first, which frames
     // a plain door.
-    int RunDoor(const std::function<void(ui::Session&)>& drive, bool tick = false)
+    // toFramePage false: the frame page's tab is disabled (an unframed door), a user cannot open it.
+    int RunDoor(const std::function<void(ui::Session&)>& drive, bool tick = false, bool toFramePage = true)
     {
         fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& s) {
             if (tick)
                 s.pointAt(7500, 5, 5);
-            s.tab(OneDoorDialogNew::kTabs, OneDoorDialogNew::kPageFrame);
+            if (toFramePage)
+                s.tab(OneDoorDialogNew::kTabs, OneDoorDialogNew::kPageFrame);
             drive(s);
         });
         Extended2DPoly copy = outline;
@@ -206,7 +208,7 @@ TEST_F(FramePagesTest, AnUnframedDoorShowsTheModernHalfAndShiftShowsBothRadios)
         }
         EXPECT_TRUE(s.control(10147)->visible) << "the modern half";
         s.ok();
-    }));
+    }, false, false));
     EXPECT_EQ(0, node->Door().GetFrameType()) << "no kind picked: the frame page writes nothing";
     env().modifierKeys.shift = false;
     node->GetDoor().SetKind(0);

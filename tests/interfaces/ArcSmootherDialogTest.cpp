@@ -134,6 +134,7 @@ TEST_F(ArcSmootherDialogTest, LooksAsPinnedOverOneObject)
     driver().expect("ArcSmootherDialog", [&](Session& s) {
         ASSERT_TRUE(s.window());
         EXPECT_EQ(ItemOverlaps(*s.window()), "");
+        EXPECT_EQ(s.title().bytes(), "Arc Smoothing");
         EXPECT_EQ(ItemLayout(*s.window()), R"(1 button 766,586,836,608 "OK"
 2 button 842,586,912,608 "Cancel"
 10 edit 8,8,72,28 "15"

@@ -10,6 +10,7 @@
 
 #include "ItemLayout.h"
 #include "SampleCatalogueFixture.h"
+#include "materials/UnitGroupsEditor.h"
 #include "materials/UnitGroupsViewAdapter.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/SQLTableList.h"
@@ -765,6 +766,21 @@ TEST_F(MaterialPagesTest, TheFrontGroupsFormListsOnlyFrontGroupsAndKeepsItsFilte
     });
     EXPECT_NE(MaterialDialogLW::kOK, dialog.DoModal());
     EXPECT_GT(shown, 0u);
+}
+
+// The part kind whose settings a preset's missing group takes, for every kind that has one: the right
+// side takes the left side's (kind 0), a vertical stop the horizontal one's, and so on; kinds of their
+// own (the first ones) have none.
+TEST(UnitGroupsFallbackTest, EachPartKindTakesItsStandInsSettings)
+{
+    std::string fallbacks;
+    for (int32_t kind = 0; kind < 100; ++kind)
+        if (const int32_t f = UnitGroupsEditor::GetFallbackKind(kind); f != 0 || kind == 31)
+            fallbacks += std::to_string(kind) + ":" + std::to_string(f) + " ";
+    EXPECT_EQ("22:2 23:5 24:13 27:8 28:8 29:1 30:55 31:0 32:1 33:15 34:9 35:9 36:10 37:7 38:7 39:7 40:7 41:26 "
+              "42:27 43:3 44:15 45:33 46:13 47:14 48:48 49:48 50:9 51:9 52:51 53:51 54:11 55:30 56:43 57:43 58:43 "
+              "59:15 60:15 61:13 62:3 63:15 64:33 65:13 66:15 67:33 68:15 69:33 70:15 71:33 ",
+              fallbacks);
 }
 
 }  // namespace

@@ -746,6 +746,7 @@ TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
         EXPECT_EQ(symbolItem, tree.GetSelectedItem());
         EXPECT_TRUE(tree.IsExpanded(kitchenItem)) << "the fill reveals the symbol it selects";
         tree.Expand(kitchenItem, false);
+        tree.SelectItem(kitchenItem);  // another item chosen meanwhile: the name chooses the symbol again
         units.SelectByName(symbolName);
         EXPECT_EQ(symbolItem, tree.GetSelectedItem());
         EXPECT_TRUE(tree.IsExpanded(kitchenItem)) << "selecting by name reveals the symbol";

@@ -86,6 +86,55 @@ TEST_F(BackDialogTest, NoBackDisablesEveryValueAndTickingRestoresTheKind)
     EXPECT_EQ(3, unit.GetBackKind());
 }
 
+// A preset's kind sets the back box: kind 5 is no back, its values go grey; every other kind has one.
+TEST_F(BackDialogTest, APresetsKindTicksTheBackBoxAndItsValues)
+{
+    for (int16_t kind : {5, 6, 7, 3}) {
+        SCOPED_TRACE(kind);
+        CabinetUnit unit(false);
+        unit.SetBackKind(kind == 5 ? 3 : 5);
+        WriteFileBytes(Favorites() / "Backs" / "Kind.txt", "Art:" + std::to_string(kind) + "\r\n");
+        driver().expect("#11104", [&](Session& s) {
+            Dialog<BackDialogNew>(s).GetPreset().LoadPreset("Kind");
+            EXPECT_EQ(kind == 5 ? 0 : 1, s.checked(CBackTab::kHasBack));
+            EXPECT_EQ(kind != 5, s.enabled(CBackTab::kWidth));
+            EXPECT_EQ(kind != 5, s.enabled(CBackTab::kThickness));
+            s.cancel();
+        });
+        EXPECT_FALSE(RunBackDialog(unit, nullptr));
+    }
+}
+
+// A rebated back's clearances show for the edges it is captured in: the side clearance when either side
+// holds it, the top and bottom one when either end board does.
+TEST_F(BackDialogTest, TheRebateClearancesShowForTheEdgesThatHoldTheBack)
+{
+    const struct {
+        bool left, right, top, bottom;
+        bool sides, ends;
+    } cases[] = {
+        {true, false, true, false, true, true},   {false, true, false, true, true, true},
+        {true, true, true, true, true, true},     {false, false, false, false, false, false},
+        {false, false, true, false, false, true}, {true, false, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << c.right << c.top << c.bottom);
+        CabinetUnit unit(false);
+        unit.SetBackKind(3);
+        unit.SetHasBackInLeftSide(c.left);
+        unit.SetHasBackInRightSide(c.right);
+        unit.SetBackInTopBoard(c.top);
+        unit.SetBackInBottomBoard(c.bottom);
+        driver().expect("#11104", [&](Session& s) {
+            s.click(CBackTab::kRebated);
+            EXPECT_EQ(c.sides, s.visible(CBackTab::kRebateGapLR));
+            EXPECT_EQ(c.ends, s.visible(CBackTab::kRebateGapTB));
+            s.cancel();
+        });
+        EXPECT_FALSE(RunBackDialog(unit, nullptr));
+    }
+}
+
 // F1 in the back page, on one of its edits or on the page itself, opens the manual.
 TEST_F(BackDialogTest, F1OnTheBackPageOpensTheManual)
 {

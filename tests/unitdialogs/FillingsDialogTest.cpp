@@ -69,6 +69,21 @@ TEST(ScribeJointRulesTest, BottomCodesTopCyclesAndNormalising)
 
     // A scribe on a unit whose bottom cover stands on the plinth is back after two steps.
     EXPECT_EQ(0, Tab::NextBottomState(Tab::NextBottomState(0, false, true, true), false, true, true));
+    // Five clicks on the bottom joint from state 0, by double panel, bottom cover and cover on the plinth.
+    const struct {
+        bool doublePanel, hc, hp;
+        const char* states;
+    } bottomClicks[] = {
+        {true, true, false, "61230"}, {true, true, true, "61306"},   {false, true, true, "50505"},
+        {false, true, false, "00000"}, {true, false, false, "45454"}, {true, false, true, "45454"},
+        {false, false, false, "54545"}, {false, false, true, "54545"},
+    };
+    for (const auto& c : bottomClicks) {
+        std::string seen;
+        for (int32_t state = 0, i = 0; i < 5; ++i)
+            seen += std::to_string(state = Tab::NextBottomState(state, c.doublePanel, c.hc, c.hp));
+        EXPECT_EQ(c.states, seen) << c.doublePanel << c.hc << c.hp;
+    }
     EXPECT_EQ(4, Tab::NormaliseBottomState(2, false));
     EXPECT_EQ(5, Tab::NormaliseBottomState(6, false));
     EXPECT_EQ(6, Tab::NormaliseBottomState(6, true));

@@ -81,6 +81,34 @@ TEST(MiddleSidePicturesTest, JointCyclesAndConnectorBitmaps)
     EXPECT_EQ(18114, LowerJoint(paired, false)) << "the second board's plinth end";
 }
 
+// The second board's lower mitre end, each termination with both position codes; a hidden end and a
+// single partition draw no pair bitmap. Termination 2 (mitre left) is off the second board's cycle but
+// may stand in a stored record: it draws as no termination.
+TEST(MiddleSidePicturesTest, LowerRightMitreConnectorByTermination)
+{
+    using namespace middleside;
+    const struct {
+        bool paired, variant;
+        int32_t lowerSecond;
+        int left, right;
+    } cases[] = {
+        {false, false, 0, 18099, 18099}, {false, true, 3, 22202, 22202},
+        {true, true, 0, 22196, 22197},   {true, true, 1, 22205, 22206},   {true, true, 3, 22200, 22201},
+        {true, true, 4, 22207, 22208},   {true, true, 2, 22202, 22202},   {true, false, 0, 22194, 22195},
+        {true, false, 1, 22203, 22204},  {true, false, 4, 22203, 22204},  {true, false, 3, 22198, 22199},
+        {true, false, 2, 18099, 18099},  {true, false, 7, 18099, 18099},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.paired << c.variant << " " << c.lowerSecond);
+        Joints j;
+        j.paired = c.paired;
+        j.lowerSecond = c.lowerSecond;
+        EXPECT_EQ(c.left, LowerRightMitreConnector(j, c.variant, 'l', false));
+        EXPECT_EQ(c.right, LowerRightMitreConnector(j, c.variant, 'r', false));
+        EXPECT_EQ(0, LowerRightMitreConnector(j, c.variant, 'r', true)) << "hidden";
+    }
+}
+
 TEST(FrontEditPrefTabTest, DistanceFieldsBySide)
 {
     for (auto [side, id] : {std::pair<char, int>{' ', 10914}, {'L', 10926}, {'R', 10968}, {'l', 10932}, {'r', 10973},

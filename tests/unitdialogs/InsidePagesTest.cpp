@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -764,6 +766,46 @@ TEST_F(InsidePagesTest, CaseSideViewShowsTheBoardEndOfEachCornerABoardRunsOver)
     }
 }
 
+// The side view's joint pictures by corner kinds: butt joints under a top or bottom board, set-in boards
+// between the sides, a mitre only where not every corner is mitred, and the board lines of the top and
+// bottom where none of their corners is mitred.
+TEST_F(InsidePagesTest, CaseSideViewDrawsTheJointPicturesOfItsCornerKinds)
+{
+    const struct {
+        const char* corners;  // top left, bottom left, top right, bottom right
+        bool top;
+        const char* joints;
+    } cases[] = {
+        {"SSSS", true, "18027 1900 1910 3161 1914 18028 3158 1915 1901 3159"},
+        {"SSSS", false, "18027 1911 1910 3161 18028 3158 1915 3159"},
+        {"BBBB", true, "18029 1936 3163 1907 18030 3160 1901 3159"},
+        {"BSSB", true, "18029 1936 3163 1907 18030 3160 1901 3159"},
+        {"GSSG", true, "18039 18040"},
+        {"GGGG", true, ""},
+    };
+    const std::set<std::string> joints = {"18027", "1900", "1911", "1908", "1910", "1909", "3161", "1914",
+                                          "18028", "3158", "3162", "1915", "18029", "1936", "3163", "1907",
+                                          "18030", "3160", "18039", "18040", "1901", "3159"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.corners) + (c.top ? " top" : ""));
+        CabinetUnit unit(false);
+        unit.SetHasPlinth(false);
+        SetCorners(unit, c.corners);
+        unit.SetHasTopBoard(c.top);
+        ASSERT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+            std::string drawn;
+            for (const ui::DrawOp& op : s.paint()) {
+                const std::string text = op.text.c_str();  // "bitmap:N transparent ..."
+                const std::string bitmap = text.substr(7, text.find(' ') - 7);
+                if (text.rfind("bitmap:", 0) == 0 && joints.count(bitmap))
+                    drawn += (drawn.empty() ? "" : " ") + bitmap;
+            }
+            EXPECT_EQ(c.joints, drawn);
+            s.cancel();
+        }));
+    }
+}
+
 TEST_F(InsidePagesTest, CaseNegativeDistancesAndOverhangsAreShownAndKeptOnOk)
 {
     // A top standing out in front of the case has a negative front distance (the unit's front inset
@@ -1404,6 +1446,46 @@ TEST(ConnectorFacesTest, FacesFollowTheirCornersJoint)
 
 namespace {
 
+// Every position over carcasses that lack one board or have a second edge on one side: a corner needs
+// both its boards, a middle position two edges of its board.
+TEST(ConnectorPositionsTest, EachPositionByTheBoardsAndEdgesItNeeds)
+{
+    const auto carcass = [](bool top, bool bottom, bool left, bool right, int edges[4]) {
+        ConnectorCarcass c;
+        c.topClosed = top;
+        c.bottom = bottom;
+        c.left = left;
+        c.right = right;
+        c.topEdges = edges[0];
+        c.bottomEdges = edges[1];
+        c.leftEdges = edges[2];
+        c.rightEdges = edges[3];
+        return c;
+    };
+    int single[4] = {1, 1, 1, 1}, doubled[4] = {2, 2, 2, 2}, topOnly[4] = {2, 1, 1, 1}, bottomOnly[4] = {1, 2, 1, 1};
+    const struct {
+        const char* name;
+        ConnectorCarcass c;
+        const char* active;  // of "lLrRmsuc"
+    } cases[] = {
+        {"full, one edge each", carcass(true, true, true, true, single), "lLrR"},
+        {"full, two edges each", carcass(true, true, true, true, doubled), "lLrRmsuc"},
+        {"two top edges", carcass(true, true, true, true, topOnly), "lLrRu"},
+        {"two bottom edges", carcass(true, true, true, true, bottomOnly), "lLrRc"},
+        {"open top", carcass(false, true, true, true, doubled), "LRmsc"},
+        {"no bottom", carcass(true, false, true, true, doubled), "lrmsu"},
+        {"no left side", carcass(true, true, false, true, doubled), "rRsuc"},
+        {"no right side", carcass(true, true, true, false, doubled), "lLmuc"},
+    };
+    for (const auto& c : cases) {
+        std::string active;
+        for (char position : std::string("lLrRmsucx"))
+            if (IsConnectorPositionActive(position, c.c))
+                active += position;
+        EXPECT_EQ(c.active, active) << c.name;
+    }
+}
+
 TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClearsTheTopCorners)
 {
     ConnectorCarcass open;
@@ -1478,5 +1560,46 @@ TEST_F(InsidePagesTest, ConnectorValuesGoThroughAPresetAndBackIntoAUnit)
     EXPECT_EQ(5.0, read.board[0]);
     EXPECT_EQ(12.0, read.intermediate[3]);
     EXPECT_EQ('o', read.faces[1]);
+}
+
+// Each of the sixteen distances with a value of its own, through a preset into another unit: none is
+// lost or taken for another.
+TEST_F(InsidePagesTest, EveryConnectorDistanceKeepsItsOwnValueThroughAPreset)
+{
+#define LW_DISTANCE(name)                                                                                      \
+    {#name, [](CabinetUnit& u, double v) { u.SetConnectorDistance##name(v); },                                 \
+     [](CabinetUnit& u) { return u.GetConnectorDistance##name(); }}
+    const struct {
+        const char* name;
+        void (*set)(CabinetUnit&, double);
+        double (*get)(CabinetUnit&);
+    } distances[] = {
+        LW_DISTANCE(TopLeft),           LW_DISTANCE(BottomLeft),           LW_DISTANCE(TopRight),
+        LW_DISTANCE(BottomRight),       LW_DISTANCE(TopLeftSideThrough),   LW_DISTANCE(BottomLeftSideThrough),
+        LW_DISTANCE(TopRightSideThrough), LW_DISTANCE(BottomRightSideThrough), LW_DISTANCE(TopLeftMitre),
+        LW_DISTANCE(BottomLeftMitre),   LW_DISTANCE(TopRightMitre),        LW_DISTANCE(BottomRightMitre),
+        LW_DISTANCE(LeftIntra),         LW_DISTANCE(RightIntra),           LW_DISTANCE(TopIntra),
+        LW_DISTANCE(BottomIntra),
+    };
+#undef LW_DISTANCE
+    CabinetUnit unit(false);
+    for (size_t i = 0; i < std::size(distances); ++i)
+        distances[i].set(unit, 1.5 + double(i));
+    ConnectorValues values;
+    values.LoadFromUnit(unit);
+    const fs::path file = fTemplates.path() / "All.txt";
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+        values.Write(writer);
+    }
+    LWFileReader reader;
+    ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+    ConnectorValues read;
+    read.Read(reader);
+    CabinetUnit other(false);
+    read.StoreToUnit(other);
+    for (size_t i = 0; i < std::size(distances); ++i)
+        EXPECT_EQ(1.5 + double(i), distances[i].get(other)) << distances[i].name;
 }
 }  // namespace

@@ -446,6 +446,7 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
     unit.SetPlinthSetbackFront(-10);
     unit.SetPlinthSetbackLeft(-5);
     unit.SetPlinthSetbackBack(20);
+    unit.SetPlinthSetbackRight(7);
     unit.SetPlinthGapBottom(-3);
     AddPin(unit, 'f');
     const struct {
@@ -475,7 +476,7 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
 6681 edit 140,30,200,48 "20"
 8679 edit 140,262,200,280 "-10"
 9440 edit 12,150,56,168 "-5"
-10230 edit 284,150,328,168 "0"
+10230 edit 284,150,328,168 "7"
 6374 picture 350,20,370,40
 8989 edit 380,20,440,38 "100"
 8268 edit 380,50,440,68 "19"
@@ -543,7 +544,7 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
 10618 picture 240,250,280,260
 10615 picture 286,38,296,78
 10616 picture 286,181,296,221
-10346 edit 250,265,300,283 "19" disabled
+10346 edit 250,265,300,283 "26" disabled
 10345 edit 40,265,90,283 "14" disabled
 10344 edit 302,190,336,208 "9" disabled
 10343 edit 302,50,336,68 "39" disabled
@@ -589,6 +590,51 @@ TEST_F(PlinthDialogTest, BothPagesLookAsPinnedOnAUnitWithAPlinthOfItsOwn)
         s.cancel();
     });
     RunPlinthDialog(unit, nullptr);
+}
+
+// The plinth page's pictures as it paints them on that unit: each bitmap where it stands, so a picture
+// that changes or moves shows here.
+TEST_F(PlinthDialogTest, ThePlinthPagePaintsItsPicturesAsPinned)
+{
+    CabinetUnit unit(false);
+    FourPieces(unit);
+    unit.SetHasPlinthBuildLeft(false);
+    unit.SetPlinthCornerFrontRight(2);
+    std::string drawn;
+    driver().expect("#11233", [&](Session& s) {
+        for (const ui::DrawOp& op : s.paint()) {
+            const std::string text = op.text.c_str();
+            if (text.rfind("bitmap:", 0) == 0)
+                drawn += text.substr(7, text.find(' ') - 7) + "@" + std::to_string(op.rect.left) + "," +
+                         std::to_string(op.rect.top) + "\n";
+        }
+        s.cancel();
+    });
+    RunPlinthDialog(unit, nullptr);
+    EXPECT_EQ("\n" + drawn, R"(
+1787@71,104
+1819@91,126
+1790@73,86
+1799@73,250
+1802@55,104
+1803@255,104
+2061@53,86
+1794@255,86
+22028@255,250
+1812@53,250
+18149@11,341
+18150@101,341
+20092@291,86
+1820@291,106
+2076@291,126
+1821@291,146
+2077@291,216
+1789@51,76
+1788@11,296
+31382@341,231
+18165@411,341
+18166@491,341
+)");
 }
 
 // The document preset variant as a user sees it: its own title, "Save" for OK, and the dialog's texts.
