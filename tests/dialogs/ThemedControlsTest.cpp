@@ -392,3 +392,54 @@ TEST_F(ThemedControlsTest, BottomAndSideTabsAreTurnedIntoTheirPlace)
     ButtonDialog dialog;
     dialog.DoModal();
 }
+
+// The buttons' paint context draws off screen and reaches the target only when it goes, at the target's
+// places: a target scrolled by a window origin gets the drawing moved by it, and no rectangle means the
+// target's clip box.
+TEST(MemoryPaintContextTest, DrawsOffScreenAndCopiesToTheTargetWhenItGoes)
+{
+    const COLORREF back = RGB(10, 20, 30);
+    const COLORREF ink = RGB(200, 0, 0);
+    const struct {
+        Rect clip;
+        bool ownRect;
+        Rect rect;
+        CPoint origin;
+        Rect background, fill;
+        Point lineFrom, lineTo;
+    } cases[] = {
+        {{0, 0, 100, 50}, false, {}, {0, 0}, {0, 0, 100, 50}, {12, 22, 30, 40}, {15, 25}, {40, 45}},
+        {{0, 0, 100, 50}, true, {10, 20, 60, 45}, {0, 0}, {10, 20, 60, 45}, {12, 22, 30, 40}, {15, 25}, {40, 45}},
+        {{5, 8, 100, 50}, false, {}, {5, 8}, {0, 0, 95, 42}, {7, 14, 25, 32}, {10, 17}, {35, 37}},
+        {{0, 0, 100, 50}, true, {10, 20, 60, 45}, {3, 4}, {7, 16, 57, 41}, {9, 18, 27, 36}, {12, 21}, {37, 41}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clip " << c.clip.left << "," << c.clip.top << " own rect " << c.ownRect
+                                        << " origin " << c.origin.x << "," << c.origin.y);
+        RecordingCanvas canvas;
+        CDC target(&canvas, c.clip);
+        target.SetWindowOrg(c.origin.x, c.origin.y);
+        target.SetBkColor(back);
+        const CRect rect(c.rect);
+        {
+            CBMemDC dc(&target, c.ownRect ? &rect : nullptr);
+            ASSERT_TRUE(dc.GetSafeHdc());
+            EXPECT_TRUE(dc.IsMemoryContext());
+            dc.FillSolidRect(CRect(12, 22, 30, 40), ink);
+            dc.SetTextColor(ink);
+            dc.MoveTo(15, 25);
+            dc.LineTo(40, 45);
+            EXPECT_TRUE(canvas.Ops().empty()) << "drawn on the target before the context went";
+        }
+        const auto fills = canvas.OpsOf(DrawOp::EKind::FillRect);
+        ASSERT_EQ(fills.size(), 2u);
+        EXPECT_EQ(fills[0].rect, c.background);
+        EXPECT_EQ(fills[0].color, back);
+        EXPECT_EQ(fills[1].rect, c.fill);
+        EXPECT_EQ(fills[1].color, ink);
+        const auto lines = canvas.OpsOf(DrawOp::EKind::Line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].from, c.lineFrom);
+        EXPECT_EQ(lines[0].to, c.lineTo);
+    }
+}
