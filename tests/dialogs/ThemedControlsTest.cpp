@@ -443,3 +443,53 @@ TEST(MemoryPaintContextTest, DrawsOffScreenAndCopiesToTheTargetWhenItGoes)
         EXPECT_EQ(lines[0].to, c.lineTo);
     }
 }
+
+// A tab's text sits 4 pixels in from its part's left and top edges (a selected top tab's part is 2 pixels
+// larger); bottom tabs keep their text 1 pixel further left and, unselected, 2 pixels higher. The pane
+// begins 2 pixels above the top tabs' display area.
+TEST_F(ThemedControlsTest, TabTextsSitInTheirTabsAndThePaneUnderThem)
+{
+    SetThemeLibraryLoader([](const char*) { return &Theme().library; });
+    Theme().appThemed = true;
+    driver().expect("ButtonDialog", [](Session& s) {
+        ButtonDialog* d = static_cast<ButtonDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        const auto textOf = [&](const char* text) {
+            for (const DrawOp& op : s.paint(kTabs))
+                if (op.kind == DrawOp::EKind::Text && op.text == text)
+                    return op.rect;
+            return Rect{};
+        };
+        const struct {
+            bool bottom;
+            Rect selected, unselected;  // offsets from the item's rectangle: left, top, right, bottom
+        } cases[] = {{false, {2, 2, -3, 1}, {4, 4, -5, 1}}, {true, {-2, 3, -4, 2}, {0, 2, -6, 1}}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.bottom ? "bottom tabs" : "top tabs");
+            if (c.bottom)
+                d->tabs.ModifyStyle(0, TCS_BOTTOM);
+            CRect first, second;
+            d->tabs.GetItemRect(0, &first);
+            d->tabs.GetItemRect(1, &second);
+            const auto offsets = [](const Rect& text, const CRect& item) {
+                return Rect{text.left - item.left, text.top - item.top, text.right - item.right,
+                            text.bottom - item.bottom};
+            };
+            EXPECT_EQ(offsets(textOf("Page 0"), first), c.selected);
+            EXPECT_EQ(offsets(textOf("Page 1"), second), c.unselected);
+        }
+        d->tabs.ModifyStyle(TCS_BOTTOM, 0);
+        CRect display;
+        d->tabs.GetClientRect(&display);
+        d->tabs.AdjustRect(false, &display);
+        const DrawOp* pane = nullptr;
+        const auto& ops = s.paint(kTabs);
+        for (const DrawOp& op : ops)
+            if (!pane && op.kind == DrawOp::EKind::Themed && op.text == "TAB" && op.part == 9)
+                pane = &op;
+        ASSERT_TRUE(pane);
+        EXPECT_EQ(pane->rect, (Rect{0, display.top - 2, 300, 150}));
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+}
