@@ -493,3 +493,29 @@ TEST_F(ThemedControlsTest, TabTextsSitInTheirTabsAndThePaneUnderThem)
     ButtonDialog dialog;
     dialog.DoModal();
 }
+
+// A classic button with the focus gets a black frame round it and the focus rectangle 3 pixels inside the
+// face; without the focus it gets neither.
+TEST_F(ThemedControlsTest, AFocusedClassicButtonIsFramedInBlack)
+{
+    for (const bool focused : {true, false}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        ButtonDialog dialog;
+        driver().expect("ButtonDialog", [&](Session& s) {
+            dialog.GetDlgItem(focused ? kIconRight : 2)->SetFocus();
+            std::vector<Rect> black, focus;
+            for (const DrawOp& op : s.paint(kIconRight)) {
+                if (op.kind == DrawOp::EKind::FrameRect && op.color == RGB(0, 0, 0))
+                    black.push_back(op.rect);
+                if (op.kind == DrawOp::EKind::FocusRect)
+                    focus.push_back(op.rect);
+            }
+            const std::vector<Rect> frames = focused ? std::vector<Rect>{{0, 0, 120, 40}} : std::vector<Rect>{};
+            const std::vector<Rect> focusRects = focused ? std::vector<Rect>{{4, 4, 116, 36}} : std::vector<Rect>{};
+            EXPECT_EQ(black, frames);
+            EXPECT_EQ(focus, focusRects);
+            s.ok();
+        });
+        dialog.DoModal();
+    }
+}
