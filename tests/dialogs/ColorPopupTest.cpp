@@ -54,6 +54,12 @@ TEST_F(ColorPopupTest, PaletteOrderExchangesElevenPairs)
     EXPECT_EQ(white, (RGBColor{65535, 65535, 65535}));
     EXPECT_EQ(PaletteColor(255), RGB(0, 0, 0));
     EXPECT_EQ(PaletteColor(0), RGB(255, 255, 255));
+    // An index the palette has not is black, not some colour.
+    for (const int16_t outside : {int16_t(-1), int16_t(256)}) {
+        RGBColor none;
+        EXPECT_FALSE(Host().Document().ColorIndexToRGB(outside, none)) << outside;
+        EXPECT_EQ(PaletteColor(outside), RGB(0, 0, 0)) << outside;
+    }
 }
 
 // The grid is 16 by 16 cells of 11 pixels, one fill each in the colour of the palette index at its place.
@@ -139,12 +145,18 @@ TEST_F(ColorPopupTest, ReleasingOutsideChoosesNothingAndTheClassRowChoosesByClas
 TEST_F(ColorPopupTest, TheClassRowShowsItsLabelArrowAndFrameAsChosenOrNot)
 {
     // The row's drawing: its label, and the frame's outer ring black only when "by class" is the value.
+    // Its grey ground (the row is 15 high) covers the 179 pixels wide client from the left edge to 2 pixels
+    // short of the right.
     const auto rowOf = [](Session& s, bool& label, bool& blackRing) {
         label = blackRing = false;
+        std::vector<Rect> grounds;
         for (const DrawOp& op : s.paint(0)) {
             label |= op.kind == DrawOp::EKind::Text && op.text.bytes() == "By Class" && op.rect.bottom <= 15;
             blackRing |= op.kind == DrawOp::EKind::Line && op.color == RGB(0, 0, 0) && op.from == Point{0, 0};
+            if (op.kind == DrawOp::EKind::FillRect && op.color == RGB(191, 191, 191) && op.rect.bottom == 15)
+                grounds.push_back(op.rect);
         }
+        EXPECT_EQ(grounds, (std::vector<Rect>{{0, 0, 177, 15}}));
     };
     for (const bool byClass : {false, true}) {
         SCOPED_TRACE(byClass ? "by class" : "a colour");

@@ -397,3 +397,130 @@ TEST_F(ThemedControlsTest, BottomAndSideTabsAreTurnedIntoTheirPlace)
     ButtonDialog dialog;
     dialog.DoModal();
 }
+
+// The buttons' paint context draws off screen and reaches the target only when it goes, at the target's
+// places: a target scrolled by a window origin gets the drawing moved by it, and no rectangle means the
+// target's clip box.
+TEST(MemoryPaintContextTest, DrawsOffScreenAndCopiesToTheTargetWhenItGoes)
+{
+    const COLORREF back = RGB(10, 20, 30);
+    const COLORREF ink = RGB(200, 0, 0);
+    const struct {
+        Rect clip;
+        bool ownRect;
+        Rect rect;
+        CPoint origin;
+        Rect background, fill;
+        Point lineFrom, lineTo;
+    } cases[] = {
+        {{0, 0, 100, 50}, false, {}, {0, 0}, {0, 0, 100, 50}, {12, 22, 30, 40}, {15, 25}, {40, 45}},
+        {{0, 0, 100, 50}, true, {10, 20, 60, 45}, {0, 0}, {10, 20, 60, 45}, {12, 22, 30, 40}, {15, 25}, {40, 45}},
+        {{5, 8, 100, 50}, false, {}, {5, 8}, {0, 0, 95, 42}, {7, 14, 25, 32}, {10, 17}, {35, 37}},
+        {{0, 0, 100, 50}, true, {10, 20, 60, 45}, {3, 4}, {7, 16, 57, 41}, {9, 18, 27, 36}, {12, 21}, {37, 41}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clip " << c.clip.left << "," << c.clip.top << " own rect " << c.ownRect
+                                        << " origin " << c.origin.x << "," << c.origin.y);
+        RecordingCanvas canvas;
+        CDC target(&canvas, c.clip);
+        target.SetWindowOrg(c.origin.x, c.origin.y);
+        target.SetBkColor(back);
+        const CRect rect(c.rect);
+        {
+            CBMemDC dc(&target, c.ownRect ? &rect : nullptr);
+            ASSERT_TRUE(dc.GetSafeHdc());
+            EXPECT_TRUE(dc.IsMemoryContext());
+            dc.FillSolidRect(CRect(12, 22, 30, 40), ink);
+            dc.SetTextColor(ink);
+            dc.MoveTo(15, 25);
+            dc.LineTo(40, 45);
+            EXPECT_TRUE(canvas.Ops().empty()) << "drawn on the target before the context went";
+        }
+        const auto fills = canvas.OpsOf(DrawOp::EKind::FillRect);
+        ASSERT_EQ(fills.size(), 2u);
+        EXPECT_EQ(fills[0].rect, c.background);
+        EXPECT_EQ(fills[0].color, back);
+        EXPECT_EQ(fills[1].rect, c.fill);
+        EXPECT_EQ(fills[1].color, ink);
+        const auto lines = canvas.OpsOf(DrawOp::EKind::Line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].from, c.lineFrom);
+        EXPECT_EQ(lines[0].to, c.lineTo);
+    }
+}
+
+// A tab's text sits 4 pixels in from its part's left and top edges (a selected top tab's part is 2 pixels
+// larger); bottom tabs keep their text 1 pixel further left and, unselected, 2 pixels higher. The pane
+// begins 2 pixels above the top tabs' display area.
+TEST_F(ThemedControlsTest, TabTextsSitInTheirTabsAndThePaneUnderThem)
+{
+    SetThemeLibraryLoader([](const char*) { return &Theme().library; });
+    Theme().appThemed = true;
+    driver().expect("ButtonDialog", [](Session& s) {
+        ButtonDialog* d = static_cast<ButtonDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        const auto textOf = [&](const char* text) {
+            for (const DrawOp& op : s.paint(kTabs))
+                if (op.kind == DrawOp::EKind::Text && op.text == text)
+                    return op.rect;
+            return Rect{};
+        };
+        const struct {
+            bool bottom;
+            Rect selected, unselected;  // offsets from the item's rectangle: left, top, right, bottom
+        } cases[] = {{false, {2, 2, -3, 1}, {4, 4, -5, 1}}, {true, {-2, 3, -4, 2}, {0, 2, -6, 1}}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.bottom ? "bottom tabs" : "top tabs");
+            if (c.bottom)
+                d->tabs.ModifyStyle(0, TCS_BOTTOM);
+            CRect first, second;
+            d->tabs.GetItemRect(0, &first);
+            d->tabs.GetItemRect(1, &second);
+            const auto offsets = [](const Rect& text, const CRect& item) {
+                return Rect{text.left - item.left, text.top - item.top, text.right - item.right,
+                            text.bottom - item.bottom};
+            };
+            EXPECT_EQ(offsets(textOf("Page 0"), first), c.selected);
+            EXPECT_EQ(offsets(textOf("Page 1"), second), c.unselected);
+        }
+        d->tabs.ModifyStyle(TCS_BOTTOM, 0);
+        CRect display;
+        d->tabs.GetClientRect(&display);
+        d->tabs.AdjustRect(false, &display);
+        const DrawOp* pane = nullptr;
+        const auto& ops = s.paint(kTabs);
+        for (const DrawOp& op : ops)
+            if (!pane && op.kind == DrawOp::EKind::Themed && op.text == "TAB" && op.part == 9)
+                pane = &op;
+        ASSERT_TRUE(pane);
+        EXPECT_EQ(pane->rect, (Rect{0, display.top - 2, 300, 150}));
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+}
+
+// A classic button with the focus gets a black frame round it and the focus rectangle 3 pixels inside the
+// face; without the focus it gets neither.
+TEST_F(ThemedControlsTest, AFocusedClassicButtonIsFramedInBlack)
+{
+    for (const bool focused : {true, false}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        ButtonDialog dialog;
+        driver().expect("ButtonDialog", [&](Session& s) {
+            dialog.GetDlgItem(focused ? kIconRight : 2)->SetFocus();
+            std::vector<Rect> black, focus;
+            for (const DrawOp& op : s.paint(kIconRight)) {
+                if (op.kind == DrawOp::EKind::FrameRect && op.color == RGB(0, 0, 0))
+                    black.push_back(op.rect);
+                if (op.kind == DrawOp::EKind::FocusRect)
+                    focus.push_back(op.rect);
+            }
+            const std::vector<Rect> frames = focused ? std::vector<Rect>{{0, 0, 120, 40}} : std::vector<Rect>{};
+            const std::vector<Rect> focusRects = focused ? std::vector<Rect>{{4, 4, 116, 36}} : std::vector<Rect>{};
+            EXPECT_EQ(black, frames);
+            EXPECT_EQ(focus, focusRects);
+            s.ok();
+        });
+        dialog.DoModal();
+    }
+}
