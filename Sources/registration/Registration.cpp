@@ -84,7 +84,6 @@ int32_t CheckFoldersCommand()
 // host's run does not count a file that was not written as done.
 int32_t CuttingListExportCommand()
 {
-    SetUpProgramFolders();
     const CatalogueReadRun run;
     if (!PrepareDocument())
         return 0;
@@ -96,7 +95,6 @@ int32_t CuttingListExportCommand()
 // first on a first start.
 int32_t PolygonalUnitCommand()
 {
-    SetUpProgramFolders();
     if (!InitResourcePath())
         return 0;
     PrepareDocument();
@@ -108,7 +106,6 @@ int32_t PolygonalUnitCommand()
 // cabinet took the outline. The interface objects' menu handler is this one.
 int32_t RunEditUnitOutlineCommand()
 {
-    SetUpProgramFolders();
     if (!PrepareDocument())
         return 0;
     return EditUnitOutlineFromPolygon() ? 1 : 0;
@@ -118,7 +115,6 @@ int32_t RunEditUnitOutlineCommand()
 // up first on a first start.
 int32_t MaterialExchangeCommand()
 {
-    SetUpProgramFolders();
     if (!InitResourcePath())
         return 0;
     return RunMaterialExchange() ? 1 : 0;
@@ -127,7 +123,6 @@ int32_t MaterialExchangeCommand()
 // The material copy between the part kinds of the one selected cabinet.
 int32_t CopyPartMaterialsCommand()
 {
-    SetUpProgramFolders();
     if (!InitResourcePath())
         return 0;
     return RunCopyPartMaterials() ? 1 : 0;
@@ -137,7 +132,6 @@ int32_t CopyPartMaterialsCommand()
 template <bool (*Command)()>
 int32_t PreparedCommand()
 {
-    SetUpProgramFolders();
     return RunPreparedCommand(&PrepareDocument, Command);
 }
 
@@ -154,7 +148,6 @@ int32_t ConvertOldCabinetsCommand()
 // command; 1 when the dialog ended with OK.
 int32_t CuttingListAssignmentCommand()
 {
-    SetUpProgramFolders();
     if (!PrepareDocument())
         return 0;
     return RunCuttingListAssignmentCommand() ? 1 : 0;
@@ -173,7 +166,6 @@ int32_t AssignProjectItemMenuCommand()
 // origins it offers are in the data folder, which the preparation sets up first on a first start.
 int32_t PartLayoutMenuCommand()
 {
-    SetUpProgramFolders();
     const CatalogueReadRun run;
     if (!PrepareDocument())
         return 0;
@@ -184,7 +176,6 @@ int32_t PartLayoutMenuCommand()
 // first start. Answers 1 when programs were written and no error was logged.
 int32_t NCExportMenuCommand()
 {
-    SetUpProgramFolders();
     const CatalogueReadRun run;
     if (!InitResourcePath())
         return 0;
@@ -194,7 +185,6 @@ int32_t NCExportMenuCommand()
 // The NC export acceptance test on the user folder's test drawing and templates.
 int32_t NCAcceptanceTestMenuCommand()
 {
-    SetUpProgramFolders();
     if (!InitResourcePath())
         return 0;
     return RunNCExportAcceptanceTest() ? 1 : 0;
@@ -262,7 +252,6 @@ int32_t MaterialFavoritesCommand()
 // The Deririd export: its fixed template lies in the NC export folder of the data folder.
 int32_t DeriridExportMenuCommand()
 {
-    SetUpProgramFolders();
     if (!InitResourcePath())
         return 0;
     return RunDeriridExport([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
@@ -276,12 +265,12 @@ int32_t ShowMaterialsCommand()
     return 1;
 }
 
-// A command that needs only its folders (the production-planning commands prepare the document
-// themselves); the command ends itself on Cancel.
+// A production-planning command: it prepares the document itself, and that begins with the resource-path
+// check, so the folders are not set up here (the defaults would hide the user's LWResourcePath.txt); the
+// command ends itself on Cancel.
 template <void (*Command)()>
 int32_t ProductionCommand()
 {
-    SetUpProgramFolders();
     Command();
     return 1;
 }
@@ -297,7 +286,6 @@ int32_t ArticleImportCommand()
 // checked; without them the address is opened with the path alone.
 int32_t SupportPageCommand()
 {
-    SetUpProgramFolders();
     InitResourcePath();
     OpenSupportPage();
     return 1;

@@ -129,4 +129,36 @@ TEST_F(ProductionListsJobTest, ACabinetsNameReachesTheCuttingListAsTyped)
     }
 }
 
+// A first start in a user folder whose LWResourcePath.txt names a data folder of its own: the list command
+// checks that file before anything else, so it reads that folder's preferences and catalogue, and the
+// default data folder is never made.
+TEST_F(ProductionListsJobTest, AFirstStartsListReadsTheConfiguredDataFolder)
+{
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    Run({}, {}, "Drawings/Kitchen.uiscript", kitchen);
+
+    const fs::path shop = userDir() / "shop";
+    fs::create_directories(shop);
+    fs::copy(user() / "lw", shop / "lw", fs::copy_options::recursive);
+    fs::rename(shop / "lw" / "LW Resources", shop / "Shop Data");
+    WriteFileBytes(shop / "lw" / "LWResourcePath.txt",
+                   "ResourcePath:" + (shop / "Shop Data").string() + "\r\nDataPath:" + (shop / "lw" / "Data").string() + "\r\n");
+
+    HostOptions o = SampleJob(shop);
+    o.openDrawing = kitchen.string();
+    o.commands = {"CuttingList"};
+    o.uiScript = SampleFile("CuttingList.uiscript").string();
+    o.uiLog = "-";
+    const fs::path out = userDir() / "ShopLists";
+    o.exportWorksheets = out.string();
+    std::ostringstream report, err;
+    const int rc = RunHostJobApart(o, report, err);
+    const std::string transcript = report.str();
+    EXPECT_EQ(rc, 0) << err.str() << transcript;
+    EXPECT_EQ(transcript.find("Error accessing"), std::string::npos) << transcript;
+    EXPECT_FALSE(fs::exists(shop / "lw" / "LW Resources")) << "the default data folder was set up";
+    const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,560.0,19.0,"), std::string::npos) << cutting;
+}
+
 }  // namespace

@@ -116,7 +116,9 @@ TEST_F(MenuCommandHandlersTest, CommandsThatNeedTheDataFolderAnswerNotDoneWithou
 // program without its configuration is not (and says why).
 TEST_F(MenuCommandHandlersTest, CommandsAnswerWhetherTheyRan)
 {
-    SetUpFolders();
+    // A user folder after its first start: the polygonal unit command begins with the resource-path check.
+    env().programFolder = (SourceDir() / "data").string() + "/";
+    ASSERT_EQ(1, RunRegisteredCommand("CheckProgramFolders"));
     // The polygonal unit command prepares the document, which reads the workshop's preferences.
     WriteFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "WorkshopPreferences.txt", "AutoImport:\t0\r\n");
     struct Case {
