@@ -121,6 +121,12 @@ TEST(SideNotchListTest, MergesDuplicatesAndSortsByStart)
     SideNotchList list(unit, SideNotchList::kFront, 3, 0);
     EXPECT_EQ(list.Collect(0, 0), 3);
     EXPECT_EQ(Notches(list), (std::vector<SideNotch>{{25, 100, 200}, {8, 200, 250}, {10, 300, 400}}));
+    // Any depth above 0 is a notch, however shallow; none or a negative one is not.
+    FakeUnit shallow;
+    shallow.frontTree = {{0.5, 100, 200}, {0, 300, 400}, {-2, 500, 600}, {1e-6, 600, 650}};
+    SideNotchList kept(shallow, SideNotchList::kFront, 3, 0);
+    EXPECT_EQ(kept.Collect(0, 0), 2);
+    EXPECT_EQ(Notches(kept), (std::vector<SideNotch>{{0.5, 100, 200}, {1e-6, 600, 650}}));
     EXPECT_LT(CompareNotchStarts({1, 2, 3}, {1, 3, 3}), 0);
     EXPECT_GT(CompareNotchStarts({1, 3, 3}, {1, 2, 3}), 0);
     EXPECT_EQ(CompareNotchStarts({1, 2, 3}, {5, 2, 9}), 0);
