@@ -297,6 +297,9 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_TRUE(square.IsPointOnOutline(WorldPt(0, 5)));
     EXPECT_TRUE(Poly({{1, 1}, {2, 2}, {2, 1}}).IsInside(square));
     EXPECT_FALSE(Poly({{1, 1}, {12, 2}, {2, 1}}).IsInside(square));
+    // Meeting no edge is not enough: apart, or around the other.
+    EXPECT_FALSE(Poly({{20, 20}, {30, 20}, {25, 30}}).IsInside(square));
+    EXPECT_FALSE(square.IsInside(Poly({{1, 1}, {2, 2}, {2, 1}})));
     EXPECT_TRUE(Poly({{5, 5}, {15, 5}, {15, 6}}).Intersects(square));
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(3, 3), WorldPt(1, 0)), -1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(10, 10)), 1);
