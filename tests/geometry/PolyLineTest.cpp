@@ -379,6 +379,16 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
     out.AddLeadOut(0, 0, 2, 2, false, false);
     ExpectPoints(out, {{0, 0}, {10, 0}, {12, 0}});
 
+    // Out of a closed contour, back to its start first; no vertex of a lead-out carries a radius either.
+    for (int16_t kind : {int16_t{2}, int16_t{4}, int16_t{5}, int16_t{6}, int16_t{7}}) {
+        VWPolyLine leadOut = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        leadOut.AddLeadOut(0, 0, 2, kind, true, true);
+        ASSERT_GT(leadOut.GetVertexCount(), 5) << "kind " << kind;
+        EXPECT_TRUE(leadOut.GetVertexPoint(4) == WorldPt(0, 0)) << "kind " << kind;
+        for (int16_t i = 0; i < leadOut.GetVertexCount(); ++i)
+            EXPECT_EQ(leadOut.GetVertexRadius(i), 0) << "kind " << kind << ", vertex " << i;
+    }
+
     VWPolyLine closed = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     closed.AddLeadOut(0, 0, 5, 1, true, false);
     EXPECT_EQ(closed.GetVertexCount(), 4);
