@@ -138,6 +138,24 @@ protected:
         std::sort(joints.begin(), joints.end());
         return joints;
     }
+    // The plinth built anew: its front piece's cutting-list record and drawn bounds; false without one.
+    bool BuildFrontPiece(CuttingListInfo& record, WorldCube& drawn)
+    {
+        IHostDocument& d = Host().Document();
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        const MCObjectHandle front = d.FirstMember(cabinet.GetFirstMember().GetHandle());
+        if (!front)
+            return false;
+        std::function<void(MCObjectHandle)> find = [&](MCObjectHandle h) {
+            if (DataObject o = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag); o.IsValid())
+                record.ReadFromObject(o);
+            for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
+                find(m);
+        };
+        find(front);
+        return d.Get3DBounds(front, drawn);
+    }
     Extended2DPoly fOutline;
     std::unique_ptr<CabinetUnit> fUnit;
 };
@@ -672,27 +690,15 @@ TEST_F(PlinthBuildTest, TheFrontPieceEndsByItsCornersCodeAndTheSetBack)
         {1, -20, 620, -20}, {2, 30, 551, 49}, {3, -20, 601, -1}, {4, 30, 570, 30}, {4, -20, 620, -20},
         {5, 0, 600, 0},   {5, 30, 600, 0},   {5, -20, 620, -20},
     };
-    IHostDocument& d = Host().Document();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << ", set back " << c.setback);
         Record().SetPlinthCornerFrontLeft(c.code);
         Record().SetPlinthSetbackLeft(c.setback);
-        const CADObject cabinet = NewCabinet();
-        Model().Build(&fOutline, cabinet);
-        const MCObjectHandle front = d.FirstMember(cabinet.GetFirstMember().GetHandle());
-        ASSERT_TRUE(front);
         CuttingListInfo record;
-        std::function<void(MCObjectHandle)> find = [&](MCObjectHandle h) {
-            if (DataObject o = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag); o.IsValid())
-                record.ReadFromObject(o);
-            for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
-                find(m);
-        };
-        find(front);
+        WorldCube drawn;
+        ASSERT_TRUE(BuildFrontPiece(record, drawn));
         EXPECT_DOUBLE_EQ(c.length, record.GetWidth());
         EXPECT_DOUBLE_EQ(100, record.GetLength()) << "the plinth's height";
-        WorldCube drawn;
-        ASSERT_TRUE(d.Get3DBounds(front, drawn));
         EXPECT_DOUBLE_EQ(c.left, drawn.minX);
         EXPECT_DOUBLE_EQ(600, drawn.maxX);
     }
@@ -716,7 +722,6 @@ TEST_F(PlinthBuildTest, TheFrontPieceReachesUnderAScribeBesideIt)
         {3, 0, 0, 30, 551, 49}, {2, 0, 0, -20, 601, -1},  {2, 4, 0, 30, 600, 0},  {3, 4, 0, 30, 570, 30},
         {2, 1, 0, 30, 570, 30},
     };
-    IHostDocument& d = Host().Document();
     FillingsRecord& f = *fUnit->GetFillingsModel()->GetRecord();
     f.SetBreiteLinks(40);
     f.SetUeberschlagLinks(15);
@@ -727,20 +732,9 @@ TEST_F(PlinthBuildTest, TheFrontPieceReachesUnderAScribeBesideIt)
         f.SetDLBotDeckelOptionen(c.option);
         Record().SetPlinthCornerFrontLeft(c.code);
         Record().SetPlinthSetbackLeft(c.setback);
-        const CADObject cabinet = NewCabinet();
-        Model().Build(&fOutline, cabinet);
-        const MCObjectHandle front = d.FirstMember(cabinet.GetFirstMember().GetHandle());
-        ASSERT_TRUE(front);
         CuttingListInfo record;
-        std::function<void(MCObjectHandle)> find = [&](MCObjectHandle h) {
-            if (DataObject o = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag); o.IsValid())
-                record.ReadFromObject(o);
-            for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
-                find(m);
-        };
-        find(front);
         WorldCube drawn;
-        ASSERT_TRUE(d.Get3DBounds(front, drawn));
+        ASSERT_TRUE(BuildFrontPiece(record, drawn));
         EXPECT_DOUBLE_EQ(c.length, record.GetWidth());
         EXPECT_DOUBLE_EQ(c.left, drawn.minX);
         EXPECT_DOUBLE_EQ(600, drawn.maxX);
