@@ -60,6 +60,24 @@ BoxBody MakeSlopedBox()
     return b;
 }
 
+// Faces 2 and 3 lean in across the thickness (z 0 to 4) towards face 5 (x = z / 2 and x = 10 - z / 2) or
+// towards face 4 (x = (4 - z) / 2 and x = 10 - (4 - z) / 2): the narrower face runs from x 2 to 8.
+BoxBody MakeBevelledBox(bool towardsFive)
+{
+    BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
+    for (int k = 0; k < 12; ++k) {
+        EdgeLine3D e = b.GetEdgeLine(k);
+        for (int i = 0; i < e.GetPointCount(); ++i) {
+            WorldPt3 p = e.GetPoint(i);
+            const double in = (towardsFive ? p.z : 4 - p.z) / 2;
+            p.x = p.x == 0 ? in : 10 - in;
+            e.SetPoint(i, p);
+        }
+        b.SetEdgeLine(k, e);
+    }
+    return b;
+}
+
 void InsetFace(BoxBody& b, int face, int mode, double d)
 {
     switch (face) {
@@ -227,4 +245,62 @@ TEST(BoxBodyFaces, BatchForms)
     // Bounds stay as they were until they are updated.
     sides.OffsetFace0(1, 1);
     EXPECT_NEAR(sides.GetMaxY(), 19, 1e-9);
+}
+
+// A main face moved out (face 5 up, face 4 down, in the mode that translates them) runs each edge across the
+// thickness on along its slant to the moved face, where the face's own edges of that side still reach: the
+// edges of face 2 (8, 9) to x = z / 2 (face 5) or (4 - z) / 2 (face 4), those of face 3 (10, 11) mirrored.
+TEST(BoxBodyFaces, AMainFaceMovedOutMeetsTheSlantedEdgesAcrossIt)
+{
+    struct Case {
+        int face;
+        double d, z;  // the face's new height
+    };
+    for (const Case& c : {Case{5, 2, 6}, Case{5, 0.5, 4.5}, Case{4, 2, -2}, Case{4, 1, -1}}) {
+        BoxBody b = MakeBevelledBox(c.face == 5);
+        InsetFace(b, c.face, 1, c.d);
+        SCOPED_TRACE(testing::Message() << "face " << c.face << " by " << c.d);
+        const double in = (c.face == 5 ? c.z : 4 - c.z) / 2;
+        auto moved = [&](int k) {
+            const EdgeLine3D e = b.GetEdgeLine(k);
+            return c.face == 5 ? e.GetEndPoint() : e.GetStartPoint();
+        };
+        ExpectPoint(moved(8), in, 20, c.z);
+        ExpectPoint(moved(9), in, 0, c.z);
+        ExpectPoint(moved(10), 10 - in, 20, c.z);
+        ExpectPoint(moved(11), 10 - in, 0, c.z);
+        // The other ends stay where they were.
+        for (int k : {8, 9, 10, 11}) {
+            const EdgeLine3D e = b.GetEdgeLine(k);
+            const WorldPt3 kept = c.face == 5 ? e.GetStartPoint() : e.GetEndPoint();
+            EXPECT_NEAR(kept.z, c.face == 5 ? 0 : 4, 1e-9) << k;
+        }
+    }
+}
+
+// A wedge: face 5 slopes down from z 4 at y 0 to meet face 4 along y 20, where the edges across the
+// thickness (8 and 10) have shrunk to points. Face 4 moved out by 2 draws them anew from its moved corners up
+// to face 5's; those at y 0 (9 and 11) are cut at its moved edge.
+TEST(BoxBodyFaces, FaceFourMovedOutOfAWedgeDrawsItsCollapsedEdgesAnew)
+{
+    BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
+    for (int k = 0; k < 12; ++k) {
+        EdgeLine3D e = b.GetEdgeLine(k);
+        for (int i = 0; i < e.GetPointCount(); ++i) {
+            WorldPt3 p = e.GetPoint(i);
+            p.z *= 1 - p.y / 20;
+            e.SetPoint(i, p);
+        }
+        b.SetEdgeLine(k, e);
+    }
+    ASSERT_TRUE(b.GetEdgeLine8().IsDegenerate() && b.GetEdgeLine10().IsDegenerate());
+    b.InsetFace4(1, 2);
+    ExpectPoint(b.GetEdgeLine8().GetStartPoint(), 0, 20, -2);
+    ExpectPoint(b.GetEdgeLine8().GetEndPoint(), 0, 20, 0);
+    ExpectPoint(b.GetEdgeLine10().GetStartPoint(), 10, 20, -2);
+    ExpectPoint(b.GetEdgeLine10().GetEndPoint(), 10, 20, 0);
+    ExpectPoint(b.GetEdgeLine9().GetStartPoint(), 0, 0, -2);
+    ExpectPoint(b.GetEdgeLine9().GetEndPoint(), 0, 0, 4);
+    ExpectPoint(b.GetEdgeLine11().GetStartPoint(), 10, 0, -2);
+    ExpectPoint(b.GetEdgeLine11().GetEndPoint(), 10, 0, 4);
 }

@@ -61,6 +61,11 @@ TEST(BoxBodyReshape, RebuildsSetStraightEdgesAndVectors)
     ExpectPoint(e7.GetEndPoint(), 10, 20, 2);
     ExpectPoint(e7.GetNormalX(0), -1, 0, 0);
     ExpectPoint(e7.GetNormalZ(0), 0, 0, -1);
+    // An edge along y has no y normal, nor one along z a z normal.
+    for (int k : {2, 3, 6, 7})
+        ExpectPoint(body.GetEdgeLine(k).GetNormalY(0), 0, 0, 0);
+    for (int k : {8, 9, 10, 11})
+        ExpectPoint(body.GetEdgeLine(k).GetNormalZ(0), 0, 0, 0);
 }
 
 TEST(BoxBodyReshape, ThickeningOfABox)

@@ -76,6 +76,14 @@ TEST(EdgeLineTrim, CutsReachTheNeighbours)
     const EdgeLine3D missed = e.CutBothAt(AlongY(0, 20, 30), AlongY(10));
     ExpectPoint(missed.GetStartPoint(), 2, 10, 0);
     ExpectPoint(e.CutEndAtLine(Segment3D(WorldPt3(12, 0, 0), WorldPt3(12, 1, 0))).GetEndPoint(), 12, 10, 0);
+    // Cut at lines, which the edge reaches wherever their segments lie; a parallel line leaves its end.
+    const Segment3D before(WorldPt3(-3, 50, 0), WorldPt3(-3, 51, 0)), after(WorldPt3(15, -40, 0), WorldPt3(15, -39, 0));
+    const EdgeLine3D atLines = e.CutBothAtLines(before, after);
+    ExpectPoint(atLines.GetStartPoint(), -3, 10, 0);
+    ExpectPoint(atLines.GetEndPoint(), 15, 10, 0);
+    ExpectPoint(e.CutStartAtLine(before).GetStartPoint(), -3, 10, 0);
+    ExpectPoint(e.CutStartAtLine(before).GetEndPoint(), 8, 10, 0);
+    ExpectPoint(e.CutStartAtLine(Segment3D(WorldPt3(0, 0, 0), WorldPt3(1, 0, 0))).GetStartPoint(), 2, 10, 0);
 }
 
 TEST(EdgeLineTrim, OffsetAndTrimFlags)

@@ -121,6 +121,12 @@ TEST(SideNotchListTest, MergesDuplicatesAndSortsByStart)
     SideNotchList list(unit, SideNotchList::kFront, 3, 0);
     EXPECT_EQ(list.Collect(0, 0), 3);
     EXPECT_EQ(Notches(list), (std::vector<SideNotch>{{25, 100, 200}, {8, 200, 250}, {10, 300, 400}}));
+    // Any depth above 0 is a notch, however shallow; none or a negative one is not.
+    FakeUnit shallow;
+    shallow.frontTree = {{0.5, 100, 200}, {0, 300, 400}, {-2, 500, 600}, {1e-6, 600, 650}};
+    SideNotchList kept(shallow, SideNotchList::kFront, 3, 0);
+    EXPECT_EQ(kept.Collect(0, 0), 2);
+    EXPECT_EQ(Notches(kept), (std::vector<SideNotch>{{0.5, 100, 200}, {1e-6, 600, 650}}));
     EXPECT_LT(CompareNotchStarts({1, 2, 3}, {1, 3, 3}), 0);
     EXPECT_GT(CompareNotchStarts({1, 3, 3}, {1, 2, 3}), 0);
     EXPECT_EQ(CompareNotchStarts({1, 2, 3}, {5, 2, 9}), 0);
@@ -279,6 +285,48 @@ TEST_F(NotchedSideBoardTest, TopAllowance)
         Build(b, unit, c.sideReference);
         EXPECT_EQ(unit.seenAllowance, c.allowance) << c.sideReference << c.hasNode << c.nodeKind;
         EXPECT_EQ(unit.askedCorner, c.corner) << c.sideReference;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Faces 2 and 3 follow the front's notches down the front edge and the back's up the back edge, a back
+// notch as much as a front one, whichever end of the board it reaches.
+TEST_F(NotchedSideBoardTest, TheProfileFacesFollowTheBackNotchesToo)
+{
+    struct Case {
+        const char* name;
+        std::vector<SideNotch> front, back;
+        std::vector<WorldPt3> face2;  // from the back's top down the front and up the back; face 3 at x 19
+    };
+    const Case cases[] = {
+        {"a back notch in the middle", {}, {{40, 200, 350}},
+         {{0, 700, 500}, {0, 700, 0}, {0, 0, 0}, {0, 0, 500}, {0, 200, 500}, {0, 200, 460}, {0, 350, 460},
+          {0, 350, 500}}},
+        {"a back notch at the foot", {}, {{40, 0, 80}},
+         {{0, 700, 500}, {0, 700, 0}, {0, 0, 0}, {0, 0, 460}, {0, 80, 460}, {0, 80, 500}}},
+        {"a back notch reaching the top", {}, {{40, 600, 700}},
+         {{0, 700, 460}, {0, 700, 0}, {0, 0, 0}, {0, 0, 500}, {0, 600, 500}, {0, 600, 460}}},
+        {"a notch on either edge", {{30, 100, 150}}, {{40, 400, 450}},
+         {{0, 700, 500}, {0, 700, 0}, {0, 150, 0}, {0, 150, 30}, {0, 100, 30}, {0, 100, 0}, {0, 0, 0}, {0, 0, 500},
+          {0, 400, 500}, {0, 400, 460}, {0, 450, 460}, {0, 450, 500}}},
+    };
+    for (const Case& c : cases) {
+        FakeUnit unit;
+        unit.frontTree = c.front;
+        unit.backTree = c.back;
+        BoxBody b = Side();
+        const std::vector<CADObject> m = Members(Build(b, unit));
+        ASSERT_EQ(m.size(), 6u) << c.name;
+        for (int face : {2, 3}) {
+            std::vector<WorldPt3> want = c.face2;
+            for (WorldPt3& p : want)
+                p.x = face == 2 ? 0 : 19;
+            EXPECT_TRUE(SamePoints(BodyVertices(m[size_t(face)].GetFirstMember().GetFirstMember()), want))
+                << c.name << ", face " << face;
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The back panel's offsets from the carcass outline by back kind, and the panel they cut: sides 19 and 18,
 // top board 17, bottom board 16, boards set back 5 at the top and 3 at the bottom, the back 8 thick, the
 // rebate or groove 6 wide (unless a case says) and the back set back 12, rebate depths 10 left, 9 right,
-// 8 top, 7 bottom.
+// 8 top, 7 bottom. The cutting list reads the panel's extent, whether it is built as a stepped panel and its
+// machining values.
 
 #include <gtest/gtest.h>
 
@@ -62,28 +63,37 @@ TEST_F(BackBuildOffsetsTest, OffsetsAndPanelFollowTheBackKind)
         unsigned shape;
         double top, left, right, bottom, depth;
         uint32_t stepped;
-        double width = 6;  // of the rebate or groove
+        int32_t construction;  // 2: built as a stepped panel
+        double machining[2];   // its first two machining values as listed
+        double width = 6;      // of the rebate or groove
     } cases[] = {
-        {"face fixed", B::kFaceFixed, kNo, kNoTraverse, kWhole, 13, 10, 9, 10, -8, 0},
-        {"face fixed under a traverse", B::kFaceFixed, kNo, kFlat, kWhole, 12, 10, 9, 10, -8, 0},
-        {"face fixed, to the missing side", B::kFaceFixed, kNo, kNoTraverse, kToSides | kNoLeft, 13, -9, 9, 10, -8, 0},
-        {"rebated, captured", B::kRebated, kAll, kNoTraverse, kWhole, 14, 9, 9, 12, -2, 0},
-        {"rebated, butting", B::kRebated, kNo, kNoTraverse, kWhole, 13, 29, 27, 10, -2, 0},
+        {"face fixed", B::kFaceFixed, kNo, kNoTraverse, kWhole, 13, 10, 9, 10, -8, 0, 0, {0, 0}},
+        {"face fixed under a traverse", B::kFaceFixed, kNo, kFlat, kWhole, 12, 10, 9, 10, -8, 0, 0, {0, 0}},
+        {"face fixed, to the missing side", B::kFaceFixed, kNo, kNoTraverse, kToSides | kNoLeft, 13, -9, 9, 10, -8,
+         0, 0, {0, 0}},
+        {"rebated, captured", B::kRebated, kAll, kNoTraverse, kWhole, 14, 9, 9, 12, -2, 0, 0, {8, 0}},
+        {"rebated, butting", B::kRebated, kNo, kNoTraverse, kWhole, 13, 29, 27, 10, -2, 0, 0, {8, 0}},
         {"rebated, to the missing sides", B::kRebated, kAll, kNoTraverse, kToSides | kNoLeft | kNoRight, 14, -10, -9,
-         12, -2, 0},
-        {"grooved under a flat traverse", B::kGrooved, kAll, kFlat, kWhole, 17, 9, 9, 12, 10, 0},
-        {"groove-captured under a rotated traverse", B::kGrooveRebated, kAll, kRotated, kWhole, 26, 9, 9, 12, 10, 15},
-        {"groove-captured left and top", B::kGrooveRebated, kLeft | kTop, kNoTraverse, kWhole, 14, 9, 27, 10, 10, 3},
+         12, -2, 0, 0, {8, 0}},
+        {"grooved under a flat traverse", B::kGrooved, kAll, kFlat, kWhole, 17, 9, 9, 12, 10, 0, 0, {8, 0}},
+        {"groove-captured under a rotated traverse", B::kGrooveRebated, kAll, kRotated, kWhole, 26, 9, 9, 12, 10, 15,
+         2, {10, 8}},
+        {"groove-captured left and top", B::kGrooveRebated, kLeft | kTop, kNoTraverse, kWhole, 14, 9, 27, 10, 10, 3,
+         2, {10, 8}},
         {"groove-captured right and bottom", B::kGrooveRebated, kRight | kBottom, kNoTraverse, kWhole, 13, 29, 9, 12,
-         10, 12},
-        {"groove-captured as wide as the back", B::kGrooveRebated, kAll, kNoTraverse, kWhole, 14, 9, 9, 12, 12, 0, 8},
-        {"free-standing", B::kFreeStanding, kNo, kNoTraverse, kWhole, 30, 29, 27, 26, 12, 0},
-        {"free-standing under a flat traverse", B::kFreeStanding, kNo, kFlat, kWhole, 33, 29, 27, 26, 12, 0},
-        {"free-standing under a rotated traverse", B::kFreeStanding, kNo, kRotated, kWhole, 42, 29, 27, 26, 12, 0},
-        {"free-standing without boards", B::kFreeStanding, kNo, kNoTraverse, kNoBoards, 13, 29, 27, 10, 12, 0},
-        {"mitred", B::kMitred, kAll, kNoTraverse, kWhole, 5, 0, 0, 3, 0, 0},
-        {"mitred under a traverse", B::kMitred, kNo, kFlat, kWhole, 4, 0, 0, 3, 0, 0},
-        {"mitred, to the missing right side", B::kMitred, kNo, kNoTraverse, kToSides | kNoRight, 5, 0, -18, 3, 0, 0},
+         10, 12, 2, {0, 8}},
+        {"groove-captured as wide as the back", B::kGrooveRebated, kAll, kNoTraverse, kWhole, 14, 9, 9, 12, 12, 0, 0,
+         {0, 8}, 8},
+        {"free-standing", B::kFreeStanding, kNo, kNoTraverse, kWhole, 30, 29, 27, 26, 12, 0, 0, {0, 0}},
+        {"free-standing under a flat traverse", B::kFreeStanding, kNo, kFlat, kWhole, 33, 29, 27, 26, 12, 0, 0, {0, 0}},
+        {"free-standing under a rotated traverse", B::kFreeStanding, kNo, kRotated, kWhole, 42, 29, 27, 26, 12, 0, 0,
+         {0, 0}},
+        {"free-standing without boards", B::kFreeStanding, kNo, kNoTraverse, kNoBoards, 13, 29, 27, 10, 12, 0, 0,
+         {0, 0}},
+        {"mitred", B::kMitred, kAll, kNoTraverse, kWhole, 5, 0, 0, 3, 0, 0, 0, {0, 0}},
+        {"mitred under a traverse", B::kMitred, kNo, kFlat, kWhole, 4, 0, 0, 3, 0, 0, 0, {0, 0}},
+        {"mitred, to the missing right side", B::kMitred, kNo, kNoTraverse, kToSides | kNoRight, 5, 0, -18, 3, 0, 0,
+         0, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +159,10 @@ TEST_F(BackBuildOffsetsTest, OffsetsAndPanelFollowTheBackKind)
         EXPECT_NEAR(600 - c.right, cube.maxX, 1e-6);
         EXPECT_NEAR(c.bottom, cube.minY, 1e-6);
         EXPECT_NEAR(720 - c.top, cube.maxY, 1e-6);
+        EXPECT_EQ(c.construction, panel->record.GetConstructionKind());
+        EXPECT_EQ(c.construction == 2, panel->record.GetBuilderRunFlag());
+        EXPECT_DOUBLE_EQ(c.machining[0], panel->record.GetMachiningValue(1));
+        EXPECT_DOUBLE_EQ(c.machining[1], panel->record.GetMachiningValue(2));
     }
 }
 

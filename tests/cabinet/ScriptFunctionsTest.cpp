@@ -427,6 +427,20 @@ TEST_F(ScriptFunctionsTest, CuttingListDataOfADrawnPart)
     EXPECT_TRUE(has(holder.GetHandle()));
     EXPECT_FALSE(has(bare));
     EXPECT_FALSE(has(nullptr));
+    // A symbol through its definition: the definition's own record or a member's.
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle own = Host().Resources().CreateSymbolDefinition("Own record", nullptr);
+    doc.AddToContainer(doc.CreateSolidBox(WorldCube{5, 5, 5, 0, 0, 0}), own);
+    CADObject(own).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
+    const MCObjectHandle inside = Host().Resources().CreateSymbolDefinition("Member's record", nullptr);
+    const MCObjectHandle member = doc.CreateSolidBox(WorldCube{5, 5, 5, 0, 0, 0});
+    doc.AddToContainer(member, inside);
+    CADObject(member).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
+    const MCObjectHandle none = Host().Resources().CreateSymbolDefinition("No record", nullptr);
+    doc.AddToContainer(doc.CreateSolidBox(WorldCube{5, 5, 5, 0, 0, 0}), none);
+    EXPECT_TRUE(has(doc.CreateSymbol(own, WorldPt3(0, 0, 0), 0)));
+    EXPECT_TRUE(has(doc.CreateSymbol(inside, WorldPt3(0, 0, 0), 0)));
+    EXPECT_FALSE(has(doc.CreateSymbol(none, WorldPt3(0, 0, 0), 0)));
     ScriptArgTable remove;
     remove.Arg(0).SetHandle(rect);
     Run("kmRemCuttingInfo", remove);

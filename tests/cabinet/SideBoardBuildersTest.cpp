@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -576,5 +577,69 @@ TEST_F(SideBoardBuildersTest, ASideViewUnitCutsItsBottomAtTheMiddleSide)
     EXPECT_DOUBLE_EQ(1200 - 2 * 19, lengths[0] + lengths[1]);
 }
 
-}  // namespace
+// A unit drawn from its side, 560 deep and 720 high, whose front slants: its foot set back 100 (the front
+// leans out as it rises) or its top (it leans back). The bottom and top boards' front edges follow the slant,
+// butted or mitred carcass alike: a board at the set-back corner reaches as far forward as the front does
+// at its inner face (2.64 short of the corner, 19 in from it), the other reaches the front's far corner,
+// and each is listed as deep as its longer face.
+TEST_F(SideBoardBuildersTest, ASideViewUnitsBottomAndTopFollowASlantedFront)
+{
+    struct Case {
+        char joint;
+        bool foot;  // the foot set back, else the top
+        double bottomFront, topFront;
+    };
+    const double inner = 100 - 100.0 * 19 / 720;
+    const Case cases[] = {
+        {'G', true, inner, 0},
+        {'M', true, inner, 0},
+        {'G', false, 0, inner},
+        {'M', false, 0, inner},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "joint " << c.joint << (c.foot ? ", foot" : ", top") << " set back");
+        CabinetUnit u;
+        MarkMaterialsFilled(u);
+        u.SetOutlineKind(2);
+        u.SetHasTopBoard(true);
+        u.SetHasBottomBoard(true);
+        u.SetHasLeftSide(true);
+        u.SetHasRightSide(true);
+        u.SetHasBack(false);
+        u.SetHasPlinth(false);
+        u.SetCarcassJointKind(c.joint);
+        // Edge 0 the front (up from the foot), 1 the top, 2 the back, 3 the bottom.
+        Extended2DPoly outline;
+        outline.SetRectangle(560, 720, 2);
+        outline.SetSideCode(0, 5);
+        outline.SetSideCode(2, 6);
+        const WorldPt corner = c.foot ? outline.GetStartPoint(0) : outline.GetEndPoint(0);
+        const WorldPt to(corner.x + 100, corner.y);
+        if (c.foot) {
+            outline.SetStartPoint(0, to);
+            outline.SetEndPoint(3, to);
+        } else {
+            outline.SetEndPoint(0, to);
+            outline.SetStartPoint(1, to);
+        }
+        outline.StoreReferencePoints();
+        u.SetDimensions(outline, 1200, 720, 560);
+        outline.ComputeEdgeNormals();
+        const CADObject cabinet = NewCabinet();
+        u.RegenerateObject(&outline, cabinet, false, false, false);
+        std::map<int16_t, std::pair<double, double>> boards;  // part type: drawn front, listed depth
+        for (const Drawn& d : Pieces(cabinet)) {
+            WorldCube b;
+            if (d.hasRecord && Host().Document().Get3DBounds(d.object, b))
+                boards[d.record.GetPartType()] = {b.minY, d.record.GetWidth()};
+        }
+        ASSERT_EQ(1u, boards.count(1));
+        ASSERT_EQ(1u, boards.count(32));
+        EXPECT_NEAR(c.bottomFront, boards[1].first, 1e-9) << "the bottom";
+        EXPECT_NEAR(560 - c.bottomFront, boards[1].second, 1e-9) << "the bottom";
+        EXPECT_NEAR(c.topFront, boards[32].first, 1e-9) << "the top";
+        EXPECT_NEAR(560 - c.topFront, boards[32].second, 1e-9) << "the top";
+    }
+}
 
+}  // namespace

@@ -540,6 +540,10 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
         {"a notch at the back makes no front: the codes by direction stay, split",
          {{0, 0}, {0, 560}, {300, 560}, {300, 460}, {500, 460}, {500, 560}, {800, 560}, {800, 0}},
          {L, B, R, B, L, B, R, F}, false},
+        {"an L whose recess opens to the back right makes no front there: by direction, split",
+         {{0, 0}, {0, 900}, {300, 900}, {300, 300}, {900, 300}, {900, 0}}, {L, B, R, B, R, F}, false},
+        {"and one opening to the back left", {{0, 0}, {0, 300}, {600, 300}, {600, 900}, {900, 900}, {900, 0}},
+         {L, B, L, B, R, F}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

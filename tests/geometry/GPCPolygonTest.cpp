@@ -250,6 +250,10 @@ TEST(GPCPolygon, ContoursCopiesAndConstructions)
     GPCPolygon polygon = PolygonOf(kSquareA);
     polygon.AddContour(ContourOf({{20, 0}, {21, 0}, {21, 1}}));
     ASSERT_EQ(polygon.GetContourCount(), 2);
+    GPCContour cleared = ContourOf({{1, 1}, {2, 1}, {2, 2}});
+    cleared.Clear();
+    polygon.AddContour(cleared);
+    ASSERT_EQ(polygon.GetContourCount(), 2) << "a cleared contour adds none";
     GPCContour target = ContourOf({{7, 7}});
     polygon.GetContour(target, 2);
     EXPECT_EQ(target.GetCount(), 1);

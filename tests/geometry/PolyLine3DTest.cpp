@@ -46,6 +46,11 @@ TEST(PolyLine3D, ClosingOrderAndEquality)
     EXPECT_EQ(VWPolyLine3D(static_cast<const VWPolyLine3D*>(nullptr), true).GetVertexCount(), 0);
     EXPECT_TRUE(empty.StartsAtLowerLeft());
     EXPECT_FALSE(Line({{1, 1, 0}, {0, 0, 0}}).StartsAtLowerLeft());
+    // At the lower left: nothing further left at or below it, nor straight below it.
+    EXPECT_TRUE(Line({{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {0, 5, 0}}).StartsAtLowerLeft());
+    EXPECT_TRUE(Line({{0, 0, 0}, {-1, 1, 0}, {3, -1, 0}}).StartsAtLowerLeft()) << "left but higher, lower but right";
+    EXPECT_FALSE(Line({{0, 0, 0}, {5, 0, 0}, {-1, 0, 0}}).StartsAtLowerLeft()) << "as low and further left";
+    EXPECT_FALSE(Line({{0, 0, 0}, {5, 0, 0}, {0, -1, 0}}).StartsAtLowerLeft()) << "straight below";
 }
 
 TEST(PolyLine3D, CleanUpIgnoresZForCollinearity)

@@ -297,6 +297,9 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_TRUE(square.IsPointOnOutline(WorldPt(0, 5)));
     EXPECT_TRUE(Poly({{1, 1}, {2, 2}, {2, 1}}).IsInside(square));
     EXPECT_FALSE(Poly({{1, 1}, {12, 2}, {2, 1}}).IsInside(square));
+    // Meeting no edge is not enough: apart, or around the other.
+    EXPECT_FALSE(Poly({{20, 20}, {30, 20}, {25, 30}}).IsInside(square));
+    EXPECT_FALSE(square.IsInside(Poly({{1, 1}, {2, 2}, {2, 1}})));
     EXPECT_TRUE(Poly({{5, 5}, {15, 5}, {15, 6}}).Intersects(square));
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(3, 3), WorldPt(1, 0)), -1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(10, 10)), 1);
@@ -375,6 +378,16 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
     VWPolyLine out = Poly({{0, 0}, {10, 0}});
     out.AddLeadOut(0, 0, 2, 2, false, false);
     ExpectPoints(out, {{0, 0}, {10, 0}, {12, 0}});
+
+    // Out of a closed contour, back to its start first; no vertex of a lead-out carries a radius either.
+    for (int16_t kind : {int16_t{2}, int16_t{4}, int16_t{5}, int16_t{6}, int16_t{7}}) {
+        VWPolyLine leadOut = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        leadOut.AddLeadOut(0, 0, 2, kind, true, true);
+        ASSERT_GT(leadOut.GetVertexCount(), 5) << "kind " << kind;
+        EXPECT_TRUE(leadOut.GetVertexPoint(4) == WorldPt(0, 0)) << "kind " << kind;
+        for (int16_t i = 0; i < leadOut.GetVertexCount(); ++i)
+            EXPECT_EQ(leadOut.GetVertexRadius(i), 0) << "kind " << kind << ", vertex " << i;
+    }
 
     VWPolyLine closed = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     closed.AddLeadOut(0, 0, 5, 1, true, false);

@@ -622,3 +622,38 @@ TEST_F(CarcassFittingsTest, APolygonDrawnInAFrontViewHasItsSidesRowsOnTheirOwnGr
         EXPECT_EQ(c.heights, heights);
     }
 }
+
+namespace {
+
+// The middle row of a unit 560 deep, front row 37: a distance above 0 from the front row (237 for 200);
+// 0 the length less the back row's distance past the front row's (537 with the back row 60 in); a distance
+// below 0 length - (back + distance) along the side's depth, off the side for -100 (no row). The rows' depths
+// as drilled.
+TEST_F(CarcassFittingsTest, TheMiddleRowStandsByItsDistance)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetHasBackHoleRow(true);
+    fUnit.GetInteriorModel()->GetRecord()->SetHasMiddleHoleRow(true);
+    const struct {
+        double middle, back;
+        std::set<double> depths;
+    } cases[] = {
+        {200, 37, {37, 237, 523}},
+        {200, 60, {37, 237, 500}},
+        {0, 60, {37, 500, 537}},
+        {-100, 37, {37, 523}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "middle " << c.middle << ", back " << c.back);
+        fUnit.SetHoleRowDistanceBack(c.back);
+        fUnit.SetHoleRowDistanceMiddle(c.middle);
+        Regenerate();
+        std::set<double> depths, heights;
+        Holes(fLast, depths, heights);
+        EXPECT_EQ(c.depths, depths);
+    }
+}
+
+}  // namespace

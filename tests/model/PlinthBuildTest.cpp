@@ -25,6 +25,7 @@
 #include "cabinet/regeneration/PlinthBuildState.h"
 #include "model/unit/PlinthFittingPresets.h"
 #include "model/unit/PlinthModel.h"
+#include "model/unit/FillingsModel.h"
 #include "model/submodels/PlinthFields.h"
 #include "core/text/ByteOrder.h"
 #include "model/unit/TopModel.h"
@@ -136,6 +137,24 @@ protected:
             joints.push_back(r.GetCode32());
         std::sort(joints.begin(), joints.end());
         return joints;
+    }
+    // The plinth built anew: its front piece's cutting-list record and drawn bounds; false without one.
+    bool BuildFrontPiece(CuttingListInfo& record, WorldCube& drawn)
+    {
+        IHostDocument& d = Host().Document();
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        const MCObjectHandle front = d.FirstMember(cabinet.GetFirstMember().GetHandle());
+        if (!front)
+            return false;
+        std::function<void(MCObjectHandle)> find = [&](MCObjectHandle h) {
+            if (DataObject o = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag); o.IsValid())
+                record.ReadFromObject(o);
+            for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
+                find(m);
+        };
+        find(front);
+        return d.Get3DBounds(front, drawn);
     }
     Extended2DPoly fOutline;
     std::unique_ptr<CabinetUnit> fUnit;
@@ -671,27 +690,52 @@ TEST_F(PlinthBuildTest, TheFrontPieceEndsByItsCornersCodeAndTheSetBack)
         {1, -20, 620, -20}, {2, 30, 551, 49}, {3, -20, 601, -1}, {4, 30, 570, 30}, {4, -20, 620, -20},
         {5, 0, 600, 0},   {5, 30, 600, 0},   {5, -20, 620, -20},
     };
-    IHostDocument& d = Host().Document();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << ", set back " << c.setback);
         Record().SetPlinthCornerFrontLeft(c.code);
         Record().SetPlinthSetbackLeft(c.setback);
-        const CADObject cabinet = NewCabinet();
-        Model().Build(&fOutline, cabinet);
-        const MCObjectHandle front = d.FirstMember(cabinet.GetFirstMember().GetHandle());
-        ASSERT_TRUE(front);
         CuttingListInfo record;
-        std::function<void(MCObjectHandle)> find = [&](MCObjectHandle h) {
-            if (DataObject o = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag); o.IsValid())
-                record.ReadFromObject(o);
-            for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
-                find(m);
-        };
-        find(front);
+        WorldCube drawn;
+        ASSERT_TRUE(BuildFrontPiece(record, drawn));
         EXPECT_DOUBLE_EQ(c.length, record.GetWidth());
         EXPECT_DOUBLE_EQ(100, record.GetLength()) << "the plinth's height";
+        EXPECT_DOUBLE_EQ(c.left, drawn.minX);
+        EXPECT_DOUBLE_EQ(600, drawn.maxX);
+    }
+}
+
+// The front piece's left end beside the unit's left scribe (the fillings' position 1, the scribe flush with
+// the carcass, or 2, flush with the doors and over the carcass by its overlap) or double panel alone (3):
+// under a corner of code 5 it reaches out under a scribe by the scribe's width past the carcass (40, or 25
+// over the carcass by 15) and by a set-back below 0, unless the scribe's bottom cover option is 5; a double
+// panel alone, not at all. Under a scribe a set-back above 0 is not taken: with code 0 the piece stays past
+// the left piece, with code 4 it runs to the unit's end; code 1 takes it as without a scribe. The listed
+// length and the drawn left end.
+TEST_F(PlinthBuildTest, TheFrontPieceReachesUnderAScribeBesideIt)
+{
+    const struct {
+        int16_t pos, code, option;
+        double setback, length, left;
+    } cases[] = {
+        {1, 5, 0, 0, 640, -40}, {2, 5, 0, 0, 625, -25}, {3, 5, 0, 0, 600, 0},    {1, 5, 5, 0, 600, 0},
+        {2, 5, 5, 0, 600, 0},   {2, 5, 0, -20, 645, -45}, {1, 0, 0, 30, 581, 19}, {2, 0, 0, 30, 581, 19},
+        {3, 0, 0, 30, 551, 49}, {2, 0, 0, -20, 601, -1},  {2, 4, 0, 30, 600, 0},  {3, 4, 0, 30, 570, 30},
+        {2, 1, 0, 30, 570, 30},
+    };
+    FillingsRecord& f = *fUnit->GetFillingsModel()->GetRecord();
+    f.SetBreiteLinks(40);
+    f.SetUeberschlagLinks(15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "position " << c.pos << ", code " << c.code << ", option " << c.option
+                                        << ", set back " << c.setback);
+        f.SetPosLeft(c.pos);
+        f.SetDLBotDeckelOptionen(c.option);
+        Record().SetPlinthCornerFrontLeft(c.code);
+        Record().SetPlinthSetbackLeft(c.setback);
+        CuttingListInfo record;
         WorldCube drawn;
-        ASSERT_TRUE(d.Get3DBounds(front, drawn));
+        ASSERT_TRUE(BuildFrontPiece(record, drawn));
+        EXPECT_DOUBLE_EQ(c.length, record.GetWidth());
         EXPECT_DOUBLE_EQ(c.left, drawn.minX);
         EXPECT_DOUBLE_EQ(600, drawn.maxX);
     }

@@ -94,6 +94,8 @@ TEST_F(PolyDialogTest, TheControllerKeepsTheAssignmentRules)
          "The assignment cannot be used. / Please ensure unique types are only assigned to adjacent segments."},
         {"an adjacent edge", {5, 0, 0, 4, 6, 3}, 1, 5, 5, nullptr},
         {"the same side", {5, 5, 5, 4, 6, 3}, 0, 5, 5, nullptr},
+        {"the first edge beside the front", {0, 5, 5, 4, 6, 3}, 0, 5, 5, nullptr},
+        {"the last edge beside the left", {5, 5, 5, 4, 6, 0}, 5, 3, 3, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
