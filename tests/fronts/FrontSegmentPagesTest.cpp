@@ -185,21 +185,15 @@ TEST_F(FrontSegmentPagesTest, TheBoardsOfASegmentAtTheCarcassReachItsColumnOnly)
         {Segment::kPlinth, true, &FrontNode::GetSOCKFlag},
     };
     for (const Case& c : cases) {
-        FrontNode* root = MakeRoot(600, 720, 'V');
-        root->SetUpperBoardDimension(19);
-        root->SetLowerBoardDimension(19);
-        root->SetFirstSideDimension(19);
-        root->SetSecondSideDimension(19);
-        FrontNode* column = root->AddChild("300", Model());
+        // The left column of Columns() stacked with a shelf; the partition divides the top too.
+        FrontNode* root = Columns();
+        FrontNode* column = root->GetFirstChild();
+        FrontNode* right = column->GetNextSibling();
+        right->SetAbschlussKind(3, 1);
         column->SetOrientation('H');
         FrontNode* below = column->AddChild("300", Model());
         FrontNode* above = column->AddChild(" ", Model());
         above->SetDivider('E', 0, 19, 0);
-        FrontNode* right = root->AddChild(" ", Model());
-        right->SetDivider('M', 0, 16, 0);
-        right->SetPaired(true);
-        right->SetAbschlussKind(3, 1);
-        right->SetAbschlussKind(4, 4);
         root->Layout(Model(), 0, 0, false);
         root->LinkNeighbours();
         FrontNode* segment = c.lower ? below : above;
