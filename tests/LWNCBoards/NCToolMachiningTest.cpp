@@ -102,6 +102,38 @@ TEST_F(NCToolMachiningTest, OutlineToolPathInTheWorkpieceFrame)
     EXPECT_EQ(Strip(), rabbet.GetOutlineCopy());
 }
 
+// An outline tool's path and direction follow its centre line wherever it lies on the board, the part
+// origin's corner mirroring both (the position at 0, 0 mirrors to the board's far edge).
+TEST_F(NCToolMachiningTest, OutlineToolDirectionFollowsItsCentreLineAnywhereOnTheBoard)
+{
+    const std::vector<WorldPt> rightEdge = {{600, 400}, {592, 400}, {592, 0}, {600, 0}};
+    const std::vector<WorldPt> topRun = {{100, 392}, {500, 392}, {500, 400}, {100, 400}};
+    const struct {
+        const char* name;
+        const std::vector<WorldPt>& outline;
+        int corner;
+        WorldPt start, end;
+        double direction;
+    } cases[] = {
+        {"right edge", rightEdge, 1, {596, 0}, {596, 400}, 90},
+        {"right edge mirrored in x", rightEdge, 2, {4, 0}, {4, 400}, 90},
+        {"right edge mirrored in y", rightEdge, 4, {596, 400}, {596, 0}, -90},
+        {"right edge mirrored in both", rightEdge, 3, {4, 400}, {4, 0}, -90},
+        {"top run", topRun, 1, {100, 396}, {500, 396}, 0},
+        {"top run mirrored in x", topRun, 2, {500, 396}, {100, 396}, 180},
+        {"top run mirrored in y", topRun, 4, {100, 4}, {500, 4}, 0},
+    };
+    for (const auto& c : cases) {
+        auto board = TestBoard(600, 400);
+        board->SetAnschlagPosition(NCPartOrigin(c.corner));
+        NCNut* groove = AddTo(*board, std::make_unique<NCNut>(WorldPt(0, 0), 8, 10, c.outline, 0, NCInsertionData()));
+        board->PrepareForExport(tmpl);
+        ExpectPoint(c.start, groove->GetPathStart(), std::string(c.name) + " start");
+        ExpectPoint(c.end, groove->GetPathEnd(), std::string(c.name) + " end");
+        EXPECT_NEAR(c.direction, groove->GetDirectionAngle(), 1e-9) << c.name;
+    }
+}
+
 TEST_F(NCToolMachiningTest, ObliqueOutlinesAreLoggedAndStillWritten)
 {
     auto board = TestBoard();

@@ -198,6 +198,11 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
 {
     RegisterFillingType("Lattice");
     RegisterFillingType("Louver");
+    d().RegisterPluginType("Grille", {{"w", RecordFieldType::kReal, "400"}}, [this](MCObjectHandle object) {
+        const double w = std::atof(d().GetRecordField(d().GetParametricRecord(object), 1).c_str());
+        MCObjectHandle box = d().CreateExtrude(0, 19);
+        d().AddToContainer(d().CreateRectangle(WorldRect(200, 0, 0, w)), box);
+    });
     struct Case {
         const char* kind;
         bool resize;
@@ -219,15 +224,18 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         // Wider than the contour: trimmed to it across, centred on it; higher too: trimmed both ways.
         {"Louver", false, "1000", "300", WorldPt3(60 - 500 + 440, 0, 60 + 150), 1000, 90, "x 60..940 y -19..0 z 210..510"},
         {"Louver", false, "1000", "600", WorldPt3(60 - 500 + 440, 0, 60 + 60 + 240), 1000, 90, "x 60..940 y -19..0 z 360..540"},
+        // A kind of no height field (its 200 its own): its origin on the contour's bottom.
+        {"Grille", false, "400", nullptr, WorldPt3(60 - 200 + 440, 0, 60), 400, 0, "x 300..700 y -19..0 z 60..260"},
     };
     int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + c.height);
+        SCOPED_TRACE(std::string(c.kind) + " " + (c.height ? c.height : "-"));
         const TXString name = TXString("Alt ") << ++n;
         MCObjectHandle symbol = d().CreateSymbolDefinition(name, nullptr);
         MCObjectHandle filling = d().CreatePluginObject(c.kind, WorldPt(0, 0), 0);
         d().SetRecordField(d().GetParametricRecord(filling), 1, c.width);
-        d().SetRecordField(d().GetParametricRecord(filling), 2, c.height);
+        if (c.height)
+            d().SetRecordField(d().GetParametricRecord(filling), 2, c.height);
         d().AddToContainer(filling, symbol);
         MCObjectHandle frame = MakePanelFrame("", name.c_str(), c.resize);
         Build(frame);

@@ -476,6 +476,22 @@ TEST_F(FrameSectionTest, FieldsTakeTheEdgesOfTheirParentAndOfTheMembersBesideThe
     EXPECT_EQ(0, crowded.CutChildOutline(0).GetVertexCount());
     const VWPolyLine rest = crowded.CutChildOutline(1);
     EXPECT_NEAR(880, rest.GetWidth(), 1e-6);
+    // A triangular opening (a gable) is cut alike: four corners left of the stile, three right of it.
+    InitialFrameSegment gable(built.get(), "0", RahmenSegment::kVertical);
+    gable.AddStile(std::make_unique<SegmentStile>(&gable, "Mittel 60x20"));
+    gable.AddChild(std::make_unique<RahmenSegment>(built.get(), "P"));
+    gable.AddChild(std::make_unique<RahmenSegment>(built.get(), "P"));
+    gable.SetOutline(VWPolyLine({WorldPt(60, 60), WorldPt(60, 540), WorldPt(940, 60)}));
+    gable.GetStiles()[0]->SetKind(RahmenSegment::kVertical);
+    gable.LayoutStiles({0});
+    const VWPolyLine gableLeft = gable.CutChildOutline(0);
+    const VWPolyLine gableRight = gable.CutChildOutline(1);
+    EXPECT_EQ(5, gableLeft.GetVertexCount());
+    EXPECT_NEAR(410, gableLeft.GetWidth(), 1e-6);
+    EXPECT_NEAR(480, gableLeft.GetHeight(), 1e-6);
+    EXPECT_EQ(4, gableRight.GetVertexCount());
+    EXPECT_NEAR(410, gableRight.GetWidth(), 1e-6);
+    EXPECT_NEAR(480.0 * 410 / 880, gableRight.GetHeight(), 1e-6);
 
     // Past the list: an empty name and false.
     const EdgeProfile past = root.GetEdgeProfile(99);

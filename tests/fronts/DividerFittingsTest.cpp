@@ -140,7 +140,20 @@ TEST_F(DividerFittingsTest, PairedMiddleSidesTakeTheFittingsOfTheEndsOfTheirTerm
             list.Add(Record(kCodeFAUF, b->GetId(), 'r', 8));
             list.Add(Record(kCodeFAUF, b->GetId(), 'R', 9));
         }
+        for (int i = 0; i < 7; ++i) {
+            b->SetDivisionValue(i, 10 + i);
+            b->SetDivisionCode(i, i % 2 ? 'l' : 'r');
+            c->SetDivisionValue(i, 0);
+            c->SetDivisionCode(i, 'u');
+        }
         c->CopyDividerFittingsFrom(list, *b, &all);
+        // A like divider takes the source's division values and their faces with its fittings; the last
+        // case's takes none.
+        const bool copied = k.targetPaired || k.sourcePaired;
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(copied ? 10 + i : 0, c->GetDivisionValue(i)) << i;
+            EXPECT_EQ(copied ? (i % 2 ? 'l' : 'r') : 'u', c->GetDivisionCode(i)) << i;
+        }
         std::string sides;
         for (const char side : {'l', 'L', 'r', 'R'}) {
             if (!sides.empty())

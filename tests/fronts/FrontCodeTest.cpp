@@ -205,6 +205,39 @@ TEST_F(FrontCodeTest, ElementsReadAsTheTableSays)
     EXPECT_STREQ(Child(0)->GetDrawerText2(), "y");
 }
 
+// A drawer box's first SZ value is its distance below the board above or, written negative, the box's own
+// height; the runner's default position (the SF block's last value) is half that height. Both write back as read.
+TEST_F(FrontCodeTest, DrawerBoxSZReadsARecessOrAFixedHeight)
+{
+    struct Case {
+        const char* block;
+        bool fixed;
+        double alternative;
+        double values[6];
+        double sf6;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"SZ -120 1 2 3 4 5 SFN", true, 120, {0, 1, 2, 3, 4, 5}, 60, "SZ -120 1 2 3 4 5 SFN "},
+        {"SZ 15 1 2 SFN", false, 0, {15, 1, 2, 0, 0, 0}, 0, "SZ 15 1 2 0 0 0 SFN "},
+        {"SZ -80 SFN", true, 80, {0, 0, 0, 0, 0, 0}, 40, "SZ -80 0 0 0 0 0 SFN "},
+        {"SZ 0 7 SFN", false, 0, {0, 7, 0, 0, 0, 0}, 0, "SZ 0 7 0 0 0 0 SFN "},
+    };
+    for (const Case& c : cases) {
+        Read(std::string("V mm rm [1 'a'] 300 (S gz ") + c.block + " )");
+        ASSERT_FALSE(error) << c.block;
+        const FrontNode* drawer = Child(0);
+        ASSERT_NE(nullptr, drawer) << c.block;
+        EXPECT_EQ(c.fixed, drawer->GetSZNegativeFlag()) << c.block;
+        EXPECT_EQ(c.alternative, drawer->GetSZAlternativeValue()) << c.block;
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(c.values[i - 1], drawer->GetSZValue(i)) << c.block << " value " << i;
+        EXPECT_EQ(c.sf6, drawer->GetSFValue(6)) << c.block;
+        const std::string written = Write();
+        EXPECT_NE(std::string::npos, written.find(c.written)) << c.block << ": " << written;
+    }
+}
+
 TEST_F(FrontCodeTest, RefusedCodeBuildsNothingAndReports)
 {
     ExpectDefaultAnswers();

@@ -4,6 +4,7 @@
 
 #include "FrontTreeFixture.h"
 #include "model/fittings/BeschlagFilter.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 
@@ -101,6 +102,51 @@ TEST(FrontNodeRecordTest, LargeAndDeepTreesAreDestroyedWithoutRecursion)
         n = n->AddChild("1", nullptr);
     deep->DeleteChildren(nullptr);
     EXPECT_EQ(nullptr, deep->GetFirstChild());
+}
+
+// How far up a drawer box's front and back pieces stand: over a bottom set in ('N', 'F') by the bottom's
+// groove values when the piece's flag is set, else by the piece's own value; over a bottom under the pieces by
+// the bottom's thickness, and its overhang too for an 'L' joint, unless the piece's own value reaches as far;
+// never below the caller's least.
+TEST(FrontNodeRecordTest, DrawerBoxPiecesStandOnTheirBottomJoint)
+{
+    struct Case {
+        char joint, runner;
+        bool flag;
+        double own;  // SB6 for the front piece, SB7 for the back
+        double least;
+        double expected;
+    };
+    const Case cases[] = {
+        {'L', 'S', false, 5, 0, 12 + 8},   {'l', 'S', false, 5, 0, 12 + 8},  {'G', 'S', false, 5, 0, 12},
+        {'L', 'S', false, 12, 3, 3},       {'L', 'S', false, 11, 0, 20},     {'G', 'S', false, 5, 30, 30},
+        {'N', 'Z', true, 5, 0, 8 + 12},    {'N', 'S', true, 5, 0, 8 + 10},   {'F', 'z', true, 5, 0, 8 + 12},
+        {'N', 'S', false, 5, 0, -1},       {'f', 'S', false, 5, 40, 40},
+    };
+    for (const Case& c : cases) {
+        for (const bool back : {false, true}) {
+            FrontNode n;
+            n.SetSBLetter(c.joint);
+            n.SetSFLetter(c.runner);
+            for (int i = 1; i <= 7; ++i)
+                n.SetSBValue(i, 0);
+            n.SetSBValue(1, 12);
+            n.SetSBValue(2, 8);
+            n.SetSBValue(3, 10);
+            n.SetSBValue(back ? 7 : 6, c.own);
+            n.SetSBFlag(back ? 2 : 1, c.flag);
+            n.SetSVValue(2, 24);  // the front piece's own height over the bottom
+            n.SetSRValue(2, 26);  // the back piece's
+            const double own = back ? 26 : 24;
+            const double expected = c.expected < 0 ? own : c.expected;
+            const double got = back ? FrontAufteilungModel::GetBackLowerOffset(&n, c.least)
+                                    : FrontAufteilungModel::GetFrontPieceLowerOffset(&n, c.least);
+            EXPECT_EQ(expected, got) << c.joint << " " << c.runner << " flag " << c.flag << " own " << c.own
+                                     << (back ? " back" : " front");
+        }
+    }
+    EXPECT_EQ(7, FrontAufteilungModel::GetBackLowerOffset(nullptr, 7));
+    EXPECT_EQ(7, FrontAufteilungModel::GetFrontPieceLowerOffset(nullptr, 7));
 }
 
 TEST(FrontElementTest, FreshResetAndPositionTypes)
@@ -204,6 +250,36 @@ TEST_F(FrontNodeTest, ADestroyedNodeLeavesTheRuntimeSlots)
     root.reset();
     EXPECT_EQ(nullptr, env->GetDoorSourceNode());
     EXPECT_EQ(nullptr, env->GetBlindFrontSourceNode());
+}
+
+// A drawer added in the front editor takes the last drawer read as its model: its kind, gaps, thickness and
+// opening, and its box's values.
+TEST_F(FrontNodeTest, AnAddedDrawerTakesTheLastDrawerReadAsItsModel)
+{
+    FrontNode source;
+    FrontElement& model = source.GetDrawer();
+    model.SetState(1);
+    model.SetTypeCode('z');
+    for (int i = 0; i < 5; ++i)
+        model.SetGap(i, 2 + i);
+    model.SetThickness(22);
+    model.SetDrawerOpening(35);
+    source.SetSBValue(1, 16);
+    source.SetSZValue(3, 7);
+    ASSERT_TRUE(source.HasDrawer());
+    RezevaVozazezOdoziderezi::Instance()->SetFrontSourceNode(&source);
+    FrontNode added;
+    added.AddDrawer(*unit);
+    RezevaVozazezOdoziderezi::Instance()->SetFrontSourceNode(nullptr);
+    const FrontElement& drawer = added.GetDrawer();
+    EXPECT_EQ(1, drawer.GetState());
+    EXPECT_EQ('z', drawer.GetTypeCode());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(2 + i, drawer.GetGap(i)) << i;
+    EXPECT_EQ(22, drawer.GetThickness());
+    EXPECT_EQ(35, drawer.GetDrawerOpening());
+    EXPECT_EQ(16, added.GetSBValue(1));
+    EXPECT_EQ(7, added.GetSZValue(3));
 }
 
 TEST_F(FrontNodeTest, DoorPresetDefaultsAndFrameType)

@@ -169,6 +169,62 @@ TEST_F(FrontSegmentPagesTest, TheSegmentPageEmptiesForADividerAndFollowsBackKind
     });
 }
 
+// The top board, bottom board and plinth set on a segment at the carcass also reach the column it stands in
+// (the carcass's boards are cut by the root's children), never the division beside the column.
+TEST_F(FrontSegmentPagesTest, TheBoardsOfASegmentAtTheCarcassReachItsColumnOnly)
+{
+    unit->SetHasPlinth(true);
+    struct Case {
+        int control;
+        bool lower;  // the segment below the shelf, else the one above it
+        bool (FrontNode::*flag)() const;
+    };
+    const Case cases[] = {
+        {Segment::kTopBoard, false, &FrontNode::GetKBOFlag},
+        {Segment::kBottomBoard, true, &FrontNode::GetKBUFlag},
+        {Segment::kPlinth, true, &FrontNode::GetSOCKFlag},
+    };
+    for (const Case& c : cases) {
+        // The left column of Columns() stacked with a shelf; the partition divides the top too.
+        FrontNode* root = Columns();
+        FrontNode* column = root->GetFirstChild();
+        FrontNode* right = column->GetNextSibling();
+        right->SetAbschlussKind(3, 1);
+        column->SetOrientation('H');
+        FrontNode* below = column->AddChild("300", Model());
+        FrontNode* above = column->AddChild(" ", Model());
+        above->SetDivider('E', 0, 19, 0);
+        root->Layout(Model(), 0, 0, false);
+        root->LinkNeighbours();
+        FrontNode* segment = c.lower ? below : above;
+        // The flags start set on every node; the page clears the chosen one.
+        ASSERT_TRUE((root->*c.flag)() && (column->*c.flag)() && (segment->*c.flag)()) << c.control;
+        Run(root, FrontEditDialogLW::kPageSegment, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            editor.GetController().SelectSegment(segment, -1);
+            EXPECT_EQ(1, s.checked(c.control)) << c.control;
+            EXPECT_TRUE(s.enabled(c.control)) << c.control;
+            s.click(c.control);
+            s.ok();
+        });
+        EXPECT_FALSE((segment->*c.flag)()) << c.control;
+        EXPECT_FALSE((column->*c.flag)()) << c.control;
+        EXPECT_TRUE((root->*c.flag)()) << c.control;
+        EXPECT_TRUE((right->*c.flag)()) << c.control;
+        EXPECT_TRUE(((c.lower ? above : below)->*c.flag)()) << c.control;
+        // The column's own line of the front code says it.
+        TXString text;
+        root->WriteFrontCode(text, unit.get());
+        const std::string code = text.bytes();
+        const char* word = c.control == Segment::kTopBoard ? "KBO" : c.control == Segment::kPlinth ? "SOCK" : "KBU";
+        const std::string columnLine = std::string(word) + "0";
+        const size_t columnId = code.find("[" + std::to_string(column->GetId()) + " ");
+        const size_t header = code.rfind("AKH ", columnId);
+        ASSERT_NE(std::string::npos, header) << code;
+        EXPECT_NE(std::string::npos, code.substr(header, columnId - header).find(columnLine))
+            << c.control << ": " << code;
+    }
+}
+
 // Only the backs set in a groove or a grooved rebate (kinds 2, 3 and 7) keep the segment's groove.
 TEST_F(FrontSegmentPagesTest, TheGrooveIsKeptForTheBackKindsThatSitInAGroove)
 {

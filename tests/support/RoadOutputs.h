@@ -230,6 +230,10 @@ inline Board DecodeBoard(const std::string& b)
         // A polygonal unit's boards are built in the frame of body-run layout 0: its bottoms, tops and
         // shelves hold their thickness in the width slot, their depth in the thickness slot.
         std::swap(board.width, board.thickness);
+    } else if (oneOf({0, 5, 10, 17, 18, 31, 36, 37, 38, 40}) && layout == 2) {
+        // A unit on a side-view polygon builds in the frame of layout 2: its sides, partitions and the
+        // plinth's pieces that run back hold their thickness in the length slot, their depth in the thickness slot.
+        std::swap(board.length, board.thickness);
     }
     board.quantity = int32_t(BigEndian(b, ctli::kQuantity, 4));
     board.listLetter = uint8_t(b[ctli::kListLetter]);

@@ -429,7 +429,8 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenTruthTest, ::testing::Values("Kitchen"
 
 // The drawing's stored record as the truth test reads it: sizes big-endian, the body-run numbers in the order
 // the record keeps them (little-endian while in range, else big-endian). A mitred top scribe (body-run
-// type 4) holds its sizes as listed; a plain top scribe its thickness in the length slot.
+// type 4) holds its sizes as listed; a plain top scribe its thickness in the length slot, as do the sides and
+// the plinth's pieces running back of a unit built in the frame of a side view (layout 2).
 TEST(DrawingRecordTest, TheBodyRunTellsHowAScribesSizesAreHeld)
 {
     const auto record = [](int16_t kind, double l, double w, double t, int32_t type, int32_t layout, bool big) {
@@ -458,6 +459,12 @@ TEST(DrawingRecordTest, TheBodyRunTellsHowAScribesSizesAreHeld)
         {"a mitred top scribe, run numbers big-endian", record(35, 600, 80, 19, 4, 1, true), 600, 80, 19},
         {"a plain top scribe", record(35, 19, 600, 60, 0, 1, false), 600, 60, 19},
         {"a side scribe", record(9, 19, 720, 50, 2, 1, false), 720, 50, 19},
+        {"a side of a side-view unit", record(0, 19, 620, 533, 2, 2, false), 533, 620, 19},
+        {"a partition of a side-view unit", record(31, 19, 620, 533, 3, 2, false), 533, 620, 19},
+        {"a plinth piece running back in a side-view unit", record(37, 19, 100, 514, 2, 2, false), 514, 100, 19},
+        {"a plinth centre support of a side-view unit", record(40, 19, 98, 495, 2, 2, true), 495, 98, 19},
+        {"a bottom of a side-view unit", record(1, 562, 533, 19, 1, 2, false), 562, 533, 19},
+        {"a side of a front-view unit", record(0, 620, 533, 19, 2, 0, false), 620, 533, 19},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -356,6 +356,25 @@ TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMea
         EXPECT_NEAR(c.low, MinY(path), 1e-9) << c.reverse;
         EXPECT_NEAR(c.high, MaxY(path), 1e-9) << c.reverse;
     }
+    // A field that begins past the board's end (740 on a board 720 long) grooves nothing; the one beside the
+    // board is grooved as before, and a field reaching past the end is cut at it.
+    FrontNode* above = root.AddChild("160", nullptr);
+    above->SetId(4);
+    above->SetSideNeighbours(3, -2, -3, -4);
+    above->SetOutline(outline(740, 900));
+    above->SetElementFlag(true);
+    right->SetOutline(outline(400, 760));
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    MakeBoard(5, 560, 720, 19, 8, 10, 15, false);
+    fMeasure.BackFieldNodeList.Setup(3, false, 0, 0, 720);
+    fMeasure.BackFieldNodeList.Fill(&root);
+    fMeasure.AddBackGroove(0);
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_NEAR(400, MinY(made[0].Path()), 1e-9);
+    EXPECT_NEAR(720, MaxY(made[0].Path()), 1e-9);
     fMeasure.CurrentNode = nullptr;
     fMeasure.FrontRoot = nullptr;
     fMeasure.Unit = nullptr;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "GroovedBoard.h"
 #include "HostFixture.h"
@@ -275,6 +277,30 @@ TEST_F(MeasureBoardTest, MeasureBringsTheBoardToTheOriginAndOutlinesIt)
     for (int i = 0; i < 4; ++i)
         onLeft += b.GetOutlineAdjacency(i).Has(2);
     EXPECT_EQ(2, onLeft) << "two outline corners lie on the left edge face";
+    // The outline of faces alike starts at the front face's first corner and runs its way round.
+    for (int first = 0; first < 4; ++first) {
+        WorldPt3 turnedFront[4], turnedBack[4];
+        for (int i = 0; i < 4; ++i)
+            turnedFront[i] = front[(first + i) % 4], turnedBack[i] = back[(first + i) % 4];
+        for (const bool reversed : {false, true}) {
+            if (reversed)
+                std::reverse(turnedFront + 1, turnedFront + 4), std::reverse(turnedBack + 1, turnedBack + 4);
+            MeasureBoard t(nullptr, false, 0, nullptr);
+            t.SetKind(2);
+            t.SetFaces(turnedFront, 4, turnedBack, 4);
+            ASSERT_TRUE(t.Measure(WorldPt3(0, 0, 0)));
+            WorldPt from;
+            t.CreateOutlinePolygon(from, 0, 0);
+            ASSERT_EQ(4, t.GetOutlineCount());
+            const std::string what = "first " + std::to_string(first) + (reversed ? " reversed" : "");
+            EXPECT_NEAR(t.GetFrontPoint(0).x, from.x, 1e-6) << what;
+            EXPECT_NEAR(t.GetFrontPoint(0).y, from.y, 1e-6) << what;
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(t.GetFrontPoint(i).x, t.GetOutlinePoint(i).x, 1e-6) << what << " corner " << i;
+                EXPECT_NEAR(t.GetFrontPoint(i).y, t.GetOutlinePoint(i).y, 1e-6) << what << " corner " << i;
+            }
+        }
+    }
 
     MCObjectHandle polygon = b.CreateOutlinePolygon(start, 0, 1);
     ASSERT_NE(nullptr, polygon);
