@@ -384,3 +384,63 @@ TEST_F(FavouritesTest, AFileThatCannotBeCreatedLeavesThePopup)
     DoorDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
+
+TEST_F(FavouritesTest, ASaveThatFailsSaysSoAndLeavesThePopupAndTheUnits)
+{
+    // The dialog's document preset is "Oak"; saving under that name brings the units up to date.
+    struct DocumentDoors : DoorPreset {
+        bool UsesDocumentPreset(const DocumentPrefData&) override { return true; }
+    };
+    struct DocumentDoorDialog : DoorDialog {
+        DocumentDoors documentPreset;
+        DocumentDoorDialog()
+        {
+            documentPreset.SetDialog(this);
+            BeginMessageMap();
+            OnCommandId(kPresetSaveButton, BN_CLICKED, [this] { documentPreset.OnSave(kPopup, true); });
+        }
+    };
+    DocumentPrefData defaults;
+    defaults.SetName(DocumentPrefData::kDoors, "Oak");
+    defaults.CreateInDocument();
+    int updates = 0;
+    SetDocumentObjectsUpdater([&](const DocumentPrefData&, const DocumentPresetMarks&) { ++updates; });
+
+    struct Case {
+        const char* name;    // typed in the save dialog; empty: "As Default" ticked
+        fs::path blocked;    // a folder where the file would go
+    } cases[] = {
+        {"", Favorites() / "Door.txt"},
+        {"Tall", Doors() / "Tall.txt"},
+        {"Oak", Doors() / "Oak.txt"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(c.blocked);
+        const size_t alertsBefore = alerts().Records().size();
+        driver().expect("DocumentDoorDialog", [&](Session& s) {
+            s.select(kPopup, "Wide");
+            s.set(kWidth, "880");
+            s.click(kControlPresetSaveButton);
+            EXPECT_EQ(std::string(s.text(kPopup).c_str()), "Wide") << c.name;  // not the name that holds nothing
+            EXPECT_EQ(std::string(s.text(kWidth).c_str()), "880") << c.name;  // the values typed stay
+            s.ok();
+        });
+        driver().expect("MatSaveDialog", [&](Session& s) {
+            if (*c.name)
+                s.set(9771, c.name);
+            else
+                s.check(6508);
+            s.ok();
+        });
+        DocumentDoorDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(alerts().Records().size(), alertsBefore + 1) << c.name;
+        const std::string alert = alerts().Records().size() > alertsBefore ? alerts().Records().back().text.c_str() : "";
+        EXPECT_NE(alert.find("Error accessing <"), std::string::npos) << c.name;
+        EXPECT_NE(alert.find(c.blocked.filename().string()), std::string::npos) << c.name << ": " << alert;
+        EXPECT_TRUE(fs::is_directory(c.blocked)) << c.name;
+        fs::remove(c.blocked);
+    }
+    EXPECT_EQ(updates, 0);  // no unit takes a preset that was not written
+    SetDocumentObjectsUpdater({});
+}
