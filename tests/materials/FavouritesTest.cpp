@@ -444,3 +444,45 @@ TEST_F(FavouritesTest, ASaveThatFailsSaysSoAndLeavesThePopupAndTheUnits)
     EXPECT_EQ(updates, 0);  // no unit takes a preset that was not written
     SetDocumentObjectsUpdater({});
 }
+
+TEST_F(FavouritesTest, SavingTheDocumentPresetUpdatesTheUnitsOfItsCategoryOnly)
+{
+    struct DocumentDoors : DoorPreset {
+        bool UsesDocumentPreset(const DocumentPrefData&) override { return true; }
+        void MarkDocumentCategory(DocumentPresetMarks& marks) override { marks.marks[3] = 1; }
+    };
+    struct DocumentDoorDialog : DoorDialog {
+        DocumentDoors documentPreset;
+        DocumentDoorDialog()
+        {
+            documentPreset.SetDialog(this);
+            BeginMessageMap();
+            OnCommandId(kPresetSaveButton, BN_CLICKED, [this] { documentPreset.OnSave(kPopup, true); });
+        }
+    };
+    DocumentPrefData defaults;
+    defaults.SetName(DocumentPrefData::kDoors, "Oak");
+    defaults.CreateInDocument();
+    std::vector<std::string> updates;
+    SetDocumentObjectsUpdater([&](const DocumentPrefData& d, const DocumentPresetMarks& m) {
+        std::string marks;
+        for (uint8_t b : m.marks)
+            marks += char('0' + b);
+        updates.push_back(std::string(d.GetName(DocumentPrefData::kDoors).c_str()) + " " + marks);
+    });
+    // A name that is not the document preset's updates nothing; the document preset's name updates the
+    // marked category with the document's defaults.
+    for (const char* name : {"Tall", "Oak"}) {
+        driver().expect("DocumentDoorDialog", [&](Session& s) {
+            s.set(kWidth, "640");
+            s.click(kControlPresetSaveButton);
+            s.ok();
+        });
+        driver().expect("MatSaveDialog", [&](Session& s) { s.set(9771, name).ok(); });
+        DocumentDoorDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(Holds(Doors() / (std::string(name) + ".txt"), 640)) << name;
+    }
+    EXPECT_EQ(updates, std::vector<std::string>{"Oak 00010000000"});
+    SetDocumentObjectsUpdater({});
+}
