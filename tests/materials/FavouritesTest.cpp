@@ -77,6 +77,23 @@ void DoorPreset::WriteValues(LWFileWriter& writer)
     writer.WriteInt("Width", static_cast<int>(static_cast<DoorDialog*>(GetDialog())->width));
 }
 
+// A door dialog whose preset serves as the document's door preset, marking its category (byte 3).
+class DocumentDoors : public DoorPreset {
+public:
+    bool UsesDocumentPreset(const DocumentPrefData&) override { return true; }
+    void MarkDocumentCategory(DocumentPresetMarks& marks) override { marks.marks[3] = 1; }
+};
+class DocumentDoorDialog : public DoorDialog {
+public:
+    DocumentDoorDialog()
+    {
+        documentPreset.SetDialog(this);
+        BeginMessageMap();
+        OnCommandId(kPresetSaveButton, BN_CLICKED, [this] { documentPreset.OnSave(kPopup, true); });
+    }
+    DocumentDoors documentPreset;
+};
+
 std::vector<std::string> Entries(Session& s, int id)
 {
     std::vector<std::string> entries;
@@ -388,18 +405,6 @@ TEST_F(FavouritesTest, AFileThatCannotBeCreatedLeavesThePopup)
 TEST_F(FavouritesTest, ASaveThatFailsSaysSoAndLeavesThePopupAndTheUnits)
 {
     // The dialog's document preset is "Oak"; saving under that name brings the units up to date.
-    struct DocumentDoors : DoorPreset {
-        bool UsesDocumentPreset(const DocumentPrefData&) override { return true; }
-    };
-    struct DocumentDoorDialog : DoorDialog {
-        DocumentDoors documentPreset;
-        DocumentDoorDialog()
-        {
-            documentPreset.SetDialog(this);
-            BeginMessageMap();
-            OnCommandId(kPresetSaveButton, BN_CLICKED, [this] { documentPreset.OnSave(kPopup, true); });
-        }
-    };
     DocumentPrefData defaults;
     defaults.SetName(DocumentPrefData::kDoors, "Oak");
     defaults.CreateInDocument();
@@ -447,19 +452,6 @@ TEST_F(FavouritesTest, ASaveThatFailsSaysSoAndLeavesThePopupAndTheUnits)
 
 TEST_F(FavouritesTest, SavingTheDocumentPresetUpdatesTheUnitsOfItsCategoryOnly)
 {
-    struct DocumentDoors : DoorPreset {
-        bool UsesDocumentPreset(const DocumentPrefData&) override { return true; }
-        void MarkDocumentCategory(DocumentPresetMarks& marks) override { marks.marks[3] = 1; }
-    };
-    struct DocumentDoorDialog : DoorDialog {
-        DocumentDoors documentPreset;
-        DocumentDoorDialog()
-        {
-            documentPreset.SetDialog(this);
-            BeginMessageMap();
-            OnCommandId(kPresetSaveButton, BN_CLICKED, [this] { documentPreset.OnSave(kPopup, true); });
-        }
-    };
     DocumentPrefData defaults;
     defaults.SetName(DocumentPrefData::kDoors, "Oak");
     defaults.CreateInDocument();
