@@ -478,3 +478,27 @@ TEST_F(FavouritesTest, SavingTheDocumentPresetUpdatesTheUnitsOfItsCategoryOnly)
     EXPECT_EQ(updates, std::vector<std::string>{"Oak 00010000000"});
     SetDocumentObjectsUpdater({});
 }
+
+// A name chosen from the save dialog's list is taken as typed: Save turns on, and the document preset's
+// name shows the note that every unit will follow it.
+TEST_F(FavouritesTest, ANameChosenFromTheSaveDialogsListIsTakenAsTyped)
+{
+    WritePreset(Doors() / "Door Set.txt", 700);
+    driver().expect("MatSaveDialog", [](Session& s) {
+        EXPECT_EQ(s.text(9771), "");
+        EXPECT_FALSE(s.enabled(1));
+        s.select(9771, "Wide");
+        EXPECT_EQ(s.text(9771), "Wide");
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_FALSE(s.visible(7731));
+        s.select(9771, "Door Set");
+        EXPECT_EQ(s.text(9771), "Door Set");
+        EXPECT_TRUE(s.visible(7731));
+        s.select(9771, "Narrow");
+        EXPECT_FALSE(s.visible(7731));
+        s.ok();
+    });
+    MatSaveDialog dialog(nullptr, "Door Set", nullptr, "Doors");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetName(), "Narrow");
+}
