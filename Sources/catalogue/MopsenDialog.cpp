@@ -580,8 +580,9 @@ void MopsenDialog::FillLibraryPopup()
     if (fLibraries.GetSize() > 1 && Has(kLibraryPopup)) {
         ClearChoices(kLibraryPopup);
         int16_t n = 0;
+        // A popup entry is no label: its "&" is shown as it is, so it is not doubled.
         for (const TXString& name : fLibraries)
-            InsertChoiceAt(kLibraryPopup, MakeDialogText(name), n++);
+            InsertChoiceAt(kLibraryPopup, MacCharsetCopy(name), n++);
     }
 }
 

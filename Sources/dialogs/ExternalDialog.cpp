@@ -222,7 +222,11 @@ void ExternalDialog::SetItemTextById(int stringId, int controlId)
 {
     char buffer[256];
     LoadStringResource(buffer, kListControlTexts, static_cast<int16_t>(stringId));
-    SetItemText(controlId, TXString(buffer), false);
+    // A control text is plain text ("Create & Next"): its "&" is doubled so that a label or a button
+    // shows it instead of taking it as the mark of a mnemonic.
+    TXString text(buffer);
+    text.ReplaceExact("&", "&&");
+    SetItemText(controlId, text, false);
 }
 
 TXString ExternalDialog::GetItemText(int id)

@@ -33,9 +33,8 @@ void NamedCodePopup::Fill(int16_t item, int16_t index)
         const TXString name = GetName(code);
         if (name.IsEmpty() && fAllowed.empty())
             continue;
-        TXString shown = name;
-        ToDialogText(shown);
-        layouts.InsertChoice(dialogId, item, shown, count++);
+        // A popup entry shows its "&" as it is: not doubled, so that the chosen text finds its code.
+        layouts.InsertChoice(dialogId, item, MacCharsetCopy(name), count++);
     }
     layouts.SelectChoice(dialogId, item, index < 0 || index >= count ? 0 : index, true);
 }

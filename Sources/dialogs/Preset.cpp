@@ -81,7 +81,7 @@ void CPreset::UpdateDocumentObjects(const DocumentPrefData& defaults, const Docu
         DocumentUpdaterSlot()(defaults, marks);
 }
 
-void CPreset::SaveDefault(int popup) { SaveAs(popup, GetCommonString(kCommonDefaultFavorite), true); }
+bool CPreset::SaveDefault(int popup) { return SaveAs(popup, GetCommonString(kCommonDefaultFavorite), true); }
 
 int CPreset::AddFolderEntries(int popup, const TXString& folderPath)
 {
@@ -249,41 +249,58 @@ void CPreset::OnSave(int popup, bool offerDefault)
     SetRememberedName(ok ? name : TXString());
     if (!ok)
         return;
+    // A file that could not be written leaves the popup on what the owner holds and the units as they are.
     if (asDefault) {
-        SaveDefault(popup);
+        if (!SaveDefault(popup))
+            return;
         SelectDefaultEntry(popup);
     } else {
-        SaveAs(popup, name, offerDefault);
+        if (!SaveAs(popup, name, offerDefault))
+            return;
         SelectPopupText(popup, name);
     }
     if (name.EqualExact(documentPresetName.view()))
         UpdateDocumentObjects(defaults, marks);
 }
 
-bool CPreset::WritePresetFile(const TXString& name, bool storeToOwner)
+bool CPreset::WritePresetFile(const TXString& name, bool storeToOwner, TXString* error)
 {
     const TXString path = GetPresetPath(name);
     if (path.IsEmpty())
         return false;
     LWFavoritesWriter writer(path);
-    if (!writer.IsOpen())
+    if (!writer.IsOpen()) {
+        if (error)
+            *error = writer.GetLastError();
         return false;
+    }
     TakeFromOwner();
     if (storeToOwner)
         StoreToOwner();
     WriteValues(writer);
-    return writer.Close();
+    const bool ok = writer.Close();
+    if (!ok && error)
+        *error = writer.GetLastError();
+    return ok;
 }
 
-void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
+bool CPreset::SaveAs(int popup, const TXString& name, bool fullList)
 {
-    if (!WritePresetFile(name, true))
-        return;
+    TXString error;
+    if (!WritePresetFile(name, true, &error)) {
+        // The user asked for this save: the earlier file stays, and the user learns which file and why.
+        TXString text = GetMessageString(kMsgErrorAccessing);
+        const TXString path = GetPresetPath(name);
+        text.ReplaceExact("%s", (path.IsEmpty() ? name : GetFavoritesFilePath(path)).view());
+        AlertCritical(text, error);
+        return false;
+    }
     if (fullList)
         FillPopupFromFolder(popup, GetFolder());
     else
         FillPopupWithoutDefault(popup, GetFolder());
     SelectPopupText(popup, name);
+    return true;
 }
 
 bool CPreset::SaveToFile(const TXString& name) { return WritePresetFile(name, false); }

@@ -81,7 +81,8 @@ public:
         index = -1;
         text.Clear();
     }
-    virtual void SaveDefault(int popup);
+    // False when the file could not be written (the user was told).
+    virtual bool SaveDefault(int popup);
     virtual TXString GetDefaultFileName() { return {}; }
 
     // Entries.
@@ -106,7 +107,8 @@ public:
     void OnPopupChoice(int popup) { OnChoice(popup, true); }
     void OnPopupChoiceWithoutDefault(int popup) { OnChoice(popup, false); }
     void OnSave(int popup, bool offerDefault);
-    void SaveAs(int popup, const TXString& name, bool fullList);
+    // False when the file could not be written: the user is told and the popup is left as it was.
+    bool SaveAs(int popup, const TXString& name, bool fullList);
     // False when the preset file could not be written (the earlier one is kept).
     bool SaveToFile(const TXString& name);
     void LoadPreset(const TXString& name);
@@ -126,7 +128,7 @@ private:
     void OnChoice(int popup, bool withDefault);
     // Writes the owner's values (stored to it first when asked) as the named preset; false when the
     // file could not be written whole (the run log says why).
-    bool WritePresetFile(const TXString& name, bool storeToOwner);
+    bool WritePresetFile(const TXString& name, bool storeToOwner, TXString* error = nullptr);
 
     TXString fName;  // at most kMaxName bytes
 };

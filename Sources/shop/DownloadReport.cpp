@@ -67,9 +67,8 @@ void OfferNewDownloads(DownloadPackageList& list)
     list.GetStatusTexts(description, advice);
     if (description.IsEmpty())
         return;
-    TXString download = GetDialogControlString(kCtlDownloadAndInstall);
-    for (size_t at = download.FindExact("&&"); at != TXString::npos; at = download.FindExact("&&"))
-        download = download.Left(at) + download.Mid(at + 1);
+    // The text holds its "&" escaped ("Download && installation..."), as the button needs it to show one.
+    const TXString download = MacCharsetCopy(GetControlString(kCtlDownloadAndInstall));
     LWMessageDialog dialog(description, advice, TXString(), download, GetDialogControlString(kCtlCancel),
                            "plankett48x48.png");
     if (dialog.Run())

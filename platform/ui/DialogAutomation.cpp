@@ -153,7 +153,7 @@ bool DialogAutomation::ReadControl(int id, AutomationControlState& state)
     if (!w)
         return false;
     state = AutomationControlState();
-    state.text = w->text;
+    state.text = w->ShownLabel();
     // A combo with an edit field shows its own text, which the program may set apart from the selection.
     if (w->kind == EKind::ComboBox && (w->style & 0x3) == CBS_DROPDOWNLIST && w->current >= 0 &&
         w->current < static_cast<int>(w->entries.size()))

@@ -33,7 +33,7 @@ constexpr StyleName kStyles[] = {
     {"ownerdraw", BS_OWNERDRAW}, {"notify", SS_NOTIFY}, {"group", WS_GROUP}, {"tabstop", WS_TABSTOP},
     {"multiline", ES_MULTILINE}, {"readonly", ES_READONLY}, {"password", ES_PASSWORD}, {"autohscroll", ES_AUTOHSCROLL}, {"dropdown", CBS_DROPDOWN},
     {"droplist", CBS_DROPDOWNLIST}, {"center", SS_CENTER}, {"right", SS_RIGHT}, {"icon", SS_ICON},
-    {"bitmap", SS_BITMAP}, {"vertical", TCS_VERTICAL}, {"bottom", TCS_BOTTOM}, {"multisel", LBS_EXTENDEDSEL},
+    {"bitmap", SS_BITMAP}, {"noprefix", SS_NOPREFIX}, {"vertical", TCS_VERTICAL}, {"bottom", TCS_BOTTOM}, {"multisel", LBS_EXTENDEDSEL},
     {"framed", 1},
 };
 

@@ -136,6 +136,7 @@ constexpr uint32_t SS_CENTER = 0x1;
 constexpr uint32_t SS_RIGHT = 0x2;
 constexpr uint32_t SS_ICON = 0x3;
 constexpr uint32_t SS_BITMAP = 0xE;
+constexpr uint32_t SS_NOPREFIX = 0x80;
 constexpr uint32_t SS_NOTIFY = 0x100;
 constexpr uint32_t ES_MULTILINE = 0x4;
 constexpr uint32_t ES_READONLY = 0x800;

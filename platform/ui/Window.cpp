@@ -317,6 +317,28 @@ TXString Window::ShownText() const
     return TXString(std::string(text.GetLength(), '*'));
 }
 
+TXString Window::ShownLabel() const
+{
+    const bool label = kind == EKind::Button || kind == EKind::GroupBox ||
+                       (kind == EKind::Static && (style & SS_NOPREFIX) == 0);
+    if (!label || text.Find('&') == TXString::npos)
+        return text;
+    const std::string_view raw = text.view();
+    std::string shown;
+    shown.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '&') {
+            shown += raw[i];
+            continue;
+        }
+        if (i + 1 < raw.size() && raw[i + 1] == '&') {
+            shown += '&';
+            ++i;
+        }
+    }
+    return TXString(shown);
+}
+
 std::string Window::DescribeState() const
 {
     std::string line = std::string(KindName(kind)) + " " + std::to_string(id);

@@ -280,6 +280,10 @@ public:
     // A password edit shows, paints and describes every character as "*"; its text stays as typed.
     bool IsPassword() const;
     TXString ShownText() const;
+    // What a label, group or button shows and names to the automation: "&&" is one "&", and a single
+    // "&" marks the mnemonic's letter and is not shown (a static with SS_NOPREFIX shows its text as it
+    // is). Other kinds answer their text.
+    TXString ShownLabel() const;
 
     // The dialog this window is by its real type: a window whose kind merely says dialog is none.
     virtual DialogWindow* AsDialog() { return nullptr; }

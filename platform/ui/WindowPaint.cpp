@@ -26,18 +26,18 @@ void Window::PaintDefault(Canvas& canvas)
         const uint32_t type = style & BS_TYPEMASK;
         if (type == BS_GROUPBOX) {
             canvas.Classic(r, "GroupBox", 0);
-            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, ink, DT_SINGLELINE, false);
+            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, ShownLabel(), ink, DT_SINGLELINE, false);
         } else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
             canvas.Classic(r, "PushButton", (pushed ? 0x200u : 0u) | type);
             if (!image.IsEmpty())
                 canvas.Image({r.left + 3, r.top + 3, r.right - 3, r.bottom - 3}, image, disabled);
             else
-                canvas.Text(r, text, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
+                canvas.Text(r, ShownLabel(), ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
         } else {
             const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
             canvas.Classic({r.left, r.top + (r.Height() - 13) / 2, r.left + 13, r.top + (r.Height() + 13) / 2},
                            radio ? "RadioButton" : "CheckBox", static_cast<uint32_t>(check));
-            canvas.Text({r.left + 17, r.top, r.right, r.bottom}, text, ink, DT_VCENTER | DT_SINGLELINE, false);
+            canvas.Text({r.left + 17, r.top, r.right, r.bottom}, ShownLabel(), ink, DT_VCENTER | DT_SINGLELINE, false);
         }
         break;
     }
@@ -45,7 +45,7 @@ void Window::PaintDefault(Canvas& canvas)
         if (style & 1)  // framed
             canvas.Classic(r, "GroupBox", 0);
         if (!text.IsEmpty())
-            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, ink, DT_SINGLELINE, false);
+            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, ShownLabel(), ink, DT_SINGLELINE, false);
         break;
     case EKind::Edit:
         canvas.FillRect(r, readOnly || disabled ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
@@ -175,7 +175,7 @@ void Window::PaintDefault(Canvas& canvas)
         if (!image.IsEmpty())
             canvas.Image(r, image, disabled);
         else
-            canvas.Text(r, text, ink,
+            canvas.Text(r, ShownLabel(), ink,
                         (style & 3) == SS_CENTER ? DT_CENTER | DT_WORDBREAK : (style & 3) == SS_RIGHT ? DT_RIGHT | DT_WORDBREAK : DT_WORDBREAK,
                         textStyle == 4);
         break;

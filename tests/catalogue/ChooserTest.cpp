@@ -46,6 +46,42 @@ protected:
         return -1;
     }
     std::filesystem::path ChooseSymbolsFile() const { return DialogsDir() / "ChooseSymbols.txt"; }
+    // A package of the catalogue administration with one symbol, "Herd", zipped as an archiver would:
+    // below its top folder; the document is the administration's kitchen.
+    std::filesystem::path MakeAdministrationPackage()
+    {
+        namespace fs = std::filesystem;
+        const fs::path drawings = userDir() / "drawings";
+        fs::create_directories(drawings);
+        for (const char* name : {"Kitchen.vwx", "empty.vwx"})
+            fs::copy_file(SourceDir() / "data" / "Catalogue" / name, drawings / name);
+        std::string error;
+        EXPECT_TRUE(LoadDrawing(d(), (drawings / "Kitchen.vwx").string(), error)) << error;
+        host().application().activeDocumentPath = NativePath::FromNative((drawings / "Kitchen.vwx").string());
+        // The administration's first language, so that the package's items of that language install.
+        env().locale.hostLanguage = "DEU";
+        driver().expect("PlankettAdminDialog", [&](Session& s) {
+            s.select(13, 0).select(14, 0);
+            s.select(15, 0).select(16, 0).select(17, 2);
+            s.set(23, "Gasherd").set(35, "Franke AG").set(37, "F-1");
+            s.click(kLayoutThirdButton);
+        });
+        RunPlankettAdmin();
+        const fs::path archive = userDir() / "Kitchen.zip";
+        zipFile zip = zipOpen64(archive.c_str(), APPEND_STATUS_CREATE);
+        EXPECT_NE(nullptr, zip);
+        for (const auto& entry : fs::recursive_directory_iterator(drawings / "Kitchen")) {
+            const std::string name = "Kitchen/" + fs::relative(entry.path(), drawings / "Kitchen").generic_string();
+            const std::string bytes = ReadFileBytes(entry.path());
+            zip_fileinfo info{};
+            EXPECT_EQ(ZIP_OK, zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                                    Z_DEFAULT_COMPRESSION, 0));
+            zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+        return archive;
+    }
 };
 
 TEST_F(ChooserTest, TwoRowsAreImportedWithTheirCompanionsAndTheFilterIsKept)
@@ -309,41 +345,29 @@ TEST_F(ChooserTest, AnInstalledArchiveShowsItsNewSymbolsSelected)
     EXPECT_FALSE(InDocument("HG-110"));
 }
 
+// A package of one symbol installed from the chooser shows that symbol in the preview at once.
+TEST_F(ChooserTest, AnInstalledPackageOfOneSymbolIsPreviewed)
+{
+    const std::filesystem::path archive = MakeAdministrationPackage();
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        s.click(18);
+        std::vector<std::string> selected;
+        for (int row : s.selectedRows(14))
+            selected.push_back(Cell(s, 14, row));
+        EXPECT_EQ((std::vector<std::string>{"Herd"}), selected);
+        EXPECT_EQ("symbol \"Herd\" render mode 11 view 9", s.control(84)->image.bytes());
+        s.cancel();
+    });
+    driver().expectFile(NativePath::FromNative(archive.string()));
+    driver().expect("LWMessageDialog", [](Session& s) { s.ok(); });
+    RunCatalogueSymbolChooser();
+}
+
 TEST_F(ChooserTest, APackageOfTheCatalogueAdministrationInstallsTheSameWay)
 {
     namespace fs = std::filesystem;
-    const fs::path drawings = userDir() / "drawings";
-    fs::create_directories(drawings);
-    for (const char* name : {"Kitchen.vwx", "empty.vwx"})
-        fs::copy_file(SourceDir() / "data" / "Catalogue" / name, drawings / name);
+    const fs::path archive = MakeAdministrationPackage();
     std::string error;
-    ASSERT_TRUE(LoadDrawing(d(), (drawings / "Kitchen.vwx").string(), error)) << error;
-    host().application().activeDocumentPath = NativePath::FromNative((drawings / "Kitchen.vwx").string());
-    // The administration's first language, so that the package's items of that language install.
-    env().locale.hostLanguage = "DEU";
-    driver().expect("PlankettAdminDialog", [&](Session& s) {
-        s.select(13, 0).select(14, 0);
-        s.select(15, 0).select(16, 0).select(17, 2);
-        s.set(23, "Gasherd").set(35, "Franke AG").set(37, "F-1");
-        s.click(kLayoutThirdButton);
-    });
-    RunPlankettAdmin();
-
-    // The package folder zipped as an archiver would: below its top folder.
-    const fs::path archive = userDir() / "Kitchen.zip";
-    zipFile zip = zipOpen64(archive.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(nullptr, zip);
-    for (const auto& entry : fs::recursive_directory_iterator(drawings / "Kitchen")) {
-        const std::string name = "Kitchen/" + fs::relative(entry.path(), drawings / "Kitchen").generic_string();
-        const std::string bytes = ReadFileBytes(entry.path());
-        zip_fileinfo info{};
-        ASSERT_EQ(ZIP_OK, zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                                Z_DEFAULT_COMPRESSION, 0));
-        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-
     DownloadPackageList list;
     TXStringArray paths;
     paths.Append(NativePath::FromNative(archive.string()));

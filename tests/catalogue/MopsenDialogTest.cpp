@@ -550,3 +550,31 @@ TEST_F(MopsenDialogTest, TheImportScriptFunctionOpensItsKindWithSingleOrMultiple
     }
     SetUnitPluginHandler("lwImportResources", nullptr);
 }
+
+// A maker whose name holds "&": the library popup lists the folder's name as it is, and the supplier
+// lines of the chosen symbol read and draw one "&" (a label's "&&" is its escaped ampersand).
+TEST_F(MopsenDialogTest, AMakersAmpersandShowsOnceInThePopupAndTheSupplierLines)
+{
+    WriteCategory("Holm & Sohn/Sp\xC3\xBC" "len", {"SK-800"}, "ID\tWidth\tSupplierID\r\nSK-800\t80\t4713\r\n");
+    WriteCategory("Bad/Spiegel", {"M1"}, "ID\tWidth\r\nM1\t40\r\n");
+    WriteConfig("MOSinkTest.txt", "Holm & Sohn\r\nBad\r\n");
+    WriteFileBytes(LibDir() / "SupplierInfo.txt", "4713\tHolm & Sohn\\nMarktplatz 3\\n01067 Dresden\r\n");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        ASSERT_TRUE(s.control(24));
+        std::vector<std::string> libraries;
+        for (const auto& e : s.control(24)->entries)
+            libraries.push_back(e.text.bytes());
+        EXPECT_EQ(libraries, (std::vector<std::string>{"Holm & Sohn", "Bad"}));
+        EXPECT_EQ(s.text(24).bytes(), "Holm & Sohn");
+        s.select(12, 0);
+        EXPECT_EQ(s.text(30).bytes(), "Holm & Sohn");
+        EXPECT_EQ(s.text(31).bytes(), "Marktplatz 3");
+        std::vector<std::string> drawn;
+        for (const DrawOp& op : s.paint(30))
+            if (op.kind == DrawOp::EKind::Text)
+                drawn.push_back(op.text.bytes());
+        EXPECT_EQ(drawn, std::vector<std::string>{"Holm & Sohn"});
+        s.select(12, 0).ok();
+    });
+    EXPECT_EQ(ChooseConfiguredResource("MOSinkTest.txt"), TXString("SK-800"));
+}

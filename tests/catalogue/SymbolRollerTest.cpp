@@ -474,6 +474,41 @@ TEST_F(SymbolRollerTest, PreferencesDialogStoresOnlyOnOK)
     EXPECT_TRUE(tools().IsModeGroupEnabled(2));
 }
 
+// The preferences dialog opens on the stored choices: the source's radio of the two, the selection
+// method's radio of the two and the two boxes, each as stored.
+TEST_F(SymbolRollerTest, PreferencesDialogShowsTheStoredChoices)
+{
+    using D = SymbolRollerPreferencesDialog;
+    Box("A-600", 600);
+    const struct {
+        int32_t source;
+        bool byDialog, constrain, pluginsOnly;
+    } cases[] = {
+        {kRollerSourceLibrary, true, false, true},
+        {kRollerSourceRoot, false, true, false},
+        {kRollerSourceAllFolders, true, true, true},
+    };
+    StartTool(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        SymbolRollerPreferences::SetSource(c.source);
+        SymbolRollerPreferences::SetSelectByDialog(c.byDialog);
+        SymbolRollerPreferences::SetConstrainAlongFirstAngle(c.constrain);
+        SymbolRollerPreferences::SetUsePIOsOnly(c.pluginsOnly);
+        driver().expect("SymbolRollerPreferencesDialog", [&](Session& s) {
+            const bool library = c.source == kRollerSourceLibrary;
+            EXPECT_EQ(library, s.checked(D::kLibraryFolder) == 1);
+            EXPECT_EQ(!library, s.checked(D::kActiveDocument) == 1);
+            EXPECT_EQ(c.byDialog, s.checked(D::kByDialog) == 1);
+            EXPECT_EQ(!c.byDialog, s.checked(D::kByModeBar) == 1);
+            EXPECT_EQ(c.constrain, s.checked(D::kConstrain) == 1);
+            EXPECT_EQ(c.pluginsOnly, s.checked(D::kPIOsOnly) == 1);
+            s.cancel();
+        });
+        tools().Mode(3, 1);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Library cache
 

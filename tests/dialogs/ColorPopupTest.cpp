@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <new>
 
 #include "DialogsFixture.h"
 #include "dialogs/ColorButton.h"
@@ -42,6 +43,15 @@ TEST_F(ColorPopupTest, PaletteOrderExchangesElevenPairs)
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(order[static_cast<size_t>(240 + c)], bottom[c]) << c;
     EXPECT_EQ(order[100], 100);
+    // The order is built in the caller's storage: nothing beyond its 256 entries is written.
+    {
+        std::array<int16_t, 256 + 16> guarded;
+        guarded.fill(-7);
+        auto* built = new (guarded.data()) std::array<int16_t, 256>(BuildPaletteOrder());
+        EXPECT_EQ(*built, order);
+        for (size_t k = 256; k < guarded.size(); ++k)
+            EXPECT_EQ(guarded[k], -7) << k;
+    }
     // Every index exactly once.
     std::array<int, 256> seen{};
     for (int16_t index : order)

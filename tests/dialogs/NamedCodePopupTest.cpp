@@ -8,6 +8,7 @@
 #include "DialogsFixture.h"
 #include "dialogs/NamedCodePopup.h"
 #include "dialogs/RenderModePopup.h"
+#include "resources/StringTable.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {
@@ -76,6 +77,21 @@ TEST_F(NamedCodePopupTest, ViewsNameTheirCodesFrontFirst)
                                         "Lower Left Iso", "Bottom Right Rear", "Bottom Left Rear"}),
               Filled(popup, codes));
     EXPECT_EQ((std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}), codes);
+}
+
+
+// A name with "&" (a translation may have one) is listed as it is, and the line chosen still answers its
+// code: a popup entry is no label, so its "&" is not doubled.
+TEST_F(NamedCodePopupTest, ANameWithAnAmpersandIsListedAsItIsAndAnswersItsCode)
+{
+    stringtable::SetOverride(19730, "Hidden & Line");
+    RenderModePopup popup;
+    std::vector<int> codes;
+    const std::vector<std::string> texts = Filled(popup, codes);
+    stringtable::ClearOverrides();
+    ASSERT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts[5], "Hidden & Line");
+    EXPECT_EQ((std::vector<int>{0, 2, 3, 4, 5, 6, 7, 18, 11}), codes);
 }
 
 }  // namespace

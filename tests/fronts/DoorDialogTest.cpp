@@ -957,4 +957,54 @@ TEST_F(DoorDialogTest, EachPageLooksAsPinnedOnADoorOfItsOwn)
     }
 }
 
+// The Handle page of a pair draws each leaf's nine position pictures at their hot spots, the chosen
+// one as chosen, and the hinges on the pair's outer edges.
+TEST_F(DoorDialogTest, APairsHandlePageDrawsEveryPositionAtItsHotSpot)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    door->GetDoor().SetState(2);
+    door->GetDoor().SetHandleName("Bar");
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        OpenHandlePage(s);
+        s.click(kDoorLeaf1HotSpots[7]);
+        std::string drawn;
+        for (const ui::DrawOp& op : s.paint()) {
+            const std::string text = op.text.c_str();
+            if (text.rfind("bitmap:", 0) == 0)
+                drawn += text.substr(7, text.find(' ') - 7) + "@" + std::to_string(op.rect.left) + "," +
+                         std::to_string(op.rect.top) + "\n";
+        }
+        // Bitmap@place: the preview and dimension pictures, leaf 1 (the right-hand door) in its drawing
+        // order, the handle chosen at its inner middle (2138), leaf 2 with the mirrored handle (2142),
+        // then the hinges on the outer edges.
+        EXPECT_EQ("\n" + drawn, R"(
+2431@351,117
+20049@341,427
+2018@342,237
+2026@409,237
+2042@342,331
+2034@409,331
+2069@367,263
+2138@342,263
+2052@409,263
+2056@367,237
+2066@367,331
+2018@242,237
+2026@309,237
+2042@242,331
+2034@309,331
+2069@267,263
+2046@242,263
+2142@309,263
+2056@267,237
+2066@267,331
+2459@237,237
+2459@435,237
+)");
+        s.cancel();
+    }));
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
 }  // namespace

@@ -172,7 +172,8 @@ TEST_F(ShopDownloadJobTest, PackagesComeOnceAndTheUpdateCheckOffersTheNextOne)
     ASSERT_EQ(RunHostJobApart(update, out, err), 0) << err.str() << out.str() << ReadFileBytes(update.uiLog);
     const std::string log = ReadFileBytes(update.uiLog);
     EXPECT_NE(log.find("static 13 \"https://www.example.com/plankett/2012.1.1/\""), std::string::npos) << log;
-    EXPECT_NE(log.find("button 1 \"Download & installation...\""), std::string::npos) << log;
+    // The transcript keeps the button's window text, whose "&&" the button shows as one "&".
+    EXPECT_NE(log.find("button 1 \"Download && installation...\""), std::string::npos) << log;
     EXPECT_NE(log.find("'Lights / LED strips of Lichtwerk'"), std::string::npos) << log;
     EXPECT_EQ(log.find("dialog ShopAuthenticateDialog2"), std::string::npos) << "the remembered login\n" << log;
     EXPECT_TRUE(fs::exists(libraries / "Lights" / "Lichtwerk" / "Lights.lwd"));

@@ -77,6 +77,23 @@ void DoorPreset::WriteValues(LWFileWriter& writer)
     writer.WriteInt("Width", static_cast<int>(static_cast<DoorDialog*>(GetDialog())->width));
 }
 
+// A door dialog whose preset serves as the document's door preset, marking its category (byte 3).
+class DocumentDoors : public DoorPreset {
+public:
+    bool UsesDocumentPreset(const DocumentPrefData&) override { return true; }
+    void MarkDocumentCategory(DocumentPresetMarks& marks) override { marks.marks[3] = 1; }
+};
+class DocumentDoorDialog : public DoorDialog {
+public:
+    DocumentDoorDialog()
+    {
+        documentPreset.SetDialog(this);
+        BeginMessageMap();
+        OnCommandId(kPresetSaveButton, BN_CLICKED, [this] { documentPreset.OnSave(kPopup, true); });
+    }
+    DocumentDoors documentPreset;
+};
+
 std::vector<std::string> Entries(Session& s, int id)
 {
     std::vector<std::string> entries;
@@ -383,4 +400,105 @@ TEST_F(FavouritesTest, AFileThatCannotBeCreatedLeavesThePopup)
     AllowDiagnostics();
     DoorDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(FavouritesTest, ASaveThatFailsSaysSoAndLeavesThePopupAndTheUnits)
+{
+    // The dialog's document preset is "Oak"; saving under that name brings the units up to date.
+    DocumentPrefData defaults;
+    defaults.SetName(DocumentPrefData::kDoors, "Oak");
+    defaults.CreateInDocument();
+    int updates = 0;
+    SetDocumentObjectsUpdater([&](const DocumentPrefData&, const DocumentPresetMarks&) { ++updates; });
+
+    struct Case {
+        const char* name;    // typed in the save dialog; empty: "As Default" ticked
+        fs::path blocked;    // a folder where the file would go
+    } cases[] = {
+        {"", Favorites() / "Door.txt"},
+        {"Tall", Doors() / "Tall.txt"},
+        {"Oak", Doors() / "Oak.txt"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(c.blocked);
+        const size_t alertsBefore = alerts().Records().size();
+        driver().expect("DocumentDoorDialog", [&](Session& s) {
+            s.select(kPopup, "Wide");
+            s.set(kWidth, "880");
+            s.click(kControlPresetSaveButton);
+            EXPECT_EQ(std::string(s.text(kPopup).c_str()), "Wide") << c.name;  // not the name that holds nothing
+            EXPECT_EQ(std::string(s.text(kWidth).c_str()), "880") << c.name;  // the values typed stay
+            s.ok();
+        });
+        driver().expect("MatSaveDialog", [&](Session& s) {
+            if (*c.name)
+                s.set(9771, c.name);
+            else
+                s.check(6508);
+            s.ok();
+        });
+        DocumentDoorDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(alerts().Records().size(), alertsBefore + 1) << c.name;
+        const std::string alert = alerts().Records().size() > alertsBefore ? alerts().Records().back().text.c_str() : "";
+        EXPECT_NE(alert.find("Error accessing <"), std::string::npos) << c.name;
+        EXPECT_NE(alert.find(c.blocked.filename().string()), std::string::npos) << c.name << ": " << alert;
+        EXPECT_TRUE(fs::is_directory(c.blocked)) << c.name;
+        fs::remove(c.blocked);
+    }
+    EXPECT_EQ(updates, 0);  // no unit takes a preset that was not written
+    SetDocumentObjectsUpdater({});
+}
+
+TEST_F(FavouritesTest, SavingTheDocumentPresetUpdatesTheUnitsOfItsCategoryOnly)
+{
+    DocumentPrefData defaults;
+    defaults.SetName(DocumentPrefData::kDoors, "Oak");
+    defaults.CreateInDocument();
+    std::vector<std::string> updates;
+    SetDocumentObjectsUpdater([&](const DocumentPrefData& d, const DocumentPresetMarks& m) {
+        std::string marks;
+        for (uint8_t b : m.marks)
+            marks += char('0' + b);
+        updates.push_back(std::string(d.GetName(DocumentPrefData::kDoors).c_str()) + " " + marks);
+    });
+    // A name that is not the document preset's updates nothing; the document preset's name updates the
+    // marked category with the document's defaults.
+    for (const char* name : {"Tall", "Oak"}) {
+        driver().expect("DocumentDoorDialog", [&](Session& s) {
+            s.set(kWidth, "640");
+            s.click(kControlPresetSaveButton);
+            s.ok();
+        });
+        driver().expect("MatSaveDialog", [&](Session& s) { s.set(9771, name).ok(); });
+        DocumentDoorDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(Holds(Doors() / (std::string(name) + ".txt"), 640)) << name;
+    }
+    EXPECT_EQ(updates, std::vector<std::string>{"Oak 00010000000"});
+    SetDocumentObjectsUpdater({});
+}
+
+// A name chosen from the save dialog's list is taken as typed: Save turns on, and the document preset's
+// name shows the note that every unit will follow it.
+TEST_F(FavouritesTest, ANameChosenFromTheSaveDialogsListIsTakenAsTyped)
+{
+    WritePreset(Doors() / "Door Set.txt", 700);
+    driver().expect("MatSaveDialog", [](Session& s) {
+        EXPECT_EQ(s.text(9771), "");
+        EXPECT_FALSE(s.enabled(1));
+        s.select(9771, "Wide");
+        EXPECT_EQ(s.text(9771), "Wide");
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_FALSE(s.visible(7731));
+        s.select(9771, "Door Set");
+        EXPECT_EQ(s.text(9771), "Door Set");
+        EXPECT_TRUE(s.visible(7731));
+        s.select(9771, "Narrow");
+        EXPECT_FALSE(s.visible(7731));
+        s.ok();
+    });
+    MatSaveDialog dialog(nullptr, "Door Set", nullptr, "Doors");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetName(), "Narrow");
 }

@@ -145,6 +145,24 @@ TEST_F(MaterialEditorsTest, BoardsListTheTableAndOKWritesTheChangedPriceWithOneC
     EXPECT_NE(std::string::npos, PreferenceFile("EditBoardsDialogPreferences.txt").find("NumColumns:5"));
 }
 
+// The editor opens at the size and place it was left at and keeps them for the next time.
+TEST_F(MaterialEditorsTest, TheEditorKeepsItsSizeAndPlace)
+{
+    std::filesystem::create_directories(DialogsDir());
+    WriteFileBytes(DialogsDir() / "EditBoardsDialogPreferences.txt",
+                   "DialogWidth:1000\r\nDialogHeight:800\r\nDialogXPosition:120\r\nDialogYPosition:90\r\n");
+    driver().expect("PlattenBearbeitenDialog", [](Session& s) {
+        const auto r = s.window()->rect;
+        EXPECT_EQ(1000, r.right - r.left);
+        EXPECT_EQ(800, r.bottom - r.top);
+        s.ok();
+    });
+    EXPECT_TRUE(EditBoardsCatalogue());
+    EXPECT_EQ(PreferenceFile("EditBoardsDialogPreferences.txt").rfind(
+                  "DialogWidth:1000\r\nDialogHeight:800\r\nDialogXPosition:120\r\nDialogYPosition:90\r\n", 0),
+              0u);
+}
+
 TEST_F(MaterialEditorsTest, CancelWritesNothing)
 {
     driver().expect("BelaegeBearbeitenDialog", [](Session& s) {

@@ -280,6 +280,23 @@ TEST_F(MainDialogTest, TheInsertionPointPageMovesTheObjectSoThatTheUnitStaysAndT
     }
 }
 
+// A name with "&" stands in the name edit as it is and comes back unchanged on OK, however often the
+// dialog is opened: an edit is no label, so its "&" is not doubled.
+TEST_F(MainDialogTest, ANameWithAnAmpersandIsShownAndKeptAsItIs)
+{
+    KMUIDriver d(Place("Unit-1"));
+    d.GetUnit().SetUnitName("Spuele & Herd");
+    for (int run = 0; run < 2; ++run) {
+        RunDialog(d, true, true, [&](Session& s) {
+            EXPECT_EQ(s.text(10473).bytes(), "Spuele & Herd") << run;
+            s.ok();
+        });
+        char name[64] = {};
+        d.GetUnit().GetUnitName(name);
+        EXPECT_STREQ(name, "Spuele & Herd") << run;
+    }
+}
+
 TEST_F(MainDialogTest, OkSwitchesAnOlderUnitToItsPartColours)
 {
     KMUIDriver d(Place("Unit-1"));

@@ -208,6 +208,45 @@ TEST_F(ControlsTest, DialogsCanBeLookedAtAsPictures)
     }
 }
 
+// A label's or button's "&&" is one "&" and its single "&" marks the mnemonic: drawn and named so; an
+// edit, a list or a popup entry shows every "&" it holds, and so does a static marked noprefix.
+TEST_F(ControlsTest, AmpersandsShowAsTheKindOfControlShowsThem)
+{
+    WriteFileBytes(fTemplates.path() / "33002.dlg",
+                   "dialog 50 50 300 200 0 \"Ampersands\"\n"
+                   "1 button defpush 200 160 80 22 0 0 \"&OK\"\n"
+                   "10 static 0 10 10 200 16 0 0 \"Holm && Sohn\"\n"
+                   "11 static 0 10 30 200 16 0 0 \"&Width:\"\n"
+                   "12 static noprefix 10 50 200 16 0 0 \"Holm && Sohn\"\n"
+                   "13 button autocheck 10 70 200 16 0 0 \"Create && Next\"\n"
+                   "14 button groupbox 10 90 200 40 0 0 \"Fish && Chips\"\n"
+                   "15 edit 0 10 140 100 20 0 0 \"A && B\"\n"
+                   "16 combo droplist 120 140 100 100 0 0\n");
+    driver().expect("#33002", [](Session& s) {
+        auto* dialog = CWnd::FromHandlePermanent(&s.dialog());
+        static_cast<CComboBox*>(dialog->GetDlgItem(16))->AddString("Holm && Sohn");
+        static_cast<CComboBox*>(dialog->GetDlgItem(16))->SetCurSel(0);
+        const struct {
+            int id;
+            const char* shown;
+        } cases[] = {
+            {1, "OK"}, {10, "Holm & Sohn"}, {11, "Width:"}, {12, "Holm && Sohn"}, {13, "Create & Next"},
+            {14, "Fish & Chips"}, {15, "A && B"}, {16, "Holm && Sohn"},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(s.text(c.id).bytes(), c.shown) << c.id;
+            std::string drawn;
+            for (const DrawOp& op : s.paint(c.id))
+                if (op.kind == DrawOp::EKind::Text)
+                    drawn += op.text.bytes();
+            EXPECT_EQ(drawn, c.shown) << c.id;
+        }
+        s.ok();
+    });
+    CDialog dialog(33002);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 TEST(TemporaryWindowObjects, ANewWindowAtADestroyedWindowsAddressGetsAUsableObject)
 {
     // Windows are freed and allocated all the time; a new one may take a destroyed one's address.

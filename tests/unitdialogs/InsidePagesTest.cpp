@@ -1602,4 +1602,50 @@ TEST_F(InsidePagesTest, EveryConnectorDistanceKeepsItsOwnValueThroughAPreset)
     for (size_t i = 0; i < std::size(distances); ++i)
         EXPECT_EQ(1.5 + double(i), distances[i].get(other)) << distances[i].name;
 }
+
+// Every control of the connectors page explains itself in the help line, each kind of control with its
+// own text: the position buttons, the labels of what is assigned, the copy buttons, the distances and
+// the face pictures.
+TEST_F(ConnectorsTest, EachControlShowsTheHelpTextOfItsKind)
+{
+    constexpr int kHelpLine = 8999;
+    const char* const button = "Click to select connectors for the case.";
+    const char* const label = "Shows the currently assigned connectors and bolts.";
+    const char* const copy = "Click to copy the last used settings to this position.";
+    const char* const distance = "Specifies the fitting distance from surface.";
+    const char* const face = "Click here to change the fitting position.";
+    const struct {
+        std::vector<int> controls;
+        const char* help;
+    } kinds[] = {
+        {{6859, 6858, 6857, 6861, 6862, 6863, 6860, 6856}, button},
+        {{10877, 10875, 10881, 10879, 10876, 10880, 10882, 10874}, label},
+        {{7321, 7324, 7334, 7336, 7322, 7325, 7335, 7337, 7320, 7333, 7330, 7339}, copy},
+        {{9457, 9462, 9455, 9459, 9456, 9460, 9454, 9458, 9466, 9469, 9464, 9467}, distance},
+        {{7915, 7916, 7919, 7920, 7926, 7927, 7922, 7923, 7917, 7924, 7928, 7913}, face},
+    };
+    // Corners of each joint kind, each showing the copy button and the distance of its kind.
+    for (const char* corners : {"BBBB", "SSSS", "GGGG"}) {
+        SCOPED_TRACE(corners);
+        CabinetUnit unit(false);
+        SetCorners(unit, corners);
+        ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage&, InsideTestDialog& d) {
+            d.SetHelpTextItem(kHelpLine, -1);
+            std::string shown;  // per kind, how many of its controls the page shows
+            for (const auto& kind : kinds) {
+                int hovered = 0;
+                for (int id : kind.controls) {
+                    if (!s.visible(id))
+                        continue;
+                    ++hovered;
+                    s.hover(id);
+                    EXPECT_EQ(kind.help, s.text(kHelpLine).bytes()) << id;
+                }
+                shown += std::to_string(hovered) + " ";
+            }
+            EXPECT_EQ(shown, "4 4 4 4 8 ");
+            s.cancel();
+        }));
+    }
+}
 }  // namespace

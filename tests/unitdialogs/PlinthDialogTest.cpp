@@ -395,6 +395,35 @@ TEST_F(PlinthDialogTest, DocumentPresetLocksTheDialogAndTheVariantWritesOnlyItsF
     EXPECT_EQ(255u, longName.GetPresetName().bytes().size());
 }
 
+// The plinth page's favourite keeps every value of the page: a favourite read into the document
+// preferences' dialog is written back key for key as it was read.
+TEST_F(PlinthDialogTest, EveryPlinthPageValueOfAFavouriteIsReadAndWrittenBack)
+{
+    const std::string favourite =
+        "RuecksprungRechts:11\r\nRuecksprungLinks:12\r\nRuecksprungVorne:13\r\nRuecksprungHinten:14\r\n"
+        "Hoehe:115\r\nBodenSenkrecht:1\r\nSidesToBottom:1\r\nCornerFrontLeft:2\r\nCornerFrontRight:4\r\n"
+        "CornerBackLeft:1\r\nCornerBackRight:3\r\nBuildFront:1\r\nBuildLeft:1\r\nBuildRight:1\r\nBuildBack:1\r\n"
+        "GapLeft:5\r\nGapRight:6\r\nGapTop:7\r\nGapBottom:8\r\nPlinthOverSides:1\r\nCenterCnt:3\r\n"
+        "CenterShrink:9\r\n";
+    const std::filesystem::path path = Favorites() / "Plinths" / "Every.txt";
+    WriteFileBytes(path, favourite);
+    CabinetUnit unit(false);
+    FourPieces(unit);
+    driver().expect("#11233", [&](Session& s) { s.ok(); });
+    EXPECT_TRUE(RunPlinthDocPrefDialog("Every"));
+    // The page's keys lead the file, each with the value read; the favourite names no thickness and no
+    // notch, so the new unit's stand (its front 0); with the sides to the floor the front corners read 5.
+    const std::string written = ReadFileBytes(path);
+    EXPECT_EQ(written.substr(0, written.find("WoodenPin")),
+              "RuecksprungRechts:11\r\nRuecksprungLinks:12\r\nRuecksprungVorne:13\r\nRuecksprungHinten:14\r\n"
+              "Hoehe:115\r\nPlattenstaerkeF:0\r\nPlattenstaerkeB:19\r\nPlattenstaerkeL:19\r\nPlattenstaerkeR:19\r\n"
+              "PlattenstaerkeC:19\r\nBodenSenkrecht:1\r\nSidesToBottom:1\r\nCornerFrontLeft:5\r\nCornerFrontRight:5\r\n"
+              "CornerBackLeft:1\r\nCornerBackRight:3\r\nBuildFront:1\r\nBuildLeft:1\r\nBuildRight:1\r\nBuildBack:1\r\n"
+              "GapLeft:5\r\nGapRight:6\r\nGapTop:7\r\nGapBottom:8\r\nPlinthOverSides:1\r\nCenterCnt:3\r\n"
+              "AusklinkungVorne:0\r\nAusklinkungHinten:0\r\nAusklinkungVorneHoehe:0\r\nAusklinkungHintenHoehe:0\r\n"
+              "CenterShrink:9\r\n");
+}
+
 TEST_F(PlinthDialogTest, GrooveCyclesAndPinsGoWhereTheyNoLongerFit)
 {
     CabinetUnit unit(false);

@@ -92,8 +92,8 @@ void CCabinetTab::LoadFromCabinet(CabinetUnit* unit)
         return;
     char buffer[64] = {};
     unit->GetUnitName(buffer);
-    fName = TXString(buffer);
-    ToDialogText(fName);
+    // The name goes into an edit, which shows "&" as it is: doubled, it would come back doubled on OK.
+    fName = MacCharsetCopy(TXString(buffer));
     if (!fEditMode && fCheckSymbolName && !CADSymbol::IsSymbolNameFree(fName.c_str()))
         CADSymbol::MakeUniqueSymbolName(fName);
     unit->GetDimensions(fWidth, fHeight, fDepth);
