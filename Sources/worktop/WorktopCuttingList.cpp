@@ -1,7 +1,9 @@
 #include "worktop/WorktopCuttingList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "database/tables/CountertopInsertables.h"
 #include "database/catalogue/IDataTracker.h"
@@ -43,12 +45,11 @@ bool OnSegment(const WorldPt& p, const WorldPt& a, const WorldPt& b, double tole
     return across <= tolerance && along >= -tolerance && along <= length + tolerance;
 }
 
-bool OnPolyline(const WorldPt& p, const VWPolyLine& line, double tolerance)
+// Whether p lies on a segment of the line's points, walked pair by pair: no index can run past the last.
+bool OnPolyline(const WorldPt& p, const std::vector<WorldPt>& line, double tolerance)
 {
-    for (int16_t i = 0; i + 1 < line.GetVertexCount(); ++i)
-        if (OnSegment(p, line.GetVertexPoint(i), line.GetVertexPoint(int16_t(i + 1)), tolerance))
-            return true;
-    return line.GetVertexCount() == 1 && PointsEqualWithin(p, line.GetVertexPoint(0), tolerance);
+    const auto on = [&](const WorldPt& a, const WorldPt& b) { return OnSegment(p, a, b, tolerance); };
+    return std::adjacent_find(line.begin(), line.end(), on) != line.end();
 }
 
 bool Keeps(const TXString& text) { return text == kKeepText; }
@@ -404,6 +405,8 @@ void LWWorktopBoardPartsGenerator::FindOuterPoints()
             fOuterPoints[0] = {longest.GetVertexPoint(0), longest.GetVertexPoint(1)};
         return;
     }
+    std::vector<WorldPt> frontPoints(size_t(front.GetVertexCount()));
+    front.CopyPoints(frontPoints.data());
     for (size_t i = 0; i < fOutlines.size(); ++i) {
         VWPolyLine piece(*fOutlines[i]);
         piece.MakeClockwise();
@@ -413,7 +416,7 @@ void LWWorktopBoardPartsGenerator::FindOuterPoints()
             bool known = false;
             for (const WorldPt& q : points)
                 known = known || NearlyEqual(p, q);
-            if (!known && OnPolyline(p, front, kOnLine))
+            if (!known && OnPolyline(p, frontPoints, kOnLine))
                 points.push_back(p);
         }
         if (points.size() > 2)

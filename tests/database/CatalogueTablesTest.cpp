@@ -230,7 +230,11 @@ TEST_F(CatalogueTablesTest, FrontFixturesFillTheSecondAccessoryGroup)
 {
     Frontbefestigungen fixtures;
     FittingRecord record;
+    // A fixture of another article before: a fixture not found leaves none of its values.
     record.SetSecondAccessoryId("old");
+    record.SetSecondAccessoryLetter('A');
+    record.SetSecondAccessorySecondLetter('L');
+    record.SetSecondAccessoryValue(12.5);
     record.SetT1("old pattern");
     EXPECT_FALSE(fixtures.FillFrontFixture("FF-none", "", "", "", "", &record));
     EXPECT_TRUE(record.GetSecondAccessoryId().IsEmpty());

@@ -93,6 +93,19 @@ TEST_F(ImportTest, ModesWithAKey)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+// Each line's key is looked up on its own, whatever the lines before it held: a longer key after a shorter
+// one (or one that begins as an earlier key does) is neither taken for it nor missed.
+TEST_F(ImportTest, EachLinesKeyIsLookedUpWithItsOwnValues)
+{
+    const TableSpec spec("t", "id|TEXT\tname|TEXT\tv|NUMERIC", "id|primary");
+    ASSERT_TRUE(Import(spec, "a\tA\t1\r\n", kImportInsert));
+    ASSERT_TRUE(Import(spec, "x\tX\t2\r\nab\tAB\t3\r\na\tA4\t4\r\nabc\tABC\t5\r\n", kImportUpdateOrInsert));
+    EXPECT_EQ("a,A4,4|ab,AB,3|abc,ABC,5|x,X,2", Table("SELECT * FROM t ORDER BY id"));
+    ASSERT_TRUE(Import(spec, "y\tY\t6\r\nab\tno\t7\r\nabcd\tABCD\t8\r\n", kImportInsertIfMissing));
+    EXPECT_EQ("a,A4,4|ab,AB,3|abc,ABC,5|abcd,ABCD,8|x,X,2|y,Y,6", Table("SELECT * FROM t ORDER BY id"));
+    EXPECT_TRUE(db().GetLog().IsEmpty());
+}
+
 TEST_F(ImportTest, KeyOfTwoColumnsComparesEachByItsOwnType)
 {
     const TableSpec spec("t", "n|NUMERIC\tIGNORE\ts|TEXT\tv|TEXT", "s, n|unique");

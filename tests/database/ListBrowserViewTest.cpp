@@ -204,8 +204,11 @@ TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndAnOutOfRangeSortStat
         int sortState;
         std::string order;
     } cases[] = {
-        {"PSortColumn:1\r\nPSortState:1\r\n", 1, 1, "a|b|c"},
+        // The sizes run against the names: each order tells which column it sorted by.
+        {"PSortColumn:1\r\nPSortState:1\r\n", 1, 1, "c|b|a"},
         {"PSortColumn:0\r\nPSortState:-1\r\n", 0, -1, "c|b|a"},
+        {"PSortColumn:1\r\nPSortState:-1\r\n", 1, -1, "a|b|c"},
+        {"PSortState:1\r\n", 0, 1, "a|b|c"},
         // Beyond 16 bits: the default state 0, so the list is left as it is (never wrapped to 1 or -1).
         {"PSortColumn:1\r\nPSortState:65537\r\n", -1, 0, ""},
         {"PSortColumn:0\r\nPSortState:131071\r\n", -1, 0, ""},
@@ -219,8 +222,8 @@ TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndAnOutOfRangeSortStat
         view.AddColumn(new ListBrowserColumn("Name", 0));
         view.AddColumn(new ListBrowserColumn("Size", 1));
         view.AddRow(TXStringArray{"b", "2"});
-        view.AddRow(TXStringArray{"a", "1"});
-        view.AddRow(TXStringArray{"c", "3"});
+        view.AddRow(TXStringArray{"a", "3"});
+        view.AddRow(TXStringArray{"c", "1"});
         WritePreferences(c.file);
         DialogPreferencesReader reader("Views.txt");
         view.ReadPreferences(reader, "P");
@@ -230,7 +233,7 @@ TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndAnOutOfRangeSortStat
         for (int16_t r = 0; r < view.GetRowCount(); ++r)
             order += (r ? "|" : "") + view.GetCellText(r, 0).bytes();
         EXPECT_EQ(order, c.order.empty() ? "b|a|c" : c.order) << c.file;
-        if (&c == &cases[4]) {
+        if (&c == &cases[6]) {
             // A stored width of 0 is applied; a selection past the end selects the first row.
             EXPECT_EQ(view.GetColumnWidth(1), 0);
             EXPECT_EQ(view.GetSelectedRows(), (std::vector<int16_t>{0}));

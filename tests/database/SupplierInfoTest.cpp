@@ -90,9 +90,11 @@ TEST_F(SupplierInfoTest, PanelShowsLogoAndInformationLinesOfTheFirstSelectedReso
 TEST_F(SupplierInfoTest, OnlyNumericIdsNameALogo)
 {
     const std::string logos = GetProgramFolder().bytes() + "lindwerk/Vizivud/SupplierLogos/";
-    for (const char* id : {"", "..\\..\\secret", "47/../11", "4711 ", "-1"})
+    // The characters either side of the digits ('/' and ':') are not digits.
+    for (const char* id : {"", "..\\..\\secret", "47/../11", "4711 ", "-1", "47/1", "47:1"})
         EXPECT_EQ(logos + "11000.png", SupplierInfoPanel::GetLogoPath(id).bytes()) << id;
-    EXPECT_EQ(logos + "4711.png", SupplierInfoPanel::GetLogoPath("4711").bytes());
+    for (const char* id : {"4711", "1009", "0", "9"})
+        EXPECT_EQ(logos + id + ".png", SupplierInfoPanel::GetLogoPath(id).bytes()) << id;
 }
 
 TEST_F(SupplierInfoTest, AMissingFileShowsNothing)

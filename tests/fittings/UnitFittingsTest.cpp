@@ -683,6 +683,35 @@ TEST_F(UnitFittingsTest, AStepThatReadsTheTreeFromTheCodeLeavesNoTreeBehind)
     EXPECT_EQ(600, std::round(root->GetOutlineBodyWidth()));
 }
 
+// The steps that read the tree from the code and write it back read it as drawn, not mirrored: a door keeps
+// its hinge side and its gaps each on its own edge.
+TEST_F(UnitFittingsTest, AStepThatWritesTheReadTreeBackKeepsItsDoorsAsDrawn)
+{
+    FrontElement& door = first->GetDoor();
+    door.SetState(1);
+    door.SetHingeSide('l');
+    door.SetGap(0, 2);
+    door.SetGap(1, 5);
+    Model()->StoreTreeAsFrontCode();
+    const std::string code = Model()->GetFrontCode().bytes();
+    Model()->FreeTree();
+    // Version 220 fills the missing supplier and writes the tree back.
+    List().Add(Record(kDOOR, 1, ' ', 2, 2, "HI-110"));
+    alerts().ClearRecords();
+    Fittings().Upgrade(220, *unit, nullptr);
+    EXPECT_EQ("Nordbeschlag", List().GetAt(0)->GetSupplier().bytes());
+    // The door's words as stored before: state, hinge side and gaps (its hinge's record follows them now).
+    const size_t at = code.find("(T ");
+    ASSERT_NE(std::string::npos, at);
+    const std::string doorWords = code.substr(at, code.find("<-1>", at) - at);
+    EXPECT_NE(std::string::npos, Model()->GetFrontCode().bytes().find(doorWords)) << doorWords;
+    const FrontNode* read = Model()->GetRootNode() ? Model()->FindNode(1) : nullptr;
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ('l', read->Door().GetHingeSide());
+    EXPECT_EQ(2, read->Door().GetGap(0));
+    EXPECT_EQ(5, read->Door().GetGap(1));
+}
+
 // A unit without a front division has no nodes: a record of one goes, the carcass's stay.
 TEST_F(UnitFittingsTest, WithoutAFrontDivisionTheRecordsOfNodesGo)
 {

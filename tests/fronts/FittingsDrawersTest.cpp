@@ -218,6 +218,32 @@ TEST_F(FittingsDrawersTest, AHandleFromTheFloorIsDrawnWhereTheFrontIsDrilled)
     }
 }
 
+// A knob at each of the nine places of a door, moved by its offsets: 40 in from the edge it sits at (into the
+// door from the left and the right edge, to the right from the middle), 25 in from the top or bottom edge
+// (up from the middle). The door is 600 x 700 from the origin, the knob 30 across; y is 1000 - world y.
+TEST_F(FittingsDrawersTest, AKnobsOffsetsMoveItInFromTheEdgeItSitsAt)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    FrontElement& door = KnobDoor(root);
+    door.SetHandleHorizontalOffset(0, 40);
+    door.SetHandlePositionValue(0, 25);
+    const struct {
+        int16_t position;
+        int x, y;  // the knob's centre in the window
+    } cases[] = {
+        {0, 15 + 40, 300 + 15 + 25},   {1, 15 + 40, 650 - 25},  {2, 15 + 40, 1000 - 15 - 25},
+        {3, 585 - 40, 300 + 15 + 25},  {4, 585 - 40, 650 - 25}, {5, 585 - 40, 1000 - 15 - 25},
+        {6, 300 + 40, 650 - 25},       {7, 300 + 40, 315 + 25}, {8, 300 + 40, 1000 - 15 - 25},
+    };
+    for (const auto& c : cases) {
+        door.SetHandlePosition(c.position, 0);
+        const auto knobs = OfKind(Layers(root, kLayerHandles), DrawOp::EKind::Ellipse);
+        ASSERT_EQ(1u, knobs.size()) << c.position;
+        EXPECT_EQ((ui::Rect{c.x - 15, c.y - 15, c.x + 15, c.y + 15}), knobs[0].rect)
+            << "position " << c.position << ": " << Describe(knobs);
+    }
+}
+
 // A pair of doors with one handle: each leaf has its knob, both placed by the first handle's offsets (the
 // second handle's are not the pair's).
 TEST_F(FittingsDrawersTest, BothLeavesOfAPairOfDoorsTakeTheFirstHandlesOffsets)

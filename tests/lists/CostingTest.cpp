@@ -337,6 +337,18 @@ TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
     EXPECT_EQ(table.GetCellText(19, 2).bytes(), "=ROUND((C19*B20/(100-B20-B21-B22))*100)/100");
     EXPECT_EQ(table.GetCellText(22, 2).bytes(), "=SUM(C19..C22)");
     EXPECT_EQ(table.GetCellText(24, 0).bytes(), "Total Sales Price");
+    // Every costing row's label in column A, each beside its own figure.
+    const char* const labels[] = {
+        "Material Purchase Cost", "Material Indirect Cost", "= Total Material Cost", "Labor Purchase Cost",
+        "Labor Indirect Cost", "= Total Labor Cost", "Manufacturing Cost", "Markup - Administration",
+        "Markup - Sales", "Markup - Risk/Profit", "Extra Cost", "Packaging/Transport", "Net Cost", "Cash Discount",
+        "Commision", "Discount", "Total excl. VAT/Sales Tax", "VAT/Sales Tax:", "Total Sales Price", "",
+        "Key Figures", "", "No. Units", "Front Length", "Front Height", "Unit Depth", "Front Area", "Plan Area",
+        "Cost / m2 Front Area", "Cost / m2 Plan Area", "Cost / m Front", "Cost / Unit", "", "Net Cost m2 Front Area",
+        "Net Cost m2 Plan Area", "Net Cost / m Front", "Net Cost / Unit"};
+    ASSERT_EQ(std::size(labels), size_t(table.GetRowCount() - 6));
+    for (int32_t r = 6; r < table.GetRowCount(); ++r)
+        EXPECT_EQ(table.GetCellText(r, 0).bytes(), labels[r - 6]) << "row " << r + 1;
     for (const int32_t row : {16, 17})
         EXPECT_EQ(table.GetCellText(row, 2).bytes() + " " + std::to_string(table.GetCellNumberAccuracy(row, 2)),
                   "0 2")

@@ -238,6 +238,13 @@ TEST_F(CuttingListAssignmentTest, TypedSizesAreListedUntilTheObjectChangesSize)
     doc().SetVertex(typed, 1, WorldPt(1200, 0), VertexType::kCorner, 0, true);
     doc().SetVertex(typed, 2, WorldPt(1200, 400), VertexType::kCorner, 0, true);
     EXPECT_EQ((std::vector<double>{1200, 400, 19}), listed(typed)) << "resized since: measured again";
+
+    // A mesh has no extents of its own: it is listed as large as it lies in the drawing.
+    const MCObjectHandle mesh = doc().CreateMesh({{2000, 0, 0}, {2700, 0, 0}, {2700, 500, 0}, {2000, 500, 30}});
+    Select({mesh});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) { s.ok(); });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    EXPECT_EQ((std::vector<double>{700, 500, 30}), listed(mesh)) << "a mesh";
 }
 
 TEST_F(CuttingListAssignmentTest, ChangingObjectsApplyToAllAndRemove)

@@ -1235,6 +1235,7 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
         s.set(KVD::kSetupField, 12.0);
         EXPECT_EQ(Cell(s, KVD::kCostList, 0, 3), "piece");
         EXPECT_EQ(Cell(s, KVD::kCostList, 0, 2), "All Unit parts");
+        s.set(KVD::kSetupPartField, 0.75).set(KVD::kLaborField, 3.0).set(KVD::kCostPerHourField, 45.0);
 
         s.click(KVD::kCostDuplicate);
         EXPECT_EQ(Cell(s, KVD::kCostList, 1, 0), "Saw - Copy");
@@ -1256,9 +1257,13 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
     ASSERT_EQ(dialog.GetSets().size(), 2u);
     const KostenstellenListe& set = *dialog.GetSets()[dialog.GetSets()[0].originalName == "Standard" ? 0 : 1].set;
     ASSERT_EQ(set.GetCount(), 2u);
+    // Each time and the rate as typed into the first cost centre's fields.
     EXPECT_EQ(set.GetAt(0)->GetSetupTime(), 12);
+    EXPECT_EQ(set.GetAt(0)->GetSetupTimePerPart(), 0.75);
+    EXPECT_EQ(set.GetAt(0)->GetLabourTime(), 3);
+    EXPECT_EQ(set.GetAt(0)->GetCostPerHour(), 45);
     EXPECT_EQ(set.GetAt(0)->GetBasis().bytes(), "per unit");
-    EXPECT_EQ(set.GetAt(1)->GetSetupTimePerPart(), 0.5);
+    EXPECT_EQ(set.GetAt(1)->GetSetupTimePerPart(), 0.75) << "the copy made after the typing";
     EXPECT_NE(Settings("CostCenterDialogPreferences.txt").find("NumColumns:4"), std::string::npos);
 }
 

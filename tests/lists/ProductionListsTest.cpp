@@ -366,6 +366,11 @@ TEST_F(ProductionListsTest, GrandTotalWithoutSubtotalsAndEmptyPages)
     EXPECT_EQ(costing.GetRowCount(), 9);
     EXPECT_EQ(costing.GetCellText(8, 7).bytes(), "Sum Total:");
     EXPECT_TRUE(costing.GetCellText(8, 8).IsEmpty());
+    // Both sheets' columns: the names wide, the unit columns (D, G) narrow, the prices wider than amounts.
+    const int32_t widths[] = {120, 150, 80, 30, 80, 80, 30, 80, 100, 80, 100};
+    for (const ListTable* sheet : {&table, &costing})
+        for (int32_t c = 0; c < MaterialCostSheet::kColumnCount; ++c)
+            EXPECT_EQ(sheet->GetColumnWidth(c), widths[c]) << "column " << char('A' + c);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -453,6 +453,37 @@ TEST_F(LWWorktopDimensionTest, AJointBetweenTwoPiecesBecomesACountertopCutOnTheP
     EXPECT_EQ((std::set<std::string>{"Left", "Right"}), corrections);
 }
 
+// The same L with a tap drilled from above: both sides are drawn. Each piece's joint zone is its workpiece on
+// either side, the upper side's the lower's mirrored; the joint is cut only on the side the machine works from.
+TEST_F(LWWorktopDimensionTest, AJointsPiecesHaveTheirWorkpiecesOnBothSidesAndItsCutsOnTheMachinedOne)
+{
+    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {600, 2000}, {600, 600}, {3000, 600}, {3000, 0}};
+    const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
+    SetWorktopThickness(worktop, 40);
+    GiveTestProfile(d(), worktop);
+    Template("Tap-S", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromAbove"}});
+    LWWorktopAccessoryList(worktop).Append(Accessory("Tap-S", false));
+    LayOutSawn(worktop, WorldPt3(600, 600, 0), WorldPt3(0, 600 - 600 * std::tan(M_PI / 6), 0));
+    std::vector<std::pair<double, double>> sizes[2];
+    for (MCObjectHandle workpiece : Workpieces()) {
+        const std::string label = Text(workpiece, "BezeichnungWS");
+        const WorldRect r = Outline(workpiece);
+        sizes[label == "LW-Worktop-Upper side" ? 1 : 0].push_back({std::round(r.Width()), std::round(r.Height())});
+    }
+    for (auto& side : sizes)
+        std::sort(side.begin(), side.end());
+    // The long leg whole, the short one from where the joint meets its outer side (240 up) to its end.
+    const std::vector<std::pair<double, double>> want = {{600, 1760}, {3000, 600}};
+    EXPECT_EQ(want, sizes[0]);
+    EXPECT_EQ(want, sizes[1]);
+    int cuts[2] = {0, 0};
+    for (int side = 0; side < 2; ++side)
+        for (MCObjectHandle m : OnSide(side ? "LW-Worktop-Upper side" : "LW-Worktop-Lower side", "LW NC Contour"))
+            cuts[side] += Text(m, "Method") == "Countertop-Cut" ? 1 : 0;
+    EXPECT_EQ(2, cuts[0]);
+    EXPECT_EQ(0, cuts[1]);
+}
+
 TEST(LWWorktopDimensionPieces, AJointCutRunsWithTheToolOnTheLeftWhenThePieceLiesToItsRight)
 {
     const VWPolyLine piece(std::vector<WorldPt>{WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});

@@ -99,12 +99,18 @@ protected:
 
 TEST_F(WorktopCreationTest, ARectangleGivesItsShorterSidesToFrontAndBack)
 {
-    // 2000 x 600 drawn counter-clockwise from its lower left corner, as a polygon and as a rectangle.
+    // 2000 x 600 drawn counter-clockwise from its lower left corner, as a polygon, as a rectangle and as a
+    // flat 3-D polygon at 900 (which keeps its height).
+    const MCObjectHandle flat = d().Create3DPolygon();
+    for (const WorldPt3& p : {WorldPt3(0, 0, 900), WorldPt3(2000, 0, 900), WorldPt3(2000, 600, 900), WorldPt3(0, 600, 900)})
+        d().Add3DVertex(flat, p, true);
+    d().SetClosed(flat, true);
     const MCObjectHandle sources[] = {Polygon({{0, 0}, {2000, 0}, {2000, 600}, {0, 600}}),
-                                      d().CreateRectangle(WorldRect(600, 0, 0, 2000))};
+                                      d().CreateRectangle(WorldRect(600, 0, 0, 2000)), flat};
     for (MCObjectHandle source : sources) {
         const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(source));
         ASSERT_TRUE(worktop.IsSet());
+        EXPECT_EQ(source == flat ? 900 : 0, worktop.GetMatrix().Offset().z);
         const std::string edges = Edges(worktop);
         // The kinds of the two 600 edges, then of the two 2000 edges.
         std::string shorter, longer;

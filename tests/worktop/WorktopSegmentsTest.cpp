@@ -111,6 +111,26 @@ TEST(WorktopSegments, RotateBothWaysAndSideLines)
     EXPECT_EQ(Kinds({L, F, F, R, B}), fromLines.GetKinds());
 }
 
+// Two outlines are the same when each vertex lies within 1e-7 of its counterpart on both axes, the bound
+// included; one vertex out on either axis, or a vertex more, makes them differ.
+TEST(WorktopSegments, OutlinesAreEqualVertexByVertexWithin1e7)
+{
+    const struct {
+        double dx, dy;
+        bool equal;
+    } cases[] = {{0, 0, true},    {1e-7, 0, true},  {0, 1e-7, true},  {-1e-7, 1e-7, true},
+                 {2e-7, 0, false}, {0, -2e-7, false}, {1e-3, 1e-3, false}};
+    for (const auto& c : cases) {
+        std::vector<WorldPt> moved = kRectangle;
+        moved[0] = WorldPt(c.dx, c.dy);  // from the origin: the distances are exact
+        EXPECT_EQ(c.equal, WorktopSegments::OutlinesEqual(Polygon(kRectangle), Polygon(moved))) << c.dx << " " << c.dy;
+        EXPECT_EQ(c.equal, WorktopSegments::OutlinesEqual(Polygon(moved), Polygon(kRectangle))) << c.dx << " " << c.dy;
+    }
+    std::vector<WorldPt> more = kRectangle;
+    more.push_back(kRectangle.front());
+    EXPECT_FALSE(WorktopSegments::OutlinesEqual(Polygon(kRectangle), Polygon(more)));
+}
+
 TEST(WorktopSegments, AlignToTheCurrentOutline)
 {
     const VWPolyLine current = Polygon(kRectangle);
