@@ -251,6 +251,27 @@ TEST_F(ExportOutputTest, FilesDialogsWorksheetsAndClipboard)
         out.Write("last");
         EXPECT_EQ(out.GetError(), 0);
     }
+    // Past row 32767 every row still lands below the one before, none lost: the sheet grows by one row at
+    // its end each time.
+    {
+        auto parser = Load("OUTPUT = SHEET\nCODESTART\nBOARDFIELD = a\n");
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.SetName("Long");
+        const int32_t last = 32770;
+        out.Write("r1");
+        for (int32_t row = 2; row <= last; ++row) {
+            ASSERT_EQ(out.NextRow(1), row);
+            out.Write(("r" + std::to_string(row)).c_str());
+        }
+        EXPECT_EQ(out.GetRowCount(), last);
+        int32_t rows = 0, columns = 0;
+        ASSERT_TRUE(Host().Document().GetWorksheetSize(out.GetWorksheet(), rows, columns));
+        EXPECT_EQ(rows, last);
+        for (int32_t row : {1, 2, 32766, 32767, 32768, 32769, 32770})
+            EXPECT_EQ(Host().Document().GetWorksheetCellFormula(out.GetWorksheet(), row, 1).bytes(),
+                      "r" + std::to_string(row)) << row;
+        EXPECT_EQ(out.GetError(), 0);
+    }
     // A worksheet the host does not make is error 6: here the name is taken already.
     {
         auto parser = Load("OUTPUT = SHEET\n");
