@@ -152,6 +152,14 @@ TEST_F(ExportOutputTest, CodeBufferEditsRangesAndLineEnds)
     b.SetChar(25, 'x');  // the NUL stays
     EXPECT_STREQ(b.GetText(), "bCDEFGHIJKLMNOPQRSTUVWXYZ");
 
+    // No replacement deletes what was found, once or everywhere.
+    CodeBuffer cut("one, two, three");
+    ASSERT_TRUE(cut.Replace(", ", nullptr));
+    EXPECT_STREQ(cut.GetText(), "onetwo, three");
+    cut.ReplaceAll("e", nullptr);
+    EXPECT_STREQ(cut.GetText(), "ontwo, thr");
+    EXPECT_EQ(cut.GetLength(), 11);
+
     CodeBuffer lines("a\rb\rc\r\nd\ne\r");
     lines.NormalizeLineEnds();
     EXPECT_STREQ(lines.GetText(), "a\r\nb\r\nc\r\nd\ne\r\n");
@@ -840,6 +848,14 @@ TEST_F(ProjectExportTest, FilesPerPositionAndTheMaterialListFrame)
     EXPECT_EQ(File("1.BMP"), "");  // no picture of the outside program installed
 
     const std::string one = File("1.MOX");
+    // A board's object: its finished and cut sizes, then its outline's two blocks, each block closed.
+    EXPECT_NE(one.find("  BEGIN Objekt\r\n   Klasse=Platte\r\n   Verwendung=" + GetConstructionGroupName(0).bytes() +
+                       "\r\n   BEGIN Dimension\r\n    BEGIN Fertig\r\n     Laenge=600\r\n     Breite=400\r\n    END\r\n"
+                       "    BEGIN Zuschnitt\r\n     Laenge=0mm\r\n     Breite=0mm\r\n    END\r\n   END\r\n"
+                       "   BEGIN Randkurven\r\n    Verlauf=Freiform\r\n    BEGIN Fertig\r\n    END\r\n"
+                       "    BEGIN Zuschnitt\r\n    END\r\n   END\r\n   BEGIN Material\r\n"),
+              std::string::npos)
+        << one;
     size_t blocks = 0;
     for (size_t at = one.find(" BEGIN Block\r\n"); at != std::string::npos; at = one.find(" BEGIN Block\r\n", at + 1))
         ++blocks;
