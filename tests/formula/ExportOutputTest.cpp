@@ -409,6 +409,10 @@ TEST_F(ExportOutputTest, GenOutputCases)
     for (const auto& c : cases)
         EXPECT_EQ(RunToClipboard(c.definition, kThreeParts), c.expected) << c.name;
 
+    // Positions of one board each: every one is walked, the last with the parts' end.
+    EXPECT_EQ(RunToClipboard(cases[0].definition, {{"1", "Side", 720, 560}, {"2", "Door", 716, 596}, {"3", "Top", 600, 560}}),
+              "head\nP1;Side\nP2;Door\nP3;Top\nend");
+
     int32_t result = -1;
     EXPECT_EQ(RunToClipboard("CODESTART\nPOSTFIX = \"x\"\n", {}, &result), "(untouched)");
     EXPECT_EQ(result, ExportFileParser::kResultNoParts);
