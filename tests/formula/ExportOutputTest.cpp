@@ -403,6 +403,7 @@ TEST_F(ExportOutputTest, GenOutputCases)
          "1;|Side\nBottom\n2;|Door\n"},
         {"a loop without a board section ends",
          "CODESTART\nPOSITIONSTART\nPOSITIONPREFIX = \"p\"\nPOSITIONEND\n", "p"},
+        {"a job's prefix", "CODESTART\nJOBSTART\nJOBPREFIX = \"J\"\nJOBEND\nPOSTFIX = \"x\"\n", "Jx"},
         {"SPLIT before a board section makes no files", "CODESTART\nSPLIT\nPOSTFIX = \"x\"\n", "x"},
         {"unknown statements are skipped", "CODESTART\nNAME = \"n\"\n123 'q'\n&\nPOSTFIX = \"ok\"\n", "ok"},
     };
@@ -525,6 +526,14 @@ TEST_F(ExportOutputTest, Keywords)
     door->AddSegmentPoint(0, WorldPt3{716, 0, 0});
     list->GetPart(2)->SetCovering2("Cov");
     list->GetPart(2)->SetLaminate(1, "Lam");
+    // Every edge and laminate of the top its own, so that each numbered keyword reads its own.
+    PartListRecord* top = list->GetPart(2);
+    top->SetEdge1("E1", 0.4);
+    top->SetEdge2("E2", 1);
+    top->SetEdge3("E3", 2);
+    top->SetEdge4("E4", 3);
+    for (int i : {0, 2, 3, 4, 5})
+        top->SetLaminate(i, "L" + std::to_string(i + 1));
     data.SetPartList(std::move(list));
     data.SetGrainDefinition("along", "", "across");
     // A keyword resolved once per run answers as the resolution chain does, part by part.
@@ -567,6 +576,13 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetValue("MaserrichtungQuer").bytes(), "0");
     EXPECT_EQ(data.GetValue("STIPlattenTyp").bytes(), "3");
     EXPECT_EQ(data.GetValue("STILaminate2").bytes(), "Lam");
+    const std::pair<const char*, const char*> topCases[] = {
+        {"STIKante1", "E1"}, {"STIKante4", "E4"}, {"STIKantendicke1", "0.4"}, {"STIKantendicke2", "1"},
+        {"STIKantendicke3", "2"}, {"STIKantendicke4", "3"}, {"STILaminate1", "L1"}, {"STILaminate3", "L3"},
+        {"STILaminate6", "L6"},
+    };
+    for (const auto& [name, expected] : topCases)
+        EXPECT_EQ(data.GetValue(name).bytes(), expected) << name;
     EXPECT_FALSE(data.Next());
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
     data.SetCurrentPart(&bare);
