@@ -534,6 +534,13 @@ TEST_F(ExportOutputTest, Keywords)
     top->SetEdge4("E4", 3);
     for (int i : {0, 2, 3, 4, 5})
         top->SetLaminate(i, "L" + std::to_string(i + 1));
+    // Its outline runs right, up, left and down; each corner's two edges share the next edge's index.
+    for (const WorldPt3& p : {WorldPt3{0, 0, 0}, WorldPt3{100, 0, 0}, WorldPt3{100, 50, 0}, WorldPt3{0, 50, 0}})
+        top->AddSegmentPoint(2, p);
+    for (int i = 0; i < 4; ++i) {
+        top->SetEdgeIndex(i, 2, i);
+        top->SetEdgeIndex(i, 3, (i + 1) % 4);
+    }
     data.SetPartList(std::move(list));
     data.SetGrainDefinition("along", "", "across");
     // A keyword resolved once per run answers as the resolution chain does, part by part.
@@ -579,7 +586,8 @@ TEST_F(ExportOutputTest, Keywords)
     const std::pair<const char*, const char*> topCases[] = {
         {"STIKante1", "E1"}, {"STIKante4", "E4"}, {"STIKantendicke1", "0.4"}, {"STIKantendicke2", "1"},
         {"STIKantendicke3", "2"}, {"STIKantendicke4", "3"}, {"STILaminate1", "L1"}, {"STILaminate3", "L3"},
-        {"STILaminate6", "L6"},
+        {"STILaminate6", "L6"}, {"STIKantendickeH", "1"}, {"STIKantendickeL", "2"}, {"STIKantendickeV", "3"},
+        {"STIKantendickeR", "0.4"}, {"STIKanteV", "E4"}, {"STIKanteL", "E3"}, {"STIKantendickeVL", "0"},
     };
     for (const auto& [name, expected] : topCases)
         EXPECT_EQ(data.GetValue(name).bytes(), expected) << name;
