@@ -135,8 +135,7 @@ int32_t ExportOutput::Write(const char* text)
         }
         // The fields are the parts' texts: never formulas, whatever they start with.
         const TXString field(charsets::Cp1252ToMacRoman(text));
-        Host().Document().SetWorksheetCell(fWorksheet, static_cast<int16_t>(std::min(fRow, 32767)),
-                                           static_cast<int16_t>(std::min(fColumn, 32767)),
+        Host().Document().SetWorksheetCell(fWorksheet, fRow, static_cast<int16_t>(std::min(fColumn, 32767)),
                                            WorksheetContent::Literal(field));
         ++fColumn;
     } else {
@@ -179,7 +178,9 @@ int32_t ExportOutput::NextRow(int32_t startColumn)
     // Rows grow only on a worksheet that exists.
     if (fWorksheet && fRow >= fRowCount) {
         ++fRowCount;
-        Host().Document().InsertWorksheetRows(fWorksheet, static_cast<int16_t>(std::min(fRowCount, 32767)), 1);
+        // Before the new count's row, which appends. Rows are not cut to 16 bits: past 32767 they went into
+        // one row, the later ones inserted above the earlier.
+        Host().Document().InsertWorksheetRows(fWorksheet, fRowCount, 1);
     }
     fColumn = startColumn;
     ++fRow;

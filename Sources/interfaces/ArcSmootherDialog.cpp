@@ -4,6 +4,7 @@
 
 #include "core/settings/DialogPreferences.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/text/ResourceStrings.h"
 #include "hostobjects/objects/VWSelection.h"
 #include "sdk/IHost.h"
@@ -107,6 +108,7 @@ int32_t RunArcSmoothing()
 
 int32_t ArcSmoothingCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     return RunArcSmoothing();
 }

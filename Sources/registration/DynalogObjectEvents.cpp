@@ -181,7 +181,7 @@ void RunPathsDialog(bool programMissing)
     bool missing = programMissing;
     for (;;) {
         DynalogPathsDialog dialog(missing);
-        if (!dialog.Run() || DynalogObjectPanel::FileExists(dialog.GetProgramPath()))
+        if (!dialog.Run() || DynalogObjectPanel::FileExists(ToSystemSet(dialog.GetProgramPath())))
             return;
         missing = true;
     }

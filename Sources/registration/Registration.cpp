@@ -139,7 +139,8 @@ int32_t PreparedCommand()
 // folder. The menu command is the user's choice, so it asks nothing more.
 int32_t ConvertOldCabinetsCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     ConvertCabinetSymbols();
     return 1;
 }
@@ -157,7 +158,8 @@ int32_t CuttingListAssignmentCommand()
 // chooser answers nothing: the run is done whatever the user chose.
 int32_t AssignProjectItemMenuCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     AssignProjectItemCommand();
     return 1;
 }
@@ -193,21 +195,24 @@ int32_t NCAcceptanceTestMenuCommand()
 // Drawn shapes into NC objects; the options dialog keeps its choices in the Dialogs folder of the settings.
 int32_t CreateNCMachiningsCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     return ConvertSelectionToNCMachinings();
 }
 
 // Worktops from the selected objects or over the selected cabinets, in one undo step.
 int32_t CreateWorktopCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     CreateWorktopFromSelection();
     return 1;
 }
 
 int32_t FrameFromPolygonCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     return InsertFrameFromPolygon();
 }
 
@@ -224,27 +229,31 @@ VWObjectList SelectedFrames()
 
 int32_t EditFrameProfilesCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     EditFrameProfiles(SelectedFrames());
     return 1;
 }
 
 int32_t SaveFrameAsSymbolCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     return SaveFrameAsSymbol(SelectedFrames());
 }
 
 int32_t CreateContourCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     return ConvertSelectionToContours();
 }
 
 // The plain favourites dialog of the part materials.
 int32_t MaterialFavoritesCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     ShowMaterialFavoritesDialog();
     return 1;
 }
@@ -260,7 +269,8 @@ int32_t DeriridExportMenuCommand()
 // "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
 int32_t ShowMaterialsCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     ShowObjectsWithMaterials();
     return 1;
 }
@@ -278,7 +288,6 @@ int32_t ProductionCommand()
 // The article import answers 0 when it ran and failed, so that a script run ends as failed.
 int32_t ArticleImportCommand()
 {
-    SetUpProgramFolders();
     return RunArticleImportCommand() ? 1 : 0;
 }
 
@@ -294,7 +303,8 @@ int32_t SupportPageCommand()
 // The companion program, started as its configuration in the settings folder says; 1 when it ran.
 int32_t CompanionProgramCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     return RunCompanionBrowser() == kCompanionNoError ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -611,6 +612,12 @@ bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath
            (svgPath.empty() || ReplaceFileContents(svgPath, svg, &error));
 }
 
+namespace {
+PaintThreadStart gPaintThreadStart = nullptr;
+}  // namespace
+
+void SetPaintThreadStart(PaintThreadStart start) { gPaintThreadStart = start; }
+
 ProgramPicturesDone WriteProgramPictures(const std::string& folder)
 {
     ProgramPicturesDone done;
@@ -662,8 +669,16 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
             }
         };
         std::vector<std::thread> threads;
-        for (size_t w = 1; w < std::min(workers, count); ++w)
-            threads.emplace_back(work);
+        threads.reserve(workers);
+        for (size_t w = 1; w < std::min(workers, count); ++w) {
+            // A thread that cannot start leaves its share to the others and to this one; thrown on, it
+            // would meet the joinable threads started before and end the program.
+            try {
+                threads.push_back(gPaintThreadStart ? gPaintThreadStart(work) : std::thread(work));
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
         work();
         for (std::thread& t : threads)
             t.join();

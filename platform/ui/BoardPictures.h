@@ -4,7 +4,9 @@
 // circle of its diameter, the paths of grooves, rabbets, pockets, saw cuts and contours, and a title.
 // Machinings off the board are red.
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/BoardProgram.h"
@@ -39,5 +41,9 @@ struct ProgramPicturesDone {
     std::vector<std::string> errors;
 };
 ProgramPicturesDone WriteProgramPictures(const std::string& folder);
+// How WriteProgramPictures starts a painting thread (null: a std::thread); a test starts them as a machine
+// out of threads does.
+using PaintThreadStart = std::thread (*)(std::function<void()> work);
+void SetPaintThreadStart(PaintThreadStart start);
 
 }  // namespace ui

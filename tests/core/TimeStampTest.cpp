@@ -88,6 +88,39 @@ TEST_F(TimeStampTest, StoredDates)
     EXPECT_EQ(DateToShortDateText("").bytes(), "");
 }
 
+// The twelve-hour clock: midnight and noon are 12, the hours after noon count from 1 again.
+TEST_F(TimeStampTest, TwelveHourClockPictures)
+{
+    const struct {
+        int hour;
+        const char* text;
+    } cases[] = {{0, "12 12 AM A 00"}, {1, "1 01 AM A 01"}, {9, "9 09 AM A 09"}, {11, "11 11 AM A 11"},
+                 {12, "12 12 PM P 12"}, {13, "1 01 PM P 13"}, {23, "11 11 PM P 23"}};
+    for (const auto& c : cases) {
+        LocalDateTime f;
+        f.year = 2012;
+        f.month = 3;
+        f.day = 7;
+        f.hour = c.hour;
+        EXPECT_EQ(FormatDateTimePicture(FromLocalDateTime(f), "h hh tt t HH").bytes(), c.text) << c.hour;
+    }
+}
+
+// A stored date is read only within its fields' bounds, each bound itself a date.
+TEST_F(TimeStampTest, StoredDatesWithinTheirBounds)
+{
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{"1900-01-01", true},  {"1899-12-31", false}, {"2012-01-01", true}, {"2012-01-00", false},
+                 {"2012-12-31", true},  {"2012-12-32", false}, {"2012-00-10", false}, {"2012-13-10", false},
+                 {"19000101", true},    {"20121231", true},    {"20120100", false}};
+    for (const auto& c : cases) {
+        int y, m, d;
+        EXPECT_EQ(ParseDate(c.text, y, m, d), c.read) << c.text;
+    }
+}
+
 TEST_F(TimeStampTest, CurrencyAndNumbers)
 {
     env().locale.currencySymbol = "\x80";

@@ -681,6 +681,45 @@ TEST_F(DynalogTest, ThePathsDialogComesBackUntilTheProgramExistsOrTheUserCancels
     EXPECT_EQ(ReadDynalogPaths().program.bytes(), missing);
 }
 
+// Paths with umlauts as a user types them: OK keeps them in the file in the system set, the dialog opened
+// again shows them as typed, and the planning program starts with the folder's order file.
+TEST_F(DynalogTest, PathsWithUmlautsComeBackAsTypedAndStartTheProgram)
+{
+    const std::filesystem::path folder = userDir() / "M\xC3\xBCller \xC3\x84\xC3\x9F";  // "Müller Äß" on disk
+    WriteFileBytes(folder / "Dynaplan.exe", "");
+    WriteFileBytes(folder / "Pool" / "Cabinet.bxf.bpf", "");
+    const std::string program = NativePath::FromNative((folder / "Dynaplan.exe").string()).bytes();
+    const std::string pool = NativePath::FolderFromNative((folder / "Pool").string()).bytes();
+    ASSERT_NE(program.find("M\xFCller \xC4\xDF"), std::string::npos) << program;  // the system set, as typed
+    int shown = 0;
+    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
+        ++shown;
+        s.set(DynalogPathsDialog::kProgramEdit, program);
+        s.set(DynalogPathsDialog::kFolderEdit, pool).ok();
+    });
+    DynalogObjectPanel::RunPathsDialog(false);
+    EXPECT_EQ(shown, 1) << "the program typed is there: the dialog does not come back";
+    EXPECT_EQ(ReadFileBytes(DialogsDir() / kDynalogConfigFile),
+              "ProgramPath:" + program + "\r\nBPFPath:" + pool + "\r\n");
+
+    std::string shownProgram, shownFolder;
+    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
+        shownProgram = s.text(DynalogPathsDialog::kProgramEdit).bytes();
+        shownFolder = s.text(DynalogPathsDialog::kFolderEdit).bytes();
+        s.cancel();
+    });
+    DynalogObjectPanel::RunPathsDialog(false);
+    EXPECT_EQ(shownProgram, program);
+    EXPECT_EQ(shownFolder, pool);
+
+    MCObjectHandle h = d().CreatePluginObject(kDynalogObjectName, WorldPt(0, 0), 0);
+    d().SetRecordField(d().GetParametricRecord(h), kDynalogFieldFileName, "Cabinet.bxf");
+    palette().SelectObjects({h});
+    ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
+    ASSERT_EQ(env().shellLaunches.size(), 1u);
+    EXPECT_EQ(env().shellLaunches[0], "open \"" + program + "\" \"" + pool + "Cabinet.bxf.bpf\"");
+}
+
 // Brought back after OK on a program that is not there: the paths as typed, each label beside its field
 // and button, the warning above the buttons.
 TEST_F(DynalogTest, ThePathsDialogAsAUserSeesItWhenTheProgramIsMissing)

@@ -152,6 +152,14 @@ TEST_F(ExportOutputTest, CodeBufferEditsRangesAndLineEnds)
     b.SetChar(25, 'x');  // the NUL stays
     EXPECT_STREQ(b.GetText(), "bCDEFGHIJKLMNOPQRSTUVWXYZ");
 
+    // No replacement deletes what was found, once or everywhere.
+    CodeBuffer cut("one, two, three");
+    ASSERT_TRUE(cut.Replace(", ", nullptr));
+    EXPECT_STREQ(cut.GetText(), "onetwo, three");
+    cut.ReplaceAll("e", nullptr);
+    EXPECT_STREQ(cut.GetText(), "ontwo, thr");
+    EXPECT_EQ(cut.GetLength(), 11);
+
     CodeBuffer lines("a\rb\rc\r\nd\ne\r");
     lines.NormalizeLineEnds();
     EXPECT_STREQ(lines.GetText(), "a\r\nb\r\nc\r\nd\ne\r\n");
@@ -249,6 +257,27 @@ TEST_F(ExportOutputTest, FilesDialogsWorksheetsAndClipboard)
         EXPECT_EQ(out.NextRow(1), 9);
         EXPECT_EQ(out.GetRowCount(), 9);
         out.Write("last");
+        EXPECT_EQ(out.GetError(), 0);
+    }
+    // Past row 32767 every row still lands below the one before, none lost: the sheet grows by one row at
+    // its end each time.
+    {
+        auto parser = Load("OUTPUT = SHEET\nCODESTART\nBOARDFIELD = a\n");
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.SetName("Long");
+        const int32_t last = 32770;
+        out.Write("r1");
+        for (int32_t row = 2; row <= last; ++row) {
+            ASSERT_EQ(out.NextRow(1), row);
+            out.Write(("r" + std::to_string(row)).c_str());
+        }
+        EXPECT_EQ(out.GetRowCount(), last);
+        int32_t rows = 0, columns = 0;
+        ASSERT_TRUE(Host().Document().GetWorksheetSize(out.GetWorksheet(), rows, columns));
+        EXPECT_EQ(rows, last);
+        for (int32_t row : {1, 2, 32766, 32767, 32768, 32769, 32770})
+            EXPECT_EQ(Host().Document().GetWorksheetCellFormula(out.GetWorksheet(), row, 1).bytes(),
+                      "r" + std::to_string(row)) << row;
         EXPECT_EQ(out.GetError(), 0);
     }
     // A worksheet the host does not make is error 6: here the name is taken already.
@@ -374,11 +403,16 @@ TEST_F(ExportOutputTest, GenOutputCases)
          "1;|Side\nBottom\n2;|Door\n"},
         {"a loop without a board section ends",
          "CODESTART\nPOSITIONSTART\nPOSITIONPREFIX = \"p\"\nPOSITIONEND\n", "p"},
+        {"a job's prefix", "CODESTART\nJOBSTART\nJOBPREFIX = \"J\"\nJOBEND\nPOSTFIX = \"x\"\n", "Jx"},
         {"SPLIT before a board section makes no files", "CODESTART\nSPLIT\nPOSTFIX = \"x\"\n", "x"},
         {"unknown statements are skipped", "CODESTART\nNAME = \"n\"\n123 'q'\n&\nPOSTFIX = \"ok\"\n", "ok"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RunToClipboard(c.definition, kThreeParts), c.expected) << c.name;
+
+    // Positions of one board each: every one is walked, the last with the parts' end.
+    EXPECT_EQ(RunToClipboard(cases[0].definition, {{"1", "Side", 720, 560}, {"2", "Door", 716, 596}, {"3", "Top", 600, 560}}),
+              "head\nP1;Side\nP2;Door\nP3;Top\nend");
 
     int32_t result = -1;
     EXPECT_EQ(RunToClipboard("CODESTART\nPOSTFIX = \"x\"\n", {}, &result), "(untouched)");
@@ -492,6 +526,21 @@ TEST_F(ExportOutputTest, Keywords)
     door->AddSegmentPoint(0, WorldPt3{716, 0, 0});
     list->GetPart(2)->SetCovering2("Cov");
     list->GetPart(2)->SetLaminate(1, "Lam");
+    // Every edge and laminate of the top its own, so that each numbered keyword reads its own.
+    PartListRecord* top = list->GetPart(2);
+    top->SetEdge1("E1", 0.4);
+    top->SetEdge2("E2", 1);
+    top->SetEdge3("E3", 2);
+    top->SetEdge4("E4", 3);
+    for (int i : {0, 2, 3, 4, 5})
+        top->SetLaminate(i, "L" + std::to_string(i + 1));
+    // Its outline runs right, up, left and down; each corner's two edges share the next edge's index.
+    for (const WorldPt3& p : {WorldPt3{0, 0, 0}, WorldPt3{100, 0, 0}, WorldPt3{100, 50, 0}, WorldPt3{0, 50, 0}})
+        top->AddSegmentPoint(2, p);
+    for (int i = 0; i < 4; ++i) {
+        top->SetEdgeIndex(i, 2, i);
+        top->SetEdgeIndex(i, 3, (i + 1) % 4);
+    }
     data.SetPartList(std::move(list));
     data.SetGrainDefinition("along", "", "across");
     // A keyword resolved once per run answers as the resolution chain does, part by part.
@@ -534,6 +583,14 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetValue("MaserrichtungQuer").bytes(), "0");
     EXPECT_EQ(data.GetValue("STIPlattenTyp").bytes(), "3");
     EXPECT_EQ(data.GetValue("STILaminate2").bytes(), "Lam");
+    const std::pair<const char*, const char*> topCases[] = {
+        {"STIKante1", "E1"}, {"STIKante4", "E4"}, {"STIKantendicke1", "0.4"}, {"STIKantendicke2", "1"},
+        {"STIKantendicke3", "2"}, {"STIKantendicke4", "3"}, {"STILaminate1", "L1"}, {"STILaminate3", "L3"},
+        {"STILaminate6", "L6"}, {"STIKantendickeH", "1"}, {"STIKantendickeL", "2"}, {"STIKantendickeV", "3"},
+        {"STIKantendickeR", "0.4"}, {"STIKanteV", "E4"}, {"STIKanteL", "E3"}, {"STIKantendickeVL", "0"},
+    };
+    for (const auto& [name, expected] : topCases)
+        EXPECT_EQ(data.GetValue(name).bytes(), expected) << name;
     EXPECT_FALSE(data.Next());
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
     data.SetCurrentPart(&bare);
@@ -819,6 +876,14 @@ TEST_F(ProjectExportTest, FilesPerPositionAndTheMaterialListFrame)
     EXPECT_EQ(File("1.BMP"), "");  // no picture of the outside program installed
 
     const std::string one = File("1.MOX");
+    // A board's object: its finished and cut sizes, then its outline's two blocks, each block closed.
+    EXPECT_NE(one.find("  BEGIN Objekt\r\n   Klasse=Platte\r\n   Verwendung=" + GetConstructionGroupName(0).bytes() +
+                       "\r\n   BEGIN Dimension\r\n    BEGIN Fertig\r\n     Laenge=600\r\n     Breite=400\r\n    END\r\n"
+                       "    BEGIN Zuschnitt\r\n     Laenge=0mm\r\n     Breite=0mm\r\n    END\r\n   END\r\n"
+                       "   BEGIN Randkurven\r\n    Verlauf=Freiform\r\n    BEGIN Fertig\r\n    END\r\n"
+                       "    BEGIN Zuschnitt\r\n    END\r\n   END\r\n   BEGIN Material\r\n"),
+              std::string::npos)
+        << one;
     size_t blocks = 0;
     for (size_t at = one.find(" BEGIN Block\r\n"); at != std::string::npos; at = one.find(" BEGIN Block\r\n", at + 1))
         ++blocks;

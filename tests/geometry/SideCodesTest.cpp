@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -64,6 +65,27 @@ TEST(BoundaryKindsTest, FacesMapToSidesByLayoutAndDirection)
     EXPECT_EQ(kinds.GetKindOfFace(1, 4, 0), 'P');
     for (int16_t side = 0; side < 6; ++side)
         EXPECT_EQ(kinds.GetKind(side), side == 2 ? 'I' : 'M');
+}
+
+// Every face of every layout and direction the table knows, and the combinations next to them it does not.
+TEST(BoundaryKindsTest, EveryFaceOfEveryKnownLayoutAndDirectionHasItsSide)
+{
+    const struct {
+        int16_t layout, direction;
+        int16_t sides[6];
+    } rows[] = {
+        {0, 1, {4, 5, 2, 3, 0, 1}},  {0, 5, {5, 4, 2, 3, 0, 1}},  {0, 8, {2, 3, 4, 5, 0, 1}},
+        {0, 9, {3, 2, 4, 5, 0, 1}},  {1, 0, {2, 3, 1, 0, 4, 5}},  {1, 1, {0, 1, 2, 3, 4, 5}},
+        {1, 2, {3, 2, 1, 0, 4, 5}},  {1, 3, {1, 0, 2, 3, 4, 5}},  {2, 2, {4, 5, 1, 0, 3, 2}},
+        {2, 6, {5, 4, 1, 0, 3, 2}},  {2, 9, {0, 1, 4, 5, 3, 2}},  {2, 10, {1, 0, 4, 5, 3, 2}},
+    };
+    for (const auto& r : rows)
+        for (int16_t face = 0; face < 6; ++face)
+            EXPECT_EQ(BoundaryKinds::MapFaceToSide(r.layout, r.direction, face), r.sides[face])
+                << r.layout << "/" << r.direction << "/" << face;
+    for (const auto& [layout, direction] : std::vector<std::pair<int16_t, int16_t>>{{0, 0}, {0, 2}, {1, 4}, {2, 1}, {2, 11}, {3, 2}})
+        for (int16_t face = 0; face < 6; ++face)
+            EXPECT_EQ(BoundaryKinds::MapFaceToSide(layout, direction, face), 6) << layout << "/" << direction << "/" << face;
 }
 
 TEST(BoundaryKindsTest, LocalSidesOfABodyRunUseTheSameTable)

@@ -109,10 +109,12 @@ TEST_F(ArcSmootherDialogTest, OKKeepsASourceThatGaveNothingAndAnEmptySelectionGe
 
 namespace {
 
-// The menu command sets up the program's folders itself, as every command run starts without them: the
-// dialog's size is kept in its preference file, which the next run reads.
-TEST_F(ArcSmootherDialogTest, TheCommandSetsUpTheFoldersItsDialogKeepsItsSizeIn)
+// The menu command checks the resource path itself, as every command run starts without the folders (here
+// a first start, which brings the program's defaults): the dialog's size is kept in its preference file,
+// which the next run reads.
+TEST_F(ArcSmootherDialogTest, TheCommandChecksTheFoldersItsDialogKeepsItsSizeIn)
 {
+    env().programFolder = (SourceDir() / "data").string() + "/";
     ReleaseProgramFolders();
     ResetProgramFolders();
     d().SetSelected(Square(0, 200, {C, B, B, C}), true);

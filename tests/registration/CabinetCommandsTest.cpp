@@ -63,6 +63,13 @@ protected:
         UiFixture::TearDown();
     }
     hostdoc::HostDrawing& drawing() { return host().drawing(); }
+    // The folders of a command run (each host event's run releases them when it ends): a menu command
+    // called here finds them known, as after the resource-path check.
+    void UseFolders()
+    {
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
     MCObjectHandle Place(const char* name, double x = 0)
     {
         MCObjectHandle h = drawing().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
@@ -264,7 +271,10 @@ TEST_F(CabinetCommandsTest, ConfirmedDialogsDropTheFittingsOfElementsThatAreGone
         const char* dialog;
         std::function<void(MCObjectHandle)> run;
     } cases[] = {
-        {"MainDialogNew", [](MCObjectHandle) { EXPECT_EQ(1, EditUnitCommand()); }},
+        {"MainDialogNew", [this](MCObjectHandle) {
+             UseFolders();
+             EXPECT_EQ(1, EditUnitCommand());
+         }},
         {"#11104", [](MCObjectHandle h) { EXPECT_EQ(kCabinetCommandDone, EditCabinetBack(h)); }},
         {"#11233", [](MCObjectHandle h) { EXPECT_EQ(kCabinetCommandDone, EditCabinetPlinth(h)); }},
     };
@@ -350,6 +360,7 @@ TEST_F(CabinetCommandsTest, TheEditUnitMenuCommandRecordsOneUndoStep)
         s.set(7042, "800");
         s.ok();
     });
+    UseFolders();
     EXPECT_EQ(1, EditUnitCommand());
     const std::vector<UndoRecord> undo = drawing().UndoLog();
     ASSERT_FALSE(undo.empty());
@@ -364,9 +375,11 @@ TEST_F(CabinetCommandsTest, TheEditUnitPolygonMenuCommandOpensThePolygonEditor)
     const auto before = Records(unit);
     drawing().ClearUndoLog();
     driver().expect("PolyDialog", [](Session& s) { s.cancel(); });
+    UseFolders();
     EXPECT_EQ(0, EditUnitPolygonCommand());
     EXPECT_TRUE(Records(unit) == before);
     driver().expect("PolyDialog", [](Session& s) { s.ok(); });
+    UseFolders();
     EXPECT_EQ(1, EditUnitPolygonCommand());
     const std::vector<UndoRecord> undo = drawing().UndoLog();
     ASSERT_FALSE(undo.empty());
@@ -381,12 +394,6 @@ class CabinetPreferencesTest : public CabinetCommandsTest {
 protected:
     MCObjectHandle Format() { return Host().Records().GetRecordFormat(kCabinetObjectName); }
     TXString Default(int16_t index) { return Host().Records().GetRecordFieldDefault(Format(), index); }
-    // The folders of a command run (each host event's run releases them when it ends).
-    void UseFolders()
-    {
-        ResetProgramFolders();
-        SetUpProgramFolders();
-    }
 };
 
 TEST_F(CabinetPreferencesTest, WithoutACabinetTheDefaultFavouriteGivesTheDefaultsEvenOnCancel)

@@ -653,6 +653,10 @@ TEST_F(DetailDialogsTest, OneSelectedCabinetIsEditedWithoutAPickAndThePickedOneD
         s.set(7042, "800");
         s.ok();
     });
+    // The command's run has its folders, known as after the resource-path check; the object events
+    // before released theirs.
+    ResetProgramFolders();
+    SetUpProgramFolders();
     EXPECT_EQ(1, EditUnitCommand());
     EXPECT_EQ(800.0, width(a));
 
@@ -666,6 +670,8 @@ TEST_F(DetailDialogsTest, OneSelectedCabinetIsEditedWithoutAPickAndThePickedOneD
         s.set(7042, "900");
         s.ok();
     });
+    ResetProgramFolders();
+    SetUpProgramFolders();
     EXPECT_EQ(1, EditUnitCommand());
     for (size_t i = alertsBefore; i < alerts().Records().size(); ++i)
         EXPECT_EQ(std::string::npos, std::string(alerts().Records()[i].text.c_str()).find("multiple objects"));

@@ -144,12 +144,51 @@ TEST_F(MenuCommandHandlersTest, CommandsAnswerWhetherTheyRan)
     }
 }
 
+// A first start in a user folder whose LWResourcePath.txt names a data folder of its own: every command
+// below checks that file before anything else, so no default data folder is made beside it and nothing
+// it reads is missing. Dialogs are cancelled; a command may still say that nothing is selected.
+TEST_F(MenuCommandHandlersTest, OnAFirstStartEachCommandReadsTheConfiguredDataFolder)
+{
+    env().programFolder = (SourceDir() / "data").string() + "/";
+    ASSERT_EQ(1, RunRegisteredCommand("CheckProgramFolders"));
+    const std::filesystem::path lw = userDir() / "lw";
+    const std::filesystem::path shop = userDir() / "Shop Data";
+    std::filesystem::rename(lw / "LW Resources", shop);
+    WriteFileBytes(lw / "LWResourcePath.txt", "ResourcePath:" + shop.string() + "\r\nDataPath:" + (lw / "Data").string() + "\r\n");
+    WriteFileBytes(shop / "Settings" / "WorkshopPreferences.txt", "AutoImport:\t0\r\n");
+    const struct {
+        const char* name;
+        const char* dialog;  // cancelled; null: none comes
+    } cases[] = {
+        {"ConvertOldCabinets", nullptr}, {"Assign Project Item...", nullptr}, {"CreateNCMachinings", nullptr},
+        {"CreateWorktop", nullptr}, {"Frame from polygon", nullptr}, {"Edit Frame Profiles", nullptr},
+        {"Save Frame as Symbol", nullptr}, {"CreateContour", nullptr}, {"MaterialFavorites", "FavoritesDialog"},
+        {"ShowMaterials", "ShowMaterialsDialog"}, {"ArticleImport", "ArtikelstammImportierenDialog"},
+        {"CompanionProgram", nullptr}, {"EditUnit", "EditDialog"}, {"EditUnitPolygon", "EditDialog"},
+        {"Unit", "EditDialog"}, {"ArcSmoothing", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts().ClearRecords();
+        if (c.dialog)
+            driver().expect(c.dialog, [](ui::Session& s) { s.cancel(); });
+        RunRegisteredCommand(c.name);
+        for (const AlertRecord& alert : alerts().Records())
+            EXPECT_EQ(alert.text.bytes().find("Error accessing"), std::string::npos) << alert.text.bytes() << " "
+                                                                                    << alert.advice.bytes();
+        EXPECT_FALSE(std::filesystem::exists(lw / "LW Resources")) << "the default data folder was made";
+        std::filesystem::remove_all(lw / "LW Resources");
+    }
+}
+
 // With its configuration and its program the companion runs, and the host's run counts the command done;
 // the program's result is shown.
 TEST_F(MenuCommandHandlersTest, TheCompanionProgramCommandIsDoneWhenTheProgramRan)
 {
-    SetUpFolders();
-    WriteFileBytes(NativePath::ToNative(GetSettingsFolder() + "cfgxapp.xml"),
+    // A user folder after its first start: the command begins with the resource-path check.
+    env().programFolder = (SourceDir() / "data").string() + "/";
+    ASSERT_EQ(1, RunRegisteredCommand("CheckProgramFolders"));
+    WriteFileBytes(userDir() / "lw" / "Data" / "cfgxapp.xml",
                    "<?xml version=\"1.0\"?><lw><application name=\"ZIDurizad\"><start exe=\"x\" cfg=\"p.xml\"/>"
                    "<stdparams><outputdir>out</outputdir><outputfile>r.xml</outputfile></stdparams></application></lw>");
     const std::filesystem::path program = userDir() / "program";

@@ -84,6 +84,24 @@ TEST_F(IndexFileTest, LookUpsAnswerTheFirstLineAndRepeatsSearchOnce)
     EXPECT_FALSE(notIndex.IsIndexFile());
 }
 
+// The file is in the system set, the names asked for in the host set: every umlaut of a name, the
+// first byte of the high half too, is found as the file writes it; a plain name is its own key.
+TEST_F(IndexFileTest, NamesWithUmlautsAreFoundInTheSystemSetOfTheFile)
+{
+    CADIndexFile f;
+    f.LoadText("ID\tColour\n\xC4rmel\tred\nT\xFCr\tblue\nOak\tbrown\n");
+    const struct {
+        const char* name;
+        const char* colour;  // null: not found
+    } cases[] = {{"\x80rmel", "red"}, {"T\x9Fr", "blue"}, {"Oak", "brown"}, {"Tur", nullptr}};
+    for (const auto& c : cases) {
+        TXString value;
+        EXPECT_EQ(c.colour != nullptr, f.GetValue(c.name, "Colour", value)) << c.name;
+        if (c.colour)
+            EXPECT_EQ(c.colour, value.bytes()) << c.name;
+    }
+}
+
 TEST_F(IndexFileTest, UserFilesShadowPackageFilesOfTheSameNameAndComeFirst)
 {
     WriteFileBytes(programLw() / "Doors" / "Doors.lwx", "ID\tDescription\r\nD1\tpackage door\r\nD2\tpackage only\r\n");

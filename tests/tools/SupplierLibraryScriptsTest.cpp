@@ -95,6 +95,19 @@ TEST_F(SupplierLibraryScriptsTest, AThriceListedNameIsCopiedTwiceWithTheNextFree
     EXPECT_NE(doc().FirstMember(knob), nullptr) << "the original keeps its geometry";
 }
 
+// The copies take the suffixes (1) to (6); past them the next is "hurz", and one more finds that taken.
+TEST_F(SupplierLibraryScriptsTest, CopiesPastTheSixthSuffixAreNamedHurzOnce)
+{
+    Definition("Knob");
+    Input("Duplicates/HandleList.txt", "Knob\r\nKnob\r\nKnob\r\nKnob\r\nKnob\r\nKnob\r\nKnob\r\nKnob\r\nKnob\r\n");
+    DuplicateListedSymbols(settings);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_NE(doc().GetNamedObject(TXString("Knob(") << i << ")"), nullptr) << i;
+    EXPECT_EQ(doc().GetNamedObject("Knob(7)"), nullptr);
+    ASSERT_NE(doc().GetNamedObject("hurz"), nullptr);
+    EXPECT_EQ(doc().GetObjectType(doc().FirstMember(doc().GetNamedObject("hurz"))), ObjectType::kLine);
+}
+
 TEST_F(SupplierLibraryScriptsTest, TexturesAreFoundThroughTheUnderscoreForm)
 {
     MCObjectHandle grip = Definition("Grip.128", true);

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "ui/BoardPictures.h"
@@ -263,3 +265,35 @@ TEST(BoardProgramTest, ProgramsPaintedSideBySideAreEachTheirOwnPicture)
     fs::remove_all(folder);
 }
 #endif
+
+#ifdef LW_HAVE_CAIRO
+// A machine out of threads refuses the second painter: the pictures are painted all the same, the rest of
+// them by the thread that asked, and the program does not end.
+TEST(BoardProgramTest, AThreadThatCannotStartLeavesItsProgramsToTheCallingThread)
+{
+    const fs::path folder = fs::temp_directory_path() / ("lw-board-threads-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    constexpr int kPrograms = 40;
+    for (int i = 0; i < kPrograms; ++i)
+        std::ofstream(folder / ("P" + std::to_string(10 + i) + ".nc"), std::ios::binary) << kProgram;
+    static int starts;
+    starts = 0;
+    SetPaintThreadStart([](std::function<void()> work) {
+        if (++starts > 1)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(work));
+    });
+    const ProgramPicturesDone done = WriteProgramPictures(folder.string());
+    SetPaintThreadStart(nullptr);
+    EXPECT_GE(starts, 2);
+    EXPECT_TRUE(done.errors.empty()) << done.errors.front();
+    EXPECT_EQ(done.programs, kPrograms);
+    for (int i = 0; i < kPrograms; ++i) {
+        const fs::path png = folder / ("P" + std::to_string(10 + i) + ".png");
+        EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0u, 0u) << png;
+    }
+    fs::remove_all(folder);
+}
+#endif
+

@@ -6,6 +6,7 @@
 #include "core/text/CommandTitles.h"
 #include "core/text/StringIds.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "database/tables/DataTracker.h"
 #include "dialogs/EditDialog.h"
 #include "sdk/IHost.h"
@@ -28,7 +29,8 @@ bool RunCabinetUnitEdit(MCObjectHandle object) { return EditUnitInMainDialog(obj
 
 int32_t EditUnitCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     const MCObjectHandle object = PickUnitToEdit();
     if (!object)
         return 0;
@@ -42,7 +44,8 @@ int32_t EditUnitCommand()
 
 int32_t EditUnitPolygonCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     const MCObjectHandle object = PickUnitToEdit();
     if (!object)
         return 0;

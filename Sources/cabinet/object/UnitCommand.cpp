@@ -4,6 +4,7 @@
 #include "cabinet/object/EditCabinetUnit.h"
 #include "cabinet/object/KMUIDriver.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/text/ResourceStrings.h"
 #include "dialogs/EditDialog.h"
 #include "hostobjects/records/LoadUnitFromObject.h"
@@ -81,6 +82,7 @@ bool RunUnitCommand()
 
 int32_t UnitCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     return RunUnitCommand() ? 1 : 0;
 }

@@ -26,14 +26,22 @@ TXString ToSystemSet(TXString text)
     return text;
 }
 
+// The file holds the paths in the system set, as OK wrote them; the dialog and the program's start take
+// them in the host set, as typed.
+TXString ToHostSet(TXString text)
+{
+    ConvertTextToMacCharset(text);
+    return text;
+}
+
 }  // namespace
 
 DynalogPaths ReadDynalogPaths()
 {
     DialogPreferencesReader reader(kDynalogConfigFile);
     DynalogPaths paths;
-    paths.program = reader.GetText("ProgramPath", DefaultProgram());
-    paths.orderFolder = reader.GetText("BPFPath", DefaultFolder());
+    paths.program = ToHostSet(reader.GetText("ProgramPath", DefaultProgram()));
+    paths.orderFolder = ToHostSet(reader.GetText("BPFPath", DefaultFolder()));
     return paths;
 }
 

@@ -10,7 +10,7 @@ struct DynalogPaths {
     TXString program;
     TXString orderFolder;  // ends with "\"
 };
-// The stored paths, or their defaults below the system's program files folder.
+// The stored paths, or their defaults below the system's program files folder, in the host set.
 DynalogPaths ReadDynalogPaths();
 
 class DynalogPathsDialog : public LayoutManagerDialog {
