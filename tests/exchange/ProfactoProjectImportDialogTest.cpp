@@ -101,18 +101,26 @@ TEST_F(ProfactoProjectImportDialogTest, RowsAreListedAndTheListsOwnOkChoosesTheS
     EXPECT_FALSE(fewer.Run());
 }
 
+// The list's column widths as the host shows them, left to right.
+std::string ListWidths(const ProfactoProjectImportDialog& dialog)
+{
+    std::string widths;
+    for (int16_t c = 0; c < ProfactoProjectImportDialog::kColumnCount; ++c)
+        widths += std::to_string(Host().LayoutDialogs().GetColumnWidth(
+                      dialog.GetDialogId(), ProfactoProjectImportDialog::kProjectList, c)) +
+                  " ";
+    return widths;
+}
+
 // The list opens with its thirteen address and date columns narrow and the four contact columns after
-// them at the list's own width: the widths as the user sees them, column by column.
+// them at the host's width until widths are saved: the widths as the user sees them, column by column.
 TEST_F(ProfactoProjectImportDialogTest, TheFirstThirteenColumnsOpenNarrow)
 {
     AddProjects();
     ProfactoProjectImportDialog dialog;
     std::string widths;
     driver().expect("ProfactoProjectImportDialog", [&dialog, &widths](ui::Session& s) {
-        for (int16_t c = 0; c < ProfactoProjectImportDialog::kColumnCount; ++c)
-            widths += std::to_string(Host().LayoutDialogs().GetColumnWidth(
-                          dialog.GetDialogId(), ProfactoProjectImportDialog::kProjectList, c)) +
-                      " ";
+        widths = ListWidths(dialog);
         s.cancel();
     });
     EXPECT_FALSE(dialog.Run());
@@ -130,12 +138,8 @@ TEST_F(ProfactoProjectImportDialogTest, TheFirstThirteenColumnsOpenNarrow)
         EXPECT_EQ(ok, changed.Run());
     }
     ProfactoProjectImportDialog reopened;
-    widths.clear();
     driver().expect("ProfactoProjectImportDialog", [&reopened, &widths](ui::Session& s) {
-        for (int16_t c = 0; c < ProfactoProjectImportDialog::kColumnCount; ++c)
-            widths += std::to_string(Host().LayoutDialogs().GetColumnWidth(
-                          reopened.GetDialogId(), ProfactoProjectImportDialog::kProjectList, c)) +
-                      " ";
+        widths = ListWidths(reopened);
         s.cancel();
     });
     EXPECT_FALSE(reopened.Run());
