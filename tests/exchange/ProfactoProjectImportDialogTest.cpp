@@ -101,6 +101,51 @@ TEST_F(ProfactoProjectImportDialogTest, RowsAreListedAndTheListsOwnOkChoosesTheS
     EXPECT_FALSE(fewer.Run());
 }
 
+// The list's column widths as the host shows them, left to right.
+std::string ListWidths(const ProfactoProjectImportDialog& dialog)
+{
+    std::string widths;
+    for (int16_t c = 0; c < ProfactoProjectImportDialog::kColumnCount; ++c)
+        widths += std::to_string(Host().LayoutDialogs().GetColumnWidth(
+                      dialog.GetDialogId(), ProfactoProjectImportDialog::kProjectList, c)) +
+                  " ";
+    return widths;
+}
+
+// The list opens with its thirteen address and date columns narrow and the four contact columns after
+// them at the host's width until widths are saved: the widths as the user sees them, column by column.
+TEST_F(ProfactoProjectImportDialogTest, TheFirstThirteenColumnsOpenNarrow)
+{
+    AddProjects();
+    ProfactoProjectImportDialog dialog;
+    std::string widths;
+    driver().expect("ProfactoProjectImportDialog", [&dialog, &widths](ui::Session& s) {
+        widths = ListWidths(dialog);
+        s.cancel();
+    });
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ("50 50 50 50 50 50 50 50 50 50 50 50 50 20 20 20 20 ", widths);
+
+    // Widths the user set and kept with OK open so again; Cancel keeps those saved before.
+    for (const bool ok : {true, false}) {
+        ProfactoProjectImportDialog changed;
+        driver().expect("ProfactoProjectImportDialog", [&changed, ok](ui::Session& s) {
+            IHostLayoutDialogs& l = Host().LayoutDialogs();
+            l.SetColumnWidth(changed.GetDialogId(), ProfactoProjectImportDialog::kProjectList, 2, 2, ok ? 120 : 7);
+            l.SetColumnWidth(changed.GetDialogId(), ProfactoProjectImportDialog::kProjectList, 14, 14, ok ? 70 : 7);
+            ok ? s.ok() : s.cancel();
+        });
+        EXPECT_EQ(ok, changed.Run());
+    }
+    ProfactoProjectImportDialog reopened;
+    driver().expect("ProfactoProjectImportDialog", [&reopened, &widths](ui::Session& s) {
+        widths = ListWidths(reopened);
+        s.cancel();
+    });
+    EXPECT_FALSE(reopened.Run());
+    EXPECT_EQ("50 50 120 50 50 50 50 50 50 50 50 50 50 20 70 20 20 ", widths);
+}
+
 TEST_F(ProfactoProjectImportDialogTest, TheListsDefaultItemActsLikeOk)
 {
     AddProjects();

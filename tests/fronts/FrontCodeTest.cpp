@@ -318,6 +318,38 @@ TEST_F(FrontCodeTest, ChildrenBeyondTheBoundRefuseTheCode)
     }
 }
 
+// A drawer's front material is a catalogue number or a name of the user's own; the code after it (the
+// drawer's frame, the next part) reads on either way, and the written code gives the group back.
+TEST_F(FrontCodeTest, ADrawersFrontMaterialByNumberOrName)
+{
+    ExpectDefaultAnswers();
+    const struct {
+        const char* group;
+        int32_t id;
+        const char* name;
+    } cases[] = {
+        {"<46>", 46, ""},
+        {"<'own'>", ConstructionGroupRef::kUserNamed, "own"},
+        {"<'Oak veneer'>", ConstructionGroupRef::kUserNamed, "Oak veneer"},
+    };
+    for (const auto& c : cases) {
+        const std::string code =
+            std::string("V mm rm [1 'a'] 1 ( S3S ") + c.group + " ) : V mm rm [2 'b'] 1";
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        EXPECT_EQ(Read(code), 3) << code;
+        EXPECT_FALSE(error) << code;
+        ASSERT_NE(Child(1), nullptr) << code;
+        EXPECT_EQ(Child(1)->GetId(), 2) << code;
+        const ConstructionGroupRef& front = Child(0)->GetDrawer().GetFrontMaterial();
+        EXPECT_EQ(front.GetId(), c.id) << code;
+        if (*c.name)
+            EXPECT_EQ(front.GetName().bytes(), c.name) << code;
+        const std::string written = Write();
+        EXPECT_NE(written.find(std::string(" ") + c.group + " "), std::string::npos) << written;
+    }
+}
+
 TEST_F(FrontCodeTest, RoundTripOfEveryGroup)
 {
     ExpectDefaultAnswers();
