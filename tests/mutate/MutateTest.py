@@ -105,6 +105,14 @@ class OperatorsTest(unittest.TestCase):
         self.assertEqual(len(keys), 2)
         self.assertNotEqual(keys[0], keys[1])
 
+    def test_each_mutant_of_a_line_has_its_own_key(self):
+        for line, changes in [("if (!a || !b) f();", ['"!" removed', '"!" removed #2']),
+                              ("On(k, [this] { Refresh(); });", ["call removed", "call removed #2"])]:
+            with self.subTest(line=line):
+                ms = [m for m in mutate.mutants_of("void f() {\n" + line + "\n}\n", "a.cpp") if m.op in ("not", "call")]
+                self.assertEqual(sorted(m.change for m in ms), changes)
+                self.assertEqual(len({m.key for m in ms}), len(ms))
+
     def test_an_equivalent_line_can_name_one_place_of_a_line_that_stands_twice(self):
         text = "void f() {\n  x = 1;\n  y = 2;\n  x = 1;\n}\n"
         ms = [m for m in mutate.mutants_of(text, "a.cpp") if m.line_text == "x = 1;"]
