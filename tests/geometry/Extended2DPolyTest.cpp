@@ -164,6 +164,46 @@ TEST(Extended2DPoly, ExtentsTakeTheSetRangeOnlyAcrossTheirView)
     }
 }
 
+// A rectangle laid over a used outline starts it afresh: four edges left, top, right, bottom from the
+// origin, no name, no ranges, no turn; the sides it has are found at their edges, the others nowhere.
+TEST(Extended2DPolyModel, ARectangleStartsTheOutlineAfresh)
+{
+    Extended2DPoly o = Outline({{0, 0}, {0, 200}, {50, 400}, {600, 400}, {600, 0}},
+                               {kSideBack, kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    o.SetName("Carcass side");
+    o.SetXRange(5, 24);
+    o.SetRotated(true);
+    o.SetStoredRotation(30);
+    o.SetRectangle(800, 500, 2);
+    ASSERT_EQ(4, o.GetVertexCount());
+    EXPECT_EQ(2, o.GetKind());
+    EXPECT_EQ(2, o.GetDeclaredKind());
+    ExpectEdge(o, 0, 0, 0, 0, 500, kSideLeft);
+    ExpectEdge(o, 1, 0, 500, 800, 500, kSideTop);
+    ExpectEdge(o, 2, 800, 500, 800, 0, kSideRight);
+    ExpectEdge(o, 3, 800, 0, 0, 0, kSideBottom);
+    char name[256] = "unread";
+    o.GetName(name);
+    EXPECT_EQ("", std::string(name));
+    EXPECT_FALSE(o.HasRanges());
+    EXPECT_EQ(0, o.GetXMin());
+    EXPECT_EQ(0, o.GetXMax());
+    EXPECT_FALSE(o.IsRotated());
+    EXPECT_EQ(0, o.GetRotationAngle());
+    const struct {
+        int32_t code;
+        int index;
+    } sides[] = {{kSideLeft, 0}, {kSideTop, 1}, {kSideRight, 2}, {kSideBottom, 3}, {kSideBack, -1}, {kSideFront, -1}};
+    for (const auto& s : sides) {
+        EXPECT_EQ(s.index, o.IndexOfSide(s.code)) << s.code;
+        EXPECT_EQ(s.index != -1, o.HasSide(s.code)) << s.code;
+        EXPECT_EQ(s.index != -1 ? 1 : 0, o.CountSides(s.code)) << s.code;
+        int at = 7;
+        EXPECT_EQ(s.index != -1, o.FindSide(s.code, at)) << s.code;
+        EXPECT_EQ(s.index != -1 ? s.index : 0, at) << s.code;
+    }
+}
+
 TEST(Extended2DPolyModel, CopiesKeepTheBodyEdgeCache)
 {
     Extended2DPoly o = NormalizedRectangle(1);
@@ -276,6 +316,36 @@ TEST(Extended2DPolyBody, RectangleOfKindOne)
     EXPECT_EQ(o.GetBodyEdgeSegmentCount(0), 1);
     EXPECT_EQ(o.GetBodyEdgeSegmentCount(12), 0);
     EXPECT_FALSE(o.CheckBackSideVector());
+}
+
+// A front's body spans every edge of its face: a gable's ridge above its sides, a bottom below its
+// corners, a top wider than its bottom; a missing side is measured on the bottom edge.
+TEST(Extended2DPolyBody, WidthAndHeightSpanTheWholeFace)
+{
+    const struct {
+        const char* label;
+        Extended2DPoly outline;
+        double width, height;
+    } cases[] = {
+        {"rectangle", Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1),
+         600, 400},
+        {"gable", Outline({{0, 0}, {0, 400}, {300, 550}, {600, 400}, {600, 0}},
+                          {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1),
+         600, 550},
+        {"bottom in a point", Outline({{0, 100}, {0, 400}, {600, 400}, {600, 100}, {300, 0}},
+                                      {kSideLeft, kSideTop, kSideRight, kSideBottom, kSideBottom}, 1),
+         600, 400},
+        {"top wider", Outline({{100, 0}, {0, 400}, {700, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1),
+         700, 400},
+        {"no sides", Outline({{0, 0}, {300, 400}, {600, 0}}, {kSideTop, kSideTop, kSideBottom}, 1), 600, 400},
+    };
+    for (const auto& c : cases) {
+        Extended2DPoly o = c.outline;
+        o.Normalize(true);
+        o.SetZLength(19);
+        EXPECT_NEAR(c.width, o.GetBodyWidth(), 1e-9) << c.label;
+        EXPECT_NEAR(c.height, o.GetBodyHeight(), 1e-9) << c.label;
+    }
 }
 
 // A body face is rectangular only with both pairs of its edges square: a slanted left side, or right side,

@@ -165,6 +165,15 @@ TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
     EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegmentAngle(), 180);
     EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LastSegmentAngle(), -90);
     ExpectPoints(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegment(), {{0, 0}, {10, 0}});
+    // The segments run between the line's own corners: a corner taken off is no end of one, and of
+    // segments alike the first is the longest.
+    VWPolyLine shortened = Poly({{0, 0}, {10, 0}, {10, 3}, {500, 3}});
+    shortened.RemoveLastVertex();
+    ExpectPoints(shortened.LongestSegment(), {{0, 0}, {10, 0}});
+    EXPECT_DOUBLE_EQ(180, shortened.LongestSegmentAngle());
+    ExpectPoints(Poly({{0, 0}, {0, 8}, {8, 8}, {8, 20}}).LongestSegment(), {{8, 8}, {8, 20}});
+    EXPECT_DOUBLE_EQ(-90, Poly({{0, 0}, {0, 8}, {8, 8}, {8, 20}}).LongestSegmentAngle());
+    ExpectPoints(Poly({{0, 0}, {5, 0}, {5, 5}, {10, 5}}).LongestSegment(), {{0, 0}, {5, 0}});
     // Three straight corners in a row, running on or doubling back; a line of one or two corners is straight.
     const struct {
         std::vector<WorldPt> points;
