@@ -288,6 +288,9 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_TRUE(Poly({{0, 0}, {10, 10}, {10, 0}, {0, 10}}).HasSelfCrossing());
     EXPECT_FALSE(Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}}).HasSelfCrossing());
     EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {0, 10}}).HasSelfCrossing());
+    // A corner that touches an edge it is not joined to, or another corner, makes no simple outline.
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}).HasSelfCrossing());
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 14}, {0, 14}, {0, 10}, {5, 10}}).HasSelfCrossing());
     // A pentagram crosses itself at edges that are two apart as well as three apart.
     EXPECT_TRUE(Poly({{0, 10}, {6, -8}, {-9, 3}, {9, 3}, {-6, -8}}).HasSelfCrossing());
     // An edge folding back across a non-adjacent edge of a pentagon.
