@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "geometry/PolyLineGeometry.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {
@@ -313,6 +314,21 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_FALSE(Poly({{20, 20}, {30, 20}, {25, 30}}).IsInside(square));
     EXPECT_FALSE(square.IsInside(Poly({{1, 1}, {2, 2}, {2, 1}})));
     EXPECT_TRUE(Poly({{5, 5}, {15, 5}, {15, 6}}).Intersects(square));
+    // The other outline closes from its last corner to its first, never past its last: a line across that
+    // edge alone meets it, one inside meets nothing.
+    VWPolyLine shortened = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {10, 100}});
+    shortened.RemoveLastVertex();
+    EXPECT_TRUE(Poly({{5, -5}, {5, 5}}).Intersects(shortened));
+    EXPECT_FALSE(Poly({{5, 2}, {5, 5}}).Intersects(shortened));
+    // A segment holds another only when both have their two ends.
+    EXPECT_TRUE(SegmentContains(Poly({{0, 0}, {10, 0}}), Poly({{2, 0}, {5, 0}})));
+    EXPECT_FALSE(SegmentContains(Poly({{0, 0}, {10, 0}}), Poly({{2, 0}, {12, 0}})));
+    VWPolyLine point = Poly({{2, 0}, {5, 0}});
+    point.RemoveLastVertex();
+    EXPECT_FALSE(SegmentContains(Poly({{0, 0}, {10, 0}}), point));
+    VWPolyLine end = Poly({{0, 0}, {10, 0}});
+    end.RemoveLastVertex();
+    EXPECT_FALSE(SegmentContains(end, Poly({{2, 0}, {5, 0}})));
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(3, 3), WorldPt(1, 0)), -1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(10, 10)), 1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(-10, -10)), 2);
