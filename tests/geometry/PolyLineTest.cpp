@@ -106,6 +106,9 @@ TEST(PolyLineCleanup, CleanAndOrientation)
     EXPECT_TRUE(Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}}).IsClockwise());
     EXPECT_FALSE(Poly({{10, 0}, {10, 10}, {0, 10}, {0, 0}}).IsClockwise());
     EXPECT_FALSE(Poly({{0, 0}, {0, 10}, {10, 0}}).IsClockwise());
+    // The turn at the second corner decides, however small the outline.
+    EXPECT_TRUE(Poly({{0, 0}, {0, 0.5}, {0.5, 0.5}, {0.5, 0}}).IsClockwise());
+    EXPECT_FALSE(Poly({{0.5, 0}, {0.5, 0.5}, {0, 0.5}, {0, 0}}).IsClockwise());
     EXPECT_TRUE(Poly({{0, 0}, {5, 5}}).IsClockwiseByArea());
     EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {10, 10}}).IsClockwiseByArea());
 
@@ -147,6 +150,10 @@ TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
     EXPECT_EQ(Poly({{0, 5}, {1, 5}}).IndexOfMaxY(), 0);
     EXPECT_EQ(VWPolyLine().GetWidth(), 0);
     EXPECT_EQ(Poly({{2, 3}, {7, -1}}).GetHeight(), 4);
+    // Moved to the origin: the lowest x and the lowest y (of different corners) become 0, the shape stays.
+    VWPolyLine moved = Poly({{30, 2}, {40, -5}, {55, 8}});
+    moved.MoveToOrigin();
+    ExpectPoints(moved, {{0, 7}, {10, 0}, {25, 13}});
 
     const VWPolyLine square = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
     VWPolyLine reversed = square;
