@@ -271,6 +271,15 @@ TEST(Extended2DPolyOrder, ShortEdgesAndRotations)
     Extended2DPoly o = Outline({{0, 0}, {0, 10}, {0.09, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_EQ(o.RemoveShortEdges(), 1);
     EXPECT_EQ(o.GetVertexCount(), 4);
+    // The edges after the short one move up with their codes.
+    Extended2DPoly stepped = Outline({{0, 0}, {0, 10}, {0.05, 10}, {10, 10}, {10, 0}},
+                                     {kSideLeft, kSideBack, kSideTop, kSideRight, kSideBottom}, 1);
+    EXPECT_EQ(stepped.RemoveShortEdges(), 1);
+    ASSERT_EQ(stepped.GetVertexCount(), 4);
+    std::vector<int32_t> left;
+    for (int i = 0; i < 4; ++i)
+        left.push_back(stepped.GetSideCode(i));
+    EXPECT_EQ((std::vector<int32_t>{kSideLeft, kSideTop, kSideRight, kSideBottom}), left);
     Extended2DPoly kept = Outline({{0, 0}, {0, 10}, {0.1, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_EQ(kept.RemoveShortEdges(), 0);
 
@@ -572,6 +581,35 @@ TEST(Extended2DPolyPlacement, SideCodesByDirection)
     EXPECT_EQ(roof.CountSides(kSideBottom), 1);
     EXPECT_EQ(roof.CountSides(kSideLeft), 1);
     EXPECT_EQ(roof.CountSides(kSideRight), 1);
+}
+
+// An edge's code by the direction of its normal (degrees, the inside to the right): a plan (kind 0) and a
+// side view (kind 2) part the turn at 45 degrees either side of the axes, a front view (kind 1) keeps a
+// top edge to 75 degrees. Each bound is asked half a degree either side.
+TEST(Extended2DPolyPlacement, EachEdgesCodeFollowsItsNormal)
+{
+    const auto code = [](int32_t kind, double normal) {
+        const double a = normal * M_PI / 180;
+        Extended2DPoly o;
+        o.AppendEdge(WorldPt(0, 0), WorldPt(-100 * std::sin(a), 100 * std::cos(a)), kSideNone);
+        o.SetKind(kind);
+        o.AssignSideCodesByDirection();
+        return o.GetSideCode(0);
+    };
+    const struct {
+        int32_t kind;
+        double normal;
+        int32_t code;
+    } cases[] = {
+        {0, -179, kSideRight}, {0, -135.5, kSideRight}, {0, -134.5, kSideBack}, {0, -90, kSideBack},
+        {0, -45.5, kSideBack},  {0, -44.5, kSideLeft},   {0, 0, kSideLeft},      {0, 44.5, kSideLeft},
+        {0, 45.5, kSideFront},  {0, 134.5, kSideFront}, {0, 135.5, kSideRight}, {0, 180, kSideRight},
+        {2, -135.5, kSideBack}, {2, -134.5, kSideTop},  {2, -44.5, kSideFront}, {2, 45.5, kSideBottom},
+        {1, -165.5, kSideRight}, {1, -164.5, kSideTop}, {1, -15.5, kSideTop},   {1, -14.5, kSideLeft},
+        {1, 44.5, kSideLeft},   {1, 135.5, kSideRight},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, code(c.kind, c.normal)) << "kind " << c.kind << ", normal at " << c.normal;
 }
 
 TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
@@ -964,6 +1002,30 @@ TEST(Extended2DPolyCuts, SideDirections)
     EXPECT_EQ(none.z, 0);
     ExpectPt3(plan.GetSideDirectionAtXWithBack(300), 1, 0, 0);
     ExpectPt3(plan.GetBackDirectionAtY(500), 1, 0, 0);
+    // The first edge that holds x among the backs and the sides not square to x, wherever it stands in
+    // the outline (the first edge too); none gives the x direction.
+    const Extended2DPoly fromBack = Outline({{0, 500}, {800, 500}, {800, 0}, {0, 0}}, {kSideBack, kSideRight, kSideFront, kSideLeft}, 0);
+    const Extended2DPoly slanted = Outline({{0, 0}, {300, 400}, {800, 400}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
+    const struct {
+        const char* label;
+        const Extended2DPoly& outline;
+        double x;
+        int index;
+        WorldPt3 direction;
+    } withBack[] = {
+        {"a back first", fromBack, 300, 0, {1, 0, 0}},
+        {"a slanted left side first", slanted, 150, 0, {0.6, 0.8, 0}},
+        {"the back after it", slanted, 500, 1, {1, 0, 0}},
+        {"beyond the back", fromBack, 900, -1, {1, 0, 0}},
+    };
+    for (const auto& c : withBack) {
+        int at = -1;
+        const WorldPt3 d = c.outline.GetSideDirectionAtXWithBack(c.x, &at);
+        EXPECT_EQ(c.index, at) << c.label;
+        EXPECT_NEAR(c.direction.x, d.x, 1e-9) << c.label;
+        EXPECT_NEAR(c.direction.y, d.y, 1e-9) << c.label;
+        EXPECT_NEAR(c.direction.z, d.z, 1e-9) << c.label;
+    }
 }
 
 } // namespace
