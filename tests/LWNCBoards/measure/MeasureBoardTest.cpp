@@ -468,6 +468,32 @@ Extent Measured(MeasureBoard& b)
     return e;
 }
 
+// The unit's insertion point comes off first: a shelf of a unit inserted at 1000, 2000, 100, lying 300
+// above the unit's floor, is measured at its height in the unit, from 0, 0 in plan, and its transform takes
+// points of the unit's own frame to the measured board.
+TEST_F(MeasureBoardTest, MeasureTakesTheBoardIntoTheUnitsFrame)
+{
+    const WorldPt3 insertion(1000, 2000, 100);
+    WorldPt3 front[4] = {{30, 0, 300}, {30, 500, 300}, {830, 500, 300}, {830, 0, 300}};
+    WorldPt3 back[4] = {{30, 0, 319}, {30, 500, 319}, {830, 500, 319}, {830, 0, 319}};
+    const WorldPt3 unitFront = front[0];
+    for (int i = 0; i < 4; ++i)
+        front[i] = front[i] + insertion, back[i] = back[i] + insertion;
+    MeasureBoard b(nullptr, false, 0, nullptr);
+    b.SetKind(2);
+    b.SetFaces(front, 4, back, 4);
+    ASSERT_TRUE(b.Measure(insertion));
+    const Extent e = Measured(b);
+    EXPECT_NEAR(800, std::max(e.x, e.y), 1e-9);
+    EXPECT_NEAR(500, std::min(e.x, e.y), 1e-9);
+    EXPECT_NEAR(300, std::fabs(e.frontZ), 1e-9) << "the height in the unit";
+    EXPECT_NEAR(319, std::fabs(e.backZ), 1e-9);
+    const WorldPt3 mapped = b.GetTransform(false).TransformPoint(unitFront);
+    EXPECT_NEAR(b.GetFrontPoint(0).x, mapped.x, 1e-9);
+    EXPECT_NEAR(b.GetFrontPoint(0).y, mapped.y, 1e-9);
+    EXPECT_NEAR(b.GetFrontPoint(0).z, mapped.z, 1e-9);
+}
+
 // A shelf 800 x 500 x 19 whose back face's right front corner sits at the origin; its left edge face
 // comes in two polygons (as a groove splits it), the upper half first. A corner is a vertex that three
 // faces share; faces that never meet give none, whatever lies at the origin or past a polygon's points.
