@@ -115,6 +115,15 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
         int32_t previous, next;
     } around[] = {{0, kSideBottom, kSideTop}, {1, kSideLeft, kSideRight}, {2, kSideTop, kSideBottom},
                   {3, kSideRight, kSideLeft}};
+    // An outline of one edge is its own neighbour either way.
+    const Extended2DPoly lone = [&] {
+        Extended2DPoly p;
+        p.AppendEdge(WorldPt(0, 0), WorldPt(10, 0), kSideBack);
+        return p;
+    }();
+    ASSERT_EQ(1, lone.GetVertexCount());
+    EXPECT_EQ(kSideBack, lone.GetPreviousSideCode(0));
+    EXPECT_EQ(kSideBack, lone.GetNextSideCode(0));
     for (const auto& a : around) {
         EXPECT_EQ(a.previous, o.GetPreviousSideCode(a.i)) << a.i;
         EXPECT_EQ(a.next, o.GetNextSideCode(a.i)) << a.i;
@@ -282,6 +291,17 @@ TEST(Extended2DPolyOrder, ShortEdgesAndRotations)
     EXPECT_EQ((std::vector<int32_t>{kSideLeft, kSideTop, kSideRight, kSideBottom}), left);
     Extended2DPoly kept = Outline({{0, 0}, {0, 10}, {0.1, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_EQ(kept.RemoveShortEdges(), 0);
+
+    // Edges turned one place right take their ends, codes and inward normals along.
+    Extended2DPoly turned = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    turned.ComputeEdgeNormals();
+    turned.RotateEdgesRight();
+    ExpectEdge(turned, 0, 600, 0, 0, 0, kSideBottom);
+    ExpectEdge(turned, 1, 0, 0, 0, 400, kSideLeft);
+    ExpectPt3(turned.GetEdgeNormal(0), 0, 1, 0);
+    ExpectPt3(turned.GetEdgeNormal(1), 1, 0, 0);
+    ExpectPt3(turned.GetEdgeNormal(2), 0, -1, 0);
+    ExpectPt3(turned.GetEdgeNormal(3), -1, 0, 0);
 
     Extended2DPoly codes(600, 400, 1);
     codes.RotateSideCodesRight();
@@ -542,6 +562,11 @@ TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
     ExpectPt(moved.GetOrigin(), 5, 7);
     EXPECT_EQ(moved.GetWidth(), 20);
     ExpectPt(moved.GetStartPoint(2), 20, 10);
+    // Each edge's both ends move alike.
+    ExpectEdge(moved, 0, 0, 0, 0, 10, kSideLeft);
+    ExpectEdge(moved, 1, 0, 10, 20, 10, kSideTop);
+    ExpectEdge(moved, 2, 20, 10, 20, 0, kSideRight);
+    ExpectEdge(moved, 3, 20, 0, 0, 0, kSideBottom);
     // Moved to the origin by its least x and y, each alone (a corner on one axis moves along the other).
     for (const WorldPt corner : {WorldPt(1, 0), WorldPt(0, 1), WorldPt(-3, 0), WorldPt(2, -4)}) {
         Extended2DPoly o = Outline({corner, {corner.x, corner.y + 10}, {corner.x + 20, corner.y + 10}, {corner.x + 20, corner.y}},

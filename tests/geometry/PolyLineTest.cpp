@@ -339,6 +339,14 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(3, 3), WorldPt(1, 0)), -1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(10, 10)), 1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(-10, -10)), 2);
+    // The direction from a corner's previous neighbour to its next, wherever the outline lies; the first
+    // and last corners take their neighbours round the ring.
+    const VWPolyLine away = Poly({{100, 200}, {110, 200}, {110, 210}, {100, 210}});
+    EXPECT_EQ(1, away.DirectionAtVertex(WorldPt(110, 200), WorldPt(10, 10)));
+    EXPECT_EQ(2, away.DirectionAtVertex(WorldPt(110, 200), WorldPt(-10, -10)));
+    EXPECT_EQ(1, away.DirectionAtVertex(WorldPt(100, 200), WorldPt(10, -10)));
+    EXPECT_EQ(1, away.DirectionAtVertex(WorldPt(100, 210), WorldPt(-10, -10)));
+    EXPECT_EQ(-1, away.DirectionAtVertex(WorldPt(110, 200), WorldPt(10, 0)));
 
     std::vector<WorldPt> hits;
     EXPECT_TRUE(square.IntersectLine(WorldPt(5, -5), WorldPt(5, 15), hits));
