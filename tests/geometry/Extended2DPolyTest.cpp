@@ -402,6 +402,11 @@ TEST(Extended2DPolyBody, RectangularBodyFaceAsksBothCorners)
     bent.Normalize(true);
     bent.SetZLength(19);
     EXPECT_FALSE(bent.HasRectangularBodyFace()) << "a left side of two segments";
+    // The segment counts by the body's edge index: the bent left side's front and back edges have two.
+    std::string segments;
+    for (int i = 0; i < 12; ++i)
+        segments += std::to_string(bent.GetBodyEdgeSegmentCount(i));
+    EXPECT_EQ("211121111111", segments);
 }
 
 TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)

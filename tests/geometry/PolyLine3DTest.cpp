@@ -115,6 +115,26 @@ TEST(PolyLine3D, ExtremesSortingAndGeometry)
     sorted.SortAscending();
     EXPECT_EQ(sorted.GetVertexPoint(0).x, 1);
     EXPECT_EQ(sorted.GetVertexPoint(2).x, 3);
+    // Sorted along a line in any one axis, the others equal: ascending, the count kept.
+    const struct {
+        VWPolyLine3D line;
+        const char* order;  // x + y + z of each corner
+    } runs[] = {
+        {Line({{5, 0, 0}, {3, 0, 0}, {9, 0, 0}}), "3 5 9 "},
+        {Line({{0, 5, 0}, {0, 3, 0}, {0, 9, 0}}), "3 5 9 "},
+        {Line({{0, 0, 5}, {0, 0, 3}, {0, 0, 9}}), "3 5 9 "},
+        {Line({{2, 2, 2}, {2, 2, 2}, {1, 2, 2}}), "5 6 6 "},
+    };
+    for (const auto& r : runs) {
+        VWPolyLine3D line = r.line;
+        line.SortAscending();
+        std::string order;
+        for (int16_t i = 0; i < line.GetVertexCount(); ++i) {
+            const WorldPt3 p = line.GetVertexPoint(i);
+            order += std::to_string(int(p.x + p.y + p.z)) + " ";
+        }
+        EXPECT_EQ(r.order, order);
+    }
 
     EXPECT_EQ(Line({{0, 0, 0}, {3, 4, 0}, {3, 4, 12}}).GetLength(), 17);
     EXPECT_EQ(Line({{1, 1, 1}}).GetLength(), 0);
