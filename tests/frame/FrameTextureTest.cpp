@@ -54,12 +54,7 @@ TEST_F(FrameTextureTest, RecordsKeepTheirFieldsWithinTheStoredSize)
 
     // A face's colour indices take the four places in order: pen fore and back, fill fore and back.
     FrameTexture coloured('N', 1);
-    ObjectColors colours;
-    colours.penFore = 5;
-    colours.penBack = 6;
-    colours.fillFore = 7;
-    colours.fillBack = 8;
-    coloured.SetColourIndices(colours);
+    coloured.SetColourIndices(ObjectColors{5, 6, 7, 8});
     coloured.Save(frame);
     FrameTexture readColours('N', 1);
     readColours.Load(frame);
