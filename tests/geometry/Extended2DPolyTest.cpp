@@ -1000,6 +1000,15 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     ASSERT_TRUE(s1.Merge(s2));
     EXPECT_EQ(s1.GetXMax(), 38);
     ExpectPt(s1.GetStartPoint(0), 0, 0);
+    // Plans of one outline stacked in height merge into one from the lower's bottom to the upper's top.
+    Extended2DPoly p1 = Outline({{0, 0}, {0, 560}, {600, 560}, {600, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
+    p1.SetYRange(0, 19);
+    Extended2DPoly p2 = p1;
+    p2.SetYRange(19, 38);
+    ASSERT_TRUE(p1.Merge(p2));
+    EXPECT_EQ(p1.GetYMin(), 0);
+    EXPECT_EQ(p1.GetYMax(), 38);
+    EXPECT_EQ(p1.GetVertexCount(), 4);
 
     // An open U closed by a new top edge.
     Extended2DPoly u;
