@@ -102,9 +102,18 @@ TEST_F(NCMachiningTest, RotateTurnsInsideTheWorkpiece)
     EXPECT_EQ(2, corner.Get());
     corner.Rotate(45);
     EXPECT_EQ(2, corner.Get());
-    EXPECT_EQ(3, NCPartOrigin(2).MirrorSide(1));
-    EXPECT_EQ(4, NCPartOrigin(3).MirrorSide(2));
-    EXPECT_EQ(2, NCPartOrigin(2).MirrorSide(2));
+    // The side of a horizontal drilling seen from each corner: x mirrored (2, 3) swaps sides 1 and 3,
+    // y mirrored (3, 4) swaps 2 and 4; side 0 and any other stay.
+    const struct {
+        int32_t corner;
+        const char* sides;  // sides 0 to 5 seen from the corner
+    } corners[] = {{1, "012345"}, {2, "032145"}, {3, "034125"}, {4, "014325"}};
+    for (const auto& c : corners) {
+        std::string seen;
+        for (int32_t side = 0; side <= 5; ++side)
+            seen += char('0' + NCPartOrigin(c.corner).MirrorSide(side));
+        EXPECT_EQ(c.sides, seen) << "corner " << c.corner;
+    }
 }
 
 TEST_F(NCMachiningTest, ToolChangesFollowKindAndTool)

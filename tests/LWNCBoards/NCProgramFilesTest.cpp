@@ -629,6 +629,14 @@ TEST_F(NCProgramFilesTest, ThePreparedCopyLeavesTheMeasuredWorkpieceAsItWas)
     std::unique_ptr<NCWerkstueck> none;
     DeleteWorkpiece(none);
     EXPECT_EQ(nullptr, none);
+
+    // Released whole, the pair holds neither record.
+    WorkpieceExportCopy whole(TestBoard(), tmpl());
+    ASSERT_NE(nullptr, whole.GetMeasured());
+    ASSERT_NE(nullptr, whole.GetCopy());
+    whole.Release();
+    EXPECT_EQ(nullptr, whole.GetMeasured());
+    EXPECT_EQ(nullptr, whole.GetCopy());
 }
 
 }  // namespace

@@ -402,6 +402,19 @@ TEST_F(NCToolMachiningTest, MacroMiddleAndAlwaysWritten)
     board->SetAnschlagPosition(NCPartOrigin(2));
     EXPECT_DOUBLE_EQ(-100, macro->GetMiddleX());
     EXPECT_DOUBLE_EQ(50, macro->GetMiddleY());
+    // From every corner: half the length along x and half the width along y, each the other way where
+    // the corner mirrors that axis (x from corners 2 and 3, y from 3 and 4).
+    NCMaschinenMakro* placed = AddTo(*board, std::make_unique<NCMaschinenMakro>(30, 40, 10, 20, "DRILL", 5, p, n, 0, 200, 100));
+    const struct {
+        int32_t corner;
+        double x, y;
+    } middles[] = {{1, 130, 90}, {2, -70, 90}, {3, -70, -10}, {4, 130, -10}};
+    for (const auto& m : middles) {
+        board->SetAnschlagPosition(NCPartOrigin(m.corner));
+        EXPECT_DOUBLE_EQ(m.x, placed->GetMiddleX()) << "corner " << m.corner;
+        EXPECT_DOUBLE_EQ(m.y, placed->GetMiddleY()) << "corner " << m.corner;
+    }
+    board->SetAnschlagPosition(NCPartOrigin(2));
     EXPECT_EQ("DRILL", macro->GetMacroName());
     EXPECT_EQ("c", macro->GetP(3));
     EXPECT_EQ("5", macro->GetN(5));

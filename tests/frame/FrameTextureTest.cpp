@@ -2,6 +2,7 @@
 // rail flags that make outer edges rails; the frame texts and the frame tabs' option pair.
 
 #include <cmath>
+#include <vector>
 
 #include "FrameFixture.h"
 
@@ -50,6 +51,15 @@ TEST_F(FrameTextureTest, RecordsKeepTheirFieldsWithinTheStoredSize)
     EXPECT_TRUE(read.GetKeepFlag());
     EXPECT_TRUE(read.GetRailFlag());
     EXPECT_EQ(1, read.GetMappingScale().x);
+
+    // A face's colour indices take the four places in order: pen fore and back, fill fore and back.
+    FrameTexture coloured('N', 1);
+    coloured.SetColourIndices(ObjectColors{5, 6, 7, 8});
+    coloured.Save(frame);
+    FrameTexture readColours('N', 1);
+    readColours.Load(frame);
+    const int16_t (&indices)[4] = readColours.GetMappingAngles();
+    EXPECT_EQ((std::vector<int16_t>{5, 6, 7, 8}), (std::vector<int16_t>{indices[0], indices[1], indices[2], indices[3]}));
 
     // A record that lost its last bytes reads as absent, never past its end.
     IHostRecords& records = Host().Records();

@@ -422,6 +422,46 @@ TEST_F(FrontCodeTest, RoundTripOfEveryGroup)
 // A door read new from front code (a design, a favourite, a pasted segment) hangs on the hinge count of its
 // height once laid out, whatever height the door it was written from had (a design's own ids name that
 // door); its plates follow. A door whose records the list holds keeps them: the count the user set.
+// An insertable's symbol group: folder, file, name, then the insets, whether it has a back (the whole
+// part of the number, nonzero), the three least sizes and the two alignments, each read into its own
+// value and written back as it was read.
+TEST_F(FrontCodeTest, AnInsertablesSymbolReadsEachValueInItsPlace)
+{
+    const struct {
+        const char* values;
+        double upper, lower;
+        bool back;
+        double width, height, depth;
+        int32_t horizontal, vertical;
+        const char* written;
+    } cases[] = {
+        {"12.5 5 0 300 80 450 2 0", 12.5, 5, false, 300, 80, 450, 2, 0, "12.5 5 0 300 80 450 2 0"},
+        {"0 0 1 0 0 0 1 2", 0, 0, true, 0, 0, 0, 1, 2, "0 0 1 0 0 0 1 2"},
+        {"3 4 0.7 1 9 2 0 1", 3, 4, false, 1, 9, 2, 0, 1, "3 4 0 1 9 2 0 1"},
+        {"7 6 -2 0 5 4 1 1", 7, 6, true, 0, 5, 4, 1, 1, "7 6 1 0 5 4 1 1"},
+    };
+    for (const auto& c : cases) {
+        const std::string group = std::string("FSYM \"Lib\" \"Inserts.vwx\" \"CI 300\" ") + c.values;
+        Read("V mm rm RW [1 'a'] 300 [ 0 x 0 x 0 x 0 x 0 x 0 x 0 x ] ( " + group + " ) ");
+        ASSERT_FALSE(error) << group;
+        const FrontSymbolInfo& s = Child(0)->GetSymbol();
+        EXPECT_EQ("Lib", std::string(s.GetFolder().bytes())) << group;
+        EXPECT_EQ("Inserts.vwx", std::string(s.GetFile().bytes())) << group;
+        EXPECT_EQ("CI 300", std::string(s.GetSymbolName().bytes())) << group;
+        EXPECT_EQ(c.upper, s.GetUpperInset()) << group;
+        EXPECT_EQ(c.lower, s.GetLowerInset()) << group;
+        EXPECT_EQ(c.back, s.HasBack()) << group;
+        EXPECT_EQ(c.width, s.GetMinWidth()) << group;
+        EXPECT_EQ(c.height, s.GetMinHeight()) << group;
+        EXPECT_EQ(c.depth, s.GetMinDepth()) << group;
+        EXPECT_EQ(c.horizontal, s.GetHorizontalAlignment()) << group;
+        EXPECT_EQ(c.vertical, s.GetVerticalAlignment()) << group;
+        const std::string written = Write();
+        const std::string expected = std::string("FSYM \"Lib\" \"Inserts.vwx\" \"CI 300\" ") + c.written + " ";
+        EXPECT_NE(std::string::npos, written.find(expected)) << written;
+    }
+}
+
 TEST_F(FrontCodeTest, DoorsReadFromCodeHangOnTheHingeCountOfTheirHeight)
 {
     ExpectDefaultAnswers();

@@ -233,6 +233,43 @@ TEST_F(FrontLayersTest, ANodeWithoutLayoutOrNeighboursDrawsWhatItCan)
             EXPECT_TRUE(p.x > -100000 && p.x < 100000 && p.y > -100000 && p.y < 100000) << ui::DescribeDrawOp(op);
 }
 
+// An edge line is drawn segment by segment, its first too: a step of three segments gives three lines,
+// each from its segment's start to its end; the joints of two such lines join their inner corners.
+TEST_F(FrontLayersTest, AnEdgeLineIsDrawnSegmentBySegment)
+{
+    const auto step = [](double z) {
+        EdgeLine3D e;
+        const WorldPt3 p[4] = {{0, 0, z}, {100, 0, z}, {100, 50, z}, {300, 50, z}};
+        for (int i = 0; i < 3; ++i)
+            e.SetSegment(i, Segment3D(p[i], p[i + 1]));
+        e.SetSegmentCount(3);
+        return e;
+    };
+    const EdgeLine3D near = step(0), far = step(19);
+    FrontDrawStyle style = Style(8);
+    std::vector<std::pair<WorldPt, WorldPt>> expected;
+    const auto ops = Paint([&] {
+        FrontKorpusDrawer d(&controller, &style);
+        for (int i = 0; i < 3; ++i) {
+            expected.push_back({d.ToDevice(near.GetSegment(i).GetStartXY()), d.ToDevice(near.GetSegment(i).GetEndXY())});
+        }
+        d.DrawEdgeLine(near);
+    });
+    const std::vector<DrawOp> lines = Of(ops, DrawOp::EKind::Line);
+    ASSERT_EQ(3u, lines.size());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(expected[i].first.x, lines[i].from.x, 1) << "segment " << i;
+        EXPECT_NEAR(expected[i].first.y, lines[i].from.y, 1) << "segment " << i;
+        EXPECT_NEAR(expected[i].second.x, lines[i].to.x, 1) << "segment " << i;
+        EXPECT_NEAR(expected[i].second.y, lines[i].to.y, 1) << "segment " << i;
+    }
+    const auto joints = Paint([&] {
+        FrontKorpusDrawer d(&controller, &style);
+        d.DrawEdgeLineJoints(near, far);
+    });
+    EXPECT_EQ(2u, Of(joints, DrawOp::EKind::Line).size()) << "the two inner corners";
+}
+
 // Carcass boards --------------------------------------------------------------------------------------
 
 class CarcassTest : public FrontLayersTest {

@@ -115,6 +115,15 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
         int32_t previous, next;
     } around[] = {{0, kSideBottom, kSideTop}, {1, kSideLeft, kSideRight}, {2, kSideTop, kSideBottom},
                   {3, kSideRight, kSideLeft}};
+    // An outline of one edge is its own neighbour either way.
+    const Extended2DPoly lone = [&] {
+        Extended2DPoly p;
+        p.AppendEdge(WorldPt(0, 0), WorldPt(10, 0), kSideBack);
+        return p;
+    }();
+    ASSERT_EQ(1, lone.GetVertexCount());
+    EXPECT_EQ(kSideBack, lone.GetPreviousSideCode(0));
+    EXPECT_EQ(kSideBack, lone.GetNextSideCode(0));
     for (const auto& a : around) {
         EXPECT_EQ(a.previous, o.GetPreviousSideCode(a.i)) << a.i;
         EXPECT_EQ(a.next, o.GetNextSideCode(a.i)) << a.i;
@@ -161,6 +170,46 @@ TEST(Extended2DPoly, ExtentsTakeTheSetRangeOnlyAcrossTheirView)
         EXPECT_EQ((std::vector<double>{c.minX, c.maxX, c.minY, c.maxY}),
                   (std::vector<double>{o.GetMinX(), o.GetMaxX(), o.GetMinY(), o.GetMaxY()}))
             << "kind " << c.kind;
+    }
+}
+
+// A rectangle laid over a used outline starts it afresh: four edges left, top, right, bottom from the
+// origin, no name, no ranges, no turn; the sides it has are found at their edges, the others nowhere.
+TEST(Extended2DPolyModel, ARectangleStartsTheOutlineAfresh)
+{
+    Extended2DPoly o = Outline({{0, 0}, {0, 200}, {50, 400}, {600, 400}, {600, 0}},
+                               {kSideBack, kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    o.SetName("Carcass side");
+    o.SetXRange(5, 24);
+    o.SetRotated(true);
+    o.SetStoredRotation(30);
+    o.SetRectangle(800, 500, 2);
+    ASSERT_EQ(4, o.GetVertexCount());
+    EXPECT_EQ(2, o.GetKind());
+    EXPECT_EQ(2, o.GetDeclaredKind());
+    ExpectEdge(o, 0, 0, 0, 0, 500, kSideLeft);
+    ExpectEdge(o, 1, 0, 500, 800, 500, kSideTop);
+    ExpectEdge(o, 2, 800, 500, 800, 0, kSideRight);
+    ExpectEdge(o, 3, 800, 0, 0, 0, kSideBottom);
+    char name[256] = "unread";
+    o.GetName(name);
+    EXPECT_EQ("", std::string(name));
+    EXPECT_FALSE(o.HasRanges());
+    EXPECT_EQ(0, o.GetXMin());
+    EXPECT_EQ(0, o.GetXMax());
+    EXPECT_FALSE(o.IsRotated());
+    EXPECT_EQ(0, o.GetRotationAngle());
+    const struct {
+        int32_t code;
+        int index;
+    } sides[] = {{kSideLeft, 0}, {kSideTop, 1}, {kSideRight, 2}, {kSideBottom, 3}, {kSideBack, -1}, {kSideFront, -1}};
+    for (const auto& s : sides) {
+        EXPECT_EQ(s.index, o.IndexOfSide(s.code)) << s.code;
+        EXPECT_EQ(s.index != -1, o.HasSide(s.code)) << s.code;
+        EXPECT_EQ(s.index != -1 ? 1 : 0, o.CountSides(s.code)) << s.code;
+        int at = 7;
+        EXPECT_EQ(s.index != -1, o.FindSide(s.code, at)) << s.code;
+        EXPECT_EQ(s.index != -1 ? s.index : 0, at) << s.code;
     }
 }
 
@@ -231,8 +280,28 @@ TEST(Extended2DPolyOrder, ShortEdgesAndRotations)
     Extended2DPoly o = Outline({{0, 0}, {0, 10}, {0.09, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_EQ(o.RemoveShortEdges(), 1);
     EXPECT_EQ(o.GetVertexCount(), 4);
+    // The edges after the short one move up with their codes.
+    Extended2DPoly stepped = Outline({{0, 0}, {0, 10}, {0.05, 10}, {10, 10}, {10, 0}},
+                                     {kSideLeft, kSideBack, kSideTop, kSideRight, kSideBottom}, 1);
+    EXPECT_EQ(stepped.RemoveShortEdges(), 1);
+    ASSERT_EQ(stepped.GetVertexCount(), 4);
+    std::vector<int32_t> left;
+    for (int i = 0; i < 4; ++i)
+        left.push_back(stepped.GetSideCode(i));
+    EXPECT_EQ((std::vector<int32_t>{kSideLeft, kSideTop, kSideRight, kSideBottom}), left);
     Extended2DPoly kept = Outline({{0, 0}, {0, 10}, {0.1, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_EQ(kept.RemoveShortEdges(), 0);
+
+    // Edges turned one place right take their ends, codes and inward normals along.
+    Extended2DPoly turned = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    turned.ComputeEdgeNormals();
+    turned.RotateEdgesRight();
+    ExpectEdge(turned, 0, 600, 0, 0, 0, kSideBottom);
+    ExpectEdge(turned, 1, 0, 0, 0, 400, kSideLeft);
+    ExpectPt3(turned.GetEdgeNormal(0), 0, 1, 0);
+    ExpectPt3(turned.GetEdgeNormal(1), 1, 0, 0);
+    ExpectPt3(turned.GetEdgeNormal(2), 0, -1, 0);
+    ExpectPt3(turned.GetEdgeNormal(3), -1, 0, 0);
 
     Extended2DPoly codes(600, 400, 1);
     codes.RotateSideCodesRight();
@@ -278,6 +347,36 @@ TEST(Extended2DPolyBody, RectangleOfKindOne)
     EXPECT_FALSE(o.CheckBackSideVector());
 }
 
+// A front's body spans every edge of its face: a gable's ridge above its sides, a bottom below its
+// corners, a top wider than its bottom; a missing side is measured on the bottom edge.
+TEST(Extended2DPolyBody, WidthAndHeightSpanTheWholeFace)
+{
+    const struct {
+        const char* label;
+        Extended2DPoly outline;
+        double width, height;
+    } cases[] = {
+        {"rectangle", Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1),
+         600, 400},
+        {"gable", Outline({{0, 0}, {0, 400}, {300, 550}, {600, 400}, {600, 0}},
+                          {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1),
+         600, 550},
+        {"bottom in a point", Outline({{0, 100}, {0, 400}, {600, 400}, {600, 100}, {300, 0}},
+                                      {kSideLeft, kSideTop, kSideRight, kSideBottom, kSideBottom}, 1),
+         600, 400},
+        {"top wider", Outline({{100, 0}, {0, 400}, {700, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1),
+         700, 400},
+        {"no sides", Outline({{0, 0}, {300, 400}, {600, 0}}, {kSideTop, kSideTop, kSideBottom}, 1), 600, 400},
+    };
+    for (const auto& c : cases) {
+        Extended2DPoly o = c.outline;
+        o.Normalize(true);
+        o.SetZLength(19);
+        EXPECT_NEAR(c.width, o.GetBodyWidth(), 1e-9) << c.label;
+        EXPECT_NEAR(c.height, o.GetBodyHeight(), 1e-9) << c.label;
+    }
+}
+
 // A body face is rectangular only with both pairs of its edges square: a slanted left side, or right side,
 // makes it a trapezoid; a side of two segments is no rectangle either.
 TEST(Extended2DPolyBody, RectangularBodyFaceAsksBothCorners)
@@ -303,6 +402,11 @@ TEST(Extended2DPolyBody, RectangularBodyFaceAsksBothCorners)
     bent.Normalize(true);
     bent.SetZLength(19);
     EXPECT_FALSE(bent.HasRectangularBodyFace()) << "a left side of two segments";
+    // The segment counts by the body's edge index: the bent left side's front and back edges have two.
+    std::string segments;
+    for (int i = 0; i < 12; ++i)
+        segments += std::to_string(bent.GetBodyEdgeSegmentCount(i));
+    EXPECT_EQ("211121111111", segments);
 }
 
 TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
@@ -463,6 +567,11 @@ TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
     ExpectPt(moved.GetOrigin(), 5, 7);
     EXPECT_EQ(moved.GetWidth(), 20);
     ExpectPt(moved.GetStartPoint(2), 20, 10);
+    // Each edge's both ends move alike.
+    ExpectEdge(moved, 0, 0, 0, 0, 10, kSideLeft);
+    ExpectEdge(moved, 1, 0, 10, 20, 10, kSideTop);
+    ExpectEdge(moved, 2, 20, 10, 20, 0, kSideRight);
+    ExpectEdge(moved, 3, 20, 0, 0, 0, kSideBottom);
     // Moved to the origin by its least x and y, each alone (a corner on one axis moves along the other).
     for (const WorldPt corner : {WorldPt(1, 0), WorldPt(0, 1), WorldPt(-3, 0), WorldPt(2, -4)}) {
         Extended2DPoly o = Outline({corner, {corner.x, corner.y + 10}, {corner.x + 20, corner.y + 10}, {corner.x + 20, corner.y}},
@@ -502,6 +611,35 @@ TEST(Extended2DPolyPlacement, SideCodesByDirection)
     EXPECT_EQ(roof.CountSides(kSideBottom), 1);
     EXPECT_EQ(roof.CountSides(kSideLeft), 1);
     EXPECT_EQ(roof.CountSides(kSideRight), 1);
+}
+
+// An edge's code by the direction of its normal (degrees, the inside to the right): a plan (kind 0) and a
+// side view (kind 2) part the turn at 45 degrees either side of the axes, a front view (kind 1) keeps a
+// top edge to 75 degrees. Each bound is asked half a degree either side.
+TEST(Extended2DPolyPlacement, EachEdgesCodeFollowsItsNormal)
+{
+    const auto code = [](int32_t kind, double normal) {
+        const double a = normal * M_PI / 180;
+        Extended2DPoly o;
+        o.AppendEdge(WorldPt(0, 0), WorldPt(-100 * std::sin(a), 100 * std::cos(a)), kSideNone);
+        o.SetKind(kind);
+        o.AssignSideCodesByDirection();
+        return o.GetSideCode(0);
+    };
+    const struct {
+        int32_t kind;
+        double normal;
+        int32_t code;
+    } cases[] = {
+        {0, -179, kSideRight}, {0, -135.5, kSideRight}, {0, -134.5, kSideBack}, {0, -90, kSideBack},
+        {0, -45.5, kSideBack},  {0, -44.5, kSideLeft},   {0, 0, kSideLeft},      {0, 44.5, kSideLeft},
+        {0, 45.5, kSideFront},  {0, 134.5, kSideFront}, {0, 135.5, kSideRight}, {0, 180, kSideRight},
+        {2, -135.5, kSideBack}, {2, -134.5, kSideTop},  {2, -44.5, kSideFront}, {2, 45.5, kSideBottom},
+        {1, -165.5, kSideRight}, {1, -164.5, kSideTop}, {1, -15.5, kSideTop},   {1, -14.5, kSideLeft},
+        {1, 44.5, kSideLeft},   {1, 135.5, kSideRight},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, code(c.kind, c.normal)) << "kind " << c.kind << ", normal at " << c.normal;
 }
 
 TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
@@ -862,6 +1000,15 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     ASSERT_TRUE(s1.Merge(s2));
     EXPECT_EQ(s1.GetXMax(), 38);
     ExpectPt(s1.GetStartPoint(0), 0, 0);
+    // Plans of one outline stacked in height merge into one from the lower's bottom to the upper's top.
+    Extended2DPoly p1 = Outline({{0, 0}, {0, 560}, {600, 560}, {600, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
+    p1.SetYRange(0, 19);
+    Extended2DPoly p2 = p1;
+    p2.SetYRange(19, 38);
+    ASSERT_TRUE(p1.Merge(p2));
+    EXPECT_EQ(p1.GetYMin(), 0);
+    EXPECT_EQ(p1.GetYMax(), 38);
+    EXPECT_EQ(p1.GetVertexCount(), 4);
 
     // An open U closed by a new top edge.
     Extended2DPoly u;
@@ -894,6 +1041,30 @@ TEST(Extended2DPolyCuts, SideDirections)
     EXPECT_EQ(none.z, 0);
     ExpectPt3(plan.GetSideDirectionAtXWithBack(300), 1, 0, 0);
     ExpectPt3(plan.GetBackDirectionAtY(500), 1, 0, 0);
+    // The first edge that holds x among the backs and the sides not square to x, wherever it stands in
+    // the outline (the first edge too); none gives the x direction.
+    const Extended2DPoly fromBack = Outline({{0, 500}, {800, 500}, {800, 0}, {0, 0}}, {kSideBack, kSideRight, kSideFront, kSideLeft}, 0);
+    const Extended2DPoly slanted = Outline({{0, 0}, {300, 400}, {800, 400}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
+    const struct {
+        const char* label;
+        const Extended2DPoly& outline;
+        double x;
+        int index;
+        WorldPt3 direction;
+    } withBack[] = {
+        {"a back first", fromBack, 300, 0, {1, 0, 0}},
+        {"a slanted left side first", slanted, 150, 0, {0.6, 0.8, 0}},
+        {"the back after it", slanted, 500, 1, {1, 0, 0}},
+        {"beyond the back", fromBack, 900, -1, {1, 0, 0}},
+    };
+    for (const auto& c : withBack) {
+        int at = -1;
+        const WorldPt3 d = c.outline.GetSideDirectionAtXWithBack(c.x, &at);
+        EXPECT_EQ(c.index, at) << c.label;
+        EXPECT_NEAR(c.direction.x, d.x, 1e-9) << c.label;
+        EXPECT_NEAR(c.direction.y, d.y, 1e-9) << c.label;
+        EXPECT_NEAR(c.direction.z, d.z, 1e-9) << c.label;
+    }
 }
 
 } // namespace

@@ -250,6 +250,10 @@ TEST(GPCPolygon, ContoursCopiesAndConstructions)
     GPCPolygon polygon = PolygonOf(kSquareA);
     polygon.AddContour(ContourOf({{20, 0}, {21, 0}, {21, 1}}));
     ASSERT_EQ(polygon.GetContourCount(), 2);
+    EXPECT_FALSE(polygon.IsHoleContour(1)) << "an added contour is an outline, not a hole";
+    GPCPolygon clipped;
+    polygon.Intersection(PolygonOf({{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}), clipped);
+    EXPECT_NEAR(ResultArea(PolygonOf(kSquareA)) + 0.5, ResultArea(clipped), 1e-9) << "the added triangle clips as an outline";
     GPCContour cleared = ContourOf({{1, 1}, {2, 1}, {2, 2}});
     cleared.Clear();
     polygon.AddContour(cleared);

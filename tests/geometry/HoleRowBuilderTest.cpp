@@ -3,6 +3,7 @@
 #include "HostFixture.h"
 
 #include <cmath>
+#include <string>
 
 #include "BodyFixtures.h"
 #include "hostobjects/records/FittingRecord.h"
@@ -266,6 +267,30 @@ TEST_F(HoleRowBuilderTest, BlockersSortByHeight)
     EXPECT_EQ(1, builder.GetBlockers()[0].position.x);
     EXPECT_EQ(2, builder.GetBlockers()[1].position.x) << "nearly equal heights keep their order";
     EXPECT_EQ(0, builder.GetBlockers()[2].position.x);
+    // Any order comes out lowest first; x numbers the blockers as given.
+    const struct {
+        std::vector<double> heights;
+        const char* sorted;
+    } orders[] = {
+        {{50, 20, 40, 10, 30}, "3 1 4 2 0 "},
+        {{10, 20, 30, 40}, "0 1 2 3 "},
+        {{40, 30, 20, 10}, "3 2 1 0 "},
+        {{20, 10 + 1e-15, 5, 10, 30}, "2 1 3 0 4 "},
+    };
+    for (const auto& o : orders) {
+        std::vector<HoleRowBlocker> blockers;
+        for (size_t i = 0; i < o.heights.size(); ++i) {
+            HoleRowBlocker h;
+            h.position = WorldPt3(double(i), o.heights[i], 0);
+            blockers.push_back(h);
+        }
+        HoleRowBuilder sorting(blockers, HoleRowUnitValues());
+        sorting.SortBlockers();
+        std::string got;
+        for (const HoleRowBlocker& h : sorting.GetBlockers())
+            got += std::to_string(int(h.position.x)) + " ";
+        EXPECT_EQ(o.sorted, got);
+    }
 }
 
 // Runs are drawn while another class is active: a unit's class puts them into it, even the none class

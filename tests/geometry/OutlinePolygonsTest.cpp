@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/text/Tolerance.h"
+#include "geometry/Extended2DPoly.h"
 #include "geometry/GeometryCache.h"
 #include "geometry/OutlinePolygons.h"
+#include "geometry/VWPolyLine3D.h"
 #include "hostobjects/records/VWTagObject.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/pio/PIOCacheGroups.h"
@@ -152,6 +155,53 @@ TEST_F(OutlinePolygonsTest, OutlinesOfOtherKinds)
     EXPECT_FALSE(CreateOutlinePolygon(locus, 4).IsSet());
     EXPECT_EQ(CountObjects(), before + 3);
     EXPECT_TRUE(rect.IsRectangle()) << "the drawn object stays";
+}
+
+// A unit's top outline goes once round the top of its body, 560 deep: along the front edge, across the
+// side, back along the back edge, across the other side, each side's points in their order along the
+// ring, at the outline's heights (a gable's ridge at 800).
+TEST_F(OutlinePolygonsTest, TheUnitsTopOutlineGoesOnceRoundTheTop)
+{
+    const struct {
+        const char* label;
+        std::vector<WorldPt> corners;
+        std::vector<int> codes;
+        std::vector<WorldPt3> round;  // the ring's corners in one of its two directions
+    } cases[] = {
+        {"rectangle", {{0, 0}, {0, 720}, {600, 720}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom},
+         {{0, 0, 720}, {600, 0, 720}, {600, 560, 720}, {0, 560, 720}}},
+        {"gable", {{0, 0}, {0, 720}, {300, 800}, {600, 720}, {600, 0}},
+         {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom},
+         {{0, 0, 720}, {300, 0, 800}, {600, 0, 720}, {600, 560, 720}, {300, 560, 800}, {0, 560, 720}}},
+    };
+    for (const auto& c : cases) {
+        Extended2DPoly outline;
+        for (size_t i = 0; i < c.corners.size(); ++i)
+            outline.AppendEdge(c.corners[i], c.corners[(i + 1) % c.corners.size()], c.codes[i]);
+        outline.SetKind(1);
+        outline.SetDeclaredKind(1);
+        outline.Normalize(true);
+        outline.SetStoredSize(600);
+        outline.SetZLength(560);
+        outline.Normalize(false);
+        MCObjectHandle edges[4] = {};
+        const MCObjectHandle top = CreateUnitTopOutline(outline, edges, 4, UnitTopOutlineValues());
+        ASSERT_NE(nullptr, top) << c.label;
+        const VWPolyLine3D ring(top);
+        const int n = int(c.round.size());
+        ASSERT_EQ(n, ring.GetVertexCount()) << c.label;
+        int at = -1;
+        for (int k = 0; k < n; ++k)
+            if (ArePoints3NearlyEqual(ring.GetVertexPoint(0), c.round[size_t(k)], 1e-9))
+                at = k;
+        ASSERT_NE(-1, at) << c.label << ": the first corner is none of the top's";
+        const int step = ArePoints3NearlyEqual(ring.GetVertexPoint(1), c.round[size_t((at + 1) % n)], 1e-9) ? 1 : n - 1;
+        for (int i = 0; i < n; ++i) {
+            const WorldPt3 want = c.round[size_t((at + step * i) % n)], got = ring.GetVertexPoint(int16_t(i));
+            EXPECT_TRUE(ArePoints3NearlyEqual(want, got, 1e-9))
+                << c.label << " corner " << i << ": " << got.x << ", " << got.y << ", " << got.z;
+        }
+    }
 }
 
 TEST_F(OutlinePolygonsTest, FrontFaceClipPolygons)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
 
@@ -53,6 +55,34 @@ TEST(PolyLine3D, ClosingOrderAndEquality)
     EXPECT_FALSE(Line({{0, 0, 0}, {5, 0, 0}, {0, -1, 0}}).StartsAtLowerLeft()) << "straight below";
 }
 
+// A corner goes in before the index given, from the first place to after the last; one is taken out
+// only at an index the line has. Any other index leaves the line as it was.
+TEST(PolyLine3D, CornersGoInAndOutOnlyAtTheLinesPlaces)
+{
+    const auto xs = [](const VWPolyLine3D& p) {
+        std::string s;
+        for (int16_t i = 0; i < p.GetVertexCount(); ++i)
+            s += std::to_string(int(p.GetVertexPoint(i).x)) + " ";
+        return s;
+    };
+    const struct {
+        int16_t at;
+        const char* inserted;
+        const char* removed;
+    } cases[] = {
+        {-1, "1 2 3 ", "1 2 3 "}, {0, "9 1 2 3 ", "2 3 "}, {1, "1 9 2 3 ", "1 3 "},
+        {2, "1 2 9 3 ", "1 2 "},  {3, "1 2 3 9 ", "1 2 3 "}, {4, "1 2 3 ", "1 2 3 "},
+    };
+    for (const auto& c : cases) {
+        VWPolyLine3D in = Line({{1, 0, 0}, {2, 0, 5}, {3, 1, 0}});
+        in.InsertVertex(c.at, WorldPt3(9, 9, 9));
+        EXPECT_EQ(c.inserted, xs(in)) << "insert at " << c.at;
+        VWPolyLine3D out = Line({{1, 0, 0}, {2, 0, 5}, {3, 1, 0}});
+        out.RemoveVertex(c.at);
+        EXPECT_EQ(c.removed, xs(out)) << "remove at " << c.at;
+    }
+}
+
 TEST(PolyLine3D, CleanUpIgnoresZForCollinearity)
 {
     VWPolyLine3D chain = Line({{0, 0, 0}, {0.009, 0, 0}, {5, 0, 0}, {5, 0.011, 0}, {10, 10, 0}});
@@ -85,6 +115,26 @@ TEST(PolyLine3D, ExtremesSortingAndGeometry)
     sorted.SortAscending();
     EXPECT_EQ(sorted.GetVertexPoint(0).x, 1);
     EXPECT_EQ(sorted.GetVertexPoint(2).x, 3);
+    // Sorted along a line in any one axis, the others equal: ascending, the count kept.
+    const struct {
+        VWPolyLine3D line;
+        const char* order;  // x + y + z of each corner
+    } runs[] = {
+        {Line({{5, 0, 0}, {3, 0, 0}, {9, 0, 0}}), "3 5 9 "},
+        {Line({{0, 5, 0}, {0, 3, 0}, {0, 9, 0}}), "3 5 9 "},
+        {Line({{0, 0, 5}, {0, 0, 3}, {0, 0, 9}}), "3 5 9 "},
+        {Line({{2, 2, 2}, {2, 2, 2}, {1, 2, 2}}), "5 6 6 "},
+    };
+    for (const auto& r : runs) {
+        VWPolyLine3D line = r.line;
+        line.SortAscending();
+        std::string order;
+        for (int16_t i = 0; i < line.GetVertexCount(); ++i) {
+            const WorldPt3 p = line.GetVertexPoint(i);
+            order += std::to_string(int(p.x + p.y + p.z)) + " ";
+        }
+        EXPECT_EQ(r.order, order);
+    }
 
     EXPECT_EQ(Line({{0, 0, 0}, {3, 4, 0}, {3, 4, 12}}).GetLength(), 17);
     EXPECT_EQ(Line({{1, 1, 1}}).GetLength(), 0);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "geometry/PolyLineGeometry.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {
@@ -105,6 +106,9 @@ TEST(PolyLineCleanup, CleanAndOrientation)
     EXPECT_TRUE(Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}}).IsClockwise());
     EXPECT_FALSE(Poly({{10, 0}, {10, 10}, {0, 10}, {0, 0}}).IsClockwise());
     EXPECT_FALSE(Poly({{0, 0}, {0, 10}, {10, 0}}).IsClockwise());
+    // The turn at the second corner decides, however small the outline.
+    EXPECT_TRUE(Poly({{0, 0}, {0, 0.5}, {0.5, 0.5}, {0.5, 0}}).IsClockwise());
+    EXPECT_FALSE(Poly({{0.5, 0}, {0.5, 0.5}, {0, 0.5}, {0, 0}}).IsClockwise());
     EXPECT_TRUE(Poly({{0, 0}, {5, 5}}).IsClockwiseByArea());
     EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {10, 10}}).IsClockwiseByArea());
 
@@ -146,6 +150,10 @@ TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
     EXPECT_EQ(Poly({{0, 5}, {1, 5}}).IndexOfMaxY(), 0);
     EXPECT_EQ(VWPolyLine().GetWidth(), 0);
     EXPECT_EQ(Poly({{2, 3}, {7, -1}}).GetHeight(), 4);
+    // Moved to the origin: the lowest x and the lowest y (of different corners) become 0, the shape stays.
+    VWPolyLine moved = Poly({{30, 2}, {40, -5}, {55, 8}});
+    moved.MoveToOrigin();
+    ExpectPoints(moved, {{0, 7}, {10, 0}, {25, 13}});
 
     const VWPolyLine square = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
     VWPolyLine reversed = square;
@@ -165,6 +173,15 @@ TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
     EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegmentAngle(), 180);
     EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LastSegmentAngle(), -90);
     ExpectPoints(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegment(), {{0, 0}, {10, 0}});
+    // The segments run between the line's own corners: a corner taken off is no end of one, and of
+    // segments alike the first is the longest.
+    VWPolyLine shortened = Poly({{0, 0}, {10, 0}, {10, 3}, {500, 3}});
+    shortened.RemoveLastVertex();
+    ExpectPoints(shortened.LongestSegment(), {{0, 0}, {10, 0}});
+    EXPECT_DOUBLE_EQ(180, shortened.LongestSegmentAngle());
+    ExpectPoints(Poly({{0, 0}, {0, 8}, {8, 8}, {8, 20}}).LongestSegment(), {{8, 8}, {8, 20}});
+    EXPECT_DOUBLE_EQ(-90, Poly({{0, 0}, {0, 8}, {8, 8}, {8, 20}}).LongestSegmentAngle());
+    ExpectPoints(Poly({{0, 0}, {5, 0}, {5, 5}, {10, 5}}).LongestSegment(), {{0, 0}, {5, 0}});
     // Three straight corners in a row, running on or doubling back; a line of one or two corners is straight.
     const struct {
         std::vector<WorldPt> points;
@@ -279,6 +296,9 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_TRUE(Poly({{0, 0}, {10, 10}, {10, 0}, {0, 10}}).HasSelfCrossing());
     EXPECT_FALSE(Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}}).HasSelfCrossing());
     EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {0, 10}}).HasSelfCrossing());
+    // A corner that touches an edge it is not joined to, or another corner, makes no simple outline.
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}).HasSelfCrossing());
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 14}, {0, 14}, {0, 10}, {5, 10}}).HasSelfCrossing());
     // A pentagram crosses itself at edges that are two apart as well as three apart.
     EXPECT_TRUE(Poly({{0, 10}, {6, -8}, {-9, 3}, {9, 3}, {-6, -8}}).HasSelfCrossing());
     // An edge folding back across a non-adjacent edge of a pentagon.
@@ -301,9 +321,32 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_FALSE(Poly({{20, 20}, {30, 20}, {25, 30}}).IsInside(square));
     EXPECT_FALSE(square.IsInside(Poly({{1, 1}, {2, 2}, {2, 1}})));
     EXPECT_TRUE(Poly({{5, 5}, {15, 5}, {15, 6}}).Intersects(square));
+    // The other outline closes from its last corner to its first, never past its last: a line across that
+    // edge alone meets it, one inside meets nothing.
+    VWPolyLine shortened = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {10, 100}});
+    shortened.RemoveLastVertex();
+    EXPECT_TRUE(Poly({{5, -5}, {5, 5}}).Intersects(shortened));
+    EXPECT_FALSE(Poly({{5, 2}, {5, 5}}).Intersects(shortened));
+    // A segment holds another only when both have their two ends.
+    EXPECT_TRUE(SegmentContains(Poly({{0, 0}, {10, 0}}), Poly({{2, 0}, {5, 0}})));
+    EXPECT_FALSE(SegmentContains(Poly({{0, 0}, {10, 0}}), Poly({{2, 0}, {12, 0}})));
+    VWPolyLine point = Poly({{2, 0}, {5, 0}});
+    point.RemoveLastVertex();
+    EXPECT_FALSE(SegmentContains(Poly({{0, 0}, {10, 0}}), point));
+    VWPolyLine end = Poly({{0, 0}, {10, 0}});
+    end.RemoveLastVertex();
+    EXPECT_FALSE(SegmentContains(end, Poly({{2, 0}, {5, 0}})));
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(3, 3), WorldPt(1, 0)), -1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(10, 10)), 1);
     EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(-10, -10)), 2);
+    // The direction from a corner's previous neighbour to its next, wherever the outline lies; the first
+    // and last corners take their neighbours round the ring.
+    const VWPolyLine away = Poly({{100, 200}, {110, 200}, {110, 210}, {100, 210}});
+    EXPECT_EQ(1, away.DirectionAtVertex(WorldPt(110, 200), WorldPt(10, 10)));
+    EXPECT_EQ(2, away.DirectionAtVertex(WorldPt(110, 200), WorldPt(-10, -10)));
+    EXPECT_EQ(1, away.DirectionAtVertex(WorldPt(100, 200), WorldPt(10, -10)));
+    EXPECT_EQ(1, away.DirectionAtVertex(WorldPt(100, 210), WorldPt(-10, -10)));
+    EXPECT_EQ(-1, away.DirectionAtVertex(WorldPt(110, 200), WorldPt(10, 0)));
 
     std::vector<WorldPt> hits;
     EXPECT_TRUE(square.IntersectLine(WorldPt(5, -5), WorldPt(5, 15), hits));

@@ -1138,6 +1138,26 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     const size_t before = Objects().size();
     fMeasure.AddJointPositionFrames();
     EXPECT_EQ(before, Objects().size());
+
+    // The shelf 301 to 320 is framed where the middle of its height, 310.5, lies within the range.
+    const struct {
+        double start, end;
+        size_t frames;
+    } ranges[] = {{300, 720, 1}, {311, 720, 0}, {0, 311, 1}, {0, 310, 0}, {310.5, 310.5, 1}};
+    for (const auto& r : ranges) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(0, 560, 720, 19);
+        fMeasure.FittingContacts.clear();
+        contact(WorldRect(320, 0, 301, 560));
+        fMeasure.ShelfRangeStart = r.start;
+        fMeasure.ShelfRangeEnd = r.end;
+        fMeasure.AddJointPositionFrames();
+        EXPECT_EQ(r.frames, Objects().size()) << r.start << " to " << r.end;
+    }
+    fMeasure.ShelfRangeStart = 0;
+    fMeasure.ShelfRangeEnd = 720;
 }
 
 // On a unit drawn in elevation a side standing at a slant (its edge more than a degree off a quarter turn)

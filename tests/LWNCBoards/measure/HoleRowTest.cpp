@@ -448,6 +448,38 @@ TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJ
     EXPECT_EQ(1, contacts[2].LeftDone);
 }
 
+// A shelf's connectors at its left end ('l', 'L') are the left side's, those at its right end ('r', 'R') the
+// right side's: each side drills only its own, the same number of holes each.
+TEST_F(HoleRowTest, EachSideTakesOnlyTheConnectorsOfItsOwnEnd)
+{
+    const char letters[] = {'l', 'L', 'r', 'R'};
+    const struct {
+        const char* side;
+        int32_t kind, position;
+        const char* taken;  // by letter, 1 where the side drilled it
+    } sides[] = {{"left", 0, 2, "1100"}, {"right", 31, 3, "0011"}};
+    size_t drilled[2] = {};
+    for (size_t s = 0; s < 2; ++s) {
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fBoard.SetPositionCode(sides[s].position);
+        fMeasure.PartKind = sides[s].kind;
+        for (size_t i = 0; i < 4; ++i) {
+            FittingRecord connector = fConnector;
+            connector.SetSide(letters[i]);
+            AddContact(connector, 100 + 100 * double(i), 1, &fDowel);
+        }
+        fMeasure.DrillSideJoints();
+        std::string taken;
+        for (const FittingContact& c : fMeasure.GetFittingContacts())
+            taken += char('0' + (sides[s].kind == 0 ? c.LeftDone : c.RightDone));
+        EXPECT_EQ(sides[s].taken, taken) << sides[s].side;
+        drilled[s] = Members().size();
+    }
+    EXPECT_LT(0u, drilled[0]);
+    EXPECT_EQ(drilled[0], drilled[1]);
+}
+
 TEST_F(HoleRowTest, APartitionsContactReachesTheSideOnlyByItsNodesUpperEnd)
 {
     // A partition node whose upper end lies at 400 on the left side's outline edge.

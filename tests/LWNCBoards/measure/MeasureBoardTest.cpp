@@ -468,6 +468,89 @@ Extent Measured(MeasureBoard& b)
     return e;
 }
 
+// The unit's insertion point comes off first: a shelf of a unit inserted at 1000, 2000, 100, lying 300
+// above the unit's floor, is measured at its height in the unit, from 0, 0 in plan, and its transform takes
+// points of the unit's own frame to the measured board.
+TEST_F(MeasureBoardTest, MeasureTakesTheBoardIntoTheUnitsFrame)
+{
+    const WorldPt3 insertion(1000, 2000, 100);
+    WorldPt3 front[4] = {{30, 0, 300}, {30, 500, 300}, {830, 500, 300}, {830, 0, 300}};
+    WorldPt3 back[4] = {{30, 0, 319}, {30, 500, 319}, {830, 500, 319}, {830, 0, 319}};
+    const WorldPt3 unitFront = front[0];
+    for (int i = 0; i < 4; ++i)
+        front[i] = front[i] + insertion, back[i] = back[i] + insertion;
+    MeasureBoard b(nullptr, false, 0, nullptr);
+    b.SetKind(2);
+    b.SetFaces(front, 4, back, 4);
+    ASSERT_TRUE(b.Measure(insertion));
+    const Extent e = Measured(b);
+    EXPECT_NEAR(800, std::max(e.x, e.y), 1e-9);
+    EXPECT_NEAR(500, std::min(e.x, e.y), 1e-9);
+    EXPECT_NEAR(300, std::fabs(e.frontZ), 1e-9) << "the height in the unit";
+    EXPECT_NEAR(319, std::fabs(e.backZ), 1e-9);
+    const WorldPt3 mapped = b.GetTransform(false).TransformPoint(unitFront);
+    EXPECT_NEAR(b.GetFrontPoint(0).x, mapped.x, 1e-9);
+    EXPECT_NEAR(b.GetFrontPoint(0).y, mapped.y, 1e-9);
+    EXPECT_NEAR(b.GetFrontPoint(0).z, mapped.z, 1e-9);
+}
+
+// A shelf 800 x 500 x 19 whose back face's right front corner sits at the origin; its left edge face
+// comes in two polygons (as a groove splits it), the upper half first. A corner is a vertex that three
+// faces share; faces that never meet give none, whatever lies at the origin or past a polygon's points.
+TEST_F(MeasureBoardTest, ACornerIsTheVertexThreeFacesShare)
+{
+    const WorldPt3 front[4] = {{-800, 0, -19}, {-800, 500, -19}, {0, 500, -19}, {0, 0, -19}};
+    const WorldPt3 back[4] = {{-800, 0, 0}, {-800, 500, 0}, {0, 500, 0}, {0, 0, 0}};
+    MeasureBoard b(nullptr, false, 0, nullptr);
+    b.SetKind(2);
+    b.SetFaces(front, 4, back, 4);
+    const auto edge = [&](int face, WorldPt3 p, WorldPt3 q) {
+        const WorldPt3 points[4] = {p, q, WorldPt3(q.x, q.y, 0), WorldPt3(p.x, p.y, 0)};
+        b.AddEdgePolygon(face, points, 4);
+    };
+    edge(0, front[1], front[2]);                             // top, y 500
+    edge(1, front[0], front[3]);                             // bottom, y 0
+    edge(2, WorldPt3(-800, 250, -19), front[1]);             // left, upper half
+    edge(2, front[0], WorldPt3(-800, 250, -19));             // left, lower half
+    edge(3, front[3], front[2]);                             // right, x 0
+    b.ComputeEdgeAdjacency();
+    const struct {
+        int a, b, c;
+        bool found;
+        WorldPt3 corner;
+    } cases[] = {
+        {SideCode::kLeft, SideCode::kBack, SideCode::kBottom, true, {-800, 0, 0}},  // in the second polygon
+        {SideCode::kLeft, SideCode::kBack, SideCode::kTop, true, {-800, 500, 0}},
+        {SideCode::kLeft, SideCode::kFront, SideCode::kBottom, true, {-800, 0, -19}},
+        {SideCode::kRight, SideCode::kBack, SideCode::kBottom, true, {0, 0, 0}},
+        {SideCode::kRight, SideCode::kFront, SideCode::kTop, true, {0, 500, -19}},
+        {SideCode::kTop, SideCode::kLeft, SideCode::kBack, true, {-800, 500, 0}},
+        {SideCode::kBack, SideCode::kBottom, SideCode::kLeft, true, {-800, 0, 0}},
+        {SideCode::kFront, SideCode::kRight, SideCode::kBottom, true, {0, 0, -19}},
+        {SideCode::kLeft, SideCode::kRight, SideCode::kBack, false, {}},
+        {SideCode::kBottom, SideCode::kLeft, SideCode::kRight, false, {}},
+        {SideCode::kTop, SideCode::kBottom, SideCode::kBack, false, {}},
+        {SideCode::kFront, SideCode::kBack, SideCode::kLeft, false, {}},
+        {SideCode::kRight, SideCode::kBack, SideCode::kNone, false, {}},
+    };
+    for (const auto& c : cases) {
+        WorldPt3 out(1, 2, 3);
+        const std::string what = std::to_string(c.a) + " " + std::to_string(c.b) + " " + std::to_string(c.c);
+        ASSERT_EQ(c.found, b.FindCorner(c.a, c.b, c.c, out)) << what;
+        if (c.found) {
+            EXPECT_NEAR(c.corner.x, out.x, 1e-9) << what;
+            EXPECT_NEAR(c.corner.y, out.y, 1e-9) << what;
+            EXPECT_NEAR(c.corner.z, out.z, 1e-9) << what;
+        }
+    }
+    // Laid on those corners the shelf lies 800 along x, 500 along y, its front face up.
+    ASSERT_TRUE(b.Measure(WorldPt3(0, 0, 0)));
+    const Extent e = Measured(b);
+    EXPECT_NEAR(800, e.x, 1e-9);
+    EXPECT_NEAR(500, e.y, 1e-9);
+    EXPECT_NEAR(19, e.frontZ - e.backZ, 1e-9);
+}
+
 TEST_F(MeasureBoardTest, FrontAndBackPlinthsLieAlongTheirLengthWithTheInnerFaceUp)
 {
     // The kitchen's plinth of a 600 wide unit, 100 high, 19 thick: the front plinth at y 80 to 99 with

@@ -149,6 +149,18 @@ TEST_F(PartitionPlinthBackJointsTest, EndPinsGoIntoTheEndsOrUnderTheSidesWhereTh
         EXPECT_TRUE(std::fabs(m.at.y - 30) < 1e-4 || std::fabs(m.at.y - 70) < 1e-4) << m.at.y;
         EXPECT_EQ(m.at.x == 0 ? "Right" : "Left", m.direction);
     }
+    // A single pin goes into each end at one of the positions; a quantity of none drills nothing.
+    for (const auto& [quantity, count] : {std::pair(1, 2u), std::pair(0, 0u)}) {
+        fPin.SetQuantity(int16_t(quantity));
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.MeasurePlinthPins(&fPin, false);
+        made = Objects();
+        ASSERT_EQ(count, made.size()) << quantity;
+        for (const Made& m : made)
+            EXPECT_TRUE(std::fabs(m.at.y - 30) < 1e-4 || std::fabs(m.at.y - 70) < 1e-4) << m.at.y;
+    }
+    fPin.SetQuantity(2);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
 
     // Under a 19 mm side half its thickness in; a 12 mm pin fits under a 19 mm side (9.5 - 2.9999 >= 6)
     // but not under a 16 mm one (8 - 2.9999 < 6).
