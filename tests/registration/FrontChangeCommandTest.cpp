@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cabinet/object/KMUIDriver.h"
 #include "cabinet/object/UnitPluginLibrary.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/settings/Singleton.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
@@ -239,6 +241,41 @@ TEST_F(FrontChangeCommandTest, TheScriptFunctionsRunTheCommandsOnTheSelection)
         EXPECT_TRUE(shown);
     }
     EXPECT_EQ(before.bytes(), FrontCode(a).bytes());
+}
+
+// A first start in a user folder whose LWResourcePath.txt names a data folder of its own: the script
+// functions read that file before they prepare the document, so no default data folder is made beside
+// it and the workshop's preferences are found there.
+TEST_F(FrontChangeCommandTest, OnAFirstStartTheScriptFunctionsReadTheConfiguredDataFolder)
+{
+    RegisterFrontChangeScriptFunctions();
+    ResetProgramFolders();
+    ASSERT_TRUE(CheckProgramFolders());
+    const std::filesystem::path lw = userDir() / "lw";
+    const std::filesystem::path shop = userDir() / "Shop Data";
+    std::filesystem::rename(lw / "LW Resources", shop);
+    WriteFileBytes(lw / "LWResourcePath.txt", "ResourcePath:" + shop.string() + "\r\nDataPath:" + (lw / "Data").string() + "\r\n");
+    WriteFileBytes(shop / "Settings" / "WorkshopPreferences.txt", "AutoImport:\t0\r\n");
+    drawing().SetSelected(Place("Unit-1", 0), true);
+    const auto& table = UnitPluginFunctionTable();
+    for (const auto& [name, dialog] : {std::pair{"ChangeFronts", "FrontChangeDlgNew"},
+                                       std::pair{"ExchangeFrontDesign", "FAExchangeDlgNew"}}) {
+        SCOPED_TRACE(name);
+        int index = -1;
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].name == name)
+                index = int(i);
+        ASSERT_GE(index, 0);
+        ResetProgramFolders();
+        alerts().ClearRecords();
+        driver().expect(dialog, [](ui::Session& s) { s.cancel(); });
+        ScriptArgTable args;
+        RunUnitPluginFunction(index, args);
+        for (const AlertRecord& alert : alerts().Records())
+            EXPECT_EQ(alert.text.bytes().find("Error accessing"), std::string::npos) << alert.text.bytes();
+        EXPECT_FALSE(std::filesystem::exists(lw / "LW Resources")) << "the default data folder was made";
+        std::filesystem::remove_all(lw / "LW Resources");
+    }
 }
 
 }  // namespace

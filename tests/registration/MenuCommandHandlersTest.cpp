@@ -165,7 +165,8 @@ TEST_F(MenuCommandHandlersTest, OnAFirstStartEachCommandReadsTheConfiguredDataFo
         {"Save Frame as Symbol", nullptr}, {"CreateContour", nullptr}, {"MaterialFavorites", "FavoritesDialog"},
         {"ShowMaterials", "ShowMaterialsDialog"}, {"ArticleImport", "ArtikelstammImportierenDialog"},
         {"CompanionProgram", nullptr}, {"EditUnit", "EditDialog"}, {"EditUnitPolygon", "EditDialog"},
-        {"Unit", "EditDialog"}, {"ArcSmoothing", nullptr},
+        {"Unit", "EditDialog"}, {"ArcSmoothing", nullptr}, {"DocumentPresets", "DocumentPrefDialog"},
+        {"WorkspaceCreator", "LWWorkspaceCreatorDialog"}, {"PythonExport", "PythonScriptChooserDialog"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
