@@ -894,9 +894,7 @@ TEST_F(DynalogTest, OnAFirstStartItsButtonsReadTheConfiguredDataFolder)
     ResetProgramFolders();
     ASSERT_TRUE(CheckProgramFolders());
     const std::filesystem::path lw = userDir() / "lw";
-    const std::filesystem::path shop = userDir() / "Shop Data";
-    std::filesystem::rename(lw / "LW Resources", shop);
-    WriteFileBytes(lw / "LWResourcePath.txt", "ResourcePath:" + shop.string() + "\r\nDataPath:" + (lw / "Data").string() + "\r\n");
+    MoveDataFolderAside(userDir());
     ResetProgramFolders();
     palette().SelectObjects({h});
     ASSERT_TRUE(palette().Click(DynalogWidget::kRefresh));

@@ -101,6 +101,15 @@ protected:
     }
     // The object events of the drawing run with folders of their own and release them; a command sets
     // them up again first.
+    // The index of the script function of that name in the unit library's table; -1 when it has none.
+    static int FunctionIndex(const char* name)
+    {
+        const auto& table = UnitPluginFunctionTable();
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].name == name)
+                return int(i);
+        return -1;
+    }
     static void CommandFolders()
     {
         ResetProgramFolders();
@@ -222,14 +231,10 @@ TEST_F(FrontChangeCommandTest, TheScriptFunctionsRunTheCommandsOnTheSelection)
     const TXString before = FrontCode(a);
     drawing().SetSelected(a, true);
     CommandFolders();
-    const auto& table = UnitPluginFunctionTable();
     for (const auto& [name, dialog] : {std::pair{"ChangeFronts", "FrontChangeDlgNew"},
                                        std::pair{"ExchangeFrontDesign", "FAExchangeDlgNew"}}) {
         SCOPED_TRACE(name);
-        int index = -1;
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].name == name)
-                index = int(i);
+        const int index = FunctionIndex(name);
         ASSERT_GE(index, 0);
         bool shown = false;
         driver().expect(dialog, [&shown](ui::Session& s) {
@@ -252,19 +257,13 @@ TEST_F(FrontChangeCommandTest, OnAFirstStartTheScriptFunctionsReadTheConfiguredD
     ResetProgramFolders();
     ASSERT_TRUE(CheckProgramFolders());
     const std::filesystem::path lw = userDir() / "lw";
-    const std::filesystem::path shop = userDir() / "Shop Data";
-    std::filesystem::rename(lw / "LW Resources", shop);
-    WriteFileBytes(lw / "LWResourcePath.txt", "ResourcePath:" + shop.string() + "\r\nDataPath:" + (lw / "Data").string() + "\r\n");
+    const std::filesystem::path shop = MoveDataFolderAside(userDir());
     WriteFileBytes(shop / "Settings" / "WorkshopPreferences.txt", "AutoImport:\t0\r\n");
     drawing().SetSelected(Place("Unit-1", 0), true);
-    const auto& table = UnitPluginFunctionTable();
     for (const auto& [name, dialog] : {std::pair{"ChangeFronts", "FrontChangeDlgNew"},
                                        std::pair{"ExchangeFrontDesign", "FAExchangeDlgNew"}}) {
         SCOPED_TRACE(name);
-        int index = -1;
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].name == name)
-                index = int(i);
+        const int index = FunctionIndex(name);
         ASSERT_GE(index, 0);
         ResetProgramFolders();
         alerts().ClearRecords();
