@@ -1,7 +1,5 @@
 #include "exchange/ProfactoProjectImportDialog.h"
 
-#include <vector>
-
 #include "core/settings/DialogPreferences.h"
 #include "core/text/LocaleTexts.h"
 #include "core/text/ResourceStrings.h"
@@ -115,14 +113,7 @@ void ProfactoProjectImportDialog::ReadPreferences()
 {
     DialogPreferencesReader reader(kPreferenceFile);
     ReadDialogSize(reader);
-    // The list's own reading gives a column without a saved width its default width; here such a column
-    // keeps the width it opened with (the narrow first columns, the host's for the rest).
-    std::vector<int16_t> opened;
-    for (int16_t i = 0; i < kColumnCount; ++i)
-        opened.push_back(fList.GetColumnWidth(i));
     fList.ReadPreferences(reader, kListPrefix);
-    for (int16_t i = 0; i < kColumnCount; ++i)
-        fList.SetColumnWidths(i, i, reader.GetShort(ColumnWidthKey(i, kListPrefix), opened[size_t(i)]));
     // A saved row beyond the list, or none, selects the first row.
     if (fList.GetRowCount() > 0 && !fList.HasSelection())
         fList.SelectRow(0);

@@ -60,7 +60,7 @@ VWPolyLine OffsetContourByLocus(const VWPolyLine& contour, const VWObjectHandle&
     VWPolyLine moved(contour);
     if (!FindInsertionLocus(symbol, kind, at) || !std::isfinite(at.x) || at.x == 0)
         return moved;
-    moved.MakeClockwise();
+    moved.MakeClockwiseByArea();
     moved.Offset(at.x);
     return moved;
 }
@@ -325,7 +325,7 @@ VWPolyLine LWPolyRahmen::InsetContourToInsert(const VWPolyLine& contour, const s
     FrameSideProfiles sides;
     for (const EdgeProfile& e : profiles)
         sides.emplace_back(e.name, e.seekLeft);
-    if (walk.IsClockwise()) {
+    if (walk.IsClockwiseByArea()) {
         walk.Reverse();
         FrameSideProfiles turned;
         for (int16_t j = 0; j < edges; ++j) {
@@ -343,7 +343,8 @@ VWObjectHandle LWPolyRahmen::MakePanelSolid(const VWPolyLine& outline, const VWP
 {
     VWPolyLine path(outline);
     path.RemoveDuplicateVertices();
-    path.MakeClockwise();
+    // By area: an opening may start at an inner corner, where the first turn has the other sign.
+    path.MakeClockwiseByArea();
     if (!path.IsClosed())
         path.Close();
     auto makeBand = [&]() {
@@ -375,7 +376,7 @@ VWObjectHandle LWPolyRahmen::MakePanelSolid(const VWPolyLine& outline, const VWP
     }
     VWPolyLine middle(centre);
     middle.RemoveDuplicateVertices();
-    middle.MakeClockwise();
+    middle.MakeClockwiseByArea();
     VWObjectHandle core(middle.CreateHostObject(true));
     if (!core.IsSet() || !std::isfinite(thickness) || thickness <= 0 || !IsFiniteOutline(middle)) {
         core.Delete(false);

@@ -237,12 +237,16 @@ void LWPolyRahmen::ConvertClassParameters()
 
 void LWPolyRahmen::NormaliseOutline(VWPolyLine& outline, bool closed)
 {
-    if (outline.GetVertexCount() >= 3) {
+    const int16_t count = outline.GetVertexCount();
+    if (count >= 3) {
         const WorldPt a = outline.GetVertexPoint(0), b = outline.GetVertexPoint(1), c = outline.GetVertexPoint(2);
         const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-        // The builder works clockwise: the inside lies right of every edge. A closed outline keeps its
-        // first vertex, so that the size step still finds P1 above P0 and P3 beside it.
-        if (turn > 0) {
+        // The builder works clockwise: the inside lies right of every edge. An outline around an opening
+        // is judged by its area: on an L starting at its inner corner the first turn has the other sign.
+        // A closed outline keeps its first vertex, so that the size step still finds P1 above P0 and P3
+        // beside it.
+        const bool ring = closed || outline.GetVertexPoint(int16_t(count - 1)) == a;
+        if (ring ? !outline.IsClockwiseByArea() : turn > 0) {
             outline.Reverse();
             if (closed)
                 outline.RotateBackward();
@@ -280,7 +284,9 @@ void LWPolyRahmen::Regenerate()
     }
     FrameRegenerationCaches caches(*this);
     if (!fCacheEnabled || caches.NeedsRebuild()) {
-        if (closed && outline.GetVertexCount() >= 4) {
+        // Only a rectangle takes its size from the parameters: on an outline of more corners P1 to P3
+        // are no rectangle's, and setting them would fold the outline onto itself.
+        if (closed && outline.GetVertexCount() == 4) {
             // A reshaped path gives the frame its size; otherwise the parameters give the path its size.
             if (caches.HasStoredPathPoints() && caches.PathPointsChanged())
                 SyncSizeFromPath(outline);

@@ -46,7 +46,7 @@ VWPolyLine LWPolyRahmenFuellung::OffsetPoly(const VWPolyLine& polyline, double d
 {
     VWPolyLine copy(polyline);
     copy.RemoveDuplicateVertices();
-    copy.MakeClockwise();
+    copy.MakeClockwiseByArea();
     copy.Offset(-distance);
     return copy;
 }

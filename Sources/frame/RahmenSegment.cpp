@@ -187,7 +187,7 @@ void SegmentStile::TrimToSegment()
                                                     kKindInsertionPointProfile);
     if (contour.GetVertexCount() < 3 || !IsFiniteOutline(contour))
         contour = Closed(outline);
-    contour.MakeClockwise();
+    contour.MakeClockwiseByArea();
     const MCObjectHandle path = contour.CreateHostObject(true);
     const double height = fSegment->GetOutlineHeight();
     VWObjectHandle band = builder->CreateAlongPath(WorldRect(0, 0, -1000, 10 * height), path);
@@ -207,7 +207,7 @@ void RahmenSegment::TrimWithFixedBand(VWObjectHandle& solid) const
     if (!solid.IsSet() || fOutline.GetVertexCount() == 0 || !fBuilder)
         return;
     VWPolyLine contour = Closed(fOutline);
-    contour.MakeClockwise();
+    contour.MakeClockwiseByArea();
     const MCObjectHandle path = contour.CreateHostObject(true);
     VWObjectHandle band = fBuilder->CreateAlongPath(WorldRect(0, 0, -1000, 2000), path);
     if (!band.IsSet())

@@ -121,8 +121,9 @@ void UpdateWidgets(MCObjectHandle object, IWidgetProvider* widgets)
 int32_t OnButton(MCObjectHandle object, int32_t widgetId)
 {
     using namespace DynalogWidget;
-    // The paths dialog's settings file lies in the user's folders.
-    if (!IsProgramFoldersReady())
+    // The paths dialog's settings file lies in the user's folders: those LWResourcePath.txt names, read
+    // without alerts from the palette; the default ones when it names none that can be used.
+    if (!IsProgramFoldersReady() && !CheckProgramFoldersQuietly())
         SetUpProgramFolders();
     switch (widgetId) {
     case kChoose: {

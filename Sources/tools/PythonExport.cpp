@@ -3,6 +3,7 @@
 #include "cabinet/regeneration/GroupableMembers.h"
 #include "core/settings/DialogPreferences.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "sdk/IFileIdentifier.h"
@@ -192,7 +193,8 @@ void RunPythonExport(void* /*unused*/)
 
 int32_t RunPythonExportCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return ModuleResult::kZero;
     RunPythonExport(nullptr);
     return ModuleResult::kDone;
 }

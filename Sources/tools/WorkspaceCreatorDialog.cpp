@@ -3,6 +3,7 @@
 #include "core/settings/DialogPreferences.h"
 #include "core/files/FileDialogs.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "sdk/IHost.h"
@@ -123,7 +124,8 @@ void LWWorkspaceCreatorDialog::ChooseWorkspaceFolder()
 
 int32_t RunWorkspaceCreatorCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return ModuleResult::kZero;
     LWWorkspaceCreatorDialog dialog;
     if (!dialog.Run())
         return ModuleResult::kDone;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/files/CreateFolderIfMissing.h"
 #include "core/files/FileOperations.h"
 #include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
@@ -189,6 +190,8 @@ void WorkspacePatcher::Dump(IWorkspaceFile& workspace, const TXString& name)
     workspace.GetText(text);
     fLastDump = text;
     const TXString dumpPath = GetLogsFilePath("Workspace-" + name.Left(name.GetLength() - 4) + ".txt");
+    // On a first start the folders are read from LWResourcePath.txt, which makes no Logs folder.
+    CreateFolderIfMissing(GetLogsFilePath(TXString()));
     ReplacementFile dump(dumpPath);
     if (!dump.IsOpen())
         return;

@@ -21,6 +21,7 @@
 #include "sdk/IHostPluginObjects.h"
 #include "core/settings/HostInformation.h"
 #include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
 #include "ui/Driver.h"
 #include "ui/ObjectInfoPalette.h"
 
@@ -879,6 +880,25 @@ TEST_F(DynalogTest, SumsThatOverflowLeaveTheBodyOrArticleOutWithALogLine)
     EXPECT_EQ(count, 1u);
     EXPECT_EQ(LogLines("\"X\" is not placed: its position, turn or cut to length overflows"), 3u);
     EXPECT_EQ(d().NextObject(placed), nullptr) << "no cutter left behind";
+}
+
+// A first start in a user folder whose LWResourcePath.txt names a data folder of its own: the object's
+// buttons read that file first, so no default data folder is made beside it.
+TEST_F(DynalogTest, OnAFirstStartItsButtonsReadTheConfiguredDataFolder)
+{
+    const TXString path = WriteBxf("Cabinet.bxf", Document(Part("Tuer", "Front", Cuboid())));
+    MCObjectHandle h = d().CreatePluginObject(kDynalogObjectName, WorldPt(0, 0), 0);
+    d().SetRecordField(d().GetParametricRecord(h), 1, "Cabinet.bxf");
+    d().SetRecordField(d().GetParametricRecord(h), 2, path);
+    env().programFolder = (SourceDir() / "data").string() + "/";
+    ResetProgramFolders();
+    ASSERT_TRUE(CheckProgramFolders());
+    const std::filesystem::path lw = userDir() / "lw";
+    MoveDataFolderAside(userDir());
+    ResetProgramFolders();
+    palette().SelectObjects({h});
+    ASSERT_TRUE(palette().Click(DynalogWidget::kRefresh));
+    EXPECT_FALSE(std::filesystem::exists(lw / "LW Resources")) << "the default data folder was made";
 }
 
 }  // namespace

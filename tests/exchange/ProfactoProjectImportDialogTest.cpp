@@ -112,9 +112,10 @@ std::string ListWidths(const ProfactoProjectImportDialog& dialog)
     return widths;
 }
 
-// The list opens with its thirteen address and date columns narrow and the four contact columns after
-// them at the host's width until widths are saved: the widths as the user sees them, column by column.
-TEST_F(ProfactoProjectImportDialogTest, TheFirstThirteenColumnsOpenNarrow)
+// With no widths saved yet every column opens at the list's default width, the four contact columns too
+// (as they are added they are 20 wide, their titles cut off): the widths as the user sees them, column
+// by column; then the widths the user kept.
+TEST_F(ProfactoProjectImportDialogTest, ColumnsWithoutASavedWidthOpenAtTheListsDefaultWidth)
 {
     AddProjects();
     ProfactoProjectImportDialog dialog;
@@ -124,7 +125,7 @@ TEST_F(ProfactoProjectImportDialogTest, TheFirstThirteenColumnsOpenNarrow)
         s.cancel();
     });
     EXPECT_FALSE(dialog.Run());
-    EXPECT_EQ("50 50 50 50 50 50 50 50 50 50 50 50 50 20 20 20 20 ", widths);
+    EXPECT_EQ("90 90 90 90 90 90 90 90 90 90 90 90 90 90 90 90 90 ", widths);
 
     // Widths the user set and kept with OK open so again; Cancel keeps those saved before.
     for (const bool ok : {true, false}) {
@@ -143,7 +144,7 @@ TEST_F(ProfactoProjectImportDialogTest, TheFirstThirteenColumnsOpenNarrow)
         s.cancel();
     });
     EXPECT_FALSE(reopened.Run());
-    EXPECT_EQ("50 50 120 50 50 50 50 50 50 50 50 50 50 20 70 20 20 ", widths);
+    EXPECT_EQ("90 90 120 90 90 90 90 90 90 90 90 90 90 90 70 90 90 ", widths);
 }
 
 TEST_F(ProfactoProjectImportDialogTest, TheListsDefaultItemActsLikeOk)

@@ -1,15 +1,20 @@
 #include "FrameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/FrameFromPolygon.h"
+#include "frame/FrameOutline.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
+#include "frame/LWPolyRahmenFuellung.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
 #include "host/HostAlerts.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
@@ -223,6 +228,55 @@ TEST_F(FrameFromPolygonTest, TheMarkerLeavesWhenTheHostMakesNoFrame)
     EXPECT_FALSE(CreateFrameObject(VWObjectHandle()).IsSet());
     EXPECT_FALSE(IsSimpleBuildActive());
     EXPECT_FALSE(FinishNewFrame(VWObjectHandle(), VWObjectHandle(), false, TransformMatrix()));
+}
+
+// An L-shaped outline, 1000 by 1000 with a 600 by 600 recess, keeps its shape whichever corner it starts
+// at and whether the host closed it or it ends on its first vertex: every member lies on the outline and is
+// no longer than its edge and a profile width, and the panel fills the opening inside the 60 members.
+TEST_F(FrameFromPolygonTest, AnLShapedOutlineGivesMembersOnItsEdges)
+{
+    const std::vector<WorldPt> ell = {WorldPt(0, 0),     WorldPt(0, 1000),   WorldPt(400, 1000),
+                                      WorldPt(400, 400), WorldPt(1000, 400), WorldPt(1000, 0)};
+    for (const bool hostClosed : {true, false})
+        for (size_t start = 0; start < ell.size(); ++start) {
+            std::vector<WorldPt> outline = ell;
+            std::rotate(outline.begin(), outline.begin() + long(start), outline.end());
+            if (!hostClosed)
+                outline.push_back(outline.front());
+            for (MCObjectHandle f : Frames())
+                d().DeleteObject(f, false);
+            RunOn(Shape(outline, hostClosed));
+            ASSERT_EQ(1u, Frames().size());
+            const MCObjectHandle frame = Frames()[0];
+            d().SetRecordField(d().GetParametricRecord(frame), 7, "Panel 30");
+            auto builder = LWPolyRahmen::Create(VWObjectHandle(frame));
+            builder->Regenerate();
+            FrameOutline& edges = builder->GetFrameOutline();
+            ASSERT_EQ(6, edges.MemberCount()) << start;
+            for (int16_t i = 0; i < edges.MemberCount(); ++i) {
+                const WorldPt v = edges.GetEdge(i);
+                CuttingListInfos records;
+                ReadCuttingListInfos(edges.GetMember(i), records);
+                ASSERT_EQ(1u, records.GetCount()) << start << " member " << i;
+                EXPECT_LE(records.GetAt(0)->GetLength(), std::hypot(v.x, v.y) + 60 + 1e-6)
+                    << start << " closed " << hostClosed << " member " << i;
+                WorldCube b;
+                ASSERT_TRUE(d().Get3DBounds(edges.GetMember(i), b));
+                EXPECT_TRUE(b.minX > -1e-6 && b.maxX < 1000 + 1e-6 && b.minZ > -1e-6 && b.maxZ < 1000 + 1e-6)
+                    << start << " closed " << hostClosed << " member " << i << ": x " << b.minX << ".." << b.maxX
+                    << " z " << b.minZ << ".." << b.maxZ;
+            }
+            MCObjectHandle panel = nullptr;
+            for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+                if (d().GetObjectName(m).bytes().rfind(LWPolyRahmenFuellung::kPanelNamePrefix, 0) == 0)
+                    panel = m;
+            ASSERT_NE(nullptr, panel) << start;
+            CuttingListInfos records;
+            ReadCuttingListInfos(panel, records);
+            ASSERT_EQ(1u, records.GetCount()) << start;
+            EXPECT_NEAR(880, records.GetAt(0)->GetLength(), 1e-6) << start << " closed " << hostClosed;
+            EXPECT_NEAR(880, records.GetAt(0)->GetWidth(), 1e-6) << start << " closed " << hostClosed;
+        }
 }
 
 }  // namespace

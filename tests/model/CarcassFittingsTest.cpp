@@ -626,9 +626,9 @@ TEST_F(CarcassFittingsTest, APolygonDrawnInAFrontViewHasItsSidesRowsOnTheirOwnGr
 namespace {
 
 // The middle row of a unit 560 deep, front row 37: a distance above 0 from the front row (237 for 200);
-// 0 the length less the back row's distance past the front row's (537 with the back row 60 in); a distance
-// below 0 length - (back + distance) along the side's depth, off the side for -100 (no row). The rows' depths
-// as drilled.
+// 0 halfway between the front and the back row (280 with the back row 37 in, not at the side's back edge);
+// a distance below 0 that far in front of the back row (423 for -100), where the NC program drills it.
+// The rows' depths as drilled.
 TEST_F(CarcassFittingsTest, TheMiddleRowStandsByItsDistance)
 {
     fUnit.SetHasHoleRow32(true);
@@ -642,8 +642,10 @@ TEST_F(CarcassFittingsTest, TheMiddleRowStandsByItsDistance)
     } cases[] = {
         {200, 37, {37, 237, 523}},
         {200, 60, {37, 237, 500}},
-        {0, 60, {37, 500, 537}},
-        {-100, 37, {37, 523}},
+        {0, 37, {37, 280, 523}},
+        {0, 60, {37, 268.5, 500}},
+        {-100, 37, {37, 423, 523}},
+        {-100, 60, {37, 400, 500}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "middle " << c.middle << ", back " << c.back);

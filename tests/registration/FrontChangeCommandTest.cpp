@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cabinet/object/KMUIDriver.h"
 #include "cabinet/object/UnitPluginLibrary.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/settings/Singleton.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
@@ -99,6 +101,15 @@ protected:
     }
     // The object events of the drawing run with folders of their own and release them; a command sets
     // them up again first.
+    // The index of the script function of that name in the unit library's table; -1 when it has none.
+    static int FunctionIndex(const char* name)
+    {
+        const auto& table = UnitPluginFunctionTable();
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].name == name)
+                return int(i);
+        return -1;
+    }
     static void CommandFolders()
     {
         ResetProgramFolders();
@@ -220,14 +231,10 @@ TEST_F(FrontChangeCommandTest, TheScriptFunctionsRunTheCommandsOnTheSelection)
     const TXString before = FrontCode(a);
     drawing().SetSelected(a, true);
     CommandFolders();
-    const auto& table = UnitPluginFunctionTable();
     for (const auto& [name, dialog] : {std::pair{"ChangeFronts", "FrontChangeDlgNew"},
                                        std::pair{"ExchangeFrontDesign", "FAExchangeDlgNew"}}) {
         SCOPED_TRACE(name);
-        int index = -1;
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].name == name)
-                index = int(i);
+        const int index = FunctionIndex(name);
         ASSERT_GE(index, 0);
         bool shown = false;
         driver().expect(dialog, [&shown](ui::Session& s) {
@@ -239,6 +246,35 @@ TEST_F(FrontChangeCommandTest, TheScriptFunctionsRunTheCommandsOnTheSelection)
         EXPECT_TRUE(shown);
     }
     EXPECT_EQ(before.bytes(), FrontCode(a).bytes());
+}
+
+// A first start in a user folder whose LWResourcePath.txt names a data folder of its own: the script
+// functions read that file before they prepare the document, so no default data folder is made beside
+// it and the workshop's preferences are found there.
+TEST_F(FrontChangeCommandTest, OnAFirstStartTheScriptFunctionsReadTheConfiguredDataFolder)
+{
+    RegisterFrontChangeScriptFunctions();
+    ResetProgramFolders();
+    ASSERT_TRUE(CheckProgramFolders());
+    const std::filesystem::path lw = userDir() / "lw";
+    const std::filesystem::path shop = MoveDataFolderAside(userDir());
+    WriteFileBytes(shop / "Settings" / "WorkshopPreferences.txt", "AutoImport:\t0\r\n");
+    drawing().SetSelected(Place("Unit-1", 0), true);
+    for (const auto& [name, dialog] : {std::pair{"ChangeFronts", "FrontChangeDlgNew"},
+                                       std::pair{"ExchangeFrontDesign", "FAExchangeDlgNew"}}) {
+        SCOPED_TRACE(name);
+        const int index = FunctionIndex(name);
+        ASSERT_GE(index, 0);
+        ResetProgramFolders();
+        alerts().ClearRecords();
+        driver().expect(dialog, [](ui::Session& s) { s.cancel(); });
+        ScriptArgTable args;
+        RunUnitPluginFunction(index, args);
+        for (const AlertRecord& alert : alerts().Records())
+            EXPECT_EQ(alert.text.bytes().find("Error accessing"), std::string::npos) << alert.text.bytes();
+        EXPECT_FALSE(std::filesystem::exists(lw / "LW Resources")) << "the default data folder was made";
+        std::filesystem::remove_all(lw / "LW Resources");
+    }
 }
 
 }  // namespace

@@ -152,9 +152,7 @@ TEST_F(MenuCommandHandlersTest, OnAFirstStartEachCommandReadsTheConfiguredDataFo
     env().programFolder = (SourceDir() / "data").string() + "/";
     ASSERT_EQ(1, RunRegisteredCommand("CheckProgramFolders"));
     const std::filesystem::path lw = userDir() / "lw";
-    const std::filesystem::path shop = userDir() / "Shop Data";
-    std::filesystem::rename(lw / "LW Resources", shop);
-    WriteFileBytes(lw / "LWResourcePath.txt", "ResourcePath:" + shop.string() + "\r\nDataPath:" + (lw / "Data").string() + "\r\n");
+    const std::filesystem::path shop = MoveDataFolderAside(userDir());
     WriteFileBytes(shop / "Settings" / "WorkshopPreferences.txt", "AutoImport:\t0\r\n");
     const struct {
         const char* name;
@@ -165,7 +163,8 @@ TEST_F(MenuCommandHandlersTest, OnAFirstStartEachCommandReadsTheConfiguredDataFo
         {"Save Frame as Symbol", nullptr}, {"CreateContour", nullptr}, {"MaterialFavorites", "FavoritesDialog"},
         {"ShowMaterials", "ShowMaterialsDialog"}, {"ArticleImport", "ArtikelstammImportierenDialog"},
         {"CompanionProgram", nullptr}, {"EditUnit", "EditDialog"}, {"EditUnitPolygon", "EditDialog"},
-        {"Unit", "EditDialog"}, {"ArcSmoothing", nullptr},
+        {"Unit", "EditDialog"}, {"ArcSmoothing", nullptr}, {"DocumentPresets", "DocumentPrefDialog"},
+        {"WorkspaceCreator", "LWWorkspaceCreatorDialog"}, {"PythonExport", "PythonScriptChooserDialog"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

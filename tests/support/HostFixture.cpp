@@ -26,6 +26,16 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::filesystem::path MoveDataFolderAside(const std::filesystem::path& userFolder)
+{
+    const std::filesystem::path lw = userFolder / "lw";
+    const std::filesystem::path shop = userFolder / "Shop Data";
+    std::filesystem::rename(lw / "LW Resources", shop);
+    WriteFileBytes(lw / "LWResourcePath.txt",
+                   "ResourcePath:" + shop.string() + "\r\nDataPath:" + (lw / "Data").string() + "\r\n");
+    return shop;
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -25,6 +25,10 @@ private:
 // Writes bytes exactly as given (no newline translation); creates parent folders.
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFileBytes(const std::filesystem::path& path);
+// A user folder after its first start given a data folder of its own: its lw/LW Resources moved to
+// "Shop Data" beside lw, which LWResourcePath.txt then names (the settings stay in lw/Data). Answers the
+// new data folder.
+std::filesystem::path MoveDataFolderAside(const std::filesystem::path& userFolder);
 
 class HostFixture : public ::testing::Test {
 protected:

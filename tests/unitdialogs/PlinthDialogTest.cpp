@@ -404,6 +404,7 @@ TEST_F(PlinthDialogTest, EveryPlinthPageValueOfAFavouriteIsReadAndWrittenBack)
         "Hoehe:115\r\nBodenSenkrecht:1\r\nSidesToBottom:1\r\nCornerFrontLeft:2\r\nCornerFrontRight:4\r\n"
         "CornerBackLeft:1\r\nCornerBackRight:3\r\nBuildFront:1\r\nBuildLeft:1\r\nBuildRight:1\r\nBuildBack:1\r\n"
         "GapLeft:5\r\nGapRight:6\r\nGapTop:7\r\nGapBottom:8\r\nPlinthOverSides:1\r\nCenterCnt:3\r\n"
+        "AusklinkungVorne:20\r\nAusklinkungHinten:25\r\nAusklinkungVorneHoehe:80\r\nAusklinkungHintenHoehe:85\r\n"
         "CenterShrink:9\r\n";
     const std::filesystem::path path = Favorites() / "Plinths" / "Every.txt";
     WriteFileBytes(path, favourite);
@@ -411,8 +412,9 @@ TEST_F(PlinthDialogTest, EveryPlinthPageValueOfAFavouriteIsReadAndWrittenBack)
     FourPieces(unit);
     driver().expect("#11233", [&](Session& s) { s.ok(); });
     EXPECT_TRUE(RunPlinthDocPrefDialog("Every"));
-    // The page's keys lead the file, each with the value read; the favourite names no thickness and no
-    // notch, so the new unit's stand (its front 0); with the sides to the floor the front corners read 5.
+    // The page's keys lead the file, each with the value read; the favourite names no thickness, so the
+    // new unit's stand (its front 0); with the sides to the floor the front corners read 5. With no
+    // outline to judge them by the notches are the favourite's, not 0.
     const std::string written = ReadFileBytes(path);
     EXPECT_EQ(written.substr(0, written.find("WoodenPin")),
               "RuecksprungRechts:11\r\nRuecksprungLinks:12\r\nRuecksprungVorne:13\r\nRuecksprungHinten:14\r\n"
@@ -420,7 +422,7 @@ TEST_F(PlinthDialogTest, EveryPlinthPageValueOfAFavouriteIsReadAndWrittenBack)
               "PlattenstaerkeC:19\r\nBodenSenkrecht:1\r\nSidesToBottom:1\r\nCornerFrontLeft:5\r\nCornerFrontRight:5\r\n"
               "CornerBackLeft:1\r\nCornerBackRight:3\r\nBuildFront:1\r\nBuildLeft:1\r\nBuildRight:1\r\nBuildBack:1\r\n"
               "GapLeft:5\r\nGapRight:6\r\nGapTop:7\r\nGapBottom:8\r\nPlinthOverSides:1\r\nCenterCnt:3\r\n"
-              "AusklinkungVorne:0\r\nAusklinkungHinten:0\r\nAusklinkungVorneHoehe:0\r\nAusklinkungHintenHoehe:0\r\n"
+              "AusklinkungVorne:20\r\nAusklinkungHinten:25\r\nAusklinkungVorneHoehe:80\r\nAusklinkungHintenHoehe:85\r\n"
               "CenterShrink:9\r\n");
 }
 

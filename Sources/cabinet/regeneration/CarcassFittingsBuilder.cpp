@@ -1267,7 +1267,9 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
             }
             continue;
         }
-        const double at = m > 0 ? m + f : m < 0 ? length - (b + m) : length + f - b;
+        // As the NC program drills it: past the front row, in front of the back row for a distance below
+        // 0, halfway between the two for 0 (not at the side's back edge).
+        const double at = m > 0 ? m + f : m < 0 ? length - b + m : (f + length - b) / 2;
         WorldPt3 t, v0, v1, v2;
         int index = -1;
         const WorldPt3 point = e.GetPointAtDistance(at, t, v0, v1, v2, &index);

@@ -8,6 +8,7 @@
 #include "cabinet/object/UnitPluginLibrary.h"
 #include "core/files/FolderFiles.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
@@ -115,8 +116,7 @@ namespace {
 template <bool (*Command)()>
 void RunPrepared(ScriptArgTable&)
 {
-    SetUpProgramFolders();
-    if (PrepareDocument())
+    if (InitResourcePath() && PrepareDocument())
         Command();
 }
 

@@ -9,6 +9,7 @@
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
 #include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
@@ -354,7 +355,8 @@ bool RunDocumentPrefDialog()
 
 int32_t DocumentPresetsCommand()
 {
-    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     if (PrepareDocument())
         RunDocumentPrefDialog();
     return 1;

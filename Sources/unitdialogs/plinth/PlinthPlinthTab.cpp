@@ -578,12 +578,14 @@ void PlinthPlinthTab::ReadControls()
     fFullKick = GetCheck(kFullKick) == 1 && fSidesToFloor;
     const long count = GetItemInt(kCentreCount);
     fCentreCount = int16_t(count < 0 ? 0 : count > 32767 ? 32767 : count);
+    // Without an outline (the document's favourite) the notch fields cannot be edited: the favourite's
+    // notches stay as read, so that saving it does not clear them.
     if (HasRectangularOutline()) {
         fNotchFront = GetEditReal(kNotchFrontDepth);
         fNotchBack = GetEditReal(kNotchBackDepth);
         fNotchFrontHeight = GetEditReal(kNotchFrontHeight);
         fNotchBackHeight = GetEditReal(kNotchBackHeight);
-    } else {
+    } else if (fOutline) {
         fNotchFront = fNotchBack = fNotchFrontHeight = fNotchBackHeight = 0;
     }
     fCentreShrink = GetEditReal(kCentreShrink);
