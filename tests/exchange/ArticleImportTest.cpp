@@ -9,6 +9,7 @@
 #include "FileSizeLimit.h"
 #include "database/tables/MaterialChanges.h"
 #include "exchange/ArticleImport.h"
+#include "core/text/ResourceStrings.h"
 #include "materials/MaterialTableRows.h"
 
 namespace {
@@ -160,6 +161,31 @@ protected:
 };
 
 using S = ArtikelstammImportierenEinstellungen;
+
+// The destination list by index: the name the dialog lists and the table the run writes; the separator
+// and indices outside the list have neither.
+TEST_F(ArticleImportTest, TheDestinationsByIndex)
+{
+    std::string names, tables;
+    for (int16_t i = -1; i <= int16_t(kArticleDestinationCount); ++i) {
+        const int16_t id = ArticleDestinationTextId(i);
+        names += (id == 0 ? std::string("(none)") : GetDialogControlString(id).bytes()) + "|";
+        tables += ArticleDestinationTable(i).bytes() + "|";
+    }
+    EXPECT_EQ("(none)|Boards|Coverings|Edges|Finishings|(none)|Handles|Fittings|Hinges|Mounting plate|Connectors|Dowels|"
+              "Connector sockets|Connector caps|Shelf stud|Legs|Locks|Sliders|Slide bottom fixture|Slide front fixture|"
+              "Back|Clothes rails|Bearings|Pins|Screws|Bought-in|Rolled Hinges|Guides|Runners|Handle Profiles|"
+              "Drawer Profiles|Leveller Clips|Leveller Plates|Lockboxes|Lockbolts|Lockinserts|Filling clips|"
+              "Filling clip caps|Unit accessories|Worktop accessories|Suspension Brackets|Suspension Bracket Caps|"
+              "Suspension Bracket Rails|(none)|",
+              names);
+    EXPECT_EQ("|boards|coverings|edgebandings|finishings||handles|miscellaneous|hinges|mountingplates|connectors|dowels|"
+              "sockets|caps|shelfstuds|leglevellers|locks|sliders|bottomprofiles|frontfixtures|backs|clothesrails|"
+              "clothesrailbearings|woodenpins|screws|boughtinparts|foldinghinges|foldingguides|foldingtracks|"
+              "handleprofiles|drawerprofiles|levellersclip|levellersplate|lockcases|lockrods|lockbarrels|clipsfront|"
+              "clipcaps|frontinsertables|countertopinsertables|suspensionbrackets|suspensioncaps|suspensionrails||",
+              tables);
+}
 
 TEST_F(ArticleImportTest, BoardsAreAddedThenOverwritten)
 {
