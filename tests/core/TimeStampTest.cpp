@@ -174,6 +174,12 @@ TEST_F(TimeStampTest, UserNames)
     env().userDomain = "OFFICE";
     env().userName = "anna";
     EXPECT_EQ(UserName().bytes(), "OFFICE\\anna");
+    // A name of the domain and the user longer than 511 characters keeps its first 511.
+    env().userName = std::string(600, 'n');
+    EXPECT_EQ(UserName().bytes(), "OFFICE\\" + std::string(504, 'n'));
+    env().userDomain = "";
+    env().userName = std::string(511, 'n');
+    EXPECT_EQ(UserName().bytes(), std::string(511, 'n'));
     env().userName = "";
     host().application().serialNumber = "SN-7";
     EXPECT_EQ(UserName().bytes(), "SN-7");
