@@ -88,6 +88,23 @@ TEST_F(TimeStampTest, StoredDates)
     EXPECT_EQ(DateToShortDateText("").bytes(), "");
 }
 
+// Each picture letter by its run: one letter the number as it is, two padded to two digits, three and four
+// the short and long names of the user's locale (the year: two letters its last two digits).
+TEST_F(TimeStampTest, PictureLettersByTheirRun)
+{
+    const int64_t at = TimeStamp(TXString("2012-3-7 9:5:03")).GetTime();
+    const struct {
+        const char* picture;
+        const char* text;
+    } cases[] = {
+        {"d|dd|ddd|dddd", "7|07|Mi|Mittwoch"}, {"M|MM|MMM|MMMM", "3|03|M\xE4r|M\xE4rz"},
+        {"y|yy|yyy|yyyy", "12|12|2012|2012"},  {"H|HH|m|mm|s|ss", "9|09|5|05|3|03"},
+        {"t|tt|h|hh", "A|AM|9|09"},            {"yyyy-MM-dd HH:mm:ss", "2012-03-07 09:05:03"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, FormatDateTimePicture(at, c.picture).bytes()) << c.picture;
+}
+
 // The twelve-hour clock: midnight and noon are 12, the hours after noon count from 1 again.
 TEST_F(TimeStampTest, TwelveHourClockPictures)
 {
@@ -157,6 +174,12 @@ TEST_F(TimeStampTest, UserNames)
     env().userDomain = "OFFICE";
     env().userName = "anna";
     EXPECT_EQ(UserName().bytes(), "OFFICE\\anna");
+    // A name of the domain and the user longer than 511 characters keeps its first 511.
+    env().userName = std::string(600, 'n');
+    EXPECT_EQ(UserName().bytes(), "OFFICE\\" + std::string(504, 'n'));
+    env().userDomain = "";
+    env().userName = std::string(511, 'n');
+    EXPECT_EQ(UserName().bytes(), std::string(511, 'n'));
     env().userName = "";
     host().application().serialNumber = "SN-7";
     EXPECT_EQ(UserName().bytes(), "SN-7");

@@ -140,6 +140,56 @@ TEST_F(ArticleImportDialogTest, TheAssignmentBrowsesLinesAndOnlyTheOkdDestinatio
     EXPECT_EQ(kArticleFinishings, s.GetDestination());
 }
 
+// The assignment's rows of each destination and mode, by their labels from top to bottom; a Datanorm file
+// assigns its supplier only.
+TEST_F(ArticleImportDialogTest, EachDestinationAssignsItsOwnFields)
+{
+    const struct {
+        int16_t destination, mode;
+        const char* rows;
+        bool datanorm = false;
+    } cases[] = {
+        {kArticleBoards, 0,
+         "Item|Description|Thickness|Price|Waste|Markup|Unit|Order-No.|Supplier|Amount / Unit|Group|Texture"},
+        {kArticleCoverings, 0, "Item|Description|Thickness|Price|Waste|Markup|Unit|Order-No.|Supplier|Amount / Unit|Texture"},
+        {kArticleEdges, 1, "Item|Description|Thickness|Price|Waste|Markup|Unit|Order-No.|Supplier|Amount / Unit|Width|Texture"},
+        {kArticleFinishings, 0, "Item|Description|Price|Waste|Markup|Unit|Order-No.|Supplier|Amount / Unit|Texture"},
+        {kArticleBoards, 2, "Item|Price"},
+        {7, 2, "Order-No.|Price|Supplier"},
+        {7, 2, "|Supplier", true},
+    };
+    std::vector<std::string> shown;
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        for (const auto& c : cases) {
+            if (c.datanorm)
+                s.click(ID::kDatanorm);
+            s.select(ID::kDestination, c.destination);
+            if (c.destination <= kArticleFinishings)
+                s.select(ID::kMode, c.mode);
+            s.click(ID::kAssign);
+        }
+        s.cancel();
+    });
+    for (size_t i = 0; i < std::size(cases); ++i)
+        driver().expect("Assign fields...", [&](ui::Session& s) {
+            ASSERT_TRUE(s.window());
+            std::string rows;
+            for (int16_t slot = 0; slot < 13; ++slot)
+                if (s.window()->FindDescendant(ZD::LabelItem(slot)))
+                    rows += (rows.empty() ? "" : "|") + s.text(ZD::LabelItem(slot)).bytes();
+            if (s.window()->FindDescendant(ZD::kSupplierLabel))
+                rows += "|" + s.text(ZD::kSupplierLabel).bytes();
+            shown.push_back(rows);
+            s.cancel();
+        });
+    RunImportDialog(false);
+    ASSERT_EQ(std::size(cases), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(cases[i].rows, shown[i]) << "destination " << cases[i].destination << ", mode " << cases[i].mode;
+}
+
 TEST_F(ArticleImportDialogTest, AssignmentDialogCancelKeepsTheRecordAndComponentsOfferNoSupplier)
 {
     ArtikelstammImportierenZuordnung record;

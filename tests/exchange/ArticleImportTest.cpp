@@ -9,6 +9,7 @@
 #include "FileSizeLimit.h"
 #include "database/tables/MaterialChanges.h"
 #include "exchange/ArticleImport.h"
+#include "core/text/ResourceStrings.h"
 #include "materials/MaterialTableRows.h"
 
 namespace {
@@ -160,6 +161,31 @@ protected:
 };
 
 using S = ArtikelstammImportierenEinstellungen;
+
+// The destination list by index: the name the dialog lists and the table the run writes; the separator
+// and indices outside the list have neither.
+TEST_F(ArticleImportTest, TheDestinationsByIndex)
+{
+    std::string names, tables;
+    for (int16_t i = -1; i <= int16_t(kArticleDestinationCount); ++i) {
+        const int16_t id = ArticleDestinationTextId(i);
+        names += (id == 0 ? std::string("(none)") : GetDialogControlString(id).bytes()) + "|";
+        tables += ArticleDestinationTable(i).bytes() + "|";
+    }
+    EXPECT_EQ("(none)|Boards|Coverings|Edges|Finishings|(none)|Handles|Fittings|Hinges|Mounting plate|Connectors|Dowels|"
+              "Connector sockets|Connector caps|Shelf stud|Legs|Locks|Sliders|Slide bottom fixture|Slide front fixture|"
+              "Back|Clothes rails|Bearings|Pins|Screws|Bought-in|Rolled Hinges|Guides|Runners|Handle Profiles|"
+              "Drawer Profiles|Leveller Clips|Leveller Plates|Lockboxes|Lockbolts|Lockinserts|Filling clips|"
+              "Filling clip caps|Unit accessories|Worktop accessories|Suspension Brackets|Suspension Bracket Caps|"
+              "Suspension Bracket Rails|(none)|",
+              names);
+    EXPECT_EQ("|boards|coverings|edgebandings|finishings||handles|miscellaneous|hinges|mountingplates|connectors|dowels|"
+              "sockets|caps|shelfstuds|leglevellers|locks|sliders|bottomprofiles|frontfixtures|backs|clothesrails|"
+              "clothesrailbearings|woodenpins|screws|boughtinparts|foldinghinges|foldingguides|foldingtracks|"
+              "handleprofiles|drawerprofiles|levellersclip|levellersplate|lockcases|lockrods|lockbarrels|clipsfront|"
+              "clipcaps|frontinsertables|countertopinsertables|suspensionbrackets|suspensioncaps|suspensionrails||",
+              tables);
+}
 
 TEST_F(ArticleImportTest, BoardsAreAddedThenOverwritten)
 {
@@ -328,6 +354,45 @@ TEST_F(ArticleImportTest, RowsWithUnsoundNumbersAreLeftOutWithALogLine)
     EXPECT_TRUE(Run("555;-1\n555;0\n", S::kTextFile, S::kUpdatePrice, 7, &acme));
     EXPECT_EQ("4", Value("SELECT cost FROM hinges_sales WHERE id = 'H9'"));
     EXPECT_EQ(1u, RunLogLines(file + " line 2: the price \"0\" is not above 0").size());
+}
+
+// The run log names each row written, by table, key and what was done; a destination with no table (the
+// list's separator "-", an index past its end) writes and names nothing.
+TEST_F(ArticleImportTest, EachRowWrittenIsNamedInTheRunLogAndNoTableWritesNothing)
+{
+    db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1)");
+    const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
+    const struct {
+        const char* what;
+        const char* text;
+        int16_t sourceType, mode, destination;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"a board added", "B01;Spruce;19;12,50;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kAddNew, kArticleBoards,
+         {"Article import: boards B01 added"}},
+        {"a board overwritten", "B01;Oak;19;14;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kOverwrite,
+         kArticleBoards, {"Article import: boards B01 overwritten"}},
+        {"a hinge's price", "123456;7,95\n", S::kTextFile, S::kUpdatePrice, 7, {"Article import: hinges 123456 price 7.95"}},
+        {"a hinge's Datanorm price", "A;N;123456;00;Text;;1;0;ST;250\n", S::kDatanormFile, S::kUpdatePrice, 7,
+         {"Article import: hinges 123456 price 2.5"}},
+        {"a price into the separator", "123456;9\n", S::kTextFile, S::kUpdatePrice, kArticleSeparator, {}},
+        {"a Datanorm price into the separator", "A;N;123456;00;Text;;1;0;ST;900\n", S::kDatanormFile, S::kUpdatePrice,
+         kArticleSeparator, {}},
+        {"a price past the list", "123456;9\n", S::kTextFile, S::kUpdatePrice, kArticleDestinationCount, {}},
+    };
+    LWLogger& log = LWLogger::Instance();
+    for (const auto& c : cases) {
+        const std::string before = Changes();
+        const int32_t first = log.CountEntries();
+        EXPECT_TRUE(Run(c.text, c.sourceType, c.mode, c.destination, c.mode == S::kUpdatePrice ? &acme : nullptr)) << c.what;
+        std::vector<std::string> lines;
+        for (int32_t i = first; i < log.CountEntries(); ++i)
+            lines.push_back(log.GetEntry(static_cast<size_t>(i)).GetText().bytes());
+        EXPECT_EQ(c.logged, lines) << c.what;
+        EXPECT_EQ(c.logged.empty(), before == Changes()) << c.what;
+    }
+    EXPECT_EQ("Oak|19|14|10|20|m2|4711|Acme|1|G1|T1", Board("B01"));
+    EXPECT_EQ("2.5", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
 }
 
 // A catalogue that cannot be written (a full disk) stops the run at its first failing statement and

@@ -926,19 +926,22 @@ TEST_F(ProjectExportTest, ABlockEndsAtItsPosition)
     EXPECT_EQ(count(two, " BEGIN Block\r\n"), 2u) << "the runner and the box side in one block, the board in its own";
 }
 
-// Each part's construction group decides its block type, its object class and whether it is dimensioned.
+// Each part's construction group decides its block type, its object class, whether it is dimensioned and
+// its article: a board, or for the runners, hinges and handles (1000 to 1003) theirs alone.
 TEST_F(ProjectExportTest, TheGroupOfAPartGivesItsTypeClassAndDimensions)
 {
     const struct {
         long kind;
         bool complex, other, dimensioned;
+        const char* article = "Platte";
     } kinds[] = {
         {0, false, false, true},     {12, false, true, true},    {15, false, false, true},
         {16, true, false, true},     {18, true, true, true},     {20, true, false, true},
         {21, false, true, false},    {25, true, false, true},    {26, false, false, true},
-        {73, false, false, true},    {74, false, false, false},  {1000, false, true, false},
-        {1001, true, true, false},   {1002, false, true, false}, {1003, false, false, false},
-        {1006, false, true, false},  {1007, false, true, false}, {1008, false, false, false},
+        {73, false, false, true},    {74, false, false, false},  {999, false, false, false},
+        {1000, false, true, false, "Auszug"}, {1001, true, true, false, "Auszug"}, {1002, false, true, false, "Band"},
+        {1003, false, false, false, "Griff"}, {1004, false, false, false}, {1006, false, true, false},
+        {1007, false, true, false},  {1008, false, false, false},
     };
     std::vector<std::string> positions;
     for (size_t i = 0; i < std::size(kinds); ++i)
@@ -954,6 +957,11 @@ TEST_F(ProjectExportTest, TheGroupOfAPartGivesItsTypeClassAndDimensions)
         EXPECT_NE(mox.find(k.other ? "   Klasse=Sonstiges\r\n" : "   Klasse=Platte\r\n"), std::string::npos) << k.kind;
         EXPECT_EQ(k.dimensioned, mox.find("BEGIN Dimension\r\n") != std::string::npos) << k.kind;
         EXPECT_EQ(k.dimensioned, mox.find("BEGIN Randkurven\r\n") != std::string::npos) << k.kind;
+        std::string articles;
+        for (const char* article : {"Platte", "Band", "Griff", "Auszug"})
+            if (mox.find(std::string(" BEGIN ") + article + "\r\n") != std::string::npos)
+                articles += article;
+        EXPECT_EQ(k.article, articles) << k.kind;
     }
 }
 

@@ -78,6 +78,16 @@ TEST(GenericScannerTest, NumbersNamesAndTexts)
     EXPECT_EQ(scanner.NextToken(), 12);
     EXPECT_EQ(scanner.TokenText().GetLength(), 50u);
 
+    // Tabs, line ends of either kind and blanks part tokens; other control characters start no token.
+    t = Tokens("a\r\n\tb \r\rc\n");
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0].text, "a");
+    EXPECT_EQ(t[1].text, "b");
+    EXPECT_EQ(t[2].text, "c");
+    EXPECT_EQ(t[3].code, 14);
+    for (const char* other : {"\va", "\fa", "\x0E" "a"})
+        EXPECT_EQ(Tokens(other)[0].code, 0) << int(other[0]);
+
     // A character that starts no token is not consumed.
     t = Tokens("?");
     EXPECT_EQ(t.size(), 10u);

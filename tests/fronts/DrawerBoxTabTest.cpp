@@ -388,6 +388,62 @@ TEST_F(DrawerBoxTabTest, PresetsSideHeightAndPositionAndRoundTrip)
     }));
 }
 
+// The page opens on the bottom's recesses of the drawer, front and back, and OK keeps them.
+TEST_F(DrawerBoxTabTest, TheBottomsRecessesOpenAsTheDrawerHasThemAndStay)
+{
+    node->SetBottomFrontRecess(6);
+    node->SetBottomBackRecess(7);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(Len(6).bytes(), s.text(Page::kBottomFrontRecess).bytes());
+        EXPECT_EQ(Len(7).bytes(), s.text(Page::kBottomBackRecess).bytes());
+        s.ok();
+    }));
+    EXPECT_EQ(6, node->GetBottomFrontRecess());
+    EXPECT_EQ(7, node->GetBottomBackRecess());
+}
+
+// Each length of the page goes into the favourite under its own key and comes back into its own field.
+TEST_F(DrawerBoxTabTest, EveryLengthOfAFavouriteHasItsOwnKey)
+{
+    const struct {
+        int field;
+        const char* key;
+        double value;
+    } rows[] = {
+        {Page::kSideRecessBottom, "ZRecessFU", 11},  {Page::kSideThickness, "ZargenStaerke", 15},
+        {Page::kBoxLength, "ZargenLaenge", 350},    {Page::kSideGap, "ZargenRuecksprungSeite", 3},
+        {Page::kBottomRecess, "BottomMinRecess", 12}, {Page::kBottomThickness, "BodenStaerke", 9},
+        {Page::kBottomFrontRecess, "BodenRuecksprungFront", 4}, {Page::kBottomBackRecess, "BodenRuecksprungBack", 5},
+        {Page::kGrooveWidth, "BodenNutTiefe", 7},   {Page::kGrooveDepth, "BodenNutBreite", 6},
+        {Page::kRunnerPosition, "FuehrungBohrpos", 37}, {Page::kBackRecessTop, "RRecessZTop", 21},
+        {Page::kBackRecessBottom, "RRecessZBottom", 13}, {Page::kBackThickness, "RueckwandStaerke", 14},
+        {Page::kBackAddition, "HSTKZugabe", 2},     {Page::kFrontRecessTop, "VSTKRecessZTop", 22},
+        {Page::kFrontRecessBottom, "VSTKRecessZBottom", 17}, {Page::kFrontThickness, "VSTKStaerke", 18},
+        {Page::kFrontAddition, "VSTKZugabe", 1},    {Page::kRunnerHeight, "FuehrungsHoehe", 42},
+        {Page::kRunnerWidth, "FuehrungsStaerke", 12.5}, {Page::kRunnerLength, "FuehrLength", 330},
+    };
+    const TXString path = File("lengths.txt");
+    Run([&](ui::Session& s) {
+        for (const auto& r : rows)
+            s.set(r.field, Len(r.value));
+        {
+            LWFileWriter w(path);
+            page().WritePreferences(w);
+            w.Close();
+        }
+        LWFileReader written(path);
+        for (const auto& r : rows)
+            EXPECT_EQ(Len(r.value).bytes(), Len(written.GetDimensionDefault(r.key, -1)).bytes()) << r.key;
+        for (const auto& r : rows)
+            s.set(r.field, Len(1));
+        LWFileReader again(path);
+        page().ReadPreferences(again);
+        for (const auto& r : rows)
+            EXPECT_EQ(Len(r.value).bytes(), s.text(r.field).bytes()) << r.key;
+        s.cancel();
+    });
+}
+
 TEST_F(DrawerBoxTabTest, BoughtInBoxLeavesOnlyTheLowerRecess)
 {
     node->SetDrawerP(2, 1);

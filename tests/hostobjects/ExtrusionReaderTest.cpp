@@ -302,6 +302,56 @@ TEST_F(ExtrusionReaderTest, WallIsReadFromItsLowerSideFace)
     EXPECT_EQ(std::set<MCObjectHandle>{wall}, Added()) << "faces, group and outline are gone";
 }
 
+// The placement of a wall's face, row by row, and its outline: one wall off the axes by a hair, where the
+// face's frame has a first row with all three values set.
+TEST_F(ExtrusionReaderTest, WallPlacementAndOutlineInEachDirection)
+{
+    const double l = std::hypot(0.005, 100), s = 0.005 / l, c = 100 / l;
+    struct Case {
+        const char* what;
+        WorldPt start, end;
+        double width, heights[4];
+        WorldPt3 rows[3], offset;
+        std::vector<WorldPt> outline;
+    };
+    const std::vector<Case> cases = {
+        {"along x", {0, 0}, {100, 0}, 10, {50, 0, 50, 0}, {{0, -1, 0}, {0, 0, -1}, {-1, 0, 0}}, {0, 5, 0},
+         {{0, 0}, {50, 0}, {50, 100}, {0, 100}}},
+        {"along x, backwards", {100, 0}, {0, 0}, 10, {50, 0, 50, 0}, {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}}, {100, -5, 0},
+         {{0, -100}, {50, -100}, {50, 0}, {0, 0}}},
+        {"along y", {0, 0}, {0, 100}, 10, {50, 0, 50, 0}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {-5, 0, 0},
+         {{0, 0}, {50, 0}, {50, 100}, {0, 100}}},
+        {"a hair off y", {0, 0}, {0.005, 100}, 10, {50, 0, 50, 0}, {{-s, 0, -c}, {c, 0, -s}, {0, 1, 0}}, {-5 * c, 5 * s, 0},
+         {{0, 0}, {50, 0}, {50, l}, {0, l}}},
+        {"lower at its end", {0, 0}, {100, 0}, 10, {50, 0, 30, 0}, {{0, -1, 0}, {0, 0, -1}, {-1, 0, 0}}, {0, 5, 0},
+         {{0, 0}, {50, 0}, {30, 100}, {0, 100}}},
+        {"wider than high: its lower face", {0, 0}, {100, 0}, 100, {10, 0, 10, 0}, {{0, -1, 0}, {-1, 0, 0}, {0, 0, 1}},
+         {0, -50, 0}, {{0, -50}, {0, 50}, {100, 50}, {100, -50}}},
+    };
+    for (const Case& k : cases) {
+        CADObject source(d().CreateWall(k.start, k.end, k.width, k.heights));
+        ExtrusionReader reader(source);
+        ASSERT_TRUE(reader.Read(false)) << k.what;
+        const TransformMatrix& m = reader.GetPlacement();
+        for (int i = 0; i < 3; ++i) {
+            const WorldPt3 a = m.Axis(i), b = m.Axis((i + 1) % 3);
+            EXPECT_NEAR(k.rows[i].x, a.x, 1e-9) << k.what << " row " << i;
+            EXPECT_NEAR(k.rows[i].y, a.y, 1e-9) << k.what << " row " << i;
+            EXPECT_NEAR(k.rows[i].z, a.z, 1e-9) << k.what << " row " << i;
+            EXPECT_NEAR(0, a.x * b.x + a.y * b.y + a.z * b.z, 1e-12) << k.what << " rows square, " << i;
+        }
+        EXPECT_NEAR(k.offset.x, m.Offset().x, 1e-9) << k.what;
+        EXPECT_NEAR(k.offset.y, m.Offset().y, 1e-9) << k.what;
+        EXPECT_NEAR(k.offset.z, m.Offset().z, 1e-9) << k.what;
+        const std::vector<WorldPt> outline = Outline(source.GetHandle());
+        ASSERT_EQ(k.outline.size(), outline.size()) << k.what;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            EXPECT_NEAR(k.outline[i].x, outline[i].x, 1e-9) << k.what << " corner " << i;
+            EXPECT_NEAR(k.outline[i].y, outline[i].y, 1e-9) << k.what << " corner " << i;
+        }
+    }
+}
+
 TEST_F(ExtrusionReaderTest, WallWithoutTwoFacesFailsQuietly)
 {
     const double none[4] = {0, 0, 0, 0};

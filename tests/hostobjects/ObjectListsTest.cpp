@@ -376,6 +376,9 @@ TEST_F(ObjectListsTest, ExtentOfSimpleShapes)
         {"rectangle and box", Group({Rect(50, 5), Box(30, 20, 10)}), {50, 20, 10}, false, true},
         {"wall", Keep(d().CreateWall(WorldPt(0, 0), WorldPt(300, 400), 12, {2400, 100, 2500, 0})), {500, 12, 2400},
          false, true},
+        // Away from the origin, its lower top at its end and its higher bottom at its end.
+        {"wall off the origin", Keep(d().CreateWall(WorldPt(100, 50), WorldPt(-200, 450), 8, {2300, 50, 2200, 80})),
+         {500, 8, 2150}, false, true},
         // Turned a quarter about x: measured in their own axes all the same.
         {"mesh", Turned(d().CreateMesh({{0, 0, 0}, {30, 5, 1}, {10, 20, 10}})), {30, 20, 10}, false, false},
         {"solid", Turned(d().CreateSolidBox(cube)), {30, 20, 10}, false, true},

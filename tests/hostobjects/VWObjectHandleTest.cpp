@@ -93,6 +93,46 @@ TEST_F(VWObjectHandleTest, PluginNamesAndParametricFormats)
     EXPECT_EQ("", g.GetPluginName());
 }
 
+// The searches for one object go along the list from where they start, into groups, never back.
+TEST_F(VWObjectHandleTest, ObjectSearchesFromAPlaceInTheList)
+{
+    VWObjectHandle list;
+    list.CreateGroup();
+    auto rectangle = [&](const VWObjectHandle& container) {
+        VWObjectHandle r;
+        r.CreateRectangle(WorldRect(0, 10, 10, 0));
+        r.AddToContainer(container);
+        return r;
+    };
+    // In the group: a, then the group b holding c, then e.
+    const VWObjectHandle a = rectangle(list);
+    VWObjectHandle b = list;
+    b.CreateGroup();
+    const VWObjectHandle c = rectangle(b);
+    const VWObjectHandle e = rectangle(list);
+    ASSERT_EQ(b, a.GetNext());
+    ASSERT_EQ(e, b.GetNext());
+    const VWObjectHandle none;
+    const struct {
+        const char* what;
+        VWObjectHandle found, expected;
+    } cases[] = {
+        {"from a, a itself", a.FindObjectFrom(a), a},
+        {"from a, c inside b", a.FindObjectFrom(c), c},
+        {"from a, e", a.FindObjectFrom(e), e},
+        {"from e, not a before it", e.FindObjectFrom(a), none},
+        {"after a, not a", a.FindObjectAfter(a), none},
+        {"after a, c", a.FindObjectAfter(c), c},
+        {"after a, e", a.FindObjectAfter(e), e},
+        {"among the list's members, c", list.FindObjectInMembers(c), c},
+        {"among b's members, not e", b.FindObjectInMembers(e), none},
+        {"a group from a", a.FindOfTypeFrom(ObjectType::kGroup), b},
+        {"a group from e", e.FindOfTypeFrom(ObjectType::kGroup), none},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(k.expected, k.found) << k.what;
+}
+
 TEST_F(VWObjectHandleTest, TypeSearchDescendsAndGoesOn)
 {
     MCObjectHandle def = d().CreateSymbolDefinition("S", nullptr);

@@ -136,6 +136,8 @@ TEST_F(MaterialEditorsTest, BoardsListTheTableAndOKWritesTheChangedPriceWithOneC
         EXPECT_EQ("m2", s.text(kUnit).bytes());
         EXPECT_FALSE(s.visible(kImage));
         s.set(kPrice, "9.5");
+        // The row is stored with the list's drawing held off for a moment; the list draws again after.
+        EXPECT_TRUE(s.control(kList)->updatesEnabled);
         s.ok();
     });
     EXPECT_TRUE(EditBoardsCatalogue());

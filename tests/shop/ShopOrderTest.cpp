@@ -628,6 +628,52 @@ TEST_F(ShopOrderTest, AnOrderReplyOverTheSizeLimitIsToldAsSuchNotAsAWrongPasswor
     GetDownloadLimits() = saved;
 }
 
+// What the order run's log file says of a reply that did not arrive, beside the message the user sees.
+TEST_F(ShopOrderTest, AFailedOrderReplyIsLoggedWithItsReason)
+{
+    LoopbackHttpServer::Reply error = Ok("<html><body><p>Internal error</p></body></html>");
+    error.statusLine = "HTTP/1.1 500 Internal Server Error";
+    const struct {
+        const char* what;
+        LoopbackHttpServer::Reply reply;
+        const char* message;
+        const char* logged;
+    } cases[] = {
+        {"over the size limit", Ok(Reply({}, Md5("R1ghtPw"), "<pad>" + std::string(4096, 'x') + "</pad>")),
+         "The reply of the plankett store was too large to be read.",
+         "Download failed: the reply is over the size limit of 4096 bytes"},
+        {"an error page", error, "A connection to the plankett store could not be established.",
+         "Download failed: the server answered status 500"},
+    };
+    const DownloadLimits saved = GetDownloadLimits();
+    GetDownloadLimits().maxReplyBytes = 4096;
+    const fs::path logs = userDir() / "lw" / "Data" / "Logs";
+    for (const auto& c : cases) {
+        std::error_code ec;
+        fs::remove_all(logs, ec);
+        server.Set("/ordersgf3.php", c.reply);
+        driver().expect("ShopAuthenticateDialog2", [](Session& s) {
+            s.set(ShopAuthenticateDialog2::kEmail, "anna@example.org");
+            s.set(ShopAuthenticateDialog2::kPassword, "R1ghtPw");
+            s.ok();
+        });
+        std::string shown;
+        driver().expect("LWMessageDialog", [&](Session& s) {
+            shown = s.text(11).bytes();
+            s.ok();
+        });
+        driver().expect("ShopAuthenticateDialog2", [](Session& s) { s.cancel(); });
+        LoginAndLoadShopOrders();
+        EXPECT_EQ(c.message, shown) << c.what;
+        std::string log;
+        for (const auto& entry : fs::directory_iterator(logs, ec))
+            if (entry.path().filename().string().rfind("LWShop-", 0) == 0)
+                log += ReadFileBytes(entry.path());
+        EXPECT_NE(std::string::npos, log.find(c.logged)) << c.what << "\n" << log << "\nshown: " << shown;
+    }
+    GetDownloadLimits() = saved;
+}
+
 TEST_F(ShopOrderTest, AnOrderReplyThatDoesNotReadIsToldAsSuchNotAsAWrongPassword)
 {
     // Under the size limit, but nested 40,000 levels deep: the reader refuses it.

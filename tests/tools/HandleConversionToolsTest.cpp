@@ -146,6 +146,40 @@ TEST_F(HandleConversionToolsTest, PartTypesNamesAndDesignations)
     EXPECT_EQ(3u, names.GetSize());
 }
 
+// Every definition loses its underscores; only those whose first member carries a cutting-list record
+// are counted, and their article number follows the new name.
+TEST_F(HandleConversionToolsTest, UnderscoresLeaveEveryNameAndOnlyRecordedSymbolsCount)
+{
+    const struct {
+        const char* name;
+        bool member, record;
+        const char* after;
+    } cases[] = {
+        {"HG_1_28", true, true, "HG128"},
+        {"KN_20", true, false, "KN20"},
+        {"E_MPTY", false, false, "EMPTY"},
+        {"PLAIN", true, true, "PLAIN"},
+    };
+    std::vector<MCObjectHandle> definitions;
+    for (const auto& c : cases) {
+        MCObjectHandle d = c.member ? Handle(c.name) : Host().Resources().CreateSymbolDefinition(c.name);
+        if (c.record)
+            AddRecord(d, 1022);
+        definitions.push_back(d);
+    }
+    EXPECT_EQ(2, RemoveUnderscoresFromSymbolNames());
+    EXPECT_EQ("2 Symbole konvertiert", LastAlert());
+    for (size_t i = 0; i < definitions.size(); ++i) {
+        EXPECT_EQ(cases[i].after, doc().GetObjectName(definitions[i])) << cases[i].name;
+        if (!cases[i].member)
+            continue;
+        // A member without a record reads as a blank one (part type -1).
+        const CuttingListInfo record = RecordOf(definitions[i]);
+        EXPECT_EQ(cases[i].record ? cases[i].after : "", record.GetArticleNo()) << cases[i].name;
+        EXPECT_EQ(cases[i].record ? 1022 : -1, record.GetPartType()) << cases[i].name;
+    }
+}
+
 TEST_F(HandleConversionToolsTest, ALinkInPlaceOfTheErrorFileIsReplacedAndTheFileItNamesStays)
 {
     WriteFileBytes(userDir() / "outside.txt", "someone else's file\n");

@@ -125,6 +125,42 @@ TEST_F(PluginDefinitionTest, LyingLengthsStayInsideTheirFieldAndResource)
     EXPECT_EQ(value, 0);
 }
 
+// An older definition that ends after the high byte of its value: the low byte is no byte of the resource
+// and reads as 0, in the block and in both names' answers.
+TEST_F(PluginDefinitionTest, AValueCutByTheResourcesEndKeepsOnlyItsHighByte)
+{
+    Bytes older(23, 0);
+    PutPascal(older, 0, "Cut");
+    older[22] = 0x02;
+    resources().Set(ResourceType("PDef"), 128, older);
+    // Freed buffers one byte longer than the resource, all 0xFF, where its copy is likely made: a read past
+    // its end then finds 0xFF, not a zero by chance.
+    const auto primed = [] {
+        std::vector<uint8_t*> buffers;
+        for (int i = 0; i < 16; ++i) {
+            buffers.push_back(new uint8_t[24]);
+            std::memset(buffers.back(), 0xFF, 24);
+        }
+        for (uint8_t* b : buffers)
+            delete[] b;
+    };
+    primed();
+    PluginDefinitionBlock block;
+    ASSERT_TRUE(GetPluginDefinition(block));
+    EXPECT_EQ(0x02, block[128]);
+    EXPECT_EQ(0x00, block[129]);
+    char first[64], second[64], shortName[22];
+    int16_t value = 0;
+    primed();
+    ASSERT_TRUE(GetPluginNames(first, second, value));
+    EXPECT_EQ(0x0200, value);
+    EXPECT_STREQ("Cut", first);
+    EXPECT_STREQ("Cut", second);
+    primed();
+    ASSERT_TRUE(GetPluginShortName(shortName, value));
+    EXPECT_EQ(0x0200, value);
+}
+
 TEST_F(PluginDefinitionTest, ParametersAndTheirChoices)
 {
     Parameters({{"Width", 0}, {"Kind", 12}, {"Broken", 13}});

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "core/files/LWFileReader.h"
@@ -19,6 +23,7 @@
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
+#include "ui/Canvas.h"
 #include "unitdialogs/back/BackDialogNew.h"
 #include "model/unit/BackModel.h"
 #include "unitdialogs/back/CBackBoringTab.h"
@@ -246,6 +251,62 @@ TEST_F(BackConnectorPageTest, PicturesToggleTheirLetterAndTheCopyButtonsCopyTheL
     EXPECT_EQ('i', record.GetConnectorPosition(1));
     EXPECT_EQ('a', record.GetConnectorPosition(2));
     EXPECT_EQ(8.0, record.GetConnectorZMeasure(2));
+}
+
+// Each position's arrow shows which face takes the connector: the other letter turns it round, to the
+// opposite arrow of the same pair, on the back panel's edges and on the nailers', in both layouts of each
+// (a back of kind 4, nailers recessed behind and beside the boards they overlap).
+TEST_F(BackConnectorPageTest, EachPositionsArrowTurnsRoundWithItsLetter)
+{
+    // The arrow pictures by pairs that point opposite ways.
+    const std::set<std::pair<int, int>> opposite = {{22115, 22116}, {22117, 22118}, {22119, 22120}, {22121, 22122}};
+    for (const std::pair<int, double>& layout : {std::pair{1, 0.0}, std::pair{4, -5.0}}) {
+        const int kind = layout.first;
+        const double recess = layout.second;
+        SCOPED_TRACE(kind);
+        CabinetUnit unit(false);
+        Carcass(unit, int16_t(kind));
+        unit.SetNailerStrips(true, true);
+        unit.SetTopNailerRecessTop(recess);
+        unit.SetTopNailerRecessBack(recess);
+        unit.SetTopNailerRecessLeft(recess);
+        unit.SetTopNailerRecessRight(recess);
+        unit.SetBottomNailerRecessBottom(recess);
+        unit.SetBottomNailerRecessBack(recess);
+        unit.SetBottomNailerRecessLeft(recess);
+        unit.SetBottomNailerRecessRight(recess);
+        driver().expect("#11104", [&](Session& s) {
+            s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+            CBackBoringTab& page = Page(s);
+            for (int p = 0; p < CBackBoringTab::kPositionCount; ++p)
+                EXPECT_EQ(kind == 4, p <= P::kBackBottom ? kind == 4 : page.UsesOverlapLayout(P(p))) << p;
+            // The picture drawn last of each position that shows a letter: its arrow.
+            auto arrows = [&] {
+                ui::RecordingCanvas canvas;
+                CDC dc(&canvas);
+                page.Draw(&dc);
+                std::vector<int> images;
+                for (const ui::DrawOp& op : canvas.TakeOps())
+                    if (op.kind == ui::DrawOp::EKind::Image)
+                        images.push_back(std::atoi(op.text.bytes().c_str() + op.text.bytes().find_first_of("0123456789")));
+                std::vector<int> result;
+                for (size_t i = 1; i < images.size(); i += 2)
+                    result.push_back(images[i]);
+                return result;
+            };
+            const std::vector<int> before = arrows();
+            ASSERT_EQ(size_t(CBackBoringTab::kPositionCount), before.size()) << "every position shows a letter";
+            for (int p = 0; p < CBackBoringTab::kPositionCount; ++p)
+                page.TogglePosition(P(p));
+            const std::vector<int> after = arrows();
+            ASSERT_EQ(before.size(), after.size());
+            for (size_t p = 0; p < before.size(); ++p)
+                EXPECT_TRUE(opposite.count({std::min(before[p], after[p]), std::max(before[p], after[p])}))
+                    << "position " << p << ": " << before[p] << " then " << after[p];
+            s.cancel();
+        });
+        RunBackDialog(unit, nullptr);
+    }
 }
 
 TEST_F(BackConnectorPageTest, DividersInTheFrontDisableTheBackPositionsButNotTheNailers)

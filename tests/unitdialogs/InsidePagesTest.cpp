@@ -606,6 +606,33 @@ TEST_F(InsidePagesTest, DrillingFrontBackCorrectionsComeBackIntoThePage)
     }
 }
 
+// What OK stores of the drilling page's fields, each in its own value of the unit.
+TEST_F(InsidePagesTest, DrillingFieldsReachTheUnitEachInItsOwnValue)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetHasMiddleHoleRow(true);
+    const struct {
+        int field;
+        const char* typed;
+        double (CabinetUnit::*stored)() const;
+    } fields[] = {
+        {B::kFront, "40", &CabinetUnit::GetHoleRowDistanceFront}, {B::kBack, "24", &CabinetUnit::GetHoleRowDistanceBack},
+        {B::kMiddle, "-7", &CabinetUnit::GetHoleRowDistanceMiddle}, {B::kDepth, "13", &CabinetUnit::GetHoleRowDrillDepth},
+        {B::kDiameter, "4.5", &CabinetUnit::GetHoleRowDiameter},  {B::kSpacing, "32", &CabinetUnit::GetGridSpacing},
+        {B::kBottom, "9.5", &CabinetUnit::GetEnteredGridStartOffset},
+    };
+    ASSERT_TRUE(Run<B>(unit, [&](Session& s, B&, InsideTestDialog&) {
+        for (const auto& f : fields)
+            s.set(f.field, f.typed);
+        s.ok();
+    }));
+    for (const auto& f : fields)
+        EXPECT_EQ(std::stod(f.typed), (unit.*f.stored)()) << f.field;
+    EXPECT_TRUE(unit.HasHoleRow32());
+    EXPECT_TRUE(unit.HasMiddleHoleRow());
+}
+
 TEST_F(InsidePagesTest, DrillingPresetsReadBackTheirSpacingAndCancelKeepsTheUnit)
 {
     CabinetUnit unit(false);

@@ -111,9 +111,14 @@ CDrawerBoxTab::CDrawerBoxTab(CDrawerDialog* dialog, FrontNode* node) : CDrawerDi
         OnCommandId(radio, ui::BN_CLICKED, [this] { UpdateControls(); });
     OnCommandId(kGrid, ui::BN_CLICKED, [this] { AdjustToGrid(); });
     OnCommandId(kRunnerCheck, ui::BN_CLICKED, [this] { OnRunnerCheckClicked(); });
+    // While the page is filled a field's change would read the recesses not yet shown back over the values
+    // being shown: the fill works them out once all are shown.
     for (int field : {kBackRecessTop, kBackRecessBottom, kFrontRecessTop, kFrontRecessBottom, kBottomFrontRecess,
                       kBottomBackRecess})
-        OnCommandId(field, ui::EN_CHANGE, [this] { UpdateDerivedValues(); });
+        OnCommandId(field, ui::EN_CHANGE, [this] {
+            if (!IsUpdating())
+                UpdateDerivedValues();
+        });
     for (int field : {kBottomThickness, kBottomRecess})
         OnCommandId(field, ui::EN_KILLFOCUS, [this] { UpdateDerivedValues(); });
     for (int field : {kSideThickness, kSideGap, kGrooveWidth, kGrooveDepth, kBackThickness, kBackAddition,
@@ -340,6 +345,7 @@ void CDrawerBoxTab::ShowValues()
         SetCheck(kBottomU, fBottomKind == 'U');
         Show(kFrontJointDistance, fFrontJointDistance);
         Show(kBackJointDistance, fBackJointDistance);
+        UpdateDerivedValues();
         if (fSideHeightEntered) {
             OnSideHeightKillFocus();
         } else {
