@@ -405,6 +405,58 @@ TEST_F(PlinthBuildTest, CornerPinsTurnByTheirCornersCode)
     }
 }
 
+// The back corners' pins by their corner code, without set-backs and with the pieces set back from the
+// unit's sides (30 left, 15 right): a set-back moves the pins in from the side by as much and not across the
+// depth, and every piece keeps its thickness. Code 4 sets the back piece back with the side pieces, code 5
+// runs it to the unit's end past them: the joint is at the side piece either way.
+TEST_F(PlinthBuildTest, BackCornerPinsFollowTheSetBackAlongTheBack)
+{
+    Symbol("WP-8x35");
+    AddPin('i');
+    Record().SetPlinthCornerFrontLeft(1);
+    Record().SetPlinthCornerFrontRight(1);
+    const struct {
+        int16_t code;
+        double x, y;  // the back-left corner's pins without set-backs; the right mirrors them
+    } cases[] = {{0, 19, 532.5}, {2, 37, 550.5}, {3, 37, 550.5}, {4, 9.5, 523}, {5, 9.5, 523}};
+    IHostDocument& d = Host().Document();
+    for (const auto& c : cases)
+        for (const double setback : {0.0, 30.0}) {
+            SCOPED_TRACE(testing::Message() << "code " << c.code << ", set back " << setback);
+            Record().SetPlinthCornerBackLeft(c.code);
+            Record().SetPlinthCornerBackRight(c.code);
+            Record().SetPlinthSetbackLeft(setback);
+            Record().SetPlinthSetbackRight(setback / 2);
+            const CADObject cabinet = NewCabinet();
+            Model().Build(&fOutline, cabinet);
+            PlinthCornerPinPlacer placer(fUnit.get());
+            placer.Run(&fOutline, cabinet);
+            std::map<int32_t, std::vector<double>> heights;
+            for (const MachiningRecord& r : Records(cabinet)) {
+                const int32_t corner = r.GetCode32();
+                ASSERT_TRUE(corner == 3 || corner == 4) << corner;
+                const WorldPt3 at = r.GetPosition().Offset();
+                EXPECT_NEAR(corner == 3 ? c.x + setback : 600 - c.x - setback / 2, at.x, 1e-9) << corner;
+                EXPECT_NEAR(c.y, at.y, 1e-9) << corner;
+                heights[corner].push_back(at.z);
+            }
+            for (int32_t corner : {3, 4}) {
+                std::vector<double>& z = heights[corner];
+                std::sort(z.begin(), z.end());
+                ASSERT_EQ(2u, z.size()) << corner;
+                EXPECT_NEAR(-80, z[0], 1e-5) << corner;
+                EXPECT_NEAR(-20, z[1], 1e-5) << corner;
+            }
+            // The front piece (its first member) spans the set-back unit 19 deep.
+            WorldCube front;
+            ASSERT_TRUE(d.Get3DBounds(d.FirstMember(cabinet.GetFirstMember().GetHandle()), front));
+            EXPECT_NEAR(setback, front.minX, 1e-9);
+            EXPECT_NEAR(600 - setback / 2, front.maxX, 1e-9);
+            EXPECT_NEAR(0, front.minY, 1e-9);
+            EXPECT_NEAR(19, front.maxY, 1e-9);
+        }
+}
+
 TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
 {
     Symbol("WP-8x35");
