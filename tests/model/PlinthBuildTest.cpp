@@ -260,6 +260,44 @@ TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffse
     }
 }
 
+// The front and back rows' end levellers: the row runs from the distances to the unit's sides, each end moved
+// by the plate's extent on the side the plate's turn at that end (values 1 and 2) puts toward the side: its
+// left extent when the first is 90 or the second -90, else its right one; each turned by its end's value
+// (1 and 2 at the front, 3 and 4 at the back) from the row's direction, the front row the front distance
+// in, the back row the back distance, both less the plate's top.
+TEST_F(PlinthBuildTest, EndLevellersStandByThePlatesTurnAndExtent)
+{
+    AddLeveller("", 2, 2);
+    FittingRecord& leveller = *Fittings().GetAt(0);
+    // The plate without a symbol: left -30, top 20, right 50, bottom -20.
+    const double extent[4] = {-30, 20, 50, -20};
+    for (int n = 0; n < 4; ++n)
+        leveller.SetLevellerPlateValue(6 + n, extent[n]);
+    const struct {
+        double turns[4];
+        double left, right;  // the first and second leveller's x in each row
+    } cases[] = {
+        {{0, 0, 0, 0}, -10, 610},
+        {{90, 0, 45, 180}, 10, 610},
+        {{0, -90, 270, -90}, -10, 590},
+        {{90, -90, 90, -90}, 10, 590},
+        {{-90, 90, 0, 0}, -10, 610},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turns[0] << " " << c.turns[1] << " " << c.turns[2] << " " << c.turns[3]);
+        for (int n = 0; n < 4; ++n)
+            leveller.SetLevellerPlateValue(1 + n, c.turns[n]);
+        const std::vector<PlinthLevellerPlace> places = Model().LevellerPlaces(fOutline, leveller);
+        ASSERT_EQ(4u, places.size());
+        for (size_t i = 0; i < 4; ++i) {
+            const bool back = i >= 2, second = i % 2 == 1;
+            EXPECT_NEAR(second ? c.right : c.left, places[i].at.x, 1e-9) << i;
+            EXPECT_NEAR(back ? 560 - 70 + 20 : 40 - 20, places[i].at.y, 1e-9) << i;
+            EXPECT_NEAR(c.turns[i], places[i].turn, 1e-9) << i;
+        }
+    }
+}
+
 using Along = std::vector<std::optional<double>>;
 
 TEST_F(PlinthBuildTest, LevellerPositionsKeepToThirtyTwoAndClearOfDividers)
