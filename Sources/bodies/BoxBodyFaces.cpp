@@ -182,8 +182,19 @@ void BoxBody::RefitXEdges()
         {5, 7, {6, false}, {7, false}},
     };
     auto corner = [this](const Corner& c) { return c.end ? fEdges[c.edge].GetEndPoint() : fEdges[c.edge].GetStartPoint(); };
-    for (const Row& r : kRows)
-        fEdges[r.edge] = fEdges[r.edge].IsDegenerate() ? EdgeLine3D(corner(r.from), corner(r.to)) : CutEdge(r.ring, 1);
+    for (const Row& r : kRows) {
+        if (!fEdges[r.edge].IsDegenerate()) {
+            fEdges[r.edge] = CutEdge(r.ring, 1);
+            continue;
+        }
+        // Drawn anew between its corners, the edge still bounds the same faces: a later move of one of them
+        // slides it along their normals.
+        EdgeLine3D straight(corner(r.from), corner(r.to));
+        for (int slot = 0; slot < 3; ++slot)
+            for (int i = 0; i < 3; ++i)
+                straight.SetNormal(slot, i, fEdges[r.edge].GetNormal(slot, i));
+        fEdges[r.edge] = straight;
+    }
 }
 
 void BoxBody::AdjustAfterInset(int face, int mode)

@@ -304,3 +304,32 @@ TEST(BoxBodyFaces, FaceFourMovedOutOfAWedgeDrawsItsCollapsedEdgesAnew)
     ExpectPoint(b.GetEdgeLine11().GetStartPoint(), 10, 0, -2);
     ExpectPoint(b.GetEdgeLine11().GetEndPoint(), 10, 0, 4);
 }
+
+// An x-running edge collapsed to a point (as the slab of an outline has them) is drawn anew between its
+// corners when face 2 or 3 moves; it still bounds faces 0 or 1 and 4 or 5, so a later move of those faces
+// takes it along: the body stays a box.
+TEST(BoxBodyFaces, AnXEdgeDrawnAnewFollowsTheFacesItBounds)
+{
+    const struct {
+        int edge, face;
+    } collapsed[] = {{0, 4}, {1, 4}, {4, 5}, {5, 5}, {0, 0}, {1, 1}, {4, 0}, {5, 1}};
+    for (const auto& c : collapsed)
+        for (int side : {2, 3}) {
+            SCOPED_TRACE(testing::Message() << "edge " << c.edge << " collapsed, face " << side << " then face " << c.face);
+            BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
+            EdgeLine3D point = b.GetEdgeLine(c.edge);
+            point.SetEndPoint(point.GetStartPoint());
+            b.SetEdgeLine(c.edge, point);
+            b.OffsetFace(side, 0, 1);
+            b.OffsetFace(c.face, 0, 1);
+            BoxBody expected = MakeBox(side == 2 ? 1 : 0, side == 3 ? 9 : 10, c.face == 1 ? 1 : 0,
+                                       c.face == 0 ? 19 : 20, c.face == 4 ? 1 : 0, c.face == 5 ? 3 : 4);
+            for (int k : {0, 1, 4, 5}) {
+                SCOPED_TRACE(k);
+                const EdgeLine3D e = b.GetEdgeLine(k), f = expected.GetEdgeLine(k);
+                ExpectPoint(e.GetStartPoint(), f.GetStartPoint().x, f.GetStartPoint().y, f.GetStartPoint().z);
+                ExpectPoint(e.GetEndPoint(), f.GetEndPoint().x, f.GetEndPoint().y, f.GetEndPoint().z);
+            }
+            ExpectClosed(b);
+        }
+}

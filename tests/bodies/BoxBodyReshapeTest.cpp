@@ -68,6 +68,45 @@ TEST(BoxBodyReshape, RebuildsSetStraightEdgesAndVectors)
         ExpectPoint(body.GetEdgeLine(k).GetNormalZ(0), 0, 0, 0);
 }
 
+// The cross edges drawn anew between the x edges' ends on a body whose face 1 slants (its edges 1 and 5 rise
+// 4 over their length of 10, face 0's stay level): each runs from the face-1 edge's end to the face-0 edge's,
+// its x vector along the face-1 edge (forward at the start, back at the end), its z vector along the z edge
+// at that corner (forward at face 4, back at face 5), no y vector.
+TEST(BoxBodyReshape, CrossEdgesTakeTheirVectorsFromTheirOwnCorners)
+{
+    BoxBody body = MakeBox(0, 10, 0, 20, 0, 2);
+    for (int k : {1, 5}) {
+        EdgeLine3D e = body.GetEdgeLine(k);
+        e.SetEndPoint(WorldPt3(10, 4, e.GetEndPoint().z));
+        body.SetEdgeLine(k, e);
+    }
+    EdgeLine3D e11 = body.GetEdgeLine11();
+    e11.SetStartPoint(WorldPt3(10, 4, 0));
+    e11.SetEndPoint(WorldPt3(10, 4, 2));
+    body.SetEdgeLine11(e11);
+    body.RebuildCrossEdges();
+    const double a = 10 / std::sqrt(116.0), b = 4 / std::sqrt(116.0);
+    const struct {
+        int edge;
+        WorldPt3 from, to, x, z;
+    } expected[] = {
+        {2, {0, 0, 0}, {0, 20, 0}, {a, b, 0}, {0, 0, 1}},
+        {3, {10, 4, 0}, {10, 20, 0}, {-a, -b, 0}, {0, 0, 1}},
+        {6, {0, 0, 2}, {0, 20, 2}, {a, b, 0}, {0, 0, -1}},
+        {7, {10, 4, 2}, {10, 20, 2}, {-a, -b, 0}, {0, 0, -1}},
+    };
+    for (const auto& c : expected) {
+        SCOPED_TRACE(c.edge);
+        const EdgeLine3D e = body.GetEdgeLine(c.edge);
+        EXPECT_EQ(1, e.GetSegmentCount());
+        ExpectPoint(e.GetStartPoint(), c.from.x, c.from.y, c.from.z);
+        ExpectPoint(e.GetEndPoint(), c.to.x, c.to.y, c.to.z);
+        ExpectPoint(e.GetNormalX(0), c.x.x, c.x.y, c.x.z);
+        ExpectPoint(e.GetNormalY(0), 0, 0, 0);
+        ExpectPoint(e.GetNormalZ(0), c.z.x, c.z.y, c.z.z);
+    }
+}
+
 TEST(BoxBodyReshape, ThickeningOfABox)
 {
     const BoxBody body = MakeBox(0, 10, 0, 20, 0, 2);

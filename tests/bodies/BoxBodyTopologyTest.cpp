@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BodyFixtures.h"
 
 namespace {
@@ -157,6 +159,43 @@ TEST(BoxBodyTopology, SegmentAtStartAndGuideTables)
     EXPECT_EQ(sf, 3);
     EXPECT_EQ(t, 5);
     EXPECT_EQ(tf, 5);
+}
+
+// The body run's small tables over every face, ring and construction type, out-of-range arguments included.
+TEST(BoxBodyTopology, GuideTablesOfEveryFaceRingAndType)
+{
+    // The slot of a guide edge's other face: 2 (across z) for face 0 at rings 1, 5 and face 3 at rings 2, 6;
+    // 1 (across y) for face 3 at rings 9, 10 and face 4 at rings 1, 3.
+    std::string slots;
+    for (int face = -1; face <= 6; ++face) {
+        slots += face == -1 ? "" : "|";
+        for (int ring = -1; ring <= 12; ++ring)
+            slots += std::to_string(BoxBody::GetGuideEdgeSlot(face, ring));
+    }
+    EXPECT_EQ("00000000000000|"
+              "00200020000000|"
+              "00000000000000|"
+              "00000000000000|"
+              "00020002001100|"
+              "00101000000000|"
+              "00000000000000|"
+              "00000000000000",
+              slots);
+
+    // The edge a face shares with the type's near face; 1 where the table has none.
+    std::string rings;
+    for (int type = -1; type <= 3; ++type) {
+        rings += type == -1 ? "" : "|";
+        for (int face = -1; face <= 6; ++face)
+            rings += (face == -1 ? "" : " ") + std::to_string(BoxBody::GetGuideRingIndex(type, face));
+    }
+    EXPECT_EQ("1 1 1 1 1 1 1 1|1 1 1 8 9 1 5 1|1 1 3 0 2 1 1 1|1 9 10 1 1 2 6 1|1 1 1 1 1 1 1 1", rings);
+
+    std::string faces;
+    for (int i = -1; i <= 6; ++i)
+        faces += std::to_string(BoxBody::GetNearFace(i)) + std::to_string(BoxBody::GetOppositeFace(i)) +
+                 std::to_string(BoxBody::GetVectorSlot(i)) + " ";
+    EXPECT_EQ("660 011 401 330 620 652 642 660 ", faces);
 }
 
 // The segment a ring's start neighbour offers: its last one where the neighbour meets the ring with its

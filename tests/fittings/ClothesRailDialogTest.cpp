@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "ItemLayout.h"
+#include "ItemOverlaps.h"
 #include "cabinet/object/ClothesRailDialog.h"
 #include "core/settings/DialogPreferences.h"
 #include "core/files/FileOperations.h"
@@ -180,6 +182,44 @@ TEST_F(ClothesRailDialogTest, OkStoresRailAndBearingAndTheReopenedDialogShowsThe
     }
     EXPECT_EQ(nullptr, Stored(D::kRailKind));
     EXPECT_EQ(nullptr, Stored(D::kBearingKind));
+}
+
+// The dialog as it opens on a compartment mounted on the top and a side, no rail chosen: its items, none over
+// another, the two distance fields of twelve characters, disabled until a rail is chosen.
+TEST_F(ClothesRailDialogTest, TheClothesRailDialogsLook)
+{
+    Mount(true, true);
+    D dialog(&fUnit, kCodeFAUF, fCompartment, 9);
+    driver().expect("SchrankRohrDialog", [&](ui::Session& s) {
+        EXPECT_EQ("", ItemOverlaps(*s.window()));
+        EXPECT_EQ(R"(1 button 1026,586,1096,608 "OK"
+2 button 1102,586,1172,608 "Cancel"
+10 combo 8,8,168,28 entries 3 "All Suppliers"
+11 static 170,8,930,24 "Search for:"
+12 edit 932,8,1172,28
+13 listview 8,29,888,267 rows 3
+30 listview 8,268,648,470 disabled
+14 group 650,268,1044,420 "Chosen Clothes Rail"
+  20 static 8,18,80,34 "Supplier:"
+  16 static 8,35,104,51 "Article no.:"
+  18 static 8,52,104,68 "Description:"
+  22 static 8,69,96,85 "Dimensions:"
+  24 static 8,86,72,102 "Position"
+  26 static 8,103,96,119 "From front:"
+  28 static 8,124,80,140 "From top:"
+  21 static 82,18,242,34
+  15 static 271,18,271,34
+  17 static 106,35,266,51
+  19 static 106,52,386,68
+  23 static 98,69,258,85
+  25 static 74,86,234,102
+  27 edit 98,103,194,123 "360" disabled
+  29 edit 82,124,178,144 "45" disabled
+)",
+                  ItemLayout(*s.window()));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 }  // namespace

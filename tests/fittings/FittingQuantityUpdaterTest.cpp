@@ -1,6 +1,10 @@
 // The recount of a unit's carcass-joint and back connectors and dowels for new dimensions.
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,39 @@ TEST(FittingQuantityUpdaterTest, JointsCountAlongTheDepthAndTheBackAlongItsEdgeO
             EXPECT_EQ(large ? cases[i].atLarge : cases[i].atSmall, list.GetAt(i)->GetQuantity())
                 << cases[i].id << " " << cases[i].side << " " << cases[i].kind << (large ? " large" : " small");
     }
+}
+
+// A list as full as a unit's list may be (32767 records): the recount reaches its last record and ends.
+TEST(FittingQuantityUpdaterTest, AFullListIsRecountedToItsLastRecord)
+{
+    CabinetUnit unit;
+    FittingList& list = unit.GetFittings()->GetList();
+    FittingRecord hinge;
+    hinge.SetFromCatalogue("H", kCodeDRWZ, -2, 'l', 2, "", "");
+    hinge.SetQuantity(7);
+    while (list.Add(hinge) != 0) {
+    }
+    ASSERT_EQ(32767, list.GetCount());
+    FittingRecord last;
+    last.SetFromCatalogue("X", kCodeDRWZ, -1, 'l', 0, "", "");
+    last.SetPositionsText("50 0(800) -50");
+    last.SetQuantity(7);
+    *list.GetAt(32766) = last;
+    FittingQuantityUpdater updater;
+    updater.SetUnit(&unit);
+    updater.SetSize(600, 700, 900);
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread([&] {
+        updater.Run();
+        done.set_value();
+    }).detach();
+    if (finished.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+        ADD_FAILURE() << "the recount of a full list does not end";
+        std::_Exit(1);  // the recount cannot be stopped from here
+    }
+    EXPECT_EQ(3, list.GetAt(32766)->GetQuantity()) << "900 deep: three pieces";
+    EXPECT_EQ(7, list.GetAt(0)->GetQuantity());
 }
 
 }  // namespace

@@ -254,6 +254,30 @@ TEST_F(FittingsPanesTest, TheChosenListNamesTheTypeOfEveryKind)
     dialog.Run();
 }
 
+// A chosen fitting stored without a supplier shows the catalogue's supplier of its article; one stored with
+// a supplier keeps its own, and an article the catalogue does not know shows none.
+TEST_F(FittingsPanesTest, TheChosenListFillsAMissingSupplierFromTheCatalogue)
+{
+    FittingList list;
+    list.Add(Record(kTopp, -1, 'A', 0, "CO-S", "HS-COS", "", 3));
+    list.Add(Record(kTopp, -1, 'B', 1, "SL-450", "NB-SL450", "Eigenlager", 2));
+    list.Add(Record(kTopp, -1, 'C', 0, "CO-NONE", "XX-1", "", 5));
+    list.Add(Record(kTopp, -1, 'D', 1, "SL-Z450", "NB-SLZ450", "", 1));
+    AllgemeinerBeschlaegeDialog dialog(nullptr, kTopp, nullptr);
+    dialog.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        ListBrowserView& chosen = dialog.GetChosenView();
+        EXPECT_EQ("HS-COS|NB-SL450|XX-1|NB-SLZ450", Column(chosen, 0));
+        // The cells hold dialog texts, with the ampersand doubled.
+        EXPECT_EQ("Holm && Sohn|Eigenlager||Nordbeschlag", Column(chosen, 2));
+        EXPECT_EQ("3|2|5|1", Column(chosen, 3));
+        EXPECT_EQ("Connectors|Sliders|Connectors|Sliders", Column(chosen, 4));
+        s.cancel();
+    });
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ("", list.GetAt(0)->GetSupplier().bytes()) << "showing the supplier stores nothing";
+}
+
 // The dialog as it opens on two chosen fittings: both lists, the type and supplier popups, and the quantity
 // of the chosen row the list opens on (6, not the 4 of a new fitting).
 TEST_F(FittingsPanesTest, TheGeneralFittingsDialogsLook)

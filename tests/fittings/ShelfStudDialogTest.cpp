@@ -141,6 +141,31 @@ TEST_F(ShelfStudDialogTest, AGivenFittingListTakesTheChoiceAndTheUnitKeepsItsOwn
     EXPECT_EQ(nullptr, Stored());
 }
 
+// The supplier chosen last, on OK or Cancel, is the one the dialog opens with next time; a stored stud's own
+// supplier wins over it, but not over "All Suppliers".
+TEST_F(ShelfStudDialogTest, TheSupplierChosenLastOpensTheNextDialogUnlessTheStoredStudNamesItsOwn)
+{
+    const auto open = [&](const char* choose, const char* expected, const char* rows, bool ok) {
+        SCOPED_TRACE(expected);
+        D dialog(&fUnit, kShelfCode, nullptr, -1);
+        dialog.SetBoardThickness(19);
+        driver().expect("FachbodenTraegerDialog", [&](ui::Session& s) {
+            EXPECT_EQ(expected, LayoutManagerDialog::FromDialogText(s.text(D::kSupplierPopup)).bytes());
+            EXPECT_EQ(rows, Column(dialog.List()));
+            if (choose)
+                s.select(D::kSupplierPopup, LayoutManagerDialog::MakeDialogText(TXString(choose)));
+            ok ? s.ok() : s.cancel();
+        });
+        dialog.Run();
+    };
+    open("Holm & Sohn", "All Suppliers", "NB-SS5|NB-SS5L|HS-SS54", false);
+    open("Nordbeschlag", "Holm & Sohn", "HS-SS54", true);
+    open(nullptr, "Nordbeschlag", "NB-SS5|NB-SS5L", false);
+    Store("SS-54", "HS-SS54", "Holm & Sohn", 4);
+    open("All Suppliers", "Holm & Sohn", "HS-SS54", false);
+    open(nullptr, "All Suppliers", "NB-SS5|NB-SS5L|HS-SS54", false);
+}
+
 // The dialog as it opens on a stored stud: the list, the chosen stud's fields and the count.
 TEST_F(ShelfStudDialogTest, TheDialogsLookOnAStoredStud)
 {

@@ -175,6 +175,42 @@ TEST_F(CostingTest, LabourLineCostAndItsFormulas)
     EXPECT_EQ(empty.GetCellText(6, 0).bytes(), "Cost Center");
 }
 
+// Each row of the labour sheet in its font: the column heads bold in the head font, every line, the blank
+// row that ends them and the sum row plain in the list font, the formula cells italic.
+TEST_F(CostingTest, LabourRowsTakeTheirFontsAndStyles)
+{
+    ZeitInfoListe times;
+    times.Append(new ZeitInfo("Saw", "piece", "parts", "All Unit parts", 10, 0.5, 2, 20, 60, 8));
+    times.Append(new ZeitInfo("Edge", "m", "parts", "All Unit parts", 5, 0.2, 1, 4, 50, 6));
+    WorkshopPreferences prefs;
+    prefs.SetListFontSize(11);
+    prefs.SetColumnHeaderFontSize(13);
+    ListTable table;
+    LaborCostingSheet().BuildSheet(table, times, prefs, "Kitchen", "", true, true, false);
+    ASSERT_EQ(12, table.GetRowCount()) << "title, four job rows, three heads, two lines, blank, sum";
+    // Font/size/style of each row's cells; one entry stands for a row whose thirteen cells are alike.
+    const auto row = [](const std::string& all, const std::string& i = "", const std::string& k = "") {
+        std::string r;
+        for (int column = 0; column < LaborCostingSheet::kColumnCount; ++column)
+            r += (column ? " " : "") + (column == 8 && !i.empty() ? i : column == 10 && !k.empty() ? k : all);
+        return r;
+    };
+    const std::string expected[12] = {
+        row("1/12/1"),  row("1/13/1"),  row("1/13/1"),  row("1/13/1"),
+        row("1/13/1"),  row("-1/13/1"), row("-1/13/1"), row("-1/13/1"),
+        row("-1/11/0", "-1/11/2", "-1/11/2"), row("-1/11/0", "-1/11/2", "-1/11/2"),
+        row("-1/11/0"), row("-1/11/0", "-1/11/2", "-1/11/2"),
+    };
+    for (int32_t r = 0; r < table.GetRowCount(); ++r) {
+        std::string cells;
+        for (int32_t column = 0; column < LaborCostingSheet::kColumnCount; ++column)
+            cells += (column ? " " : "") + std::to_string(table.GetCellFontIndex(r, column)) + "/" +
+                     std::to_string(table.GetCellTextSize(r, column)) + "/" +
+                     std::to_string(table.GetCellTextStyle(r, column));
+        EXPECT_EQ(expected[r], cells) << "row " << r;
+    }
+}
+
 TEST_F(CostingTest, TheSummaryTakesTheLabourCostAsItsSheetTotalsIt)
 {
     // Three lines of 0.4 cents each: the sheet rounds every line to 0.00, a sum at full precision is a cent.

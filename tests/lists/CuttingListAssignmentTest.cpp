@@ -1261,6 +1261,44 @@ TEST_F(CuttingListAssignmentTest, UnitGroupPickerAddsDeletesAndChoosesTheUsersKi
     EXPECT_EQ("Seat", record.GetCustomKindName().bytes());
 }
 
+// A part of a kind of the user's own that the popup lists already opens on that entry, listed once.
+TEST_F(CuttingListAssignmentTest, AnOwnKindThePopupListsOpensOnItsOneEntry)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents";
+    fs::create_directories(folder);
+    WriteFileBytes(folder / "Bench.txt", "");
+    WriteFileBytes(folder / "Seat.txt", "");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    const auto entries = [](Session& s, const char* text) {
+        int n = 0;
+        for (const auto& e : s.control(D::kPartKind)->entries)
+            n += e.text.bytes() == text ? 1 : 0;
+        return n;
+    };
+    size_t listed = 0;
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        listed = s.control(D::kPartKind)->entries.size();
+        s.check(D::kAutoPartKind, 0);
+        s.select(D::kPartKind, "Seat");
+        s.ok();
+    });
+    ASSERT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    ASSERT_EQ("Seat", record.GetCustomKindName().bytes());
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Seat", s.text(D::kPartKind).bytes());
+        EXPECT_EQ(listed, s.control(D::kPartKind)->entries.size()) << "nothing added";
+        EXPECT_EQ(1, entries(s, "Seat"));
+        EXPECT_EQ(1, entries(s, "Bench"));
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+}
+
 // The dialog on the sample catalogue.
 using CuttingListAssignmentCatalogueTest = AssignmentFixture<SampleCatalogueFixture>;
 

@@ -158,6 +158,77 @@ TEST_F(CuttingListTest, TheExportedGrooveSideFollowsTheKindAndTheBodyRun)
     }
 }
 
+// The exported part takes each edge with its own thickness, the cut sizes less the bands across them, the
+// record's texts (the article trimmed, the remark on one line), and the unit's name for its program text; a
+// walk's position buffer is filled by the first part that brings one and given to every later part.
+TEST_F(CuttingListTest, TheExportedPartTakesTheRecordsEdgesTextsAndTheWalksPosition)
+{
+    const auto record = [](const char* position) {
+        CuttingListInfo r;
+        r.SetPartType(1);
+        r.SetLength(700);
+        r.SetWidth(400);
+        r.SetThickness(19);
+        const char* const edges[4] = {"EB-A", "EB-B", "EB-C", "EB-D"};
+        for (int i = 1; i <= 4; ++i)
+            r.SetEdge(i, edges[i - 1]);
+        r.SetEdgeThicknesses(2, 1, 0.5, 3);
+        r.SetEdgeCoverOrders(1, 2, 3, 4);
+        r.SetFixingEdges(5, 6, 7, 8);
+        r.SetArticleNo("  SP-W19 ");
+        r.SetOrderNumber("NB-SP19");
+        r.SetSupplier("Nordbeschlag");
+        r.SetMaterialName("Chipboard white");
+        r.SetCovering1("HPL-W");
+        r.SetCovering2("HPL-B");
+        r.SetLaminate2("LAM-2");
+        r.SetRemark("first\r\nsecond\n");
+        r.SetCNCProgram("PROG-7");
+        r.SetPosition(position);
+        return r;
+    };
+    CuttingListCollector collector;
+    std::string edges, shorts;
+    {
+        CuttingListInfo r = record("P1");
+        PartListRecord part;
+        collector.FillExportPart(nullptr, r, nullptr, part, nullptr, 0, "Base 1");
+        for (int i = 0; i < 4; ++i)
+            edges += part.GetEdge(i).bytes() + " " + std::to_string(part.GetEdgeThickness(i)).substr(0, 3) + "|";
+        for (int i = 0; i < 8; ++i)
+            shorts += std::to_string(part.GetShortValue(i));
+        EXPECT_EQ("EB-A 2.0|EB-B 1.0|EB-C 0.5|EB-D 3.0|", edges);
+        EXPECT_EQ("12345678", shorts);
+        EXPECT_DOUBLE_EQ(part.GetLength() - 3.5, part.GetCuttingLength()) << "less edges 3 and 4";
+        EXPECT_DOUBLE_EQ(part.GetWidth() - 3, part.GetCuttingWidth()) << "less edges 1 and 2";
+        EXPECT_EQ("SP-W19", part.GetItemId().bytes());
+        EXPECT_EQ("NB-SP19", part.GetOrderNumber().bytes());
+        EXPECT_EQ("Nordbeschlag", part.GetSupplier().bytes());
+        EXPECT_EQ("Chipboard white", part.GetDescription().bytes());
+        EXPECT_EQ("HPL-W|HPL-B", part.GetCovering(0).bytes() + "|" + part.GetCovering(1).bytes());
+        EXPECT_EQ("|LAM-2|", part.GetLaminate(0).bytes() + "|" + part.GetLaminate(1).bytes() + "|" + part.GetLaminate(2).bytes());
+        EXPECT_EQ("first second", part.GetComment().bytes());
+        EXPECT_EQ("Base 1", part.GetArticleId().bytes());
+        EXPECT_EQ("Base 1", part.GetCabinetName().bytes());
+        EXPECT_EQ("P1", part.GetPosition().bytes());
+    }
+    {
+        CuttingListInfo r = record("P1");
+        PartListRecord part;
+        collector.FillExportPart(nullptr, r, nullptr, part, nullptr, 0, "");
+        EXPECT_EQ("PROG-7", part.GetArticleId().bytes()) << "without a unit the program text";
+    }
+    char buffer[CuttingListInfo::kPositionWidth + 1] = {};
+    std::string positions;
+    for (const char* own : {"", "A7", "B9"}) {
+        CuttingListInfo r = record(own);
+        PartListRecord part;
+        collector.FillExportPart(nullptr, r, nullptr, part, buffer, 0, "Base 1");
+        positions += part.GetPosition().bytes() + "|";
+    }
+    EXPECT_EQ("|A7|A7|", positions);
+}
+
 // Records, machinings, sorting and the filter need no catalogue.
 // The catalogue's boards tell a glass pane from a board, so the part records are made over the sample catalogue.
 class PartRecordTest : public SampleCatalogueFixture {};

@@ -260,6 +260,44 @@ TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffse
     }
 }
 
+// The front and back rows' end levellers: the row runs from the distances to the unit's sides, each end moved
+// by the plate's extent on the side the plate's turn at that end (values 1 and 2) puts toward the side: its
+// left extent when the first is 90 or the second -90, else its right one; each turned by its end's value
+// (1 and 2 at the front, 3 and 4 at the back) from the row's direction, the front row the front distance
+// in, the back row the back distance, both less the plate's top.
+TEST_F(PlinthBuildTest, EndLevellersStandByThePlatesTurnAndExtent)
+{
+    AddLeveller("", 2, 2);
+    FittingRecord& leveller = *Fittings().GetAt(0);
+    // The plate without a symbol: left -30, top 20, right 50, bottom -20.
+    const double extent[4] = {-30, 20, 50, -20};
+    for (int n = 0; n < 4; ++n)
+        leveller.SetLevellerPlateValue(6 + n, extent[n]);
+    const struct {
+        double turns[4];
+        double left, right;  // the first and second leveller's x in each row
+    } cases[] = {
+        {{0, 0, 0, 0}, -10, 610},
+        {{90, 0, 45, 180}, 10, 610},
+        {{0, -90, 270, -90}, -10, 590},
+        {{90, -90, 90, -90}, 10, 590},
+        {{-90, 90, 0, 0}, -10, 610},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turns[0] << " " << c.turns[1] << " " << c.turns[2] << " " << c.turns[3]);
+        for (int n = 0; n < 4; ++n)
+            leveller.SetLevellerPlateValue(1 + n, c.turns[n]);
+        const std::vector<PlinthLevellerPlace> places = Model().LevellerPlaces(fOutline, leveller);
+        ASSERT_EQ(4u, places.size());
+        for (size_t i = 0; i < 4; ++i) {
+            const bool back = i >= 2, second = i % 2 == 1;
+            EXPECT_NEAR(second ? c.right : c.left, places[i].at.x, 1e-9) << i;
+            EXPECT_NEAR(back ? 560 - 70 + 20 : 40 - 20, places[i].at.y, 1e-9) << i;
+            EXPECT_NEAR(c.turns[i], places[i].turn, 1e-9) << i;
+        }
+    }
+}
+
 using Along = std::vector<std::optional<double>>;
 
 TEST_F(PlinthBuildTest, LevellerPositionsKeepToThirtyTwoAndClearOfDividers)
@@ -403,6 +441,58 @@ TEST_F(PlinthBuildTest, CornerPinsTurnByTheirCornersCode)
         }
         EXPECT_EQ((std::map<int32_t, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}), pins);
     }
+}
+
+// The back corners' pins by their corner code, without set-backs and with the pieces set back from the
+// unit's sides (30 left, 15 right): a set-back moves the pins in from the side by as much and not across the
+// depth, and every piece keeps its thickness. Code 4 sets the back piece back with the side pieces, code 5
+// runs it to the unit's end past them: the joint is at the side piece either way.
+TEST_F(PlinthBuildTest, BackCornerPinsFollowTheSetBackAlongTheBack)
+{
+    Symbol("WP-8x35");
+    AddPin('i');
+    Record().SetPlinthCornerFrontLeft(1);
+    Record().SetPlinthCornerFrontRight(1);
+    const struct {
+        int16_t code;
+        double x, y;  // the back-left corner's pins without set-backs; the right mirrors them
+    } cases[] = {{0, 19, 532.5}, {2, 37, 550.5}, {3, 37, 550.5}, {4, 9.5, 523}, {5, 9.5, 523}};
+    IHostDocument& d = Host().Document();
+    for (const auto& c : cases)
+        for (const double setback : {0.0, 30.0}) {
+            SCOPED_TRACE(testing::Message() << "code " << c.code << ", set back " << setback);
+            Record().SetPlinthCornerBackLeft(c.code);
+            Record().SetPlinthCornerBackRight(c.code);
+            Record().SetPlinthSetbackLeft(setback);
+            Record().SetPlinthSetbackRight(setback / 2);
+            const CADObject cabinet = NewCabinet();
+            Model().Build(&fOutline, cabinet);
+            PlinthCornerPinPlacer placer(fUnit.get());
+            placer.Run(&fOutline, cabinet);
+            std::map<int32_t, std::vector<double>> heights;
+            for (const MachiningRecord& r : Records(cabinet)) {
+                const int32_t corner = r.GetCode32();
+                ASSERT_TRUE(corner == 3 || corner == 4) << corner;
+                const WorldPt3 at = r.GetPosition().Offset();
+                EXPECT_NEAR(corner == 3 ? c.x + setback : 600 - c.x - setback / 2, at.x, 1e-9) << corner;
+                EXPECT_NEAR(c.y, at.y, 1e-9) << corner;
+                heights[corner].push_back(at.z);
+            }
+            for (int32_t corner : {3, 4}) {
+                std::vector<double>& z = heights[corner];
+                std::sort(z.begin(), z.end());
+                ASSERT_EQ(2u, z.size()) << corner;
+                EXPECT_NEAR(-80, z[0], 1e-5) << corner;
+                EXPECT_NEAR(-20, z[1], 1e-5) << corner;
+            }
+            // The front piece (its first member) spans the set-back unit 19 deep.
+            WorldCube front;
+            ASSERT_TRUE(d.Get3DBounds(d.FirstMember(cabinet.GetFirstMember().GetHandle()), front));
+            EXPECT_NEAR(setback, front.minX, 1e-9);
+            EXPECT_NEAR(600 - setback / 2, front.maxX, 1e-9);
+            EXPECT_NEAR(0, front.minY, 1e-9);
+            EXPECT_NEAR(19, front.maxY, 1e-9);
+        }
 }
 
 TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)

@@ -377,4 +377,48 @@ TEST_F(PolyDialogTest, TheCopyNameKeepsTwentySixCharacters)
     EXPECT_EQ(std::string("0\r\n4\r\n") + "3\r\n6\r\n4\r\n5\r\n", ReadFileBytes(Polygons() / "Mine.txt"));
 }
 
+// Saving the outline's assignment as a favourite under the name the user types: a plain name is written and
+// chosen in the list; a name with a folder in it, or longer than a file name may be, writes nothing and
+// leaves the name the next copy is proposed from.
+TEST_F(PolyDialogTest, SavingAFavouriteTakesOnlyAPlainNameOfAFilesLength)
+{
+    std::vector<std::string> answers = {"Corner unit", "../Escaped", std::string(256, 'n'), "Sub\\Inner"};
+    size_t asked = 0;
+    FavouriteDialogs dialogs;
+    dialogs.askSaveName = [&](const TXString& proposed, const TXString& folder, const TXString&, bool, bool,
+                              TXString& name, bool& asDefault) {
+        EXPECT_EQ("Polygons", folder.bytes());
+        EXPECT_EQ(asked == 0 ? "Poly1" : "Corner unit-Copy", proposed.bytes()) << asked;
+        name = TXString(answers[asked++]);
+        asDefault = false;
+        return true;
+    };
+    RegisterFavouriteDialogs(std::move(dialogs));
+    Extended2DPoly outline = Outline({{0, 0}, {0, 100}, {100, 100}, {100, 0}}, {3, 6, 4, 5});
+    driver().expect("#11238", [&](Session& s) {
+        auto& dialog = Dialog<PolyDialog>(s);
+        s.select(PolyDialog::kViewList, 1).select(PolyDialog::kViewList, 0);
+        ASSERT_TRUE(s.enabled(PolyDialog::kSaveFavorite));
+        s.click(PolyDialog::kSaveFavorite);
+        EXPECT_EQ("Corner unit", s.text(PolyDialog::kFavoriteList).bytes());
+        EXPECT_EQ(3, dialog.GetComboCount(PolyDialog::kFavoriteList)) << "'None', Corner unit, the separator";
+        for (size_t refused = 1; refused < answers.size(); ++refused) {
+            s.select(PolyDialog::kViewList, 1).select(PolyDialog::kViewList, 0);
+            s.click(PolyDialog::kSaveFavorite);
+            EXPECT_EQ("Corner unit-Copy", std::string(dialog.ProposeFavoriteName().c_str())) << refused;
+            EXPECT_EQ(3, dialog.GetComboCount(PolyDialog::kFavoriteList)) << refused;
+        }
+        s.cancel();
+    });
+    RunPolyDialog(outline, nullptr);
+    RegisterFavouriteDialogs(FavouriteDialogs{});
+    EXPECT_EQ(answers.size(), asked);
+    EXPECT_EQ(std::string("0\r\n4\r\n") + "3\r\n6\r\n4\r\n5\r\n", ReadFileBytes(Polygons() / "Corner unit.txt"));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Polygons()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::vector<std::string>{"Corner unit.txt"}, files);
+    EXPECT_FALSE(std::filesystem::exists(Polygons().parent_path() / "Escaped.txt"));
+}
+
 }  // namespace
