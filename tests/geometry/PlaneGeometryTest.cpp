@@ -164,6 +164,7 @@ TEST(PlaneGeometry, PairsOf3DSegments)
         {{0, 0, 2}, {10, 0, 2}, {0, 0, 7}, {10, 0, 7}, true, true},
         {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 0, 4}, true, true},    // twice as long
         {{0, 0, 0}, {10, 0, 0}, {0, 1e-6, 0}, {10, 1e-6, 0}, true, true},  // a thousandth of a millimetre apart
+        {{0, 0, 0}, {10, 0, 0}, {0, 1e-8, 0}, {10, 1e-8, 0}, true, false}, // apart by the tolerance: on one line
         {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 6, 0}, false, false},
         {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 1, 4}, false, false},
         {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, false, false},   // on one line in the x-z plane
