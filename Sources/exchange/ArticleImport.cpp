@@ -645,6 +645,15 @@ bool RowIsWritten(const TXStringArray& fields, int16_t sourceType, int16_t impor
 bool ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
 {
     const TXString path = settings.GetPath();
+    // A destination without a table (the list's separator, a format file's index past the list) would take
+    // no row: the run would write nothing and seem to have succeeded.
+    if (ArticleDestinationTable(settings.GetDestination()).IsEmpty()) {
+        LWLogger::Instance().AddMessage(TXString::Formatted("Article import: %s: destination %d is no table; nothing was imported",
+                                                            path.c_str(), static_cast<int>(settings.GetDestination())));
+        AlertCritical("The article import has no destination table. Nothing was imported.",
+                      "Choose the table the articles are imported into.");
+        return false;
+    }
     MaterialChanges changes;
     TXStringArray lines;
     std::vector<int32_t> numbers;

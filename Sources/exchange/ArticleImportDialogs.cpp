@@ -609,6 +609,15 @@ void ID::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
         UpdateControls();
 }
 
+bool ID::HasInputError()
+{
+    // The separator names no table: a run into it would write nothing.
+    if (!ArticleDestinationTable(GetSelectedChoiceIndex(kDestination)).IsEmpty())
+        return false;
+    AlertInform("The line \"-\" is no destination.", "Choose the table the articles are imported into.");
+    return true;
+}
+
 void ID::OnOK()
 {
     fPath = WindowsCharsetCopy(GetItemText(kPath));

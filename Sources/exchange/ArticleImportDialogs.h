@@ -127,6 +127,8 @@ public:
     void InitItems() override { fFieldCount = 2; }
     void LoadValues() override;
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
+    // The separator line of the destination list is refused with an alert; the dialog stays open.
+    bool HasInputError() override;
     void OnOK() override;
     void GetEinstellungen(ArtikelstammImportierenEinstellungen& settings) const;
 

@@ -128,7 +128,9 @@ bool SamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance
 
 bool AreParallelApart3D(const VWPolyLine3D& s, const VWPolyLine3D& t)
 {
-    return !AreParallelNotCollinear3D(s, t, 1e-8);
+    // The parallel test takes two segments on one line along an axis as apart (its line parameters are
+    // undefined there but one): the distance between the lines decides.
+    return AreParallelNotCollinear3D(s, t, 1e-8) && DistancePointToLine3D(s, t) > 1e-8;
 }
 
 bool AreParallelAndSamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance)

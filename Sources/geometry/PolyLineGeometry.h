@@ -18,6 +18,7 @@ bool SegmentsIntersect(const VWPolyLine3D& s, const VWPolyLine3D& t);
 bool SameSegment3D(const VWPolyLine3D& s, const VWPolyLine3D& t);
 bool AreParallelNotCollinear3D(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance);
 bool SamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance);
+// Parallel and not on one line (at 1e-8): edges that face each other across a gap.
 bool AreParallelApart3D(const VWPolyLine3D& s, const VWPolyLine3D& t);
 bool AreParallelAndSamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance);
 bool PlanSegmentsTouch(const VWPolyLine3D& s, const VWPolyLine3D& t);

@@ -140,6 +140,27 @@ TEST_F(ArticleImportDialogTest, TheAssignmentBrowsesLinesAndOnlyTheOkdDestinatio
     EXPECT_EQ(kArticleFinishings, s.GetDestination());
 }
 
+// The separator "-" of the destination list is no destination: OK with it keeps the dialog open with an
+// alert, and the run gets the table chosen after it.
+TEST_F(ArticleImportDialogTest, TheSeparatorIsRefusedAsADestination)
+{
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        s.select(ID::kDestination, kArticleSeparator);
+        alerts().ClearRecords();
+        s.ok();
+        EXPECT_FALSE(s.ended());
+        ASSERT_EQ(1u, alerts().Records().size());
+        EXPECT_EQ("The line \"-\" is no destination.", alerts().Records()[0].text.bytes());
+        s.select(ID::kDestination, 7);
+        s.ok();
+    });
+    const ArtikelstammImportierenEinstellungen s = RunImportDialog();
+    EXPECT_EQ(7, s.GetDestination());
+    EXPECT_EQ(1u, alerts().Records().size());
+}
+
 // The assignment's rows of each destination and mode, by their labels from top to bottom; a Datanorm file
 // assigns its supplier only.
 TEST_F(ArticleImportDialogTest, EachDestinationAssignsItsOwnFields)

@@ -358,7 +358,7 @@ TEST_F(ArticleImportTest, RowsWithUnsoundNumbersAreLeftOutWithALogLine)
 
 // The run log names each row written, by table, key and what was done; a destination with no table (the
 // list's separator "-", an index past its end) writes and names nothing.
-TEST_F(ArticleImportTest, EachRowWrittenIsNamedInTheRunLogAndNoTableWritesNothing)
+TEST_F(ArticleImportTest, EachRowWrittenIsNamedInTheRunLog)
 {
     db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1)");
     const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
@@ -375,10 +375,7 @@ TEST_F(ArticleImportTest, EachRowWrittenIsNamedInTheRunLogAndNoTableWritesNothin
         {"a hinge's price", "123456;7,95\n", S::kTextFile, S::kUpdatePrice, 7, {"Article import: hinges 123456 price 7.95"}},
         {"a hinge's Datanorm price", "A;N;123456;00;Text;;1;0;ST;250\n", S::kDatanormFile, S::kUpdatePrice, 7,
          {"Article import: hinges 123456 price 2.5"}},
-        {"a price into the separator", "123456;9\n", S::kTextFile, S::kUpdatePrice, kArticleSeparator, {}},
-        {"a Datanorm price into the separator", "A;N;123456;00;Text;;1;0;ST;900\n", S::kDatanormFile, S::kUpdatePrice,
-         kArticleSeparator, {}},
-        {"a price past the list", "123456;9\n", S::kTextFile, S::kUpdatePrice, kArticleDestinationCount, {}},
+        {"a hinge's price not found", "999999;9\n", S::kTextFile, S::kUpdatePrice, 7, {}},
     };
     LWLogger& log = LWLogger::Instance();
     for (const auto& c : cases) {
@@ -393,6 +390,40 @@ TEST_F(ArticleImportTest, EachRowWrittenIsNamedInTheRunLogAndNoTableWritesNothin
     }
     EXPECT_EQ("Oak|19|14|10|20|m2|4711|Acme|1|G1|T1", Board("B01"));
     EXPECT_EQ("2.5", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
+}
+
+// A destination without a table (the list's separator "-", an index past the list, as a format file can
+// hold) is refused whole: the run answers false, tells it in one alert and a run-log line, and writes nothing.
+TEST_F(ArticleImportTest, ADestinationWithoutATableIsRefusedAndNothingIsReportedDone)
+{
+    db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1)");
+    const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
+    const struct {
+        const char* what;
+        const char* text;
+        int16_t sourceType, mode, destination;
+    } cases[] = {
+        {"a price into the separator", "123456;9\n", S::kTextFile, S::kUpdatePrice, kArticleSeparator},
+        {"a Datanorm price into the separator", "A;N;123456;00;Text;;1;0;ST;900\n", S::kDatanormFile, S::kUpdatePrice,
+         kArticleSeparator},
+        {"boards into the separator", "B01;Spruce;19;12,50;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kAddNew,
+         kArticleSeparator},
+        {"a price past the list", "123456;9\n", S::kTextFile, S::kUpdatePrice, kArticleDestinationCount},
+        {"a price before the list", "123456;9\n", S::kTextFile, S::kUpdatePrice, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = Changes();
+        alerts().ClearRecords();
+        EXPECT_FALSE(Run(c.text, c.sourceType, c.mode, c.destination, c.mode == S::kUpdatePrice ? &acme : nullptr));
+        ASSERT_EQ(1u, alerts().Records().size());
+        EXPECT_EQ(1u, CriticalAlerts());
+        EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("Nothing was imported."));
+        EXPECT_TRUE(RunLogContains("is no table; nothing was imported"));
+        EXPECT_EQ(before, Changes());
+    }
+    EXPECT_EQ("1", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
+    EXPECT_EQ("0", Value("SELECT count(*) FROM boards WHERE id = 'B01'"));
 }
 
 // A catalogue that cannot be written (a full disk) stops the run at its first failing statement and

@@ -1,6 +1,8 @@
 // The ERP project chooser: every project listed with its date in the short form, a row always selected
 // when there is one, the list's own OK acting like the button, Cancel writing nothing.
 
+#include <fstream>
+
 #include "DialogLook.h"
 #include "JobDataFixture.h"
 #include "ProfactoFixture.h"
@@ -145,6 +147,37 @@ TEST_F(ProfactoProjectImportDialogTest, ColumnsWithoutASavedWidthOpenAtTheListsD
     });
     EXPECT_FALSE(reopened.Run());
     EXPECT_EQ("90 90 120 90 90 90 90 90 90 90 90 90 90 90 70 90 90 ", widths);
+}
+
+// A preference file of the older list of 13 columns: its widths come back, the four columns it has no width
+// for open at the default width as in a new list (not at the 20 they are added with); a file of no
+// columns opens every column so.
+TEST_F(ProfactoProjectImportDialogTest, ColumnsAnOlderPreferenceFileHasNoWidthForOpenAtTheDefaultWidth)
+{
+    AddProjects();
+    const struct {
+        int stored;
+        const char* widths;
+    } cases[] = {
+        {13, "60 150 60 60 60 60 60 60 60 60 60 60 60 90 90 90 90 "},
+        {0, "90 90 90 90 90 90 90 90 90 90 90 90 90 90 90 90 90 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::string stored = "PNumColumns:" + std::to_string(c.stored) + "\r\n";
+        for (int i = 0; i < 13; ++i)
+            stored += "PColumnWidth" + std::to_string(i) + ":" + std::to_string(i == 1 ? 150 : 60) + "\r\n";
+        std::filesystem::create_directories(PreferenceFile().parent_path());
+        std::ofstream(PreferenceFile(), std::ios::binary) << stored;
+        ProfactoProjectImportDialog dialog;
+        std::string widths;
+        driver().expect("ProfactoProjectImportDialog", [&dialog, &widths](ui::Session& s) {
+            widths = ListWidths(dialog);
+            s.cancel();
+        });
+        EXPECT_FALSE(dialog.Run());
+        EXPECT_EQ(c.widths, widths);
+    }
 }
 
 TEST_F(ProfactoProjectImportDialogTest, TheListsDefaultItemActsLikeOk)

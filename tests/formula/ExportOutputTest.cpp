@@ -831,6 +831,9 @@ std::unique_ptr<ExportPartList> MakeProjectList(const std::vector<ProjectPart>& 
         part.SetPosition(s.position);
         part.SetDescription("Part");
         part.SetDimensions(s.length, s.width, 19);
+        // Cut before banding: 2 mm edges at both ends of its length, 1 mm along its width.
+        part.SetCuttingLength(s.length - 4);
+        part.SetCuttingWidth(s.width - 2);
         part.SetBoardCount(1);
         part.SetUnitGroup(s.kind);
         list->AddPart(part);
@@ -879,7 +882,7 @@ TEST_F(ProjectExportTest, FilesPerPositionAndTheMaterialListFrame)
     // A board's object: its finished and cut sizes, then its outline's two blocks, each block closed.
     EXPECT_NE(one.find("  BEGIN Objekt\r\n   Klasse=Platte\r\n   Verwendung=" + GetConstructionGroupName(0).bytes() +
                        "\r\n   BEGIN Dimension\r\n    BEGIN Fertig\r\n     Laenge=600\r\n     Breite=400\r\n    END\r\n"
-                       "    BEGIN Zuschnitt\r\n     Laenge=0mm\r\n     Breite=0mm\r\n    END\r\n   END\r\n"
+                       "    BEGIN Zuschnitt\r\n     Laenge=596mm\r\n     Breite=398mm\r\n    END\r\n   END\r\n"
                        "   BEGIN Randkurven\r\n    Verlauf=Freiform\r\n    BEGIN Fertig\r\n    END\r\n"
                        "    BEGIN Zuschnitt\r\n    END\r\n   END\r\n   BEGIN Material\r\n"),
               std::string::npos)

@@ -150,26 +150,42 @@ TEST(PlaneGeometry, PairsOf3DSegments)
     EXPECT_NEAR(DistancePointToLine3D(Line3({{0, 0, 0}, {10, 0, 0}}), Line3({{5, 3, 4}, {0, 0, 0}})), 5, 1e-12);
     EXPECT_TRUE(SameSegment3D(Line3({{0, 0, 0}, {1, 2, 3}}), Line3({{1, 2, 3}, {0, 0, 0}})));
     EXPECT_FALSE(SameSegment3D(Line3({{0, 0, 0}, {1, 2, 3}}), Line3({{1, 2, 3}, {0, 0, 1}})));
-    // Parallel edges apart, collinear edges, crossing edges.
+    // Parallel edges apart, collinear edges, crossing edges; the parallel test alone, and whether the edges
+    // are parallel apart: edges on one line along an axis (touching end to end or overlapping) pass the
+    // parallel test but lie on one line.
     const VWPolyLine3D base = Line3({{0, 0, 0}, {10, 0, 0}});
     const struct {
         WorldPt3 s0, s1, t0, t1;
-        bool parallelApart;
+        bool parallelNotCollinear, parallelApart;
     } pairs[] = {
-        {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 5, 0}, true},
-        {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}, true},  // the other way round
-        {{0, 0, 0}, {10, 0, 0}, {0, 5, 3}, {10, 5, 3}, true},  // apart in y and z
-        {{0, 0, 2}, {10, 0, 2}, {0, 0, 7}, {10, 0, 7}, true},
-        {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 0, 4}, true},    // twice as long
-        {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 6, 0}, false},
-        {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 1, 4}, false},
-        {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, false},   // on one line in the x-z plane
-        {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {4, 4, 4}, false},   // on one line across all axes
-        {{1, 1, 1}, {1, 1, 1}, {0, 5, 0}, {10, 5, 0}, false},  // no direction
+        {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 5, 0}, true, true},
+        {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}, true, true},  // the other way round
+        {{0, 0, 0}, {10, 0, 0}, {0, 5, 3}, {10, 5, 3}, true, true},  // apart in y and z
+        {{0, 0, 2}, {10, 0, 2}, {0, 0, 7}, {10, 0, 7}, true, true},
+        {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 0, 4}, true, true},    // twice as long
+        {{0, 0, 0}, {10, 0, 0}, {0, 1e-6, 0}, {10, 1e-6, 0}, true, true},  // a thousandth of a millimetre apart
+        {{0, 0, 0}, {10, 0, 0}, {0, 1e-8, 0}, {10, 1e-8, 0}, true, false}, // apart by the tolerance: on one line
+        {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 6, 0}, false, false},
+        {{0, 0, 0}, {1, 0, 2}, {5, 0, 0}, {7, 1, 4}, false, false},
+        {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, false, false},   // on one line in the x-z plane
+        {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {4, 4, 4}, false, false},   // on one line across all axes
+        {{0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {2, 2, 2}, false, false},   // touching on a line across all axes
+        {{1, 1, 1}, {1, 1, 1}, {0, 5, 0}, {10, 5, 0}, false, false},  // no direction
+        {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {20, 0, 0}, true, false},  // touching end to end along x
+        {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {10, 0, 0}, true, false},  // the same, the other way round
+        {{0, 0, 0}, {10, 0, 0}, {5, 0, 0}, {15, 0, 0}, true, false},   // overlapping along x
+        {{0, 3, 0}, {0, 3, 10}, {0, 3, 10}, {0, 3, 20}, true, false},  // touching along z
+        {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 5, 0}, false, false}, // touching at a square corner
+        {{0, 0, 0}, {10, 0, 0}, {0, 0, 5}, {10, 5, 5}, false, false},  // apart, not parallel
     };
-    for (const auto& p : pairs)
-        EXPECT_EQ(p.parallelApart, AreParallelNotCollinear3D(Line3({p.s0, p.s1}), Line3({p.t0, p.t1}), 1e-8))
-            << p.t0.x << "," << p.t0.y << "," << p.t0.z;
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(testing::Message() << "(" << p.s0.x << "," << p.s0.y << "," << p.s0.z << ") (" << p.t0.x << ","
+                                        << p.t0.y << "," << p.t0.z << ")-(" << p.t1.x << "," << p.t1.y << "," << p.t1.z
+                                        << ")");
+        const VWPolyLine3D s = Line3({p.s0, p.s1}), t = Line3({p.t0, p.t1});
+        EXPECT_EQ(p.parallelNotCollinear, AreParallelNotCollinear3D(s, t, 1e-8));
+        EXPECT_EQ(p.parallelApart, AreParallelApart3D(s, t));
+    }
     EXPECT_TRUE(SamePlanLine(base, Line3({{20, 0, 5}, {30, 0, 5}}), 1e-8));
     EXPECT_TRUE(PlanSegmentsTouch(base, Line3({{5, -5, 0}, {5, 5, 0}})));
     EXPECT_FALSE(PlanSegmentsTouch(base, Line3({{20, -5, 0}, {20, -4, 0}})));

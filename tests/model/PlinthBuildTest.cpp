@@ -43,7 +43,12 @@ protected:
     {
         UnitFixture::SetUp();
         WithoutFittingsCatalogue();
-        fOutline.SetRectangle(600, 560, 0);
+        // A plan outline: its edges on the left, back, right and front sides.
+        fOutline.AppendEdge(WorldPt(0, 0), WorldPt(0, 560), 3);
+        fOutline.AppendEdge(WorldPt(0, 560), WorldPt(600, 560), 6);
+        fOutline.AppendEdge(WorldPt(600, 560), WorldPt(600, 0), 4);
+        fOutline.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 5);
+        fOutline.SetKind(0);
         fOutline.StoreReferencePoints();
         fUnit = std::make_unique<CabinetUnit>();
         fUnit->SetDimensions(fOutline, 600, 720, 560);
@@ -828,5 +833,60 @@ TEST_F(PlinthBuildTest, TheFrontPieceReachesUnderAScribeBesideIt)
         EXPECT_DOUBLE_EQ(c.length, record.GetWidth());
         EXPECT_DOUBLE_EQ(c.left, drawn.minX);
         EXPECT_DOUBLE_EQ(600, drawn.maxX);
+    }
+}
+
+// At a back corner of code 4 or 5 the back piece runs past the side piece, which stops at its face (560 less
+// the back's 19); at the other codes the side runs the whole depth, past a back piece between the sides
+// (0, 2, 3) or mitred to it (1). Alike with and without a side set-back: the pieces neither overlap nor leave a
+// gap. Both sides' listed lengths and drawn back ends, and the back piece's drawn ends.
+TEST_F(PlinthBuildTest, TheSidePiecesMeetTheBackPieceByTheBackCornersCode)
+{
+    const struct {
+        int16_t code;
+        double setback, sideLength, backFrom, backTo;
+    } cases[] = {
+        {0, 0, 560, 19, 581},  {0, 30, 560, 49, 551}, {1, 0, 560, 0, 600},  {1, 30, 560, 30, 570},
+        {4, 0, 541, 0, 600},   {4, 30, 541, 30, 570}, {5, 0, 541, 0, 600},  {5, 30, 541, 0, 600},
+    };
+    IHostDocument& d = Host().Document();
+    Record().SetPlinthThicknessBack(19);
+    Record().SetPlinthThicknessLeft(19);
+    Record().SetPlinthThicknessRight(19);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", set back " << c.setback);
+        Record().SetPlinthCornerBackLeft(c.code);
+        Record().SetPlinthCornerBackRight(c.code);
+        Record().SetPlinthSetbackLeft(c.setback);
+        Record().SetPlinthSetbackRight(c.setback);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        // The pieces in build order: front, back, left, right.
+        std::vector<WorldCube> drawn;
+        std::vector<double> listed;
+        for (MCObjectHandle m = d.FirstMember(cabinet.GetFirstMember().GetHandle()); m; m = d.NextObject(m)) {
+            WorldCube b;
+            ASSERT_TRUE(d.Get3DBounds(m, b));
+            drawn.push_back(b);
+            CuttingListInfo record;
+            std::function<void(MCObjectHandle)> find = [&](MCObjectHandle h) {
+                if (DataObject o = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag); o.IsValid())
+                    record.ReadFromObject(o);
+                for (MCObjectHandle n = d.FirstMember(h); n; n = d.NextObject(n))
+                    find(n);
+            };
+            find(m);
+            listed.push_back(record.GetWidth());
+        }
+        ASSERT_EQ(4u, drawn.size());
+        EXPECT_DOUBLE_EQ(c.backFrom, drawn[1].minX);
+        EXPECT_DOUBLE_EQ(c.backTo, drawn[1].maxX);
+        EXPECT_DOUBLE_EQ(541, drawn[1].minY);
+        for (const size_t side : {2u, 3u}) {
+            SCOPED_TRACE(side == 2 ? "left" : "right");
+            EXPECT_DOUBLE_EQ(c.sideLength, listed[side]);
+            EXPECT_DOUBLE_EQ(c.sideLength, drawn[side].maxY);
+            EXPECT_DOUBLE_EQ(side == 2 ? c.setback : 600 - c.setback, side == 2 ? drawn[side].minX : drawn[side].maxX);
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "database/views/ListBrowserView.h"
 
+#include <algorithm>
+
 #include "core/settings/DialogPreferences.h"
 #include "core/files/LWDatei.h"
 #include "core/text/ResourceStrings.h"
@@ -525,6 +527,9 @@ void ListBrowserView::ReadPreferencesNoSortState(DialogPreferencesReader& reader
     const int16_t count = reader.GetShort(prefix + "NumColumns", GetColumnCount());
     for (int16_t i = 0; i < count; ++i)
         SetColumnWidths(i, i, reader.GetShort(LayoutManagerDialog::ColumnWidthKey(i, prefix), kDefaultColumnWidth));
+    // Columns added since the file was saved open as in a new list.
+    for (int16_t i = std::max<int16_t>(count, 0); i < GetColumnCount(); ++i)
+        SetColumnWidths(i, i, kDefaultColumnWidth);
 }
 
 void ListBrowserView::ReadPreferences(DialogPreferencesReader& reader, const TXString& prefix)
