@@ -405,6 +405,23 @@ TEST_F(BoardConstructionsTest, ChamferedBoardCases)
         EXPECT_TRUE(SamePoints(BodyVertices(m[1]), {WorldPt3(5, 0, 0), WorldPt3(5, 600, 0), WorldPt3(400, 600, 0),
                                                     WorldPt3(400, 0, 0)}));
     }
+    // Front chamfers of different depth meet at a corner: on the face-2 side 5 wide and 1 deep, on the
+    // face-0 side 4 wide and 3 deep. The face-2 edge face stays in its plane up to the blended corner, and
+    // the deeper chamfer's face runs down to it.
+    {
+        BoxBody b = Box(400, 600, 19);
+        const std::vector<CADObject> m = Members(Chamfered(b, block(5, {{2, 5}, {3, 1}, {0, 4}, {1, 3}})));
+        const double blend = 600 - 2.0 * 4 / 3;
+        const std::vector<CADObject> sideA = Members(Members(m[2])[0]);
+        ASSERT_EQ(sideA.size(), 2u);
+        EXPECT_TRUE(SamePoints(BodyVertices(sideA[0]), {WorldPt3(0, 0, 19), WorldPt3(0, 600, 19), WorldPt3(0, 600, 3),
+                                                        WorldPt3(0, blend, 1), WorldPt3(0, 0, 1)}));
+        const std::vector<CADObject> sideB = Members(Members(m[4])[0]);
+        ASSERT_EQ(sideB.size(), 2u);
+        EXPECT_TRUE(SamePoints(BodyVertices(sideB[1]), {WorldPt3(5, 596, 0), WorldPt3(400, 596, 0),
+                                                        WorldPt3(400, 600, 3), WorldPt3(0, 600, 3),
+                                                        WorldPt3(0, blend, 1)}));
+    }
     // A grip bevel on the face-0 side: a back chamfer 10 wide through the whole thickness.
     {
         BoxBody b = Box(400, 600, 19);

@@ -432,6 +432,24 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
             EXPECT_EQ(leadOut.GetVertexRadius(i), 0) << "kind " << kind << ", vertex " << i;
     }
 
+    // After a lead-in the tool leaves a closed contour from where it ends; a lead-in of no length is none,
+    // whatever its kind, and the tool goes back to the start first.
+    const struct {
+        double leadIn;
+        int16_t leadInKind;
+        Pts points;
+    } after[] = {
+        {0, 2, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, -2}}},
+        {0.5, 2, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 10}, {-2, 10}}},
+        {3, 0, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, -2}}},
+    };
+    for (const auto& c : after) {
+        VWPolyLine leadOut = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        leadOut.AddLeadOut(c.leadIn, c.leadInKind, 2, 2, true, false);
+        SCOPED_TRACE(testing::Message() << "lead-in " << c.leadIn << " of kind " << c.leadInKind);
+        ExpectPoints(leadOut, c.points);
+    }
+
     VWPolyLine closed = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     closed.AddLeadOut(0, 0, 5, 1, true, false);
     EXPECT_EQ(closed.GetVertexCount(), 4);

@@ -257,6 +257,23 @@ TEST(UnitEdges, ASnappedCornerTakesTheHeightOfTheEdgeItContinues)
     EXPECT_TRUE(Near({PointsOf(*d.GetAt(1))}, {{{1300, 0, 50}, {2000, 0, 0}, {2000, -700, 0}}}));
 }
 
+// The corner unit's front edge stops short of its left edge: the front bridge gets only the middle unit's
+// corner, and that one point moves onto where the corner unit's front edge starts.
+TEST(UnitEdges, AFrontBridgeOfOnePointJoinsTheNextFrontEdge)
+{
+    LWUnitEdges a, b, c, d;
+    const Unit shortFront{kCorner.a, kCorner.b, {{1400, -720, 0}, {1400, -1300, 0}}, kCorner.d};
+    for (const Unit* u : {&kMiddle, &shortFront}) {
+        a.Append(Line(u->a));
+        b.Append(Line(u->b));
+        c.Append(Line(u->c));
+        d.Append(Line(u->d));
+    }
+    ASSERT_TRUE(UnitEdgeSet(&a, &b, &c, &d).BridgeGaps(a, b, c, d));
+    EXPECT_TRUE(Near(Contents(c), {kMiddle.c, {{1400, -720, 0}}, shortFront.c}));
+    EXPECT_TRUE(Near(Contents(d), {kMiddle.d, {{1300, 0, 0}, {2000, 0, 0}, {2000, -700, 0}}, kCorner.d}));
+}
+
 TEST(UnitEdges, AllHorizontalExaminesEveryList)
 {
     LWUnitEdges a, b, c, d;
