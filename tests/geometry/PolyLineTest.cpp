@@ -470,6 +470,13 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
     VWPolyLine middle = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     middle.StartAtStraightEdgeMiddle();
     ExpectPoints(middle, {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    // No two corners follow each other: after a full turn the order is back, and the contour starts in
+    // the middle of its first edge all the same.
+    VWPolyLine rounded = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    rounded.SetVertexType(0, 3);
+    rounded.SetVertexType(2, 3);
+    rounded.StartAtStraightEdgeMiddle();
+    ExpectPoints(rounded, {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
 
     // Along the edge on a closed contour: enter on the contour's own edge, end back at the start.
     VWPolyLine along = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
