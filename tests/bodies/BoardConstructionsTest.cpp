@@ -387,10 +387,10 @@ TEST_F(BoardConstructionsTest, ChamferedBoardCases)
                                {WorldPt3(0, 0, 19), WorldPt3(0, 600, 19), WorldPt3(0, 600, 0), WorldPt3(0, 0, 0)}));
         EXPECT_TRUE(AllFinite(negative));
     }
-    // A front chamfer 5 wide and 3 deep on the face-2 side.
+    // A front chamfer 5 wide and 3 deep on the face-2 side; face 0's values count for nothing without its bit.
     {
         BoxBody b = Box(400, 600, 19);
-        const std::vector<CADObject> m = Members(Chamfered(b, block(1, {{2, 5}, {3, 3}})));
+        const std::vector<CADObject> m = Members(Chamfered(b, block(1, {{2, 5}, {3, 3}, {0, 4}, {1, 2}})));
         const std::vector<CADObject> sideA = Members(Members(m[2])[0]);
         ASSERT_EQ(sideA.size(), 2u);
         EXPECT_TRUE(SamePoints(BodyVertices(sideA[0]), {WorldPt3(0, 0, 19), WorldPt3(0, 600, 19),

@@ -255,6 +255,18 @@ TEST(Extended2DPolyOrder, EdgesAreTurnedAndChained)
     ExpectEdge(o, 2, 10, 10, 10, 0, 4);
     ExpectEdge(o, 3, 10, 0, 0, 0, 2);
 
+    // Edges the right way round but out of chain order: the edge that starts where edge 0 ends moves up.
+    Extended2DPoly unchained = Outline({}, {}, 1);
+    unchained.AppendEdge(WorldPt(0, 0), WorldPt(0, 10), 3);
+    unchained.AppendEdge(WorldPt(10, 10), WorldPt(10, 0), 4);
+    unchained.AppendEdge(WorldPt(0, 10), WorldPt(10, 10), 1);
+    unchained.AppendEdge(WorldPt(10, 0), WorldPt(0, 0), 2);
+    unchained.RepairEdgeChain();
+    ExpectEdge(unchained, 0, 0, 0, 0, 10, 3);
+    ExpectEdge(unchained, 1, 0, 10, 10, 10, 1);
+    ExpectEdge(unchained, 2, 10, 10, 10, 0, 4);
+    ExpectEdge(unchained, 3, 10, 0, 0, 0, 2);
+
     // A point exactly below a vertex counts one crossing.
     const Extended2DPoly tri = Outline({{0, 0}, {5, 10}, {10, 0}}, {kSideLeft, kSideRight, kSideBottom}, 1);
     EXPECT_TRUE(tri.ContainsPoint(WorldPt(5, 5)));
