@@ -105,6 +105,13 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_EQ(std::string(name), std::string(255, 'a'));
 
     EXPECT_EQ(o.CountSides(kSideRight), 1);
+    // The edges of one code copied over in their order, the first edge's among them.
+    Extended2DPoly picked;
+    picked.AppendEdgesWithCode(kSideLeft, o);
+    picked.AppendEdgesWithCode(kSideBottom, o);
+    ASSERT_EQ(picked.GetVertexCount(), 2);
+    ExpectEdge(picked, 0, 0, 0, 0, 400, kSideLeft);
+    ExpectEdge(picked, 1, 600, 0, 0, 0, kSideBottom);
     int index = -1;
     EXPECT_FALSE(o.FindSide(kSideBack, index));
     EXPECT_EQ(index, 0);
