@@ -526,6 +526,23 @@ TEST(Extended2DPolyBody, MissingSidesCacheAndEmptyOutline)
     EXPECT_EQ(steps.ComputeBodyEdge(0).GetSegmentCount(), 1);
     EXPECT_TRUE(steps.ComputeBodyEdge(0).IsDegenerate());
 
+    // Four left edges read as no left side: body edge 2 is a point at the start of the top edge when that
+    // one is already computed, else at the start of the bottom edge.
+    for (const bool topFirst : {true, false}) {
+        Extended2DPoly zigzag = Outline({{0, 0}, {10, 100}, {0, 200}, {10, 300}, {0, 400}, {600, 400}, {600, 0}},
+                                        {kSideLeft, kSideLeft, kSideLeft, kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+        zigzag.Normalize(true);
+        zigzag.SetSize3D(600, 400, 19);
+        if (topFirst)
+            zigzag.ComputeBodyEdge(0);
+        const EdgeLine3D e2 = zigzag.ComputeBodyEdge(2);
+        SCOPED_TRACE(topFirst ? "top first" : "left first");
+        EXPECT_TRUE(e2.IsDegenerate());
+        const EdgeLine3D from = zigzag.ComputeBodyEdge(topFirst ? 0 : 1);
+        ExpectPt3(e2.GetStartPoint(), from.GetStartPoint().x, from.GetStartPoint().y, 0);
+        ExpectPt3(from.GetStartPoint(), 0, topFirst ? 400 : 0, 0);
+    }
+
     // Cached once, recomputed after Normalize.
     Extended2DPoly o = NormalizedRectangle(1);
     o.SetSize3D(600, 400, 19);
