@@ -1060,6 +1060,9 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     WorldPt hit;
     EXPECT_TRUE(NormalizedRectangle(1).IntersectLineWithSide(WorldPt(100, -5), WorldPt(100, 5), kSideBottom, hit));
     ExpectPt(hit, 100, 0);
+    // The left side is the outline's first edge.
+    EXPECT_TRUE(NormalizedRectangle(1).IntersectLineWithSide(WorldPt(-5, 150), WorldPt(5, 150), kSideLeft, hit));
+    ExpectPt(hit, 0, 150);
 }
 
 TEST(Extended2DPolyCuts, SideDirections)
