@@ -175,6 +175,20 @@ TEST(UnitEdges, EmptyListsAnswerNeutralValues)
     EXPECT_EQ(a.GetCount(), 1);
 }
 
+// A list holds as many polylines as its 16-bit count can name; one more, appended or inserted, is dropped.
+TEST(UnitEdges, AListHoldsNoMoreThanItsCountCanName)
+{
+    LWUnitEdges list;
+    for (int i = 0; i < 32767; ++i)
+        list.Append(Line({{double(i), 0, 0}}));
+    ASSERT_EQ(list.GetCount(), 32767);
+    list.Append(Line({{-1, 0, 0}}));
+    list.InsertAt(0, Line({{-2, 0, 0}}));
+    EXPECT_EQ(list.GetCount(), 32767);
+    EXPECT_EQ(list.GetAt(0)->GetVertexPoint(0).x, 0);
+    EXPECT_EQ(list.GetAt(32766)->GetVertexPoint(0).x, 32766);
+}
+
 TEST(UnitEdges, ReorderWithAShortOrderChangesNothing)
 {
     LWUnitEdges list;
