@@ -210,6 +210,10 @@ TEST(BoxBodyFaces, TriangularFaceFour)
     ExpectPoint(zero.GetEdgeLine8().GetEndPoint(), 0, 10, 2);
     ExpectPoint(zero.GetEdgeLine9().GetStartPoint(), 0, 10, 0);
     ExpectPoint(zero.GetEdgeLine9().GetEndPoint(), 0, 10, 2);
+    // The far end stays closed round the moved face.
+    ExpectPoint(zero.GetEdgeLine10().GetStartPoint(), 10, 17, 0);
+    ExpectPoint(zero.GetEdgeLine10().GetEndPoint(), 10, 17, 2);
+    ExpectClosed(zero);
 
     BoxBody one = b;
     one.OffsetFace1(0, 3);
