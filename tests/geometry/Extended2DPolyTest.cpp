@@ -735,6 +735,15 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
         EXPECT_EQ(c.buildable, o.HasBuildableSideRuns());
     }
 
+    // The recess rule is for top views: the same L seen from the front keeps its codes by direction.
+    Extended2DPoly upright = Outline({{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}}, {0, 0, 0, 0, 0, 0}, 1);
+    Extended2DPoly byDirection = upright;
+    byDirection.OrderEdges();
+    byDirection.AssignSideCodesByDirection();
+    upright.AssignSideCodes();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(byDirection.GetSideCode(i), upright.GetSideCode(i)) << "front view, edge " << i;
+
     // The codes by direction alone split the L's fronts and right sides; the first split side is named.
     Extended2DPoly ell = Outline({{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}}, {0, 0, 0, 0, 0, 0}, 0);
     ell.AssignSideCodesByDirection();
