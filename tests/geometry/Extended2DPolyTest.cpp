@@ -321,6 +321,17 @@ TEST(Extended2DPolyOrder, ShortEdgesAndRotations)
     ExpectPt3(turned.GetEdgeNormal(1), 1, 0, 0);
     ExpectPt3(turned.GetEdgeNormal(2), 0, -1, 0);
     ExpectPt3(turned.GetEdgeNormal(3), -1, 0, 0);
+    // Two edges swap places; a single one has nowhere to go.
+    Extended2DPoly pair;
+    pair.AppendEdge(WorldPt(0, 0), WorldPt(0, 400), kSideLeft);
+    pair.AppendEdge(WorldPt(0, 400), WorldPt(0, 0), kSideRight);
+    pair.RotateEdgesRight();
+    ExpectEdge(pair, 0, 0, 400, 0, 0, kSideRight);
+    ExpectEdge(pair, 1, 0, 0, 0, 400, kSideLeft);
+    Extended2DPoly single;
+    single.AppendEdge(WorldPt(0, 0), WorldPt(0, 400), kSideLeft);
+    single.RotateEdgesRight();
+    ExpectEdge(single, 0, 0, 0, 0, 400, kSideLeft);
 
     Extended2DPoly codes(600, 400, 1);
     codes.RotateSideCodesRight();
