@@ -315,6 +315,11 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_FALSE(square.ContainsPoint(WorldPt(10, 5)));
     EXPECT_TRUE(square.ContainsPointOrOnOutline(WorldPt(10, 5)));
     EXPECT_TRUE(square.IsPointOnOutline(WorldPt(0, 5)));
+    // The first segment holds the points within the tolerance of it; a polyline of one vertex has none.
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}}).IsPointOnSegment(WorldPt(5, 1e-8), 1e-7));
+    EXPECT_FALSE(Poly({{0, 0}, {10, 0}}).IsPointOnSegment(WorldPt(5, 1e-6), 1e-7));
+    EXPECT_FALSE(Poly({{5, 0}}).IsPointOnSegment(WorldPt(5, 0), 1e-7));
+    EXPECT_FALSE(VWPolyLine().IsPointOnSegment(WorldPt(0, 0), 1));
     EXPECT_TRUE(Poly({{1, 1}, {2, 2}, {2, 1}}).IsInside(square));
     EXPECT_FALSE(Poly({{1, 1}, {12, 2}, {2, 1}}).IsInside(square));
     // Meeting no edge is not enough: apart, or around the other.
