@@ -171,17 +171,23 @@ TEST_F(BoardConstructionsTest, FramePieceOwnSideValue)
 
 TEST_F(BoardConstructionsTest, FramePieceRunEndsOnTwoSegments)
 {
-    for (double left : {0.0, 3.0}) {
+    // Side values (left, right) at the run's ends; with both, right wins at either end.
+    const struct {
+        double left, right;
+    } ends[] = {{0, 0}, {3, 0}, {0, 4}, {3, 4}};
+    for (const auto& [left, right] : ends) {
+        SCOPED_TRACE(testing::Message() << "left " << left << ", right " << right);
         BoxBody b = Box(300, 60, 20);
         for (int k : {0, 1, 4, 5})
             Split(b, k, 0, {100});
-        const CADObjectGroup piece = FramePiece(b, {10, 8, 6, 4, 1, 0, left, 0, 0, 0}, 0, 3, 'H');
+        const CADObjectGroup piece = FramePiece(b, {10, 8, 6, 4, 1, 0, left, right, 0, 0}, 0, 3, 'H');
         const std::vector<CADObject> segments = Members(piece);
         ASSERT_EQ(segments.size(), 2u);
         const std::vector<Shape> first = Shapes(segments[0]), second = Shapes(segments[1]);
         // Only the first segment starts the run and only the second ends it. With a side value the foot
         // height there is 0 and the lower quad of the end face collapses.
-        const Shape split{'g', left == 0 ? 2 : 1};
+        const double side = right != 0 ? right : left;
+        const Shape split{'g', side == 0 ? 2 : 1};
         EXPECT_EQ(first[2], split);
         EXPECT_EQ(first.back(), (Shape{'p', 6}));
         EXPECT_EQ(second[2], (Shape{'p', 6}));
@@ -191,9 +197,9 @@ TEST_F(BoardConstructionsTest, FramePieceRunEndsOnTwoSegments)
         // The second segment's profile keeps the piece's r = 8 at its inner vertex.
         EXPECT_TRUE(Near(front1[0], WorldPt3(100, 52, 0)));
         // The run's ends lie r inside the end faces, or a side value outside them.
-        const double rs = left == 0 ? 8 : -left;
-        EXPECT_TRUE(Near(front0[0], WorldPt3(rs, 52, 0))) << left;
-        EXPECT_TRUE(Near(front1[1], WorldPt3(300 - rs, 52, 0))) << left;
+        const double rs = side == 0 ? 8 : -side;
+        EXPECT_TRUE(Near(front0[0], WorldPt3(rs, 52, 0)));
+        EXPECT_TRUE(Near(front1[1], WorldPt3(300 - rs, 52, 0)));
     }
 }
 
@@ -219,6 +225,29 @@ TEST_F(BoardConstructionsTest, FramePieceMitredStart)
         ASSERT_GE(front.size(), 2u);
         EXPECT_TRUE(Near(front[0], c.start)) << c.letter << " " << c.right;
         EXPECT_TRUE(Near(front[1], c.end)) << c.letter << " " << c.right << ": " << front[1].x;
+    }
+}
+
+TEST_F(BoardConstructionsTest, FramePieceMitredStileEnds)
+{
+    // A left stile 300 high whose face-5 edge at the joint leans 10 in at both ends: a mitred end follows the
+    // lean unless a side value stands there (bottom at the start, top at the end of a stile).
+    const struct {
+        double top, bottom;
+        WorldPt3 start, end;
+    } cases[] = {
+        {0, 0, WorldPt3(6, 1, 0), WorldPt3(6, 299, 0)},
+        {0, 5, WorldPt3(6, 0, 0), WorldPt3(6, 299, 0)},
+        {5, 0, WorldPt3(6, 1, 0), WorldPt3(6, 300, 0)},
+    };
+    for (const auto& c : cases) {
+        BoxBody b = Box(60, 300, 20);
+        b.SetEdgeLine7(EdgeLine3D(WorldPt3(60, 10, 20), WorldPt3(60, 290, 20)));
+        const CADObjectGroup piece = FramePiece(b, {10, 6, 6, 4, 0, 1, 0, 0, c.top, c.bottom}, 2, 0, 'G');
+        const std::vector<WorldPt3> front = BodyVertices(Members(Members(piece)[0])[1]);
+        ASSERT_GE(front.size(), 2u);
+        EXPECT_TRUE(Near(front[0], c.start)) << c.top << " " << c.bottom << ": " << front[0].y;
+        EXPECT_TRUE(Near(front[1], c.end)) << c.top << " " << c.bottom << ": " << front[1].y;
     }
 }
 
@@ -358,10 +387,10 @@ TEST_F(BoardConstructionsTest, ChamferedBoardCases)
                                {WorldPt3(0, 0, 19), WorldPt3(0, 600, 19), WorldPt3(0, 600, 0), WorldPt3(0, 0, 0)}));
         EXPECT_TRUE(AllFinite(negative));
     }
-    // A front chamfer 5 wide and 3 deep on the face-2 side.
+    // A front chamfer 5 wide and 3 deep on the face-2 side; face 0's values count for nothing without its bit.
     {
         BoxBody b = Box(400, 600, 19);
-        const std::vector<CADObject> m = Members(Chamfered(b, block(1, {{2, 5}, {3, 3}})));
+        const std::vector<CADObject> m = Members(Chamfered(b, block(1, {{2, 5}, {3, 3}, {0, 4}, {1, 2}})));
         const std::vector<CADObject> sideA = Members(Members(m[2])[0]);
         ASSERT_EQ(sideA.size(), 2u);
         EXPECT_TRUE(SamePoints(BodyVertices(sideA[0]), {WorldPt3(0, 0, 19), WorldPt3(0, 600, 19),
@@ -375,6 +404,23 @@ TEST_F(BoardConstructionsTest, ChamferedBoardCases)
                                                      WorldPt3(0, 600, 3)}));
         EXPECT_TRUE(SamePoints(BodyVertices(m[1]), {WorldPt3(5, 0, 0), WorldPt3(5, 600, 0), WorldPt3(400, 600, 0),
                                                     WorldPt3(400, 0, 0)}));
+    }
+    // Front chamfers of different depth meet at a corner: on the face-2 side 5 wide and 1 deep, on the
+    // face-0 side 4 wide and 3 deep. The face-2 edge face stays in its plane up to the blended corner, and
+    // the deeper chamfer's face runs down to it.
+    {
+        BoxBody b = Box(400, 600, 19);
+        const std::vector<CADObject> m = Members(Chamfered(b, block(5, {{2, 5}, {3, 1}, {0, 4}, {1, 3}})));
+        const double blend = 600 - 2.0 * 4 / 3;
+        const std::vector<CADObject> sideA = Members(Members(m[2])[0]);
+        ASSERT_EQ(sideA.size(), 2u);
+        EXPECT_TRUE(SamePoints(BodyVertices(sideA[0]), {WorldPt3(0, 0, 19), WorldPt3(0, 600, 19), WorldPt3(0, 600, 3),
+                                                        WorldPt3(0, blend, 1), WorldPt3(0, 0, 1)}));
+        const std::vector<CADObject> sideB = Members(Members(m[4])[0]);
+        ASSERT_EQ(sideB.size(), 2u);
+        EXPECT_TRUE(SamePoints(BodyVertices(sideB[1]), {WorldPt3(5, 596, 0), WorldPt3(400, 596, 0),
+                                                        WorldPt3(400, 600, 3), WorldPt3(0, 600, 3),
+                                                        WorldPt3(0, blend, 1)}));
     }
     // A grip bevel on the face-0 side: a back chamfer 10 wide through the whole thickness.
     {

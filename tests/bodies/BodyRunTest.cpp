@@ -75,6 +75,41 @@ TEST(BodyAssemblyTest, TypeOneFromTheTopEdge)
     ExpectSameEdges(body, MakeBox(0, 500, -18, 0, 0, 700));
 }
 
+// A stile of a mitred frame: its inner edge is shorter, so the crosses at its two ends lean apart, and each
+// closing edge between the faces takes the lean of the cross at its own end.
+TEST(BodyAssemblyTest, TypeOneMitredPieceClosesEachEndAlongItsOwnCross)
+{
+    EdgeLine3D c(WorldPt3(0, 0, 0), WorldPt3(0, 700, 0));
+    EdgeLine3D d(WorldPt3(18, 18, 0), WorldPt3(18, 682, 0));
+    EdgeLine3D e = c, f = d;
+    e.Translate(2, 400);
+    f.Translate(2, 400);
+    BoxBody body;
+    BodyRun::AssembleBody(1, 0, body, c, d, e, f);
+
+    const double h = std::sqrt(0.5);
+    const struct {
+        int edge;
+        WorldPt3 from, to, slot0, slot1;
+    } cases[] = {
+        {8, WorldPt3(0, 700, 0), WorldPt3(0, 700, 400), WorldPt3(h, -h, 0), WorldPt3(0, -1, 0)},
+        {10, WorldPt3(18, 682, 0), WorldPt3(18, 682, 400), WorldPt3(-h, h, 0), WorldPt3(0, -1, 0)},
+        {9, WorldPt3(0, 0, 0), WorldPt3(0, 0, 400), WorldPt3(h, h, 0), WorldPt3(0, 1, 0)},
+        {11, WorldPt3(18, 18, 0), WorldPt3(18, 18, 400), WorldPt3(-h, -h, 0), WorldPt3(0, 1, 0)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE("edge " + std::to_string(k.edge));
+        const EdgeLine3D closing = body.GetEdgeLine(k.edge);
+        EXPECT_POINT(closing.GetStartPoint(), k.from.x, k.from.y, k.from.z);
+        EXPECT_POINT(closing.GetEndPoint(), k.to.x, k.to.y, k.to.z);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_POINT(closing.GetNormal(0, i), k.slot0.x, k.slot0.y, k.slot0.z);
+            EXPECT_POINT(closing.GetNormal(1, i), k.slot1.x, k.slot1.y, k.slot1.z);
+        }
+        EXPECT_POINT(closing.GetNormal(2, 0), 0, 0, 0);
+    }
+}
+
 TEST(BodyAssemblyTest, TypeZeroFromTheEndEdge)
 {
     // The long edges carry the normals a run gives them: C on faces 3 and 0, D moved to face 2.

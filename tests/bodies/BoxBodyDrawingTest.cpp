@@ -74,6 +74,9 @@ TEST_F(BoxBodyDrawingTest, FacesByTypeAndNotch)
         {"face 5 outline only", 0, {10, 8, 0, 3, 1}, 6, {l, l, l, l, l, l}},
         {"face 5 pieces stay surfaces", 0, {10, 8, 0, 5, 1}, 6, {g3}},
         {"no face", 0, {20, 8, 0, 3, 5}, 7, {}},
+        {"plain", 1, kNone, 0, {p4, p4, g1, g1, g1, g1}},
+        {"back rebate", 1, {20, 8, 0, 3, 5}, 0, {p4, p4, g1, g3, p6, p6}},
+        {"back groove", 1, {20, 8, 12, 3, 5}, 0, {p4, p4, g1, g5, p8, p8}},
         {"plain", 2, kNone, 0, {g1, g1, p4, p4, g1, g1}},
         {"back rebate", 2, {20, 8, 0, 3, 5}, 0, {g1, g1, p4, g3, p6, p6}},
         {"back groove", 2, {20, 8, 12, 3, 5}, 0, {g1, g1, p4, g5, p8, p8}},
@@ -134,6 +137,8 @@ TEST_F(BoxBodyDrawingTest, BackRebateOnFaceZeroOfBothTypes)
         {"rebate in face 3", {20, 8, 0, 3, 5}, {0, 2}, at({{0, 0}, {100, 0}, {100, 40}, {92, 40}, {92, 60}, {0, 60}})},
         {"groove in face 3", {20, 8, 12, 3, 5}, {0, 2},
          at({{0, 0}, {100, 0}, {100, 28}, {92, 28}, {92, 48}, {100, 48}, {100, 60}, {0, 60}})},
+        {"groove 1 from face 5", {20, 8, 1, 3, 5}, {0, 2},
+         at({{0, 0}, {100, 0}, {100, 39}, {92, 39}, {92, 59}, {100, 59}, {100, 60}, {0, 60}})},
         {"rebate in face 2", {20, 8, 0, 2, 5}, {2}, at({{0, 0}, {100, 0}, {100, 60}, {8, 60}, {8, 40}, {0, 40}})},
         {"groove in face 2", {20, 8, 12, 2, 5}, {2},
          at({{0, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 48}, {8, 48}, {8, 28}, {0, 28}})},
@@ -151,6 +156,38 @@ TEST_F(BoxBodyDrawingTest, BackRebateOnFaceZeroOfBothTypes)
         const std::vector<CADObject> members = Members(Draw(b, type));
         for (const WorldPt3& p : Vertices(members[1].GetFirstMember()))
             EXPECT_LE(p.x, 92) << type;
+    }
+}
+
+// Type 0 with a rebate or groove in face 2 along face 1, 10 wide and 8 deep: face 2 is drawn in pieces
+// round the notch (host points (x, z, y)), face 3 across the board stays one plain quad.
+TEST_F(BoxBodyDrawingTest, NotchInFaceTwoAlongFaceOne)
+{
+    const auto at = [](std::initializer_list<std::pair<double, double>> xy) {
+        std::vector<WorldPt3> points;
+        for (const auto& [x, y] : xy) {
+            points.emplace_back(x, 0, y);
+            points.emplace_back(x, 60, y);
+        }
+        return Sorted(points);
+    };
+    const struct {
+        const char* what;
+        double s;
+        std::vector<WorldPt3> face2;
+    } cases[] = {
+        {"rebate", 0, at({{0, 10}, {0, 19}, {0, 10}, {8, 10}, {8, 0}, {8, 10}})},
+        {"groove", 4, at({{0, 14}, {0, 19}, {0, 14}, {8, 14}, {8, 4}, {8, 14}, {0, 4}, {8, 4}, {0, 0}, {0, 4}})},
+    };
+    for (const auto& c : cases) {
+        BoxBody b = Board({10, 8, c.s, 2, 1});
+        const std::vector<CADObject> members = Members(Draw(b, 0));
+        ASSERT_EQ(members.size(), 6u) << c.what;
+        std::vector<WorldPt3> face2, face3;
+        CollectVertices(members[2], face2);
+        CollectVertices(members[3], face3);
+        EXPECT_EQ(Sorted(face2), c.face2) << c.what;
+        EXPECT_EQ(Sorted(face3), at({{100, 0}, {100, 19}})) << c.what;
     }
 }
 

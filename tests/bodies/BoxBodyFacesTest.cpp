@@ -210,6 +210,10 @@ TEST(BoxBodyFaces, TriangularFaceFour)
     ExpectPoint(zero.GetEdgeLine8().GetEndPoint(), 0, 10, 2);
     ExpectPoint(zero.GetEdgeLine9().GetStartPoint(), 0, 10, 0);
     ExpectPoint(zero.GetEdgeLine9().GetEndPoint(), 0, 10, 2);
+    // The far end stays closed round the moved face.
+    ExpectPoint(zero.GetEdgeLine10().GetStartPoint(), 10, 17, 0);
+    ExpectPoint(zero.GetEdgeLine10().GetEndPoint(), 10, 17, 2);
+    ExpectClosed(zero);
 
     BoxBody one = b;
     one.OffsetFace1(0, 3);
@@ -278,31 +282,36 @@ TEST(BoxBodyFaces, AMainFaceMovedOutMeetsTheSlantedEdgesAcrossIt)
     }
 }
 
-// A wedge: face 5 slopes down from z 4 at y 0 to meet face 4 along y 20, where the edges across the
-// thickness (8 and 10) have shrunk to points. Face 4 moved out by 2 draws them anew from its moved corners up
-// to face 5's; those at y 0 (9 and 11) are cut at its moved edge.
+// A wedge: face 5 slopes down to meet face 4 along y 20 (or along y 0), where the edges across the thickness
+// of that end (8 and 10, or 9 and 11) have shrunk to points. Face 4 moved out by 2 draws them anew from its
+// moved corners up to face 5's; those at the other end are cut at its moved edge.
 TEST(BoxBodyFaces, FaceFourMovedOutOfAWedgeDrawsItsCollapsedEdgesAnew)
 {
-    BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
-    for (int k = 0; k < 12; ++k) {
-        EdgeLine3D e = b.GetEdgeLine(k);
-        for (int i = 0; i < e.GetPointCount(); ++i) {
-            WorldPt3 p = e.GetPoint(i);
-            p.z *= 1 - p.y / 20;
-            e.SetPoint(i, p);
+    for (const double thinAt : {20.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "thin end at y " << thinAt);
+        const double thickAt = 20 - thinAt;
+        BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
+        for (int k = 0; k < 12; ++k) {
+            EdgeLine3D e = b.GetEdgeLine(k);
+            for (int i = 0; i < e.GetPointCount(); ++i) {
+                WorldPt3 p = e.GetPoint(i);
+                p.z *= std::fabs(p.y - thinAt) / 20;
+                e.SetPoint(i, p);
+            }
+            b.SetEdgeLine(k, e);
         }
-        b.SetEdgeLine(k, e);
+        const int thin[2] = {thinAt == 20 ? 8 : 9, thinAt == 20 ? 10 : 11};
+        const int thick[2] = {thinAt == 20 ? 9 : 8, thinAt == 20 ? 11 : 10};
+        ASSERT_TRUE(b.GetEdgeLine(thin[0]).IsDegenerate() && b.GetEdgeLine(thin[1]).IsDegenerate());
+        b.InsetFace4(1, 2);
+        for (int side = 0; side < 2; ++side) {
+            const double x = side == 0 ? 0 : 10;
+            ExpectPoint(b.GetEdgeLine(thin[side]).GetStartPoint(), x, thinAt, -2);
+            ExpectPoint(b.GetEdgeLine(thin[side]).GetEndPoint(), x, thinAt, 0);
+            ExpectPoint(b.GetEdgeLine(thick[side]).GetStartPoint(), x, thickAt, -2);
+            ExpectPoint(b.GetEdgeLine(thick[side]).GetEndPoint(), x, thickAt, 4);
+        }
     }
-    ASSERT_TRUE(b.GetEdgeLine8().IsDegenerate() && b.GetEdgeLine10().IsDegenerate());
-    b.InsetFace4(1, 2);
-    ExpectPoint(b.GetEdgeLine8().GetStartPoint(), 0, 20, -2);
-    ExpectPoint(b.GetEdgeLine8().GetEndPoint(), 0, 20, 0);
-    ExpectPoint(b.GetEdgeLine10().GetStartPoint(), 10, 20, -2);
-    ExpectPoint(b.GetEdgeLine10().GetEndPoint(), 10, 20, 0);
-    ExpectPoint(b.GetEdgeLine9().GetStartPoint(), 0, 0, -2);
-    ExpectPoint(b.GetEdgeLine9().GetEndPoint(), 0, 0, 4);
-    ExpectPoint(b.GetEdgeLine11().GetStartPoint(), 10, 0, -2);
-    ExpectPoint(b.GetEdgeLine11().GetEndPoint(), 10, 0, 4);
 }
 
 // An x-running edge collapsed to a point (as the slab of an outline has them) is drawn anew between its

@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "BodyFixtures.h"
 #include "bodies/BoxBody.h"
 #include "host/document/HostDrawing.h"
 #include "HostFixture.h"
@@ -161,6 +163,11 @@ TEST_F(BoxBodyTest, RingIndexAndBounds)
     EXPECT_EQ(body.GetMinY(), -11);
     EXPECT_EQ(body.GetMaxZ(), 22);
     EXPECT_EQ(body.GetExtentY(), 11);
+    // The extents are the spans between the bounds, wherever the body lies.
+    BoxBody away = MakeBox(-40, -10, 100, 250, 5, 24);
+    away.UpdateBounds();
+    EXPECT_EQ((std::vector<double>{30, 150, 19}),
+              (std::vector<double>{away.GetExtentX(), away.GetExtentY(), away.GetExtentZ()}));
 
     BoxBody empty;
     empty.UpdateBounds();

@@ -271,10 +271,9 @@ TEST(BoxBodyTopology, GuideNeighboursOfEveryTypeAndFace)
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "type " << r.type << ", face " << r.face);
         expect(box, r.type, r.face, r.start, r.end);
-        if (r.startElse.ring >= 0)
-            expect(collapsed(r.start.ring), r.type, r.face, r.startElse, r.end);
-        if (r.endElse.ring >= 0)
-            expect(collapsed(r.end.ring), r.type, r.face, r.start, r.endElse);
+        // A collapsed edge hands over to its fall-back; an end without one keeps its edge.
+        expect(collapsed(r.start.ring), r.type, r.face, r.startElse.ring >= 0 ? r.startElse : r.start, r.end);
+        expect(collapsed(r.end.ring), r.type, r.face, r.start, r.endElse.ring >= 0 ? r.endElse : r.end);
     }
     int s = -5, t = -5, sf = -5, tf = -5, sc = -5, tc = -5;
     EXPECT_FALSE(box.GetGuideNeighbours(0, 0, s, t, sf, tf, sc, tc)) << "no run along a type's outline face";

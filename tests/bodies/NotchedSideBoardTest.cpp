@@ -212,9 +212,15 @@ TEST_F(NotchedSideBoardTest, PlinthNotchAtTheFront)
     const CADObject face3 = m[3].GetFirstMember().GetFirstMember();
     EXPECT_TRUE(SamePoints(BodyVertices(face3), {WorldPt3(19, 700, 500), WorldPt3(19, 700, 0), WorldPt3(19, 100, 0),
                                                  WorldPt3(19, 100, 50), WorldPt3(19, 0, 50), WorldPt3(19, 0, 500)}));
-    // The notch reaches the bottom: face 1 is narrower, face 0 whole.
+    // The notch reaches the bottom: face 1 is narrower, face 0 whole; each end face in its own colours.
     EXPECT_EQ(MinZ(m[5].GetFirstMember()), 50);
     EXPECT_EQ(MinZ(m[4].GetFirstMember()), 0);
+    for (const int face : {0, 1}) {
+        CADObject surface = m[size_t(4 + face)];
+        while (surface.IsGroup())
+            surface = surface.GetFirstMember();
+        EXPECT_EQ(PenOf(surface), 14 + face) << "face " << face;
+    }
 }
 
 // A notch of the front between two plain stretches: each stretch and the notch a face, a step strip at each

@@ -105,6 +105,13 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_EQ(std::string(name), std::string(255, 'a'));
 
     EXPECT_EQ(o.CountSides(kSideRight), 1);
+    // The edges of one code copied over in their order, the first edge's among them.
+    Extended2DPoly picked;
+    picked.AppendEdgesWithCode(kSideLeft, o);
+    picked.AppendEdgesWithCode(kSideBottom, o);
+    ASSERT_EQ(picked.GetVertexCount(), 2);
+    ExpectEdge(picked, 0, 0, 0, 0, 400, kSideLeft);
+    ExpectEdge(picked, 1, 600, 0, 0, 0, kSideBottom);
     int index = -1;
     EXPECT_FALSE(o.FindSide(kSideBack, index));
     EXPECT_EQ(index, 0);
@@ -255,6 +262,18 @@ TEST(Extended2DPolyOrder, EdgesAreTurnedAndChained)
     ExpectEdge(o, 2, 10, 10, 10, 0, 4);
     ExpectEdge(o, 3, 10, 0, 0, 0, 2);
 
+    // Edges the right way round but out of chain order: the edge that starts where edge 0 ends moves up.
+    Extended2DPoly unchained = Outline({}, {}, 1);
+    unchained.AppendEdge(WorldPt(0, 0), WorldPt(0, 10), 3);
+    unchained.AppendEdge(WorldPt(10, 10), WorldPt(10, 0), 4);
+    unchained.AppendEdge(WorldPt(0, 10), WorldPt(10, 10), 1);
+    unchained.AppendEdge(WorldPt(10, 0), WorldPt(0, 0), 2);
+    unchained.RepairEdgeChain();
+    ExpectEdge(unchained, 0, 0, 0, 0, 10, 3);
+    ExpectEdge(unchained, 1, 0, 10, 10, 10, 1);
+    ExpectEdge(unchained, 2, 10, 10, 10, 0, 4);
+    ExpectEdge(unchained, 3, 10, 0, 0, 0, 2);
+
     // A point exactly below a vertex counts one crossing.
     const Extended2DPoly tri = Outline({{0, 0}, {5, 10}, {10, 0}}, {kSideLeft, kSideRight, kSideBottom}, 1);
     EXPECT_TRUE(tri.ContainsPoint(WorldPt(5, 5)));
@@ -302,6 +321,17 @@ TEST(Extended2DPolyOrder, ShortEdgesAndRotations)
     ExpectPt3(turned.GetEdgeNormal(1), 1, 0, 0);
     ExpectPt3(turned.GetEdgeNormal(2), 0, -1, 0);
     ExpectPt3(turned.GetEdgeNormal(3), -1, 0, 0);
+    // Two edges swap places; a single one has nowhere to go.
+    Extended2DPoly pair;
+    pair.AppendEdge(WorldPt(0, 0), WorldPt(0, 400), kSideLeft);
+    pair.AppendEdge(WorldPt(0, 400), WorldPt(0, 0), kSideRight);
+    pair.RotateEdgesRight();
+    ExpectEdge(pair, 0, 0, 400, 0, 0, kSideRight);
+    ExpectEdge(pair, 1, 0, 0, 0, 400, kSideLeft);
+    Extended2DPoly single;
+    single.AppendEdge(WorldPt(0, 0), WorldPt(0, 400), kSideLeft);
+    single.RotateEdgesRight();
+    ExpectEdge(single, 0, 0, 0, 0, 400, kSideLeft);
 
     Extended2DPoly codes(600, 400, 1);
     codes.RotateSideCodesRight();
@@ -507,6 +537,23 @@ TEST(Extended2DPolyBody, MissingSidesCacheAndEmptyOutline)
     EXPECT_EQ(steps.ComputeBodyEdge(0).GetSegmentCount(), 1);
     EXPECT_TRUE(steps.ComputeBodyEdge(0).IsDegenerate());
 
+    // Four left edges read as no left side: body edge 2 is a point at the start of the top edge when that
+    // one is already computed, else at the start of the bottom edge.
+    for (const bool topFirst : {true, false}) {
+        Extended2DPoly zigzag = Outline({{0, 0}, {10, 100}, {0, 200}, {10, 300}, {0, 400}, {600, 400}, {600, 0}},
+                                        {kSideLeft, kSideLeft, kSideLeft, kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+        zigzag.Normalize(true);
+        zigzag.SetSize3D(600, 400, 19);
+        if (topFirst)
+            zigzag.ComputeBodyEdge(0);
+        const EdgeLine3D e2 = zigzag.ComputeBodyEdge(2);
+        SCOPED_TRACE(topFirst ? "top first" : "left first");
+        EXPECT_TRUE(e2.IsDegenerate());
+        const EdgeLine3D from = zigzag.ComputeBodyEdge(topFirst ? 0 : 1);
+        ExpectPt3(e2.GetStartPoint(), from.GetStartPoint().x, from.GetStartPoint().y, 0);
+        ExpectPt3(from.GetStartPoint(), 0, topFirst ? 400 : 0, 0);
+    }
+
     // Cached once, recomputed after Normalize.
     Extended2DPoly o = NormalizedRectangle(1);
     o.SetSize3D(600, 400, 19);
@@ -698,6 +745,15 @@ TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
         EXPECT_EQ(c.codes, codes);
         EXPECT_EQ(c.buildable, o.HasBuildableSideRuns());
     }
+
+    // The recess rule is for top views: the same L seen from the front keeps its codes by direction.
+    Extended2DPoly upright = Outline({{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}}, {0, 0, 0, 0, 0, 0}, 1);
+    Extended2DPoly byDirection = upright;
+    byDirection.OrderEdges();
+    byDirection.AssignSideCodesByDirection();
+    upright.AssignSideCodes();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(byDirection.GetSideCode(i), upright.GetSideCode(i)) << "front view, edge " << i;
 
     // The codes by direction alone split the L's fronts and right sides; the first split side is named.
     Extended2DPoly ell = Outline({{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}}, {0, 0, 0, 0, 0, 0}, 0);
@@ -1024,6 +1080,9 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     WorldPt hit;
     EXPECT_TRUE(NormalizedRectangle(1).IntersectLineWithSide(WorldPt(100, -5), WorldPt(100, 5), kSideBottom, hit));
     ExpectPt(hit, 100, 0);
+    // The left side is the outline's first edge.
+    EXPECT_TRUE(NormalizedRectangle(1).IntersectLineWithSide(WorldPt(-5, 150), WorldPt(5, 150), kSideLeft, hit));
+    ExpectPt(hit, 0, 150);
 }
 
 TEST(Extended2DPolyCuts, SideDirections)

@@ -284,6 +284,11 @@ TEST(GPCPolygon, ContoursCopiesAndConstructions)
 
     const VWPolyLine fromPolygon(PolygonOf(kSquareB));
     EXPECT_EQ(fromPolygon.GetVertexCount(), 4);
+    // And back: one contour of the polyline's vertices, no more.
+    const GPCPolygon fromPolyline(fromPolygon);
+    ASSERT_EQ(fromPolyline.GetContourCount(), 1);
+    EXPECT_EQ(RingOf(fromPolyline, 0).size(), 4u);
+    EXPECT_TRUE(SameVertexSet(RingOf(fromPolyline, 0), kSquareB, 0));
     EXPECT_EQ(VWPolyLine(GPCPolygon()).GetVertexCount(), 0);
 }
 

@@ -414,6 +414,18 @@ TEST_F(HoleRowBuilderTest, PlaceRowOnBodyMovesFrontAndBackToTheRowDistances)
     ASSERT_TRUE(HoleRowBuilder({}, unit).PlaceRowOnBody(body, false, true));
     EXPECT_NEAR(137.5, body.GetMinY(), 1e-9);
     EXPECT_NEAR(523, body.GetMaxZ(), 1e-9) << "the back face at the back distance";
+
+    // With a back of kind 6 (8 thick) the back face moves by the back distance less the back's thickness;
+    // with another kind by the whole distance.
+    unit.hasBack = true;
+    unit.backThickness = 8;
+    for (const int16_t kind : {int16_t{6}, int16_t{5}}) {
+        unit.backKind = kind;
+        BoxBody withBack = SideBody(120, 720);
+        ASSERT_TRUE(HoleRowBuilder({}, unit).PlaceRowOnBody(withBack, false, true));
+        EXPECT_NEAR(kind == 6 ? 531 : 523, withBack.GetMaxZ(), 1e-9) << "back kind " << kind;
+        EXPECT_NEAR(0, withBack.GetMinZ(), 1e-9) << "back kind " << kind;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "HostFixture.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "geometry/Extended2DPoly.h"
@@ -253,6 +254,15 @@ TEST_F(GeometryHostTest, OutlineStoredInADataObject)
     ExpectPt(back.GetReferenceStartPoint(2), o.GetReferenceStartPoint(2).x, o.GetReferenceStartPoint(2).y);
     ExpectPt(back.GetSavedEndPoint(1), 600, 400);
     EXPECT_EQ(back.GetEdgeNormal(0).x, 1);
+
+    // A data object that holds just the record, without the rest of the payload, is read.
+    const int32_t recordOnly = kDataObjectPrefixSize + PolyDataObject::kRecordSize;
+    MCObjectHandle exact = host().Records().CreateDataObject(MakeTag('F', 'R', 'C', 'L'), recordOnly);
+    std::memcpy(host().Records().GetDataObjectBytes(exact) + kDataObjectPrefixSize, bytes, PolyDataObject::kRecordSize);
+    Extended2DPoly fromExact(300, 200, 1);
+    fromExact.ReadDataObject(exact);
+    EXPECT_EQ(fromExact.GetWidth(), 600);
+    EXPECT_EQ(fromExact.GetDeclaredKind(), 4);
 
     // A data object too small for the record is not read.
     MCObjectHandle small = host().Records().CreateDataObject(MakeTag('F', 'R', 'C', 'L'), kDataObjectPrefixSize + 10);

@@ -167,12 +167,21 @@ TEST_F(OutlinePolygonsTest, TheUnitsTopOutlineGoesOnceRoundTheTop)
         std::vector<WorldPt> corners;
         std::vector<int> codes;
         std::vector<WorldPt3> round;  // the ring's corners in one of its two directions
+        UnitTopOutlineValues unit = {};
     } cases[] = {
         {"rectangle", {{0, 0}, {0, 720}, {600, 720}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom},
          {{0, 0, 720}, {600, 0, 720}, {600, 560, 720}, {0, 560, 720}}},
         {"gable", {{0, 0}, {0, 720}, {300, 800}, {600, 720}, {600, 0}},
          {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom},
          {{0, 0, 720}, {300, 0, 800}, {600, 0, 720}, {600, 560, 720}, {300, 560, 800}, {0, 560, 720}}},
+        // The unit's polygon kind says which of its values move the top: kind 1 widens it by the side insets,
+        // kind 2 sets its front back by the front offset, kind 0 takes neither.
+        {"plain kind", {{0, 0}, {0, 720}, {600, 720}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom},
+         {{0, 0, 720}, {600, 0, 720}, {600, 560, 720}, {0, 560, 720}}, {0, 40, 20, 30}},
+        {"side insets", {{0, 0}, {0, 720}, {600, 720}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom},
+         {{-20, 0, 720}, {630, 0, 720}, {630, 560, 720}, {-20, 560, 720}}, {1, 40, 20, 30}},
+        {"front offset", {{0, 0}, {0, 720}, {600, 720}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom},
+         {{0, 40, 720}, {600, 40, 720}, {600, 560, 720}, {0, 560, 720}}, {2, 40, 20, 30}},
     };
     for (const auto& c : cases) {
         Extended2DPoly outline;
@@ -185,7 +194,7 @@ TEST_F(OutlinePolygonsTest, TheUnitsTopOutlineGoesOnceRoundTheTop)
         outline.SetZLength(560);
         outline.Normalize(false);
         MCObjectHandle edges[4] = {};
-        const MCObjectHandle top = CreateUnitTopOutline(outline, edges, 4, UnitTopOutlineValues());
+        const MCObjectHandle top = CreateUnitTopOutline(outline, edges, 4, c.unit);
         ASSERT_NE(nullptr, top) << c.label;
         const VWPolyLine3D ring(top);
         const int n = int(c.round.size());

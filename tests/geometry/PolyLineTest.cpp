@@ -315,6 +315,11 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_FALSE(square.ContainsPoint(WorldPt(10, 5)));
     EXPECT_TRUE(square.ContainsPointOrOnOutline(WorldPt(10, 5)));
     EXPECT_TRUE(square.IsPointOnOutline(WorldPt(0, 5)));
+    // The first segment holds the points within the tolerance of it; a polyline of one vertex has none.
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}}).IsPointOnSegment(WorldPt(5, 1e-8), 1e-7));
+    EXPECT_FALSE(Poly({{0, 0}, {10, 0}}).IsPointOnSegment(WorldPt(5, 1e-6), 1e-7));
+    EXPECT_FALSE(Poly({{5, 0}}).IsPointOnSegment(WorldPt(5, 0), 1e-7));
+    EXPECT_FALSE(VWPolyLine().IsPointOnSegment(WorldPt(0, 0), 1));
     EXPECT_TRUE(Poly({{1, 1}, {2, 2}, {2, 1}}).IsInside(square));
     EXPECT_FALSE(Poly({{1, 1}, {12, 2}, {2, 1}}).IsInside(square));
     // Meeting no edge is not enough: apart, or around the other.
@@ -432,6 +437,24 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
             EXPECT_EQ(leadOut.GetVertexRadius(i), 0) << "kind " << kind << ", vertex " << i;
     }
 
+    // After a lead-in the tool leaves a closed contour from where it ends; a lead-in of no length is none,
+    // whatever its kind, and the tool goes back to the start first.
+    const struct {
+        double leadIn;
+        int16_t leadInKind;
+        Pts points;
+    } after[] = {
+        {0, 2, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, -2}}},
+        {0.5, 2, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 10}, {-2, 10}}},
+        {3, 0, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, -2}}},
+    };
+    for (const auto& c : after) {
+        VWPolyLine leadOut = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        leadOut.AddLeadOut(c.leadIn, c.leadInKind, 2, 2, true, false);
+        SCOPED_TRACE(testing::Message() << "lead-in " << c.leadIn << " of kind " << c.leadInKind);
+        ExpectPoints(leadOut, c.points);
+    }
+
     VWPolyLine closed = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     closed.AddLeadOut(0, 0, 5, 1, true, false);
     EXPECT_EQ(closed.GetVertexCount(), 4);
@@ -452,6 +475,13 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
     VWPolyLine middle = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     middle.StartAtStraightEdgeMiddle();
     ExpectPoints(middle, {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    // No two corners follow each other: after a full turn the order is back, and the contour starts in
+    // the middle of its first edge all the same.
+    VWPolyLine rounded = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    rounded.SetVertexType(0, 3);
+    rounded.SetVertexType(2, 3);
+    rounded.StartAtStraightEdgeMiddle();
+    ExpectPoints(rounded, {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
 
     // Along the edge on a closed contour: enter on the contour's own edge, end back at the start.
     VWPolyLine along = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});

@@ -173,6 +173,8 @@ TEST_F(SideMenuTest, TheEdgeAngleNarrowsTheSidesOffered)
     const Case cases[] = {
         {0, 0, 103, "popup menu: [103 \"left\"]"},
         {0, 90, 101, "popup menu: [101 \"front\"]"},
+        {0, 90.5, 104, "popup menu: [101 \"front\"] [104 \"right\"]"},
+        {0, -89.5, 103, "popup menu: [102 \"back\"] [103 \"left\"]"},
         {0, 180, 104, "popup menu: [104 \"right\"]"},
         {0, -90, 102, "popup menu: [102 \"back\"]"},
         {0, 400, 102, "popup menu: [101 \"front\"] [102 \"back\"] [103 \"left\"] [104 \"right\"]"},

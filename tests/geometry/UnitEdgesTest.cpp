@@ -175,6 +175,20 @@ TEST(UnitEdges, EmptyListsAnswerNeutralValues)
     EXPECT_EQ(a.GetCount(), 1);
 }
 
+// A list holds as many polylines as its 16-bit count can name; one more, appended or inserted, is dropped.
+TEST(UnitEdges, AListHoldsNoMoreThanItsCountCanName)
+{
+    LWUnitEdges list;
+    for (int i = 0; i < 32767; ++i)
+        list.Append(Line({{double(i), 0, 0}}));
+    ASSERT_EQ(list.GetCount(), 32767);
+    list.Append(Line({{-1, 0, 0}}));
+    list.InsertAt(0, Line({{-2, 0, 0}}));
+    EXPECT_EQ(list.GetCount(), 32767);
+    EXPECT_EQ(list.GetAt(0)->GetVertexPoint(0).x, 0);
+    EXPECT_EQ(list.GetAt(32766)->GetVertexPoint(0).x, 32766);
+}
+
 TEST(UnitEdges, ReorderWithAShortOrderChangesNothing)
 {
     LWUnitEdges list;
@@ -255,6 +269,23 @@ TEST(UnitEdges, ASnappedCornerTakesTheHeightOfTheEdgeItContinues)
     ASSERT_TRUE(UnitEdgeSet(&a, &b, &c, &d).BridgeGaps(a, b, c, d));
     ASSERT_EQ(3, d.GetCount());
     EXPECT_TRUE(Near({PointsOf(*d.GetAt(1))}, {{{1300, 0, 50}, {2000, 0, 0}, {2000, -700, 0}}}));
+}
+
+// The corner unit's front edge stops short of its left edge: the front bridge gets only the middle unit's
+// corner, and that one point moves onto where the corner unit's front edge starts.
+TEST(UnitEdges, AFrontBridgeOfOnePointJoinsTheNextFrontEdge)
+{
+    LWUnitEdges a, b, c, d;
+    const Unit shortFront{kCorner.a, kCorner.b, {{1400, -720, 0}, {1400, -1300, 0}}, kCorner.d};
+    for (const Unit* u : {&kMiddle, &shortFront}) {
+        a.Append(Line(u->a));
+        b.Append(Line(u->b));
+        c.Append(Line(u->c));
+        d.Append(Line(u->d));
+    }
+    ASSERT_TRUE(UnitEdgeSet(&a, &b, &c, &d).BridgeGaps(a, b, c, d));
+    EXPECT_TRUE(Near(Contents(c), {kMiddle.c, {{1400, -720, 0}}, shortFront.c}));
+    EXPECT_TRUE(Near(Contents(d), {kMiddle.d, {{1300, 0, 0}, {2000, 0, 0}, {2000, -700, 0}}, kCorner.d}));
 }
 
 TEST(UnitEdges, AllHorizontalExaminesEveryList)
