@@ -341,7 +341,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         if (node.kind == "arc" && parent && parent->kind == "extrude" && parent->board >= 0 &&
             stack.size() >= 2 && !stack[stack.size() - 2].moved && Attribute(l.text, "sweep") == "360") {
             std::vector<double> box;
-            std::istringstream in(Attribute(l.text, "box").substr(1));
+            const std::string text = Attribute(l.text, "box");
+            std::istringstream in(text.empty() ? text : text.substr(1));
             for (double v; in >> v; in.ignore(1, ','))
                 box.push_back(v);
             if (box.size() == 4) {
@@ -1289,8 +1290,16 @@ void DrawnHolesWithinTheirBoard(const Cabinet& c, std::vector<Finding>& found)
                                  hole + ": its centre " + Number(-centre) + " outside the board's face"});
             else if (!rimInside)
                 found.push_back({c.name, BoardName(b), h.object,
-                                 hole + ": its centre " + Number(centre) + " inside the board's face, within its radius " +
-                                     Number(h.radius) + " of the edge"});
+                                 hole + ": its centre " + Number(std::max(0.0, centre)) +
+                                     " inside the board's face, within its radius " + Number(h.radius) + " of the edge"});
+            // Drilled into the board, not out of its face.
+            const double in = std::min(h.depth, b.thickness) / 2;
+            const Point middle{h.at.x + in * h.axis.x, h.at.y + in * h.axis.y, h.at.z + in * h.axis.z};
+            const auto within = [&](double v, int axis) {
+                return v > b.box.min[axis] - kMouth && v < b.box.max[axis] + kMouth;
+            };
+            if (!(within(middle.x, 0) && within(middle.y, 1) && within(middle.z, 2)))
+                found.push_back({c.name, BoardName(b), h.object, hole + " drilled out of the board, away from its face"});
         }
     }
 }

@@ -202,6 +202,9 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"EveryHoleWithinItsBoard", "a drawn row hole turned along the side's face", "Kitchen-dump.txt",
          "matrix=0,0,-1,0,-1,0,-1,0,0,19.02,37,141.5 ", "matrix=0,0,-1,1,0,0,0,-1,0,19,37.02,141.5 ", "Base 1",
          "a hole D5 drawn at (19, 37.02, 141.5) on no face of the board square to it", "Base 1/002_LW-KseiteL.nc"},
+        {"EveryHoleWithinItsBoard", "a drawn row hole pointing out of the side", "Kitchen-dump.txt",
+         "matrix=0,0,-1,0,-1,0,-1,0,0,19.02,37,141.5 ", "matrix=0,0,1,0,-1,0,1,0,0,19.02,37,141.5 ", "Base 1",
+         "a hole D5 drawn at (19.02, 37, 141.5) drilled out of the board, away from its face", "Base 1/002_LW-KseiteL.nc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
