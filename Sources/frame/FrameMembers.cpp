@@ -311,7 +311,15 @@ void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
         const double offPrev = IsUnset(EdgeOffset(prev)) ? 0 : EdgeOffset(prev);
         const WorldPt v = fo.GetEdge(i);
         double length = std::hypot(v.x, v.y);
-        if (cn == "1" && !IsAcute(Inner(tn)))
+        // A right-angled inner corner (the outline turning back, as an L's) is made as an outer one: the
+        // member that runs through there reaches past the vertex over the other's width, the square between
+        // the two; the other stops at the vertex; mitred, both reach over it to the diagonal. The terms
+        // below lengthen no member there.
+        const bool innerEnd = IsRightAngle(-tn), innerStart = IsRightAngle(-ti);
+        const double overEnd = innerEnd && (cn == "1" || cn == "G") ? EdgeWidth(next) : 0;
+        const double overStart = innerStart && (ci == "2" || ci == "G") ? EdgeWidth(prev) : 0;
+        length += overEnd + overStart;
+        if (cn == "1" && !IsAcute(Inner(tn)) && !innerEnd)
             length += w * TanDeg(90 - tn);
         if ((ci == "2" && Inner(ti) >= 90) || Inner(tn) / 2 > 90)
             length += w * TanDeg(90 - ti);
@@ -328,11 +336,21 @@ void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
         VWObjectHandle member = CreateMember(length, fo.GetProfileName(i));
         if (member.IsSet())
             fProfileWidth = Sizes3D(member).x;
-        SawMemberEnd(fo, member, next);
-        SawMemberStart(fo, member, i);
+        if (innerEnd)
+            SawInnerMitre(member, cn, overEnd, true);
+        else
+            SawMemberEnd(fo, member, next);
+        if (innerStart)
+            SawInnerMitre(member, ci, overStart, false);
+        else
+            SawMemberStart(fo, member, i);
         if (member.IsSet()) {
             const double xm = Sizes3D(member).x;
-            if (ci == "2" && Inner(ti) >= 90)
+            if (overStart > 0)
+                MoveByFinite(member, WorldPt3(0, 0, -overStart));
+            else if (innerStart)
+                ;  // it starts at the vertex, against the member that runs through
+            else if (ci == "2" && Inner(ti) >= 90)
                 MoveByFinite(member, WorldPt3(0, 0, -w * TanDeg(90 - ti)));
             else if (ci == "G" && CornerPassesInside(i, i))
                 MoveByFinite(member, WorldPt3(0, 0, -CornerTerm(xm, i)));
@@ -373,6 +391,27 @@ void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
 
 // ------------------------------------------------------------------------------------------------
 // Corner cuts
+
+void LWPolyRahmen::SawInnerMitre(VWObjectHandle& member, const TXString& code, double over, bool end) const
+{
+    // Only a mitred inner corner is cut: there the member's outer face stops at the vertex, its inner face
+    // reaches the diagonal over the other member's width.
+    if (!member.IsSet() || code != "G" || !(over > 0))
+        return;
+    const WorldPt3 size = Sizes3D(member);
+    const double xm = size.x, big = 4 * (xm + over);
+    VWObjectHandle box = SawExtrusion(2 * big, 2 * fProfileDepth + 20, big);
+    if (!box.IsSet())
+        return;
+    // The box's face z = 0 laid through the vertex on the outer face (x 0), along the diagonal: at the end
+    // the box above it goes, at the start the box below it.
+    const WorldPt3 vertex(0, 10, end ? size.z - over : over);
+    MoveByFinite(box, WorldPt3(-big, 10, end ? vertex.z : vertex.z - big));
+    const double turn = std::atan2(over, xm) / kDegrees;
+    RotateY(box, end ? -turn : turn, vertex);
+    if (!ProfileCutBody::Subtract(member, box))
+        DebugInfo("\nGehrung an der Innenecke fehlgeschlagen!\n");
+}
 
 VWObjectHandle LWPolyRahmen::SawExtrusion(double x, double y, double height) const
 {

@@ -201,6 +201,9 @@ public:
     // Corner cuts in the member's own coordinates (section in xy, length along z).
     void SawMemberStart(FrameOutline& frameOutline, VWObjectHandle& member, int16_t i);
     void SawMemberEnd(FrameOutline& frameOutline, VWObjectHandle& member, int16_t k);
+    // The mitre of a member at a right-angled inner corner (its end, or its start), the member reaching
+    // `over` past the vertex; other codes there get no cut.
+    void SawInnerMitre(VWObjectHandle& member, const TXString& code, double over, bool end) const;
     void ProfileSawTop(VWObjectHandle& member, FrameOutline& frameOutline, int16_t k);
     void ProfileSawBottom(VWObjectHandle& member, FrameOutline& frameOutline, int16_t i);
     VWObjectHandle MakeProfileSawBody(int16_t k, const VWObjectHandle& member);

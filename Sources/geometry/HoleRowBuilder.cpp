@@ -107,6 +107,7 @@ bool HoleRowBuilder::PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, co
     double backFace = k;
     const int32_t mode = fUnit.rotationMode;
     const bool backKind6 = fUnit.hasBack && fUnit.backKind == 6;
+    bool turnedBack = false;
     if (mode == 0) {
         t *= v0.z;
         if (backKind6 && std::fabs(body.GetEdgeLine4().GetSegmentVector(0).z - 1) > 0.001) {
@@ -118,11 +119,19 @@ bool HoleRowBuilder::PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, co
                 fUnit.checkGridPositionSecond(r);
             t = front;
             front = 0;
+            // A body turned in plan (an L unit's second arm's side) whose edge 9 runs across the unit's depth
+            // gets no back factor: its back row moves in along the body as the front row does, where it
+            // would stay at the back edge.
+            if (!(backKind6 && k != backFace) && std::fabs(k) < 1e-9 && backDistance > 0) {
+                k = 0;
+                backFace = backDistance;
+                turnedBack = true;
+            }
         }
     }
     body.OffsetAllFaces(mode, f, r, 0, 0, front, k);
     if (mode == 0) {
-        if (backKind6 && k != backFace)
+        if ((backKind6 || turnedBack) && k != backFace)
             body.OffsetFace5(2, backFace);
         if (t != front)
             body.OffsetFace4(2, t);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "frame/FrameFromPolygon.h"
 #include "frame/FrameOutline.h"
@@ -277,6 +280,57 @@ TEST_F(FrameFromPolygonTest, AnLShapedOutlineGivesMembersOnItsEdges)
             EXPECT_NEAR(880, records.GetAt(0)->GetLength(), 1e-6) << start << " closed " << hostClosed;
             EXPECT_NEAR(880, records.GetAt(0)->GetWidth(), 1e-6) << start << " closed " << hostClosed;
         }
+}
+
+// The L's inner corner at (400, 400) is made as an outer one: the member that runs through there (the
+// corner's code "1": the one ending there; "2": the one starting there) reaches over the other's 60 to the
+// inner contour at 340, the other stops at the corner; mitred ("G"), both reach 340. The 60 x 60 square
+// between them is covered, and each member's cut list length is its length along its edge.
+TEST_F(FrameFromPolygonTest, AnLShapedOutlinesInnerCornerIsCoveredAsAnOuterOne)
+{
+    const std::vector<WorldPt> ell = {WorldPt(0, 0),     WorldPt(0, 1000),   WorldPt(400, 1000),
+                                      WorldPt(400, 400), WorldPt(1000, 400), WorldPt(1000, 0)};
+    std::set<std::string> codes;
+    for (size_t start = 0; start < ell.size(); ++start) {
+        SCOPED_TRACE("starting at vertex " + std::to_string(start));
+        std::vector<WorldPt> outline = ell;
+        std::rotate(outline.begin(), outline.begin() + long(start), outline.end());
+        for (MCObjectHandle f : Frames())
+            d().DeleteObject(f, false);
+        RunOn(Shape(outline, true));
+        ASSERT_EQ(1u, Frames().size());
+        auto builder = LWPolyRahmen::Create(VWObjectHandle(Frames()[0]));
+        builder->Regenerate();
+        FrameOutline& edges = builder->GetFrameOutline();
+        ASSERT_EQ(6, edges.MemberCount());
+        // The members along the corner's two edges: the one down to it, the one away from it.
+        int16_t down = -1, away = -1;
+        for (int16_t i = 0; i < edges.MemberCount(); ++i) {
+            const WorldPt v = edges.GetEdge(i);
+            if (std::fabs(v.x) < 1e-6 && std::fabs(v.y + 600) < 1e-6)
+                down = i;
+            if (std::fabs(v.x - 600) < 1e-6 && std::fabs(v.y) < 1e-6)
+                away = i;
+        }
+        ASSERT_GE(down, 0);
+        ASSERT_GE(away, 0);
+        const std::string code = edges.GetPatternCode(away).bytes();
+        codes.insert(code);
+        WorldCube a, b;
+        ASSERT_TRUE(d().Get3DBounds(edges.GetMember(down), a));
+        ASSERT_TRUE(d().Get3DBounds(edges.GetMember(away), b));
+        EXPECT_NEAR(340, a.minX, 1e-6);
+        EXPECT_NEAR(code == "2" ? 400 : 340, a.minZ, 1e-6) << "the member down to the corner, code " << code;
+        EXPECT_NEAR(340, b.minZ, 1e-6);
+        EXPECT_NEAR(code == "1" ? 400 : 340, b.minX, 1e-6) << "the member away from the corner, code " << code;
+        for (const auto& [member, extent] : {std::pair{down, a.maxZ - a.minZ}, std::pair{away, b.maxX - b.minX}}) {
+            CuttingListInfos records;
+            ReadCuttingListInfos(edges.GetMember(member), records);
+            ASSERT_EQ(1u, records.GetCount());
+            EXPECT_NEAR(extent, records.GetAt(0)->GetLength(), 1e-6) << "member " << member;
+        }
+    }
+    EXPECT_EQ((std::set<std::string>{"1", "2", "G"}), codes) << "every kind of corner met";
 }
 
 }  // namespace

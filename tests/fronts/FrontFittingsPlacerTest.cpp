@@ -814,6 +814,49 @@ TEST_F(FrontFittingsPlacerTest, ADoubleMiddleSideDrillsItsOuterFaces)
     EXPECT_EQ(single, depths);
 }
 
+// The drawing's row holes of a middle side are drilled into the board from the face they are on: each
+// cylinder's axis runs across the board, from its mouth just outside the face into the board, a single side's
+// and a double one's outer faces alike.
+TEST_F(FrontFittingsPlacerTest, AMiddleSidesRowHolesPointIntoTheBoardFromTheirFace)
+{
+    UseFrontAndBackRows();
+    for (const bool paired : {false, true}) {
+        SCOPED_TRACE(paired ? "a double middle side" : "a middle side");
+        FrontNode* side = BuildDivider('V', 'M', paired);
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        BoxBody first = side->GetBody(0), last = side->GetBody(paired ? 1 : 0);
+        first.UpdateBounds();
+        last.UpdateBounds();
+        const double left = first.GetMinX(), right = last.GetMaxX();
+        int holes[2] = {0, 0};  // from the left face, from the right
+        std::function<void(MCObjectHandle)> walk = [&](MCObjectHandle container) {
+            for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+                if (Doc().GetObjectType(m) == ObjectType::kSymbol)
+                    continue;
+                if (Doc().GetObjectType(m) != ObjectType::kExtrude) {
+                    walk(m);
+                    continue;
+                }
+                TransformMatrix placed;
+                ASSERT_TRUE(Doc().GetMatrix(m, placed));
+                const WorldPt3 mouth = placed.Offset(), axis = placed.Axis(2);
+                const bool fromLeft = mouth.x < (left + right) / 2;
+                ++holes[fromLeft ? 0 : 1];
+                EXPECT_NEAR(fromLeft ? 1 : -1, axis.x, 1e-9) << "a hole at " << mouth.x << ", " << mouth.y << ", " << mouth.z;
+                EXPECT_NEAR(0, axis.y, 1e-9);
+                EXPECT_NEAR(0, axis.z, 1e-9);
+                EXPECT_NEAR(fromLeft ? left - 0.02 : right + 0.02, mouth.x, 1e-9);
+            }
+        };
+        walk(cabinet.GetHandle());
+        EXPECT_GT(holes[0], 10);
+        EXPECT_EQ(holes[0], holes[1]);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 // A middle side set back from the front and in from the back keeps its holes on the carcass rows.
 TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRowsLie)
 {

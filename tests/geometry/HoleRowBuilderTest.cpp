@@ -428,4 +428,24 @@ TEST_F(HoleRowBuilderTest, PlaceRowOnBodyMovesFrontAndBackToTheRowDistances)
     }
 }
 
+// The same side turned in plan, its depth across the unit's (an L unit's second arm's side, whose front runs
+// along x): the front and the back row both move in by their distances along it.
+TEST_F(HoleRowBuilderTest, PlaceRowOnATurnedBodyMovesItsBackRowInAsItsFront)
+{
+    HoleRowUnitValues unit;
+    unit.gridStartOffset = 9.5;
+    unit.gridSpacing = 32;
+    unit.frontDistance = 37;
+    unit.backDistance = 37;
+    unit.backFromBack = true;
+    BoxBody body = SideBody(120, 720);
+    body.RotateAboutY(90);
+    body.UpdateBounds();
+    const double x0 = body.GetMinX(), x1 = body.GetMaxX();
+    ASSERT_NEAR(560, x1 - x0, 1e-9) << "the depth along x";
+    ASSERT_TRUE(HoleRowBuilder({}, unit).PlaceRowOnBody(body, false, true));
+    EXPECT_NEAR(137.5, body.GetMinY(), 1e-9);
+    EXPECT_NEAR(560 - 2 * 37, body.GetMaxX() - body.GetMinX(), 1e-9) << "from " << body.GetMinX() << " to " << body.GetMaxX();
+}
+
 }  // namespace

@@ -177,6 +177,7 @@ Classes ReadClasses(const std::vector<Line>& lines)
 struct Node {
     size_t indent = 0;
     std::string kind, className;
+    std::string text;  // its line
     bool moved = false;    // it or an object between it and the cabinet has a matrix of its own
     bool ignored = false;  // a frame's kept copy of its members
     int board = -1;        // the board its cutting-list record made
@@ -287,6 +288,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         Node node;
         node.indent = l.indent;
         node.kind = Kind(l.text);
+        if (node.kind == "extrude")
+            node.text = l.text;
         const std::string cls = Attribute(l.text, "class");
         if (cls.empty())
             node.className = parent ? parent->className : std::string();
@@ -332,6 +335,28 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 board.box.Add(p);
                 if (node.door >= 0)
                     cabinet.doors[size_t(node.door)].box.Add(p);
+            }
+        }
+        // A hole drawn in a board: a circle swept along its extrusion, from its mouth at the bottom.
+        if (node.kind == "arc" && parent && parent->kind == "extrude" && parent->board >= 0 &&
+            stack.size() >= 2 && !stack[stack.size() - 2].moved && Attribute(l.text, "sweep") == "360") {
+            std::vector<double> box;
+            const std::string text = Attribute(l.text, "box");
+            std::istringstream in(text.empty() ? text : text.substr(1));
+            for (double v; in >> v; in.ignore(1, ','))
+                box.push_back(v);
+            if (box.size() == 4) {
+                const double bottom = road::Number(Attribute(parent->text, "bottom")),
+                             top = road::Number(Attribute(parent->text, "top"));
+                const double cx = (box[0] + box[2]) / 2, cy = (box[1] + box[3]) / 2;
+                DrawnHole h;
+                h.at = node.Placed({cx, cy, bottom});
+                const Point deeper = node.Placed({cx, cy, bottom + 1});
+                h.axis = {deeper.x - h.at.x, deeper.y - h.at.y, deeper.z - h.at.z};
+                h.radius = std::fabs(box[0] - box[2]) / 2;
+                h.depth = top - bottom;
+                h.object = parent->text.substr(0, parent->text.find(' '));
+                cabinet.boards[size_t(parent->board)].holes.push_back(h);
             }
         }
         if (node.kind == "symbol" && !(parent && parent->moved)) {
@@ -1161,6 +1186,178 @@ std::vector<Finding> CamBoltPassage(const Workshop& w)
     return found;
 }
 
+// A board's name in a finding: its program's, else its class and description.
+std::string BoardName(const Board& b)
+{
+    return b.program ? b.program->Name() : b.className + (b.description.empty() ? "" : " " + b.description);
+}
+
+std::string At(const Point& p) { return "(" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.z) + ")"; }
+
+Point Minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point CrossOf(const Point& a, const Point& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Point Unit(const Point& a)
+{
+    const double n = std::sqrt(Dot(a, a));
+    return n < 1e-12 ? Point{} : Point{a.x / n, a.y / n, a.z / n};
+}
+
+// A face's unit normal by Newell's sum (zero for a face of no area).
+Point NormalOf(const std::vector<Point>& f)
+{
+    Point n;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const Point &a = f[i], &b = f[(i + 1) % f.size()];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return Unit(n);
+}
+
+// The signed distance of a point in a face's plane from the face's outline: above 0 inside, below 0 outside.
+double DistanceInside(const std::vector<Point>& f, const Point& normal, const Point& p)
+{
+    // The face in its own plane's axes.
+    const Point u = Unit(Minus(f[1], f[0])), v = CrossOf(normal, u);
+    const auto flat = [&](const Point& q) { return std::pair<double, double>{Dot(Minus(q, f[0]), u), Dot(Minus(q, f[0]), v)}; };
+    const auto [px, py] = flat(p);
+    bool inside = false;
+    double nearest = 1e100;
+    for (size_t i = 0, j = f.size() - 1; i < f.size(); j = i++) {
+        const auto [ax, ay] = flat(f[i]);
+        const auto [bx, by] = flat(f[j]);
+        if ((ay > py) != (by > py) && px < (bx - ax) * (py - ay) / (by - ay) + ax)
+            inside = !inside;
+        const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
+        const double t = length < 1e-18 ? 0 : std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0);
+        nearest = std::min(nearest, std::hypot(px - ax - t * dx, py - ay - t * dy));
+    }
+    return inside ? nearest : -nearest;
+}
+
+// The tolerance of a hole's mouth against its board's face: the drawing sets a hole's mouth a little off the
+// face it is drilled into (19.02 on a face at 19), so that it shows.
+constexpr double kMouth = 0.1;
+
+// The drawing's holes: each hole's mouth on a face of its board, the whole circle within the board's faces in
+// that plane (a face drawn in pieces, as beside a groove, counts as one).
+void DrawnHolesWithinTheirBoard(const Cabinet& c, std::vector<Finding>& found)
+{
+    for (const Board& b : c.boards) {
+        if (b.faces.empty())
+            continue;
+        for (const DrawnHole& h : b.holes) {
+            std::vector<std::pair<const std::vector<Point>*, Point>> faces;  // the faces in the mouth's plane
+            for (const std::vector<Point>& f : b.faces) {
+                const Point n = f.size() < 3 ? Point{} : NormalOf(f);
+                if (Dot(n, n) > 0.5 && std::fabs(Dot(Minus(h.at, f[0]), n)) < kMouth &&
+                    std::fabs(std::fabs(Dot(n, h.axis)) - 1) < 1e-3)
+                    faces.emplace_back(&f, n);
+            }
+            const std::string hole = "a hole D" + Number(2 * h.radius) + " drawn at " + At(h.at);
+            if (faces.empty()) {
+                found.push_back({c.name, BoardName(b), h.object, hole + " on no face of the board square to it"});
+                continue;
+            }
+            // How far inside the faces the mouth's centre is, and its rim's worst point.
+            const auto inside = [&faces](const Point& p) {
+                double best = -1e100;
+                for (const auto& [f, n] : faces) {
+                    const Point q = Minus(p, Point{n.x * Dot(Minus(p, (*f)[0]), n), n.y * Dot(Minus(p, (*f)[0]), n),
+                                                   n.z * Dot(Minus(p, (*f)[0]), n)});
+                    best = std::max(best, DistanceInside(*f, n, q));
+                }
+                return best;
+            };
+            const double centre = inside(h.at);
+            const Point n = faces.front().second, u = Unit(CrossOf(n, std::fabs(n.x) < 0.9 ? Point{1, 0, 0} : Point{0, 1, 0})),
+                        v = CrossOf(n, u);
+            bool rimInside = centre > -kTolerance;
+            for (int k = 0; k < 32 && rimInside; ++k) {
+                const double a = k * 2 * M_PI / 32, r = h.radius - kTolerance;
+                const Point rim{h.at.x + r * (std::cos(a) * u.x + std::sin(a) * v.x),
+                                h.at.y + r * (std::cos(a) * u.y + std::sin(a) * v.y),
+                                h.at.z + r * (std::cos(a) * u.z + std::sin(a) * v.z)};
+                rimInside = inside(rim) > -kTolerance;
+            }
+            if (centre < -kTolerance)
+                found.push_back({c.name, BoardName(b), h.object,
+                                 hole + ": its centre " + Number(-centre) + " outside the board's face"});
+            else if (!rimInside)
+                found.push_back({c.name, BoardName(b), h.object,
+                                 hole + ": its centre " + Number(std::max(0.0, centre)) +
+                                     " inside the board's face, within its radius " + Number(h.radius) + " of the edge"});
+            // Drilled into the board, not out of its face.
+            const double in = std::min(h.depth, b.thickness) / 2;
+            const Point middle{h.at.x + in * h.axis.x, h.at.y + in * h.axis.y, h.at.z + in * h.axis.z};
+            const auto within = [&](double v, int axis) {
+                return v > b.box.min[axis] - kMouth && v < b.box.max[axis] + kMouth;
+            };
+            if (!(within(middle.x, 0) && within(middle.y, 1) && within(middle.z, 2)))
+                found.push_back({c.name, BoardName(b), h.object, hole + " drilled out of the board, away from its face"});
+        }
+    }
+}
+
+// An edge drilling's height across its board, from its "(DRILL FROM ... AT Z..)" line.
+double EdgeHeight(const Drilling& d)
+{
+    const size_t at = d.line.find(" AT Z");
+    return at == std::string::npos ? -1 : road::Number(d.line.substr(at + 5));
+}
+
+// The programs' drillings: a face hole (a row's each, and a plate's centre punch) inside the board's SIZE by
+// its radius; an edge drilling's centre on an edge, within the edge's length and the board's thickness by its
+// radius.
+void ProgramHolesWithinTheirBoard(const Cabinet& c, std::vector<Finding>& found)
+{
+    for (const Program& p : c.programs) {
+        const auto face = [&](double x, double y, double diameter, const std::string& row) {
+            const double r = diameter / 2;
+            if (x < r - kTolerance || x > p.x - r + kTolerance || y < r - kTolerance || y > p.y - r + kTolerance)
+                found.push_back({c.name, p.Name(), row,
+                                 "a hole D" + Number(diameter) + " at x " + Number(x) + " y " + Number(y) +
+                                     " reaching out of the board " + Number(p.x) + " x " + Number(p.y) +
+                                     " (its centre " + Number(r) + " in from each edge at least)"});
+        };
+        for (const road::Hole& h : p.holes)
+            face(h.x, h.y, h.diameter, HoleRow(p, h.line));
+        for (const Drilling& d : p.punches)
+            face(d.x, d.y, d.diameter, Row(p, d.lineNumber));
+        for (const Drilling& d : p.horizontals) {
+            const double r = d.diameter / 2, z = EdgeHeight(d);
+            const bool atEnd = Near(d.x, 0) || Near(d.x, p.x), atSide = Near(d.y, 0) || Near(d.y, p.y);
+            const double along = atEnd ? d.y : d.x, length = atEnd ? p.y : p.x;
+            const std::string hole = "an edge drilling D" + Number(d.diameter) + " at x " + Number(d.x) + " y " +
+                                     Number(d.y) + " z " + Number(z);
+            if (!atEnd && !atSide)
+                found.push_back({c.name, p.Name(), Row(p, d.lineNumber),
+                                 hole + " on no edge of the board " + Number(p.x) + " x " + Number(p.y)});
+            else if (along < r - kTolerance || along > length - r + kTolerance)
+                found.push_back({c.name, p.Name(), Row(p, d.lineNumber),
+                                 hole + " reaching out of its edge " + Number(length) + " long"});
+            if (z < r - kTolerance || z > p.thickness - r + kTolerance)
+                found.push_back({c.name, p.Name(), Row(p, d.lineNumber),
+                                 hole + " reaching out of the board's thickness " + Number(p.thickness)});
+        }
+    }
+}
+
+std::vector<Finding> EveryHoleWithinItsBoard(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        ProgramHolesWithinTheirBoard(c, found);
+        DrawnHolesWithinTheirBoard(c, found);
+    }
+    return found;
+}
+
 }  // namespace
 
 std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& programFolder, const std::string& table)
@@ -1386,6 +1583,10 @@ const std::vector<Rule>& InteriorRules()
          "on every side of its depth",
          RunnersOnTheRowAlike},
         {"CamBoltPassage", "each cam's bolt passage drilled into the board's end on the cam's axis", CamBoltPassage},
+        {"EveryHoleWithinItsBoard",
+         "every hole of a program inside its board by its radius (an edge drilling on an edge, within the "
+         "board's thickness), and every hole the drawing drills in a board within that board's face",
+         EveryHoleWithinItsBoard},
     };
     return rules;
 }

@@ -41,6 +41,14 @@ struct Fitting {
     Point at;
 };
 
+// A hole the drawing drills in a board: the centre of its mouth, its axis into the board (a unit vector), its
+// radius and depth, and its object in the dump ("#377").
+struct DrawnHole {
+    Point at, axis;
+    double radius = 0, depth = 0;
+    std::string object;
+};
+
 // A board of a cabinet as the drawing holds it: its class, its cutting-list record's sizes, material and
 // description, and its extent.
 struct Board {
@@ -51,6 +59,7 @@ struct Board {
     int door = -1;       // the cabinet's door it belongs to
     int drawer = -1;     // the cabinet's drawer it belongs to
     std::vector<std::vector<Point>> faces;  // its polygons in the cabinet's frame
+    std::vector<DrawnHole> holes;           // in the cabinet's frame
     const road::Program* program = nullptr;
 };
 

@@ -78,7 +78,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
     const struct {
         const char* rule;
         const char* fault;
-        const char* program;  // below NC/Kitchen/, or a list below the road's folder (Lists/...)
+        const char* program;  // below NC/Kitchen/, or a list below the road's folder (Lists/...) or its dump
         const char* line;
         const char* faulty;
         const char* cabinet;
@@ -180,13 +180,38 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
          "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,4,", "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,5,",
          "Base 1", "5 levellers counted on 4 plates"},
+        {"EveryHoleWithinItsBoard", "the back row at the side's back edge", "Base 1/002_LW-KseiteL.nc",
+         "G81 X41.50 Y523.00 Z-12.00 R2 T1", "G81 X41.50 Y560.00 Z-12.00 R2 T1", "Base 1",
+         "a hole D5 at x 73.5 y 560 reaching out of the board 720 x 560"},
+        {"EveryHoleWithinItsBoard", "a pin's hole breaking out of the side's end", "Base 1/002_LW-KseiteL.nc",
+         "G81 X9.5 Y100 Z-12 R2 F2000 (D8.00)", "G81 X3.5 Y100 Z-12 R2 F2000 (D8.00)", "Base 1",
+         "a hole D8 at x 3.5 y 100 reaching out of the board 720 x 560 (its centre 4 in from each edge at least)"},
+        {"EveryHoleWithinItsBoard", "a passage drilled from beyond the board's end", "Base 1/005_LW-KbodenT.nc",
+         "G0 X0.00 Y50.00 Z9.50", "G0 X-9.50 Y50.00 Z9.50", "Base 1",
+         "an edge drilling D8 at x -9.5 y 50 z 9.5 on no edge of the board 562 x 560"},
+        {"EveryHoleWithinItsBoard", "a passage at the end's corner", "Base 1/005_LW-KbodenT.nc",
+         "G0 X0.00 Y50.00 Z9.50", "G0 X0.00 Y558.00 Z9.50", "Base 1",
+         "an edge drilling D8 at x 0 y 558 z 9.5 reaching out of its edge 560 long"},
+        {"EveryHoleWithinItsBoard", "a passage breaking out of the board's face", "Base 1/005_LW-KbodenT.nc",
+         "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)", "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z2.00)", "Base 1",
+         "an edge drilling D8 at x 0 y 50 z 2 reaching out of the board's thickness 19"},
+        {"EveryHoleWithinItsBoard", "a drawn row hole at the side's front edge", "Kitchen-dump.txt",
+         "matrix=0,0,-1,0,-1,0,-1,0,0,19.02,37,141.5 ", "matrix=0,0,-1,0,-1,0,-1,0,0,19.02,1,141.5 ", "Base 1",
+         "a hole D5 drawn at (19.02, 1, 141.5): its centre 1 inside the board's face, within its radius 2.5 of the edge",
+         "Base 1/002_LW-KseiteL.nc"},
+        {"EveryHoleWithinItsBoard", "a drawn row hole turned along the side's face", "Kitchen-dump.txt",
+         "matrix=0,0,-1,0,-1,0,-1,0,0,19.02,37,141.5 ", "matrix=0,0,-1,1,0,0,0,-1,0,19,37.02,141.5 ", "Base 1",
+         "a hole D5 drawn at (19, 37.02, 141.5) on no face of the board square to it", "Base 1/002_LW-KseiteL.nc"},
+        {"EveryHoleWithinItsBoard", "a drawn row hole pointing out of the side", "Kitchen-dump.txt",
+         "matrix=0,0,-1,0,-1,0,-1,0,0,19.02,37,141.5 ", "matrix=0,0,1,0,-1,0,1,0,0,19.02,37,141.5 ", "Base 1",
+         "a hole D5 drawn at (19.02, 37, 141.5) drilled out of the board, away from its face", "Base 1/002_LW-KseiteL.nc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
         TempFolder copy;
         workshop::CopyRoad(road, copy.path(), "Kitchen");
-        const bool list = std::string(c.program).rfind("Lists/", 0) == 0;
-        const fs::path file = list ? copy.path() / c.program : copy.path() / "NC" / "Kitchen" / c.program;
+        const bool inRoad = std::string(c.program).rfind("Lists/", 0) == 0 || std::string(c.program) == "Kitchen-dump.txt";
+        const fs::path file = inRoad ? copy.path() / c.program : copy.path() / "NC" / "Kitchen" / c.program;
         std::string text = ReadFileBytes(file);
         // The template ends its lines with CR LF.
         const auto lines = [&text](std::string s) {

@@ -551,10 +551,23 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                     found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
                                      "the bottom stops " + Number(-reach[s]) + " short of the " + names[s]});
                 else if (reach[s] > kTolerance) {
-                    // Its edge in the wall's groove: one as deep as it reaches, as wide as it is thick, at its
-                    // height above the wall's lower edge.
                     const Board& wall = *wallOf[s];
                     const double z0 = b.min[2] - wall.box.min[2], z1 = b.max[2] - wall.box.min[2];
+                    // A bottom plain at that wall (no groove, no recess) runs under it to the box's outline, the
+                    // wall standing on it: no higher, and no further out than its outer face.
+                    if (z1 < kTolerance) {
+                        if (z1 < -kTolerance)
+                            found.push_back({c.name, Part(d, &wall), Size(wall),
+                                             "the " + std::string(names[s]) + " stands " + Number(-z1) +
+                                                 " above the bottom that runs under it"});
+                        if (reach[s] > wall.thickness + kTolerance)
+                            found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
+                                             "the bottom runs " + Number(reach[s] - wall.thickness) +
+                                                 " out past the " + names[s] + " it runs under"});
+                        continue;
+                    }
+                    // Its edge in the wall's groove: one as deep as it reaches, as wide as it is thick, at its
+                    // height above the wall's lower edge.
                     const std::vector<Groove> grooves = wall.program ? Grooves(*wall.program) : std::vector<Groove>();
                     if (!std::any_of(grooves.begin(), grooves.end(), [&](const Groove& g) {
                             return g.depth >= reach[s] - kTolerance && g.depth < wall.thickness &&

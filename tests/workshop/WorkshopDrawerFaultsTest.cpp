@@ -293,3 +293,62 @@ TEST(WorkshopDrawerFaultsTest, AFrontlessDrawersPieceGroovedOnlyBetweenItsSides)
         })) << "findings:" << shown.str();
     }
 }
+
+// A bottom plain at the front (no groove, no recess) runs under the box front piece to the box's front face,
+// the piece standing on it. The sample's lowest drawer, its bottom between the pieces from z 128.5 to 147.5,
+// run forward to y 0 under its front piece raised to the bottom's top: it holds; the piece raised further, the
+// bottom run out past the piece, or the piece left down over the bottom's edge are found.
+TEST(WorkshopDrawerFaultsTest, ABottomRunUnderTheFrontPieceCarriesIt)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const struct {
+        const char* fault;
+        const char* pieceFoot;  // the front piece's lower z, from 128.5
+        const char* bottomFront;  // the bottom's front y, from 19
+        const char* value;  // the finding on drawer 1's front piece or bottom, empty for none
+    } cases[] = {
+        {"the piece standing on the bottom", ",147.5)", ",0,", ""},
+        {"the piece 2.5 over the bottom", ",150)", ",0,", "the front piece stands 2.5 above the bottom that runs under it"},
+        {"the bottom 5 out past the piece", ",147.5)", ",-5,", "the bottom runs 5 out past the front piece it runs under"},
+        {"the piece left down over the bottom's edge", ",128.5)", ",0,",
+         "the bottom reaches 19 into the front piece from 0 to 19 above its edge, which has no groove"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        CopyRoad(road, copy.path());
+        const fs::path dump = copy.path() / "Kitchen-dump.txt";
+        std::istringstream in(ReadFileBytes(dump));
+        std::string text, line;
+        int pieces = 0, bottoms = 0;
+        while (std::getline(in, line)) {
+            // Drawer 1's pieces are the drawing's only ones from z 128.5.
+            if (line.find(kBoxFront) != std::string::npos)
+                for (size_t at = line.find(",128.5)"); at != std::string::npos; at = line.find(",128.5)", at + 1))
+                    line.replace(at, 7, c.pieceFoot), ++pieces;
+            if (line.find(kBottom) != std::string::npos && line.find(",128.5)") != std::string::npos)
+                for (size_t at = line.find(",19,"); at != std::string::npos; at = line.find(",19,", at + 1))
+                    line.replace(at, 4, c.bottomFront), ++bottoms;
+            text += line + "\n";
+        }
+        ASSERT_GT(pieces, 0);
+        ASSERT_GT(bottoms, 0);
+        WriteFileBytes(dump, text);
+        const std::set<std::string> found = workshop::FindingTexts(
+            workshop::DrawerRules(), workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"),
+            "DrawerBoxPiecesClose");
+        std::vector<std::string> atTheFront;
+        for (const std::string& f : found)
+            if (f.rfind("Drawers, drawer 1 ", 0) == 0 && (f.find("front piece") != std::string::npos))
+                atTheFront.push_back(f);
+        std::ostringstream shown;
+        for (const std::string& f : atTheFront)
+            shown << "\n  " << f;
+        if (*c.value == 0)
+            EXPECT_TRUE(atTheFront.empty()) << "findings:" << shown.str();
+        else
+            EXPECT_TRUE(std::any_of(atTheFront.begin(), atTheFront.end(),
+                                    [&](const std::string& f) { return f.find(c.value) != std::string::npos; }))
+                << "findings:" << shown.str();
+    }
+}

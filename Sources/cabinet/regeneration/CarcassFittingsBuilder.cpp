@@ -363,6 +363,13 @@ bool CarcassFittingsBuilder::SampleJoint(double x, WorldPt3& p, WorldPt3& q, int
     const WorldPt3 joint = fJointEdge.GetPointAtDistance(d, fT, fA, fN, fM, &segment);
     if (!partner.IsSet() || !joint.IsSet())
         return false;
+    // The board's face beside the joint edge lies along it: a normal leaning along the edge is a mitred
+    // front's, met where the edge starts, which would deepen the pins as if the joint were slanted.
+    const WorldPt3 run = Unit(fT);
+    const double along = fN.x * run.x + fN.y * run.y + fN.z * run.z;
+    const WorldPt3 across(fN.x - along * run.x, fN.y - along * run.y, fN.z - along * run.z);
+    if (std::fabs(along) > 1e-6 && Length(across) > 1e-6)
+        fN = Mul(across, 1 / Length(across));
     p = Swap(partner);
     q = Swap(joint);
     return true;

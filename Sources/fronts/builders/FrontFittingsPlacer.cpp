@@ -1155,9 +1155,10 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
         gridEnd = bounds.GetMaxY() + fUnit->GetTopClosureThickness() + fUnit->GetTopBackOffset() -
                   fUnit->GetGridEndOffset();
     }
-    // Row points stay in the front tree's frame; the row direction goes to the unit's (y and z swapped).
-    const WorldPt3 d = body.GetEdgeLine9().GetSegmentVector(0);
-    rows.SetRowSettings(5, face == 1 ? 1 : 0, node.GetObjectHandle(0, bodyIndex), WorldPt3(d.x, d.z, d.y));
+    // Row points stay in the front tree's frame. The holes point into the board from the face they are on,
+    // across it as the unit's x: from its left face as a right carcass side's from its inner face, from its
+    // right face as a left side's.
+    rows.SetRowSettings(5, face == 1 ? 1 : 0, node.GetObjectHandle(0, bodyIndex), WorldPt3(0, 0, face == 1 ? 1 : -1));
     body.UpdateBounds();
     // No hole within a hole's diameter of the boards at the side's ends.
     const double clear = fUnit->GetHoleRowDiameter(), grid = fUnit->GetGridSpacing();
