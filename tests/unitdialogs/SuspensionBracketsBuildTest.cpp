@@ -41,7 +41,9 @@ protected:
                        "# caps\r\n5\t-32\t0\t\t\t\t\t\t\t\t\t\t\t2\t\r\n5\t-32\t20\t\t\t\t\t\t\t\t\t\t\t2\t\r\n");
     }
 
-    // An 800 wide, 720 high, 350 deep wall unit with a grooved back and sides of 19.
+    // An 800 wide, 720 high, 350 deep wall unit with a grooved back (20 in from the carcass back, 8 wide)
+    // and sides of 19, on a plan outline (left, back, right and front edges). The carcass is the outline less
+    // the back's allowance: its sides end 322 deep, where the brackets hang.
     void MakeUnit(CabinetUnit& unit, Extended2DPoly& outline, double width = 800)
     {
         MarkMaterialsFilled(unit);
@@ -53,11 +55,16 @@ protected:
         b.SetKind(BackRecord::kGrooved);
         b.SetBackSetback(20);
         b.SetBackWidth(8);
-        outline.SetRectangle(width, 350, 0);
+        outline.AppendEdge(WorldPt(0, 0), WorldPt(0, kDepth), 3);
+        outline.AppendEdge(WorldPt(0, kDepth), WorldPt(width, kDepth), 6);
+        outline.AppendEdge(WorldPt(width, kDepth), WorldPt(width, 0), 4);
+        outline.AppendEdge(WorldPt(width, 0), WorldPt(0, 0), 5);
+        outline.SetKind(0);
         outline.StoreReferencePoints();
         outline.SaveCurrentPoints();
-        unit.SetDimensions(outline, width, 720, 350);
+        unit.SetDimensions(outline, width, 720, kDepth);
     }
+    static constexpr double kDepth = 350, kCarcassBack = 350 - 28;
 
     static FittingRecord Brackets(bool inBack)
     {
@@ -145,6 +152,12 @@ protected:
     }
     // Where an object stands in the unit's frame.
     WorldPt3 At(MCObjectHandle h) const { return DrawnAt(h) + fShift; }
+    // The back end of a side in the unit's frame.
+    double BackOf(MCObjectHandle side) const
+    {
+        WorldCube b;
+        return side && Host().Document().Get3DBounds(side, b) ? b.maxY + fShift.y : -1;
+    }
     WorldPt3 fShift;
 };
 
@@ -175,7 +188,9 @@ TEST_F(SuspensionBracketsBuildTest, BracketsHangBehindBothSidesWithCapsPerDrilli
     const WorldPt3 left = At(hung.brackets[0]), right = At(hung.brackets[1]);
     EXPECT_EQ(19.0, left.x);
     EXPECT_EQ(781.0, right.x) << "inside the right side";
-    EXPECT_EQ(350.0, left.y) << "on the back face of the carcass without the in-back flag";
+    EXPECT_EQ(kCarcassBack, left.y) << "on the back face of the carcass without the in-back flag";
+    EXPECT_EQ(kCarcassBack, BackOf(unit.GetLeftSidePart())) << "where the side ends";
+    EXPECT_EQ(kCarcassBack, BackOf(unit.GetRightSidePart()));
     EXPECT_EQ(left.z, right.z);
 
     // The caps stand on the back: per drilling, 32 towards the middle (for the left bracket the pattern
@@ -185,7 +200,7 @@ TEST_F(SuspensionBracketsBuildTest, BracketsHangBehindBothSidesWithCapsPerDrilli
     std::vector<std::string> caps;
     for (MCObjectHandle c : hung.caps) {
         const WorldPt3 p = At(c);
-        EXPECT_EQ(350.0 - allowance, p.y);
+        EXPECT_EQ(kCarcassBack - allowance, p.y);
         caps.push_back(DefinitionName(c) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.z - left.z)));
     }
     EXPECT_EQ((std::vector<std::string>{"Cap left 51 0", "Cap left 51 20", "Cap right 749 0", "Cap right 749 20"}),
@@ -207,7 +222,7 @@ TEST_F(SuspensionBracketsBuildTest, BracketsHangBehindBothSidesWithCapsPerDrilli
     ASSERT_TRUE(d.GetMatrix(rail, m));
     const WorldPt3 start = m.TransformPoint(WorldPt3(0, 0, 0)) + fShift,
                    end = m.TransformPoint(WorldPt3(0, 0, bottom)) + fShift;
-    EXPECT_EQ(WorldPt3(776, 350, right.z - 16), start);
+    EXPECT_EQ(WorldPt3(776, kCarcassBack, right.z - 16), start);
     EXPECT_NEAR(24, end.x, 1e-9) << "running to the left bracket";
     EXPECT_NEAR(0, end.y - start.y, 1e-9);
     EXPECT_NEAR(0, end.z - start.z, 1e-9);
@@ -259,7 +274,7 @@ TEST_F(SuspensionBracketsBuildTest, VariantsOfSidesFlagAndWidth)
         ASSERT_FALSE(hung.brackets.empty());
         const double allowance = unit.GetBackModel()->GetDepthAllowance();
         if (c.inBack) {
-            EXPECT_EQ(350.0 - allowance, At(hung.brackets[0]).y) << "in the back construction";
+            EXPECT_EQ(kCarcassBack - allowance, At(hung.brackets[0]).y) << "in the back construction";
             EXPECT_EQ(At(hung.brackets[0]), At(hung.caps[0])) << "a single cap on the bracket";
             EXPECT_EQ(2, hung.records[0].GetCodeB());
         }
