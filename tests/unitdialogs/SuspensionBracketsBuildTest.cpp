@@ -11,6 +11,7 @@
 #include "hostobjects/records/MachiningRecord.h"
 #include "model/unit/BackModel.h"
 #include "model/records/DediroVedodir.h"
+#include "model/unit/FillingsModel.h"
 #include "model/unit/FittingList.h"
 #include "model/unit/SuspensionBrackets.h"
 #include "sdk/IHostResources.h"
@@ -304,6 +305,46 @@ TEST_F(SuspensionBracketsBuildTest, MissingSymbolsGiveLociForBracketsAndNothingE
     EXPECT_TRUE(hung.caps.empty());
     EXPECT_TRUE(hung.rails.empty());
     EXPECT_EQ(2u, hung.records.size()) << "the sides are drilled all the same";
+}
+
+// A unit sized overall gives the outline's share to a 30 wide scribe on the left and a 16 double panel on the
+// right that stands 25 out at the front: the carcass is narrower, and on a plan outline it starts 25 further
+// back, on a front outline it ends 25 short. The brackets stay at the carcass's back corners, inside its sides.
+TEST_F(SuspensionBracketsBuildTest, BracketsStayAtTheCarcassCornersPastScribesAndPanels)
+{
+    for (const bool plan : {true, false}) {
+        SCOPED_TRACE(plan ? "plan outline" : "front outline");
+        CabinetUnit unit;
+        Extended2DPoly outline;
+        MakeUnit(unit, outline);
+        if (!plan) {
+            outline = Extended2DPoly();
+            outline.SetRectangle(800, 720, 1);
+            outline.StoreReferencePoints();
+            outline.SaveCurrentPoints();
+            unit.SetDimensions(outline, 800, 720, kDepth);
+        }
+        unit.SetPolygonKind(2);
+        FillingsRecord& f = *unit.GetFillingsModel()->GetRecord();
+        f.SetPosLeft(1);
+        f.SetBreiteLinks(30);
+        f.SetBlendenstaerkeL(19);
+        f.SetDoppelseiteRechts(1);
+        f.SetDSstaerkeR(16);
+        f.SetDRUeberstandVorne(25);
+        unit.GetFittings()->GetList().Add(Brackets(false));
+        const Hung hung = Regenerate(unit, outline);
+        ASSERT_EQ(2u, hung.brackets.size());
+        const double back = plan ? kCarcassBack : kCarcassBack - 25;
+        EXPECT_EQ(WorldPt3(30 + 19, back, 701), At(hung.brackets[0]));
+        EXPECT_EQ(WorldPt3(800 - 16 - 19, back, 701), At(hung.brackets[1]));
+        WorldCube side;
+        ASSERT_TRUE(Host().Document().Get3DBounds(unit.GetLeftSidePart(), side));
+        EXPECT_EQ(49, side.maxX + fShift.x) << "the left side's inner face";
+        EXPECT_EQ(back, side.maxY + fShift.y) << "its back end";
+        ASSERT_EQ(1u, hung.rails.size());
+        EXPECT_EQ(800 - 16 - 19 - 5, At(hung.rails[0]).x) << "the rail from inside the right bracket";
+    }
 }
 
 }  // namespace
