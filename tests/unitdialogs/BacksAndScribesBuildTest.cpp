@@ -841,9 +841,15 @@ TEST_F(BacksAndScribesBuildTest, RegeneratingTwiceGivesTheSameMembersAndRecords)
     b.SetBottomNailerHeight(80);
     FillingsRecord& f = *unit.GetFillingsModel()->GetRecord();
     f.SetPosLeft(1);
+    f.SetBlendenstaerkeL(19);
     f.SetPosition(1);
+    // A plan outline: its edges on the left, back, right and front sides.
     Extended2DPoly outline;
-    outline.SetRectangle(600, 560, 0);
+    outline.AppendEdge(WorldPt(0, 0), WorldPt(0, 560), 3);
+    outline.AppendEdge(WorldPt(0, 560), WorldPt(600, 560), 6);
+    outline.AppendEdge(WorldPt(600, 560), WorldPt(600, 0), 4);
+    outline.AppendEdge(WorldPt(600, 0), WorldPt(0, 0), 5);
+    outline.SetKind(0);
     outline.StoreReferencePoints();
     outline.SaveCurrentPoints();
     unit.SetDimensions(outline, 600, 720, 560);

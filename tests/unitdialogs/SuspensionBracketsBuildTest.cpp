@@ -11,6 +11,7 @@
 #include "hostobjects/records/MachiningRecord.h"
 #include "model/unit/BackModel.h"
 #include "model/records/DediroVedodir.h"
+#include "model/unit/FillingsModel.h"
 #include "model/unit/FittingList.h"
 #include "model/unit/SuspensionBrackets.h"
 #include "sdk/IHostResources.h"
@@ -41,7 +42,9 @@ protected:
                        "# caps\r\n5\t-32\t0\t\t\t\t\t\t\t\t\t\t\t2\t\r\n5\t-32\t20\t\t\t\t\t\t\t\t\t\t\t2\t\r\n");
     }
 
-    // An 800 wide, 720 high, 350 deep wall unit with a grooved back and sides of 19.
+    // An 800 wide, 720 high, 350 deep wall unit with a grooved back (20 in from the carcass back, 8 wide)
+    // and sides of 19, on a plan outline (left, back, right and front edges). The carcass is the outline less
+    // the back's allowance: its sides end 322 deep, where the brackets hang.
     void MakeUnit(CabinetUnit& unit, Extended2DPoly& outline, double width = 800)
     {
         MarkMaterialsFilled(unit);
@@ -53,11 +56,16 @@ protected:
         b.SetKind(BackRecord::kGrooved);
         b.SetBackSetback(20);
         b.SetBackWidth(8);
-        outline.SetRectangle(width, 350, 0);
+        outline.AppendEdge(WorldPt(0, 0), WorldPt(0, kDepth), 3);
+        outline.AppendEdge(WorldPt(0, kDepth), WorldPt(width, kDepth), 6);
+        outline.AppendEdge(WorldPt(width, kDepth), WorldPt(width, 0), 4);
+        outline.AppendEdge(WorldPt(width, 0), WorldPt(0, 0), 5);
+        outline.SetKind(0);
         outline.StoreReferencePoints();
         outline.SaveCurrentPoints();
-        unit.SetDimensions(outline, width, 720, 350);
+        unit.SetDimensions(outline, width, 720, kDepth);
     }
+    static constexpr double kDepth = 350, kCarcassBack = 350 - 28;
 
     static FittingRecord Brackets(bool inBack)
     {
@@ -145,6 +153,12 @@ protected:
     }
     // Where an object stands in the unit's frame.
     WorldPt3 At(MCObjectHandle h) const { return DrawnAt(h) + fShift; }
+    // The back end of a side in the unit's frame.
+    double BackOf(MCObjectHandle side) const
+    {
+        WorldCube b;
+        return side && Host().Document().Get3DBounds(side, b) ? b.maxY + fShift.y : -1;
+    }
     WorldPt3 fShift;
 };
 
@@ -175,7 +189,9 @@ TEST_F(SuspensionBracketsBuildTest, BracketsHangBehindBothSidesWithCapsPerDrilli
     const WorldPt3 left = At(hung.brackets[0]), right = At(hung.brackets[1]);
     EXPECT_EQ(19.0, left.x);
     EXPECT_EQ(781.0, right.x) << "inside the right side";
-    EXPECT_EQ(350.0, left.y) << "on the back face of the carcass without the in-back flag";
+    EXPECT_EQ(kCarcassBack, left.y) << "on the back face of the carcass without the in-back flag";
+    EXPECT_EQ(kCarcassBack, BackOf(unit.GetLeftSidePart())) << "where the side ends";
+    EXPECT_EQ(kCarcassBack, BackOf(unit.GetRightSidePart()));
     EXPECT_EQ(left.z, right.z);
 
     // The caps stand on the back: per drilling, 32 towards the middle (for the left bracket the pattern
@@ -185,7 +201,7 @@ TEST_F(SuspensionBracketsBuildTest, BracketsHangBehindBothSidesWithCapsPerDrilli
     std::vector<std::string> caps;
     for (MCObjectHandle c : hung.caps) {
         const WorldPt3 p = At(c);
-        EXPECT_EQ(350.0 - allowance, p.y);
+        EXPECT_EQ(kCarcassBack - allowance, p.y);
         caps.push_back(DefinitionName(c) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.z - left.z)));
     }
     EXPECT_EQ((std::vector<std::string>{"Cap left 51 0", "Cap left 51 20", "Cap right 749 0", "Cap right 749 20"}),
@@ -207,7 +223,7 @@ TEST_F(SuspensionBracketsBuildTest, BracketsHangBehindBothSidesWithCapsPerDrilli
     ASSERT_TRUE(d.GetMatrix(rail, m));
     const WorldPt3 start = m.TransformPoint(WorldPt3(0, 0, 0)) + fShift,
                    end = m.TransformPoint(WorldPt3(0, 0, bottom)) + fShift;
-    EXPECT_EQ(WorldPt3(776, 350, right.z - 16), start);
+    EXPECT_EQ(WorldPt3(776, kCarcassBack, right.z - 16), start);
     EXPECT_NEAR(24, end.x, 1e-9) << "running to the left bracket";
     EXPECT_NEAR(0, end.y - start.y, 1e-9);
     EXPECT_NEAR(0, end.z - start.z, 1e-9);
@@ -259,7 +275,7 @@ TEST_F(SuspensionBracketsBuildTest, VariantsOfSidesFlagAndWidth)
         ASSERT_FALSE(hung.brackets.empty());
         const double allowance = unit.GetBackModel()->GetDepthAllowance();
         if (c.inBack) {
-            EXPECT_EQ(350.0 - allowance, At(hung.brackets[0]).y) << "in the back construction";
+            EXPECT_EQ(kCarcassBack - allowance, At(hung.brackets[0]).y) << "in the back construction";
             EXPECT_EQ(At(hung.brackets[0]), At(hung.caps[0])) << "a single cap on the bracket";
             EXPECT_EQ(2, hung.records[0].GetCodeB());
         }
@@ -289,6 +305,46 @@ TEST_F(SuspensionBracketsBuildTest, MissingSymbolsGiveLociForBracketsAndNothingE
     EXPECT_TRUE(hung.caps.empty());
     EXPECT_TRUE(hung.rails.empty());
     EXPECT_EQ(2u, hung.records.size()) << "the sides are drilled all the same";
+}
+
+// A unit sized overall gives the outline's share to a 30 wide scribe on the left and a 16 double panel on the
+// right that stands 25 out at the front: the carcass is narrower, and on a plan outline it starts 25 further
+// back, on a front outline it ends 25 short. The brackets stay at the carcass's back corners, inside its sides.
+TEST_F(SuspensionBracketsBuildTest, BracketsStayAtTheCarcassCornersPastScribesAndPanels)
+{
+    for (const bool plan : {true, false}) {
+        SCOPED_TRACE(plan ? "plan outline" : "front outline");
+        CabinetUnit unit;
+        Extended2DPoly outline;
+        MakeUnit(unit, outline);
+        if (!plan) {
+            outline = Extended2DPoly();
+            outline.SetRectangle(800, 720, 1);
+            outline.StoreReferencePoints();
+            outline.SaveCurrentPoints();
+            unit.SetDimensions(outline, 800, 720, kDepth);
+        }
+        unit.SetPolygonKind(2);
+        FillingsRecord& f = *unit.GetFillingsModel()->GetRecord();
+        f.SetPosLeft(1);
+        f.SetBreiteLinks(30);
+        f.SetBlendenstaerkeL(19);
+        f.SetDoppelseiteRechts(1);
+        f.SetDSstaerkeR(16);
+        f.SetDRUeberstandVorne(25);
+        unit.GetFittings()->GetList().Add(Brackets(false));
+        const Hung hung = Regenerate(unit, outline);
+        ASSERT_EQ(2u, hung.brackets.size());
+        const double back = plan ? kCarcassBack : kCarcassBack - 25;
+        EXPECT_EQ(WorldPt3(30 + 19, back, 701), At(hung.brackets[0]));
+        EXPECT_EQ(WorldPt3(800 - 16 - 19, back, 701), At(hung.brackets[1]));
+        WorldCube side;
+        ASSERT_TRUE(Host().Document().Get3DBounds(unit.GetLeftSidePart(), side));
+        EXPECT_EQ(49, side.maxX + fShift.x) << "the left side's inner face";
+        EXPECT_EQ(back, side.maxY + fShift.y) << "its back end";
+        ASSERT_EQ(1u, hung.rails.size());
+        EXPECT_EQ(800 - 16 - 19 - 5, At(hung.rails[0]).x) << "the rail from inside the right bracket";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "cabinet/regeneration/ValueHelpers.h"
 #include "fittings/lists/DrillingPatternFile.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "hostobjects/objects/LibraryImport.h"
@@ -115,8 +116,13 @@ void BackModel::BuildSuspensionBrackets(const CADObject& group)
     const bool inBack = record->GetC1() != 0;
     const double backDepth = fRecord.GetKind() == BackRecord::kNone ? record->GetD4() : GetDepthAllowance();
 
+    // The carcass starts past what the outline gives up on its left (a scribe or double panel of a unit sized
+    // overall), and on a plan outline past what it gives up at the front: the brackets stand at its back corners.
+    const int outlineKind = fOutline ? fOutline->GetKind() : 1;
+    const double left = outlineKind == 2 ? 0.0 : u.GetLeftInset();
+    const double back = u.GetDepth() + (outlineKind == 0 ? u.GetFrontInset() : 0.0);
     TransformMatrix m;
-    WorldPt3 t(u.GetLeftSideThickness(), u.GetDepth(),
+    WorldPt3 t(left + u.GetLeftSideThickness(), back,
                BracketZ(u, u.GetCornerKindTopLeft(), u.GetCornerKindBottomLeft()));
     if (inBack)
         t.y -= backDepth;
@@ -125,7 +131,7 @@ void BackModel::BuildSuspensionBrackets(const CADObject& group)
         PlaceBracket(*record, group, m, true);
     if (u.HasRightSide()) {
         t.z = BracketZ(u, u.GetCornerKindTopRight(), u.GetCornerKindBottomRight());
-        t.x = u.GetWidth() - u.GetRightSideThickness();
+        t.x = left + u.GetWidth() - u.GetRightSideThickness();
         m.SetOffset(t);
         PlaceBracket(*record, group, m, false);
     }
