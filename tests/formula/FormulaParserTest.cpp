@@ -292,6 +292,7 @@ TEST_F(FormulaParserTest, PlainValuesReadAsTheParserReadsThem)
         {"30", true}, {"37.50;13", true}, {" -2.5 ; 'x'", true}, {"+ 4\t;", true}, {"1,5;2", true},
         {"007;", true}, {"-0", true}, {"-0.000", true}, {"0000.0000", true}, {"12.;", true}, {"100;", true},
         {"-0.0000004;", true}, {"0.1234565", true}, {"999999999.999999", true}, {"1000000000.5", true},
+        {"9999999999.999999", true}, {"-1234567890.000001", true},
         {"123456789012345678901234567890", true}, {"0.30000000000000004441", true}, {"\r\n8\r\n", true},
         {"5;;", true}, {"'DRILL';1;2", true}, {"\"a b\" ;", true}, {"''", true},
         {"1E3;", false}, {"1.2.3", false}, {"1,2,3", false}, {"12 X;", false}, {".5", false}, {"", false},

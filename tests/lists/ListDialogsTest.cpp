@@ -6,6 +6,7 @@
 #include "ItemLayout.h"
 #include "ItemOverlaps.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <filesystem>
@@ -1265,6 +1266,34 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
     EXPECT_EQ(set.GetAt(0)->GetBasis().bytes(), "per unit");
     EXPECT_EQ(set.GetAt(1)->GetSetupTimePerPart(), 0.75) << "the copy made after the typing";
     EXPECT_NE(Settings("CostCenterDialogPreferences.txt").find("NumColumns:4"), std::string::npos);
+}
+
+// The target popup offers the groups of the cost centre's own basis: fittings for the functional
+// hardware, boards and accessories else.
+TEST_F(ListDialogsTest, CostCentreManagerOffersTheTargetsOfEachCostCentresBasis)
+{
+    const std::string fitting = GetFittingConstructionGroupNames().GetAt(1).bytes();
+    const std::string board = GetBoardConstructionGroupNames().GetAt(2).bytes();
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t1\t0\t60\t0\tpiece\tparts\t" + board +
+                                                   "\r\nHinge\t1\t0\t60\t0\tpiece\tall functional hardware\t" +
+                                                   fitting + "\r\n");
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        s.select(KVD::kSetList, 0);
+        auto offers = [&](const std::string& name) {
+            const Strings choices = Choices(s, KVD::kTargetPopup);
+            return std::find(choices.begin(), choices.end(), name) != choices.end();
+        };
+        for (int row : {1, 0, 1}) {
+            s.select(KVD::kCostList, row);
+            const bool hardware = Cell(s, KVD::kCostList, row, 0) == "Hinge";
+            EXPECT_EQ(Shown(s, KVD::kTargetPopup), hardware ? fitting : board) << row;
+            EXPECT_EQ(hardware, offers(fitting)) << row;
+            EXPECT_EQ(!hardware, offers(board)) << row;
+        }
+        s.cancel();
+    });
+    KostenstellenVerwaltenDialog dialog;
+    EXPECT_FALSE(dialog.Run());
 }
 
 TEST_F(ListDialogsTest, CostCentreManagerRefusesNamesThatWouldShareAFile)

@@ -18,6 +18,7 @@
 #include "sdk/NativePath.h"
 #include "shop/DownloadPackageList.h"
 #include "shop/DownloadReport.h"
+#include "shop/InstallItems.h"
 #include "shop/InstallTransaction.h"
 #include "shop/ShopClient.h"
 
@@ -259,6 +260,22 @@ TEST_F(PackageInstallTest, PlaceholdersResolveAndTheMeterCountsSkippedItems)
     FileInstallItem lower("P/a.txt", "%userplugins%/a.txt");
     lower.ResolveDestination();
     EXPECT_EQ("%userplugins%\\a.txt", lower.GetDestination().bytes()) << "folder placeholders match with case";
+}
+
+// A package file's path: one separator between the folder and the name, the name's slashes turned.
+TEST(PackageFilePathTest, OneSeparatorJoinsTheFolderAndTheName)
+{
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"C:\\Unpacked\\Hinges", "Data/a.txt", "C:\\Unpacked\\Hinges\\Data\\a.txt"},
+        {"C:\\Unpacked\\Hinges\\", "a.txt", "C:\\Unpacked\\Hinges\\a.txt"},
+        {"", "Data/a.txt", "Data\\a.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.path, GetPackageFilePath(c.folder, c.name).bytes()) << c.folder;
 }
 
 TEST_F(PackageInstallTest, AFailedOrCancelledPackageLeavesEverythingAsItWas)
