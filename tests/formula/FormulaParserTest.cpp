@@ -179,6 +179,7 @@ TEST_F(FormulaParserTest, FunctionsWithGermanAndEnglishNames)
         {"IDENTISCH('Ab'; 'aB')", "1", 0, nullptr},
         {"CHR(65) & ASCIIONLY('a\tb')", "Aab", 0, nullptr},
         {"NUM('12abc') + 1", "13", 0, nullptr},
+        {"2 * NUM('7')", "14", 0, nullptr},
         {"NKO(1.5; 2)", "1.50", 0, nullptr},
         {"NKO('x'; 2)", "", -20, nullptr},
         {"BOOL('ja') + BOOL('Off')", "1", 0, nullptr},

@@ -849,6 +849,21 @@ TEST_F(CuttingListTest, EdgeRowsCountPiecesOrSumLengths)
     otherUnknown.edges = {"NADA", "", "", ""};
     EXPECT_EQ(collect({unknown, otherUnknown}, true), (Strings{"NOPE Sides 600x19x2 q1", "NADA Sides 600x19x2 q1"}))
         << "articles the catalogue does not know stay apart";
+
+    // A piece merged into a row by its index: its quantity counted, or its length summed; no row, no change.
+    AVKantenInfoListe merged;
+    AVStueckInfo piece;
+    piece.SetLength(600);
+    piece.SetQuantity(2);
+    merged.AppendCopy(piece);
+    merged.MergeIntoRow(piece, 0);
+    merged.MergeIntoRow(piece, 1);
+    const AVStueckInfo& row = *merged.GetRows().GetAt(0);
+    EXPECT_EQ(std::to_string(row.GetQuantity()) + " " + TXString::FromDouble(row.GetLength()).bytes(), "4 600");
+    merged.SetSumLengths(true);
+    merged.MergeIntoRow(piece, 0);
+    EXPECT_EQ(std::to_string(row.GetQuantity()) + " " + TXString::FromDouble(row.GetLength()).bytes(), "4 1200");
+    EXPECT_EQ(merged.GetRows().GetCount(), 1u);
 }
 
 TEST_F(CuttingListTest, EdgeTemplateFillsWasteAndEmptyValues)

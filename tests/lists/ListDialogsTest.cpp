@@ -1278,6 +1278,8 @@ TEST_F(ListDialogsTest, CostCentreManagerOffersTheTargetsOfEachCostCentresBasis)
                                                    "\r\nHinge\t1\t0\t60\t0\tpiece\tall functional hardware\t" +
                                                    fitting + "\r\n");
     driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        ASSERT_FALSE(Choices(s, KVD::kTargetPopup).empty()) << "offered before any cost centre is chosen";
+        EXPECT_EQ(Shown(s, KVD::kTargetPopup), "All Unit parts");
         s.select(KVD::kSetList, 0);
         auto offers = [&](const std::string& name) {
             const Strings choices = Choices(s, KVD::kTargetPopup);

@@ -530,6 +530,8 @@ TEST_F(MigrationTest, TheProgressShowsEachRunsStepsAndPhase)
         migrator.CloseProgress();
     }
     const std::string camlinker = closed();
+    // A step for the phase and one for each file or folder it copies.
+    EXPECT_EQ(0u, camlinker.find("meter 7/70,")) << camlinker;
     EXPECT_EQ("\"Migrate NC configuration\"", camlinker.substr(camlinker.rfind(" \"") + 1)) << camlinker;
     userInterface.Uninstall();
 }
