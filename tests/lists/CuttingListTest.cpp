@@ -1053,7 +1053,7 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
     list.CollectUnits(units, parts);
     const TemplateTable t = Table({{"[UnitGroupFilter]", ""},
                                    {"[ListStart]", ""},
-                                   {"[UnitName] [UnitDepth] [UnitAmount]", "[SideToFloor][PlinthExists][FinishedBackExists]"},
+                                   {"[SeqNo] [UnitName] [UnitDepth] [UnitAmount]", "[SideToFloor][PlinthExists][FinishedBackExists]"},
                                    {"[AmountAdjustableShelves] [AmountPartitions] [AmountFixedShelves]",
                                     "[AmountDoors] [AmountDrawers]"},
                                    {"[ListEnd]", ""}});
@@ -1061,7 +1061,7 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
     ListTable out;
     writer.FillUnitList(out, t, list, prefs, "Kitchen", true);
     EXPECT_EQ(out.GetName().bytes(), "List (Unit) - Kitchen");
-    EXPECT_EQ(Texts(out), (Grid{{"", ""}, {"Base 560 1", "XX-"}, {"5 2 0", "2 3"}, {"Base 300 ", "---"}, {"0 0 0", "0 3"}}))
+    EXPECT_EQ(Texts(out), (Grid{{"", ""}, {"1.000000 Base 560 1", "XX-"}, {"5 2 0", "2 3"}, {"2.000000 Base 300 ", "---"}, {"0 0 0", "0 3"}}))
         << "no unit group, the plinth center counts, quantity 0 shows empty, no doors 0";
 
     AVMoebelInfoListe none;

@@ -1298,6 +1298,29 @@ TEST_F(ListDialogsTest, CostCentreManagerOffersTheTargetsOfEachCostCentresBasis)
     EXPECT_FALSE(dialog.Run());
 }
 
+// The set in the list's first row can be deleted like any other.
+TEST_F(ListDialogsTest, CostCentreManagerDeletesTheSetOfTheFirstRow)
+{
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t1\t0\t60\t0\tpiece\tparts\tAll Unit parts\r\n");
+    WriteFileBytes(CostDir() / "Site.txt", "Fit\t1\t0\t60\t0\tpiece\tper unit\tAll Unit parts\r\n");
+    std::string first, second;
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        first = Cell(s, KVD::kSetList, 0, 0);
+        second = Cell(s, KVD::kSetList, 1, 0);
+        s.select(KVD::kSetList, 0);
+        s.click(KVD::kSetDelete);
+        ASSERT_EQ(s.control(KVD::kSetList)->rows.size(), 1u);
+        EXPECT_EQ(Cell(s, KVD::kSetList, 0, 0), second);
+        s.ok();
+    });
+    KostenstellenVerwaltenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    ASSERT_EQ(dialog.GetSets().size(), 1u);
+    EXPECT_EQ(dialog.GetSets()[0].originalName.bytes(), second);
+    ASSERT_EQ(dialog.GetDeletedSetNames().GetSize(), 1u);
+    EXPECT_EQ(dialog.GetDeletedSetNames().GetAt(0).bytes(), first);
+}
+
 TEST_F(ListDialogsTest, CostCentreManagerRefusesNamesThatWouldShareAFile)
 {
     WriteFileBytes(CostDir() / "Standard.txt", "Saw\t1\t0\t60\t0\tpiece\tparts\tAll Unit parts\r\n");
