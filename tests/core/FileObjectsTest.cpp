@@ -43,6 +43,19 @@ TEST_F(FileObjectsTest, ReadLineSplitsAtCrLfCrOrLf)
     EXPECT_EQ(ReadAll("x\r\n\tY\r\n\xE9z\r\n"), (Lines{{"x", 2}, {"\tY", 3}, {"\xE9z", 3}, {"", -1}}));
 }
 
+// A buffer of one byte holds only the end of its text: the line is passed over, the next read whole.
+TEST_F(FileObjectsTest, ALineTooLongForItsBufferIsCutAndPassed)
+{
+    WriteFileBytes(Native("in.txt"), "abc\r\ndef\r\n");
+    WinFile file(Text("in.txt"), kFileRead);
+    ASSERT_TRUE(file.IsOpen());
+    char buffer[3] = {'x', 'x', 'x'};
+    EXPECT_EQ(file.ReadLine(buffer, 1), 1);
+    EXPECT_EQ(buffer[0], '\0');
+    EXPECT_EQ(file.ReadLine(buffer, 3), 3) << "two characters kept and the line end";
+    EXPECT_EQ(std::string(buffer), "de");
+}
+
 TEST_F(FileObjectsTest, ReadLineReplacesOldMacUmlauts)
 {
     Lines lines = ReadAll("\x8A\x9A\x9F\xA7\x85\x86\x80\r\n");

@@ -202,6 +202,7 @@ TEST(EditionCode, Rules)
         {"2008 standard", 2, 6, 0, 3, 0, 9, true, "", "", 40},
         {"2008 enterprise", 2, 6, 0, 3, 0x0002, 9, true, "", "", 42},
         {"nt4 server", 2, 4, 0, 2, 0, 0, true, "", "", 9},
+        {"nt4 workstation", 2, 4, 0, 1, 0, 0, true, "", "", 8},
         {"8 workstation", 2, 6, 2, 1, 0x0100, 9, true, "", "", 0},
         {"nt4 registry lanman", 2, 4, 0, 1, 0, 0, false, "LanmanNT", "", 9},
         {"2003 registry servernt", 2, 5, 2, 1, 0, 0, false, "SERVERNT", "", 21},

@@ -103,6 +103,9 @@ TEST_F(TimeStampTest, PictureLettersByTheirRun)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, FormatDateTimePicture(at, c.picture).bytes()) << c.picture;
+    // A year of one digit after its century: one letter unpadded, two padded.
+    const int64_t early = TimeStamp(TXString("2007-3-7 9:5:03")).GetTime();
+    EXPECT_EQ("7|07|2007", FormatDateTimePicture(early, "y|yy|yyyy").bytes());
 }
 
 // The twelve-hour clock: midnight and noon are 12, the hours after noon count from 1 again.

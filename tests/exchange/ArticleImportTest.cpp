@@ -340,6 +340,13 @@ TEST_F(ArticleImportTest, RowsWithUnsoundNumbersAreLeftOutWithALogLine)
     EXPECT_EQ("10 rows of the file were left out: their price or size is no number above 0, or a number is negative, "
               "not finite or too large.",
               alerts().Records()[0].text.bytes());
+    // One row left out is told of in the singular.
+    EXPECT_TRUE(Run("OK3;Good;19;12,5;0;0;m2;;;1;;\nR11;Waste;19;10;-3;0;m2;;;1;;\n", S::kTextFile, S::kAddNew,
+                    kArticleBoards));
+    ASSERT_EQ(2u, alerts().Records().size());
+    EXPECT_EQ("1 row of the file was left out: its price or size is no number above 0, or a number is negative, "
+              "not finite or too large.",
+              alerts().Records()[1].text.bytes());
 
     // A Datanorm record cut before its price, or with a price unit of no meaning, leaves the price alone.
     db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H9', 'Acme', '555', 4)");

@@ -222,6 +222,8 @@ TEST_F(DynalogTest, FilletEdgesByLetterOnCuboidsAndPrisms)
         {"BC", "(0,0,0)", "(600,0,0)", "(0,1,0)"},     // the side runs along the edge; B is a lower letter
         {"EF", "(0,400,19)", "(0,0,19)", "(0,0,-1)"},  // ... E an upper one
         {"B", "(0,0,0)", "(0,0,0)", "(0,1,0)"},        // one letter names no edge
+        {"BB", "(0,0,0)", "(0,0,0)", "(1,0,0)"},        // a letter twice names a point: the side keeps its way
+        {"GG", "(600,0,19)", "(600,0,19)", "(0,1,0)"},
     };
     for (const Case& c : cases) {
         BXFFillet fillet;
@@ -535,6 +537,15 @@ TEST_F(DynalogTest, ACutToLengthAlongYIsMadeFromTheOtherSide)
     cut.Draw(none, TransformMatrix(), BXFPoint(), 0, 0, 0, 0, 0, 0);
     EXPECT_FALSE(none);
     EXPECT_EQ(d().NextObject(article), nullptr);
+
+    // A length too short to give a direction leaves the box unturned, along +z.
+    BXFAblaengen tiny;
+    tiny.Read(Element("<Ablaengen ReferenzX='10' LaengeX='1e-200'/>"));
+    MCObjectHandle other = BXFExtrude(d().CreateRectangle(WorldRect(50, 90, -50, 110)), 0, 20);
+    tiny.Draw(other, TransformMatrix::Translation(100, 0, 0), BXFPoint(), 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(d().GetObjectType(other), ObjectType::kSolidResult);
+    ASSERT_TRUE(d().GetMatrix(d().NextObject(d().FirstMember(other)), m));
+    EXPECT_EQ(Axis(m, 0) + Axis(m, 1) + Axis(m, 2) + Text(m.Offset()), "(1,0,0)(0,1,0)(0,0,1)(100,0,0)");
 }
 
 TEST_F(DynalogTest, TheRegenerationBuildsBodiesPlainCopiesClassesAndKeepsTheFile)

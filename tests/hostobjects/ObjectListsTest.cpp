@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/document/HostDrawing.h"
+#include "hostobjects/objects/LabelledObjectList.h"
 #include "hostobjects/pio/PaneObjectSelection.h"
 #include "hostobjects/objects/PolygonInfo.h"
 #include "hostobjects/objects/VWObjectExtent.h"
@@ -140,6 +141,15 @@ TEST_F(ObjectListsTest, ExpandGroupsAppendsMembersAfterTheOtherElements)
     EXPECT_EQ(4, list.ExpandGroups());
     EXPECT_EQ((std::vector<MCObjectHandle>{a, dd, b, c}), Handles(list));
     EXPECT_TRUE(VWObjectHandle(g1).IsValid()) << "expanding never deletes the groups";
+}
+
+// An index outside the list names no object, before the first entry as after the last.
+TEST_F(ObjectListsTest, ALabelledListAnswersNoObjectOutsideItsEntries)
+{
+    const LabelledObjectList list([](const DataObject&) { return TXString(); });
+    ASSERT_EQ(0, list.GetCount());
+    for (int32_t index : {-1, 0, 1})
+        EXPECT_EQ(nullptr, list.GetObject(index)) << index;
 }
 
 TEST_F(ObjectListsTest, HasSeveralItemsCountsDistinctSymbolsAndPluginObjects)

@@ -408,6 +408,15 @@ TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
     ASSERT_NE(sheet, nullptr);
     EXPECT_NEAR(Value(sheet, 25, 3).number, sales, 1e-9);
     EXPECT_NEAR(Value(sheet, 38, 3).number, round2(manufacturing / 2), 1e-9) << "cost per unit";
+    // Each cost per key figure divides by its own figure: the front area, the plan area, the front length,
+    // the units; the manufacturing cost (row 13) first, then the total excl. tax (row 23).
+    const int32_t figures[] = {33, 34, 30, 29};
+    for (int32_t i = 0; i < 4; ++i) {
+        const double figure = Value(sheet, figures[i], 3).number;
+        ASSERT_GT(figure, 0) << figures[i];
+        EXPECT_NEAR(Value(sheet, 35 + i, 3).number, round2(Value(sheet, 13, 3).number / figure), 1e-9) << 35 + i;
+        EXPECT_NEAR(Value(sheet, 40 + i, 3).number, round2(Value(sheet, 23, 3).number / figure), 1e-9) << 40 + i;
+    }
 
     // Without units the per-figure rows divide by zero: the host's error value.
     CostingTotals none;

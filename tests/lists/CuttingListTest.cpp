@@ -849,6 +849,21 @@ TEST_F(CuttingListTest, EdgeRowsCountPiecesOrSumLengths)
     otherUnknown.edges = {"NADA", "", "", ""};
     EXPECT_EQ(collect({unknown, otherUnknown}, true), (Strings{"NOPE Sides 600x19x2 q1", "NADA Sides 600x19x2 q1"}))
         << "articles the catalogue does not know stay apart";
+
+    // A piece merged into a row by its index: its quantity counted, or its length summed; no row, no change.
+    AVKantenInfoListe merged;
+    AVStueckInfo piece;
+    piece.SetLength(600);
+    piece.SetQuantity(2);
+    merged.AppendCopy(piece);
+    merged.MergeIntoRow(piece, 0);
+    merged.MergeIntoRow(piece, 1);
+    const AVStueckInfo& row = *merged.GetRows().GetAt(0);
+    EXPECT_EQ(std::to_string(row.GetQuantity()) + " " + TXString::FromDouble(row.GetLength()).bytes(), "4 600");
+    merged.SetSumLengths(true);
+    merged.MergeIntoRow(piece, 0);
+    EXPECT_EQ(std::to_string(row.GetQuantity()) + " " + TXString::FromDouble(row.GetLength()).bytes(), "4 1200");
+    EXPECT_EQ(merged.GetRows().GetCount(), 1u);
 }
 
 TEST_F(CuttingListTest, EdgeTemplateFillsWasteAndEmptyValues)
@@ -1038,7 +1053,7 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
     list.CollectUnits(units, parts);
     const TemplateTable t = Table({{"[UnitGroupFilter]", ""},
                                    {"[ListStart]", ""},
-                                   {"[UnitName] [UnitDepth] [UnitAmount]", "[SideToFloor][PlinthExists][FinishedBackExists]"},
+                                   {"[SeqNo] [UnitName] [UnitDepth] [UnitAmount]", "[SideToFloor][PlinthExists][FinishedBackExists]"},
                                    {"[AmountAdjustableShelves] [AmountPartitions] [AmountFixedShelves]",
                                     "[AmountDoors] [AmountDrawers]"},
                                    {"[ListEnd]", ""}});
@@ -1046,7 +1061,7 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
     ListTable out;
     writer.FillUnitList(out, t, list, prefs, "Kitchen", true);
     EXPECT_EQ(out.GetName().bytes(), "List (Unit) - Kitchen");
-    EXPECT_EQ(Texts(out), (Grid{{"", ""}, {"Base 560 1", "XX-"}, {"5 2 0", "2 3"}, {"Base 300 ", "---"}, {"0 0 0", "0 3"}}))
+    EXPECT_EQ(Texts(out), (Grid{{"", ""}, {"1.000000 Base 560 1", "XX-"}, {"5 2 0", "2 3"}, {"2.000000 Base 300 ", "---"}, {"0 0 0", "0 3"}}))
         << "no unit group, the plinth center counts, quantity 0 shows empty, no doors 0";
 
     AVMoebelInfoListe none;

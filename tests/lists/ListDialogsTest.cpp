@@ -6,6 +6,7 @@
 #include "ItemLayout.h"
 #include "ItemOverlaps.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <filesystem>
@@ -1265,6 +1266,59 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
     EXPECT_EQ(set.GetAt(0)->GetBasis().bytes(), "per unit");
     EXPECT_EQ(set.GetAt(1)->GetSetupTimePerPart(), 0.75) << "the copy made after the typing";
     EXPECT_NE(Settings("CostCenterDialogPreferences.txt").find("NumColumns:4"), std::string::npos);
+}
+
+// The target popup offers the groups of the cost centre's own basis: fittings for the functional
+// hardware, boards and accessories else.
+TEST_F(ListDialogsTest, CostCentreManagerOffersTheTargetsOfEachCostCentresBasis)
+{
+    const std::string fitting = GetFittingConstructionGroupNames().GetAt(1).bytes();
+    const std::string board = GetBoardConstructionGroupNames().GetAt(2).bytes();
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t1\t0\t60\t0\tpiece\tparts\t" + board +
+                                                   "\r\nHinge\t1\t0\t60\t0\tpiece\tall functional hardware\t" +
+                                                   fitting + "\r\n");
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        ASSERT_FALSE(Choices(s, KVD::kTargetPopup).empty()) << "offered before any cost centre is chosen";
+        EXPECT_EQ(Shown(s, KVD::kTargetPopup), "All Unit parts");
+        s.select(KVD::kSetList, 0);
+        auto offers = [&](const std::string& name) {
+            const Strings choices = Choices(s, KVD::kTargetPopup);
+            return std::find(choices.begin(), choices.end(), name) != choices.end();
+        };
+        for (int row : {1, 0, 1}) {
+            s.select(KVD::kCostList, row);
+            const bool hardware = Cell(s, KVD::kCostList, row, 0) == "Hinge";
+            EXPECT_EQ(Shown(s, KVD::kTargetPopup), hardware ? fitting : board) << row;
+            EXPECT_EQ(hardware, offers(fitting)) << row;
+            EXPECT_EQ(!hardware, offers(board)) << row;
+        }
+        s.cancel();
+    });
+    KostenstellenVerwaltenDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+}
+
+// The set in the list's first row can be deleted like any other.
+TEST_F(ListDialogsTest, CostCentreManagerDeletesTheSetOfTheFirstRow)
+{
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t1\t0\t60\t0\tpiece\tparts\tAll Unit parts\r\n");
+    WriteFileBytes(CostDir() / "Site.txt", "Fit\t1\t0\t60\t0\tpiece\tper unit\tAll Unit parts\r\n");
+    std::string first, second;
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        first = Cell(s, KVD::kSetList, 0, 0);
+        second = Cell(s, KVD::kSetList, 1, 0);
+        s.select(KVD::kSetList, 0);
+        s.click(KVD::kSetDelete);
+        ASSERT_EQ(s.control(KVD::kSetList)->rows.size(), 1u);
+        EXPECT_EQ(Cell(s, KVD::kSetList, 0, 0), second);
+        s.ok();
+    });
+    KostenstellenVerwaltenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    ASSERT_EQ(dialog.GetSets().size(), 1u);
+    EXPECT_EQ(dialog.GetSets()[0].originalName.bytes(), second);
+    ASSERT_EQ(dialog.GetDeletedSetNames().GetSize(), 1u);
+    EXPECT_EQ(dialog.GetDeletedSetNames().GetAt(0).bytes(), first);
 }
 
 TEST_F(ListDialogsTest, CostCentreManagerRefusesNamesThatWouldShareAFile)

@@ -41,6 +41,12 @@ TEST_F(IndexFileTest, HeaderColumnsStopAtTheFirstEmptyFieldAndMatchIgnoringCase)
     EXPECT_EQ("red", value.bytes());
     EXPECT_TRUE(repeated.GetValue("D", "Width", value));
     EXPECT_EQ("450", value.bytes());
+
+    // A text loaded again into the same file reads its own header's fields, none of the earlier one's.
+    repeated.LoadText("ID\tColour\tMaker\nD\tblue\tA\n");
+    EXPECT_EQ(2, repeated.GetColumnIndex("Maker"));
+    EXPECT_TRUE(repeated.GetValue("D", "Maker", value));
+    EXPECT_EQ("A", value.bytes());
 }
 
 TEST_F(IndexFileTest, LookUpsAnswerTheFirstLineAndRepeatsSearchOnce)

@@ -18,6 +18,7 @@
 #include "sdk/NativePath.h"
 #include "shop/DownloadPackageList.h"
 #include "shop/DownloadReport.h"
+#include "shop/InstallItems.h"
 #include "shop/InstallTransaction.h"
 #include "shop/ShopClient.h"
 
@@ -261,6 +262,35 @@ TEST_F(PackageInstallTest, PlaceholdersResolveAndTheMeterCountsSkippedItems)
     EXPECT_EQ("%userplugins%\\a.txt", lower.GetDestination().bytes()) << "folder placeholders match with case";
 }
 
+// An item made from its name and destination alone writes itself as a file node like one read.
+TEST(PackageFilePathTest, AFileItemWritesItsNodeWithNameAndDestination)
+{
+    XMLElement parent("install");
+    FileInstallItem("P/a.txt", "%USERLIBRARIES%/a.txt").WriteToXML(parent);
+    ASSERT_EQ(1u, parent.children.size());
+    const XMLElement& node = parent.children[0];
+    std::string written = node.name.bytes() + ":";
+    for (const XMLElement& child : node.children)
+        written += " " + child.name.bytes() + "=" + child.value.bytes();
+    EXPECT_EQ("file: name=P/a.txt destination=%USERLIBRARIES%/a.txt", written);
+}
+
+// A package file's path: one separator between the folder and the name, the name's slashes turned.
+TEST(PackageFilePathTest, OneSeparatorJoinsTheFolderAndTheName)
+{
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"C:\\Unpacked\\Hinges", "Data/a.txt", "C:\\Unpacked\\Hinges\\Data\\a.txt"},
+        {"C:\\Unpacked\\Hinges\\", "a.txt", "C:\\Unpacked\\Hinges\\a.txt"},
+        {"", "Data/a.txt", "Data\\a.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.path, GetPackageFilePath(c.folder, c.name).bytes()) << c.folder;
+}
+
 TEST_F(PackageInstallTest, AFailedOrCancelledPackageLeavesEverythingAsItWas)
 {
     WriteFileBytes(Libraries() / "MOAdditionalLibraries.txt", Line("Studio\tDesigner handles\tStudio/Handles"));
@@ -333,6 +363,8 @@ TEST_F(PackageInstallTest, AFailureCancelsTheRestOfTheRunAndTheStatusDialogLists
         EXPECT_EQ("Other.zip", s.control(12)->rows[1].cells[1].text.bytes());
         ASSERT_EQ(1u, s.control(13)->rows.size());
         EXPECT_EQ("Broken.zip", s.control(13)->rows[0].cells[0].text.bytes());
+        ASSERT_EQ(3u, s.control(13)->rows[0].cells.size());
+        EXPECT_EQ("Broken.zip", s.control(13)->rows[0].cells[1].text.bytes()) << "its description";
         EXPECT_EQ("The archive is damaged, missing or not a zip archive.", s.control(13)->rows[0].cells[2].text.bytes())
             << "an archive on disk, no connection";
         // Each list's columns, their headers and widths.

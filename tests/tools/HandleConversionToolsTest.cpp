@@ -96,6 +96,11 @@ TEST_F(HandleConversionToolsTest, ArticleTableFindsArticlesAndHoldsItsLimits)
         EXPECT_EQ("13,00", price);
         EXPECT_TRUE(LookUpDatanormArticle(files, "KN-20", f0, f1, price, errors));
         EXPECT_FALSE(LookUpDatanormArticle(files, "XX", f0, f1, price, errors));
+        // A file shortened since the table was read has no line for its last article: nothing is taken.
+        WriteFileBytes(file("Datanorm.txt"), "HEADER\tx\t0\r\nHG-128\tBar handle 128\t129950\r\n");
+        f0 = "kept";
+        EXPECT_FALSE(LookUpDatanormArticle(files, "KN-20", f0, f1, price, errors));
+        EXPECT_EQ("kept", f0);
         EXPECT_TRUE(errors.Close());
     }
     EXPECT_EQ("KN-20: Konnte keinen Euro-Preis erzeugen.\r\nXX: Konnte Artikelnummer nicht in der Datanorm.txt finden\r\n",

@@ -19,6 +19,7 @@
 #include "tools/MigrationJournal.h"
 #include "tools/ResourceMigration.h"
 #include "tools/EarlierVersion.h"
+#include "ui/UserInterface.h"
 
 namespace fs = std::filesystem;
 
@@ -490,6 +491,49 @@ TEST_F(MigrationTest, WithoutAReadableResourcePathTheUserPicksTheFolder)
     EXPECT_TRUE(RunAutomaticMigration());
     EXPECT_EQ("<none>", Status()) << "asked again at the next check";
     EXPECT_EQ("current\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+}
+
+// What the progress dialog showed when it closed: its meter and its last texts.
+TEST_F(MigrationTest, TheProgressShowsEachRunsStepsAndPhase)
+{
+    ui::UserInterface userInterface;
+    userInterface.Install(host());
+    auto closed = [&] {
+        const std::vector<std::string>& lines = userInterface.driver().Transcript();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            if (line->find("progress \"Migrating data from previous version\" closed") == 0)
+                return line->substr(line->find("meter"));
+        return std::string("<not closed>");
+    };
+    // A 2009 installation: a step for the settings, one for their folder's copy, one for the rest.
+    MakeEarlier("2009");
+    {
+        LWResources2009Migrator migrator;
+        migrator.SetSourceFolder(NativePath::FolderFromNative(source("2009").string()));
+        migrator.OpenProgress();
+        migrator.MigrateSettings();
+        migrator.MigrateOther();
+        migrator.CloseProgress();
+    }
+    EXPECT_EQ(0u, closed().find("meter 3/70,")) << closed();
+    EXPECT_EQ("changed\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+    // The 2008 NC files are copied under their own phase name.
+    WriteFileBytes(source("2008") / "PartOrigin.txt", "origin 2008\r\n");
+    WriteFileBytes(source("2008") / "NC Export" / "Boards.txt", "export\r\n");
+    WriteFileBytes(source("2008") / "NC Filenames.txt", "names\r\n");
+    WriteFileBytes(data() / "Camlinker" / "PartOrigins.txt", "new default\r\n");
+    {
+        LWResources2008Migrator migrator;
+        migrator.SetSourceFolder(NativePath::FolderFromNative(source("2008").string()));
+        migrator.OpenProgress();
+        migrator.MigrateCamlinker();
+        migrator.CloseProgress();
+    }
+    const std::string camlinker = closed();
+    // A step for the phase and one for each file or folder it copies.
+    EXPECT_EQ(0u, camlinker.find("meter 7/70,")) << camlinker;
+    EXPECT_EQ("\"Migrate NC configuration\"", camlinker.substr(camlinker.rfind(" \"") + 1)) << camlinker;
+    userInterface.Uninstall();
 }
 
 TEST_F(MigrationTest, ABackupDropsTheFinalSeparator)
