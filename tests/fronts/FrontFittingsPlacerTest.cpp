@@ -341,12 +341,24 @@ TEST_F(FrontFittingsPlacerTest, UpperJointsOfAMiddleSideGoIntoTheTraversesThatAr
         unit->SetBackTraverseRotated(c.backTurned);
         unit->SetFrontTraverseRecessTop(c.frontTop);
         unit->SetBackTraverseRecessTop(c.backTop);
-        FrontNode* side = BuildDivider('V', 'M');
-        AddConnector(side->GetId(), 'l', "50", 1);
-        const std::vector<MachiningRecord> records = Place();
-        ASSERT_EQ(size_t(c.expected), records.size());
-        if (c.expected == 1) {
-            EXPECT_EQ(c.back, records[0].GetPosition().Offset().y > 280);
+        // Both upper letters go into the traverses; the lower joint meets the bottom, traverses or not.
+        for (const char end : {'l', 'r', 'L'}) {
+            SCOPED_TRACE(end);
+            Fittings().Clear();
+            // 'r' is the second board of a paired side.
+            FrontNode* side = BuildDivider('V', 'M', end == 'r');
+            AddConnector(side->GetId(), end, "50", 1);
+            const std::vector<MachiningRecord> records = Place();
+            if (end == 'L') {
+                ASSERT_EQ(1u, records.size());
+                EXPECT_NEAR(50, records[0].GetPosition().Offset().y, 1e-5) << "50 from the front";
+                EXPECT_NEAR(43, records[0].GetPosition().Offset().z, 1e-9) << "the cam above the bottom";
+                continue;
+            }
+            ASSERT_EQ(size_t(c.expected), records.size());
+            if (c.expected == 1) {
+                EXPECT_EQ(c.back, records[0].GetPosition().Offset().y > 280);
+            }
         }
     }
 }
