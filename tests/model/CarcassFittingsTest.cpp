@@ -431,6 +431,35 @@ TEST_F(CarcassFittingsTest, ABentSidesSeamTakesItsDowels)
     }
 }
 
+// A side's seams are set up once each: none on a straight side, one on a side bent once, the right side's
+// as the left one's.
+TEST_F(CarcassFittingsTest, EachSideSetsUpOneJointPerSeam)
+{
+    for (const char* n : {"Con", "Bolt", "Pin"})
+        Symbol(n);
+    // The straight sides first: a bend stays in the outline.
+    for (const bool bent : {false, true})
+        for (const char letter : {'m', 's'}) {
+            SCOPED_TRACE(testing::Message() << letter << (bent ? " bent" : " straight"));
+            fUnit.GetFittings()->GetList().Clear();
+            if (bent)
+                BendOneSide(letter == 'm', 360);
+            AddJoint(letter);
+            const CADObject cabinet = NewCabinet();
+            fUnit.RegenerateObject(&fOutline, cabinet, false, false, false);
+            std::vector<int> seams;
+            CarcassFittingsBuilder builder(&fUnit);
+            builder.SetJointObserver(
+                [](void* c, char l, int index, int16_t, double) {
+                    if (l == 'm' || l == 's')
+                        static_cast<std::vector<int>*>(c)->push_back(index);
+                },
+                &seams);
+            builder.BuildJointFittings(fOutline, cabinet.GetHandle());
+            EXPECT_EQ(bent ? std::vector<int>{0} : std::vector<int>{}, seams);
+        }
+}
+
 // A dowel's drilling is turned with its corner: across the board under the side at a 'B' corner, along the
 // side's face at an 'S' one, each corner the mirror of its neighbour.
 TEST_F(CarcassFittingsTest, CornerDowelsAreTurnedWithTheirCorner)
