@@ -2,6 +2,7 @@
 // turning, snapping away from the hinges and the pictures each position shows.
 
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -67,8 +68,9 @@ protected:
 
 TEST_F(DoorLeavesTest, ABarGoesHorizontalVerticalAndOffMirroredOnThePartner)
 {
-    // Each clicked position against the partner's mirrored one.
-    for (auto [index, mirrored] : {std::pair{0, 2}, {3, 7}, {4, 6}, {1, 1}, {8, 8}}) {
+    // Each clicked position against the partner's mirrored one, every position and both ways round.
+    const std::pair<int, int> pairs[] = {{0, 2}, {3, 7}, {4, 6}, {1, 1}, {8, 8}, {2, 0}, {7, 3}, {6, 4}, {5, 5}};
+    for (auto [index, mirrored] : pairs) {
         Click(leaf1, index);
         EXPECT_EQ(Only(index, 1), States(leaf1)) << index;
         EXPECT_EQ(Only(mirrored, 1), States(leaf2)) << index;
@@ -79,7 +81,7 @@ TEST_F(DoorLeavesTest, ABarGoesHorizontalVerticalAndOffMirroredOnThePartner)
         EXPECT_FALSE(leaf1.HasSelection());
         EXPECT_FALSE(leaf2.HasSelection());
     }
-    EXPECT_EQ(15, target.updates);
+    EXPECT_EQ(3 * int(std::size(pairs)), target.updates);
     // Another position moves both handles.
     Click(leaf2, 2);
     Click(leaf2, 8);
