@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -36,6 +37,8 @@ struct Drilling {
     double diameter, depth;
     // The drilling's own axis and the first axes of its two frames, which show their turn about it.
     WorldPt3 axis, across, endAcross;
+    // The connector's plane values: its D21, the bolt's D17, its D22 and D23.
+    std::array<double, 4> plane;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -89,7 +92,8 @@ protected:
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
                            r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset(), r.GetEndPosition().Offset(),
                            r.GetParameter(3), r.GetParameter(6), r.GetPosition().Axis(2),
-                           r.GetPosition().Axis(0), r.GetEndPosition().Axis(0)});
+                           r.GetPosition().Axis(0), r.GetEndPosition().Axis(0),
+                           {r.GetPlaneValue(0), r.GetPlaneValue(1), r.GetPlaneValue(2), r.GetPlaneValue(3)}});
         }
     }
     std::vector<Drilling> Regenerate()
@@ -157,6 +161,10 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
         bolt->SetD25(8);
         bolt->SetD15(24);
         bolt->SetD30(34);
+        FittingRecord* connector = fUnit.GetFittings()->GetList().Find(kBoxx, -1, letter, 0);
+        connector->SetD21(15);
+        connector->SetD22(13.5);
+        connector->SetD23(11);
     }
     const std::vector<Drilling> all = Regenerate();
     EXPECT_EQ(2, Count(all, 16, 'L'));
@@ -173,6 +181,7 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
         EXPECT_EQ(8, d.depth) << "the bolt's depth, not with its length";
         EXPECT_NEAR(fUnit.GetBottomBoardThickness() / 2, d.end.z, 1e-6)
             << "the side drills the bolt on the bottom's axis, not on its lower edge";
+        EXPECT_EQ((std::array<double, 4>{15, 12, 13.5, 11}), d.plane) << "the connector's plane values";
     }
 }
 
