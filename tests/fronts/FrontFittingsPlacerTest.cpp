@@ -23,6 +23,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostClasses.h"
 #include "model/records/DediroVedodir.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 
@@ -1192,6 +1193,33 @@ TEST_F(FrontDowelsTest, ALowerSideEndsPinStaysInsideThePartition)
             EXPECT_NEAR(centre ? 9.5 : 6, std::min(x - board.GetMinX(), board.GetMaxX() - x), 1e-9) << x;
         }
     }
+}
+
+// A partition run down into the plinth (end kind 4) takes its lower pins into the plinth: each lies the
+// plinth's height and the bottom's thickness lower than on a unit without a plinth.
+TEST_F(FrontDowelsTest, APartitionRunDownIntoThePlinthTakesItsPinsThatFarDown)
+{
+    std::vector<std::vector<WorldPt3>> ends;
+    for (const bool plinth : {false, true}) {
+        SCOPED_TRACE(plinth);
+        Fittings().Clear();
+        unit->SetHasPlinth(plinth);
+        unit->GetPlinthModel()->GetRecord()->SetPlinthHeight(plinth ? 100 : 0);
+        FrontNode* side = BuildDivider('V', 'M');
+        side->SetAbschlussKind2(4);
+        side->SetKBUFlag(true);
+        AddDowel(kCodeFAUF, side->GetId(), 'L', "50", 1);
+        ends.emplace_back();
+        for (const MachiningRecord& r : PlaceOf(kCodeDUEB))
+            ends.back().push_back(r.GetPosition().Offset());
+    }
+    ASSERT_EQ(2u, ends[0].size()) << "one pin from each face of the partition";
+    ASSERT_EQ(ends[0].size(), ends[1].size());
+    for (size_t i = 0; i < ends[0].size(); ++i) {
+        const WorldPt3 d = ends[1][i] - ends[0][i];
+        EXPECT_NEAR(100 + unit->GetBottomBoardThickness(), std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 1e-6) << i;
+    }
+    unit->SetHasPlinth(false);
 }
 
 // A paired partition's end on the carcass: the record's first flag says the end runs through the carcass
