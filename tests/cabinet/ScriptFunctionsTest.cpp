@@ -13,6 +13,7 @@
 #include "cabinet/object/DrawingObjectScriptFunctions.h"
 #include "cabinet/object/UnitPluginLibrary.h"
 #include "core/files/ProgramFolders.h"
+#include "materials/DocumentPreparation.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/SQLTableList.h"
 #include "model/jobdata/JobData.h"
@@ -130,6 +131,30 @@ TEST_F(ScriptFunctionsTest, ProjectDataAndPositions)
             EXPECT_EQ(item.Arg(3).GetString().bytes(), std::string("Item ") + c.number);
         }
     }
+}
+
+// Every project function prepares the document first, as a command does (the catalogue update among it),
+// whatever the document holds.
+TEST_F(ScriptFunctionsTest, EveryProjectFunctionPreparesTheDocumentFirst)
+{
+    static int updates;
+    updates = 0;
+    SetFittingsCatalogueUpdate([] { ++updates; });
+    SetProjectXMLImporter([](const TXString&) { return true; });
+    StoreJob("Kitchen Miller", {"10"});
+    int expected = 0;
+    for (const char* name : {"projGetConstruction", "projGetProject", "projGetProjectID", "projGetNoOfItems",
+                             "projGetItemInfo", "projGetInCharge", "projGetDeliveryDate", "projGetDeliveryWeek",
+                             "projGetDeliveryYear", "projGetCustomerID", "projGetCompany", "projGetSalutation",
+                             "projGetFirstName", "projGetLastName", "projGetZIP", "projGetCity", "projGetAddress",
+                             "projImportXML"}) {
+        ScriptArgTable args;
+        args.Arg(0).SetInteger(1);
+        Run(name, args);
+        EXPECT_EQ(++expected, updates) << name;
+    }
+    SetFittingsCatalogueUpdate(nullptr);
+    SetProjectXMLImporter(nullptr);
 }
 
 // A script imports a project file by the path it passes first: the document's project importer (set by

@@ -1,6 +1,9 @@
 // The two leaves of a door's handle page and the drawer's two handles: clicks, mirroring, strips,
 // turning, snapping away from the hinges and the pictures each position shows.
 
+#include <initializer_list>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -65,8 +68,9 @@ protected:
 
 TEST_F(DoorLeavesTest, ABarGoesHorizontalVerticalAndOffMirroredOnThePartner)
 {
-    // Each clicked position against the partner's mirrored one.
-    for (auto [index, mirrored] : {std::pair{0, 2}, {3, 7}, {4, 6}, {1, 1}, {8, 8}}) {
+    // Each clicked position against the partner's mirrored one, every position and both ways round.
+    const std::pair<int, int> pairs[] = {{0, 2}, {3, 7}, {4, 6}, {1, 1}, {8, 8}, {2, 0}, {7, 3}, {6, 4}, {5, 5}};
+    for (auto [index, mirrored] : pairs) {
         Click(leaf1, index);
         EXPECT_EQ(Only(index, 1), States(leaf1)) << index;
         EXPECT_EQ(Only(mirrored, 1), States(leaf2)) << index;
@@ -77,7 +81,7 @@ TEST_F(DoorLeavesTest, ABarGoesHorizontalVerticalAndOffMirroredOnThePartner)
         EXPECT_FALSE(leaf1.HasSelection());
         EXPECT_FALSE(leaf2.HasSelection());
     }
-    EXPECT_EQ(15, target.updates);
+    EXPECT_EQ(3 * int(std::size(pairs)), target.updates);
     // Another position moves both handles.
     Click(leaf2, 2);
     Click(leaf2, 8);
@@ -191,3 +195,38 @@ TEST(DrawerHandleDefinitions, TheSecondHandleHasItsOwnPicturesAndNoStrips)
 }
 
 }  // namespace
+
+// A picture shows one kind of handle: in every definition and position an id stands for the same kind
+// (not chosen, knob, horizontal bar or vertical bar) wherever it is used, so no slot shows another kind's
+// picture. A position's styles may share a picture of the same kind.
+TEST(HandleDefinitionPictures, EachPictureShowsOneKindOfHandleWhereverItIsUsed)
+{
+    using P = HandleGriffPosition;
+    DrawerHandleDefinition drawer1;
+    DrawerHandleDefinition2 drawer2;
+    DoorHandleDefinition1 door1;
+    DoorHandleDefinition2 door2;
+    drawer1.CreatePositions();
+    drawer2.CreatePositions();
+    PairHandleDefinitions(door1, door2);
+    auto kindOf = [](int slot) {
+        if (slot < P::kKnobG)
+            return 0;
+        if (slot < P::kBarHorizontalG)
+            return 1;
+        return slot % 2 == 0 ? 2 : 3;
+    };
+    std::map<int16_t, int> kinds;
+    int seen = 0;
+    for (const HandleDefinition* d : std::initializer_list<const HandleDefinition*>{&drawer1, &drawer2, &door1, &door2})
+        for (int i = 0; i < HandleDefinition::kPositionCount; ++i)
+            for (int slot = 0; slot < P::kStripVerticalN; ++slot) {
+                const int16_t id = d->GetPosition(i)->GetBitmapId(P::EBitmap(slot));
+                SCOPED_TRACE(testing::Message() << "position " << i << ", slot " << slot << ", picture " << id);
+                ASSERT_NE(0, id);
+                ++seen;
+                const auto known = kinds.emplace(id, kindOf(slot));
+                EXPECT_EQ(known.first->second, kindOf(slot));
+            }
+    EXPECT_EQ(4 * HandleDefinition::kPositionCount * 16, seen);
+}

@@ -298,6 +298,8 @@ TEST_F(FramedFrontTest, TexturesFollowThePartColoursAndTheDrawerPanelTurns)
         {false, false, 0, false, 0},
         {true, true, 0, true, 1.5707963267948966},
         {true, true, 1, true, 0},
+        // A door's panel is turned by the angle between its front's edges: none on a square front.
+        {true, false, 0, true, 0},
     };
     for (const Case& c : cases) {
         unit->SetUsesPartColors(c.partColours);

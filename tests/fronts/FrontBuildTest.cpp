@@ -2576,6 +2576,18 @@ TEST_F(FrontLockTest, ADoorWithoutHandleGetsItsCaseKeeperKeyAndRodsWithTheirReco
     EXPECT_EQ(1, CountSymbols("KEY-SYM")) << "a barrel without its own key takes the case's";
     EXPECT_EQ(1, CountSymbols("COLLAR-SYM"));
     EXPECT_EQ(2u, OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude).size()) << "one rod up, one down";
+    // The collar sits on the door's face, the key its row's offset (12) out from the case: both on one line
+    // through the door, as far apart as the door is thicker than the offset.
+    std::map<std::string, WorldPt3> at;
+    for (MCObjectHandle h : OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol)) {
+        TransformMatrix m;
+        ASSERT_TRUE(Doc().GetMatrix(h, m));
+        at[Doc().GetObjectName(Doc().GetSymbolDefinition(h)).bytes()] = m.Offset();
+    }
+    ASSERT_EQ(1u, at.count("KEY-SYM"));
+    ASSERT_EQ(1u, at.count("COLLAR-SYM"));
+    const WorldPt3 d = at["COLLAR-SYM"] - at["KEY-SYM"];
+    EXPECT_NEAR(root->GetDoor().GetThickness() - 12, std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 1e-6);
 
     // The rod record goes back with both rod lengths: together the opening's height and both reaches.
     const FittingRecord* rod = Fittings().Find(kCodeSHST, 0, ' ', 38);

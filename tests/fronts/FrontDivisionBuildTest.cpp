@@ -1228,15 +1228,22 @@ TEST_F(FrontDivisionBuildTest, FrontsOfTypeGSetTheSpanOfTheCarcassBoardsTheyMeet
 TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
 {
     BandEveryEdge();
+    // The door's type, or a door's of type 'a' with a drawer behind it of the type.
+    for (const bool drawer : {false, true})
     for (char type : {'a', 'g'}) {
-        SCOPED_TRACE(type);
+        SCOPED_TRACE(testing::Message() << type << (drawer ? " drawer" : " door"));
         NewCabinet();
         FrontNode* root = MakeRoot(600, 720, 'V');
         FrontNode* left = root->AddChild("300", Model());
         FrontElement& door = left->GetDoor();
         door.SetState(1);
-        door.SetTypeCode(type);
+        door.SetTypeCode(drawer ? 'a' : type);
         door.SetThickness(22);
+        if (drawer) {
+            left->GetDrawer().SetState(1);
+            left->GetDrawer().SetTypeCode(type);
+            left->GetDrawer().SetThickness(22);
+        }
         FrontNode* pair = root->AddChild(" ", Model());
         pair->SetDivider('M', 0, 19, 0);
         pair->SetPaired(true);

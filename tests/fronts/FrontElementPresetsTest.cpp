@@ -248,8 +248,13 @@ TEST_F(FrontElementPresetsTest, CopiedDoorsBringTheirHingesAndMirror)
     RezevaVozazezOdoziderezi::Instance()->SetDoorSourceNode(a);
     c->PasteDoor(false, &Fittings());
     EXPECT_EQ('r', c->Door().GetHingeSide());
+    // A root made anew forgets the clipboard's source and any drawer's bought-in parts.
+    for (int i = 1; i <= 3; ++i)
+        root->SetDrawerP(i, 1);
     root->InitRoot();
     EXPECT_EQ(nullptr, RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode());
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(0, root->GetDrawerP(i)) << i;
 }
 
 // A door favourite names the side the door hangs on and its handle; a handle on the hinge edge goes to the

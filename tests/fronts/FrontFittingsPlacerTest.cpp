@@ -23,6 +23,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostClasses.h"
 #include "model/records/DediroVedodir.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 
@@ -341,12 +342,24 @@ TEST_F(FrontFittingsPlacerTest, UpperJointsOfAMiddleSideGoIntoTheTraversesThatAr
         unit->SetBackTraverseRotated(c.backTurned);
         unit->SetFrontTraverseRecessTop(c.frontTop);
         unit->SetBackTraverseRecessTop(c.backTop);
-        FrontNode* side = BuildDivider('V', 'M');
-        AddConnector(side->GetId(), 'l', "50", 1);
-        const std::vector<MachiningRecord> records = Place();
-        ASSERT_EQ(size_t(c.expected), records.size());
-        if (c.expected == 1) {
-            EXPECT_EQ(c.back, records[0].GetPosition().Offset().y > 280);
+        // Both upper letters go into the traverses; the lower joint meets the bottom, traverses or not.
+        for (const char end : {'l', 'r', 'L'}) {
+            SCOPED_TRACE(end);
+            Fittings().Clear();
+            // 'r' is the second board of a paired side.
+            FrontNode* side = BuildDivider('V', 'M', end == 'r');
+            AddConnector(side->GetId(), end, "50", 1);
+            const std::vector<MachiningRecord> records = Place();
+            if (end == 'L') {
+                ASSERT_EQ(1u, records.size());
+                EXPECT_NEAR(50, records[0].GetPosition().Offset().y, 1e-5) << "50 from the front";
+                EXPECT_NEAR(43, records[0].GetPosition().Offset().z, 1e-9) << "the cam above the bottom";
+                continue;
+            }
+            ASSERT_EQ(size_t(c.expected), records.size());
+            if (c.expected == 1) {
+                EXPECT_EQ(c.back, records[0].GetPosition().Offset().y > 280);
+            }
         }
     }
 }
@@ -1223,6 +1236,33 @@ TEST_F(FrontDowelsTest, ALowerSideEndsPinStaysInsideThePartition)
             EXPECT_NEAR(centre ? 9.5 : 6, std::min(x - board.GetMinX(), board.GetMaxX() - x), 1e-9) << x;
         }
     }
+}
+
+// A partition run down into the plinth (end kind 4) takes its lower pins into the plinth: each lies the
+// plinth's height and the bottom's thickness lower than on a unit without a plinth.
+TEST_F(FrontDowelsTest, APartitionRunDownIntoThePlinthTakesItsPinsThatFarDown)
+{
+    std::vector<std::vector<WorldPt3>> ends;
+    for (const bool plinth : {false, true}) {
+        SCOPED_TRACE(plinth);
+        Fittings().Clear();
+        unit->SetHasPlinth(plinth);
+        unit->GetPlinthModel()->GetRecord()->SetPlinthHeight(plinth ? 100 : 0);
+        FrontNode* side = BuildDivider('V', 'M');
+        side->SetAbschlussKind2(4);
+        side->SetKBUFlag(true);
+        AddDowel(kCodeFAUF, side->GetId(), 'L', "50", 1);
+        ends.emplace_back();
+        for (const MachiningRecord& r : PlaceOf(kCodeDUEB))
+            ends.back().push_back(r.GetPosition().Offset());
+    }
+    ASSERT_EQ(2u, ends[0].size()) << "one pin from each face of the partition";
+    ASSERT_EQ(ends[0].size(), ends[1].size());
+    for (size_t i = 0; i < ends[0].size(); ++i) {
+        const WorldPt3 d = ends[1][i] - ends[0][i];
+        EXPECT_NEAR(100 + unit->GetBottomBoardThickness(), std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 1e-6) << i;
+    }
+    unit->SetHasPlinth(false);
 }
 
 // A paired partition's end on the carcass: the record's first flag says the end runs through the carcass

@@ -606,6 +606,7 @@ TEST_F(FrontLayersTest, TheSideFaceFrameAndOutlineLayersLeaveTheRootOut)
         FrontDrawStyle style;
         controller.GetLayerStyle(style, c.layer);
         const size_t below = Paint([&] { c.walk(&style); }).size();
+        EXPECT_GT(below, 0u) << "the nodes below the root are drawn";
         EXPECT_EQ(below, layer);
     }
 }

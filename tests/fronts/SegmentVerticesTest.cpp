@@ -94,6 +94,29 @@ TEST(SegmentVerticesTest, PointSearchesUseTheToleranceRelativeAwayFromZero)
     EXPECT_FALSE(Square().FindSegmentContaining(beyond, at));
 }
 
+// A piece of each side, either way round, is found in that side's segment; one off the sides in none.
+TEST(SegmentVerticesTest, EachSidesPieceIsFoundInItsOwnSegment)
+{
+    const struct {
+        WorldPt a, b;
+        int16_t index;
+    } cases[] = {
+        {WorldPt(20, 0), WorldPt(60, 0), 0},    {WorldPt(100, 10), WorldPt(100, 40), 1},
+        {WorldPt(100, 40), WorldPt(100, 50), 1}, {WorldPt(80, 50), WorldPt(30, 50), 2},
+        {WorldPt(0, 40), WorldPt(0, 5), 3},      {WorldPt(50, 10), WorldPt(60, 10), -1},
+        {WorldPt(100, 10), WorldPt(100, 60), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y);
+        VWPolyLine piece;
+        piece.AddVertex(c.a);
+        piece.AddVertex(c.b);
+        int16_t at = -1;
+        EXPECT_EQ(c.index >= 0, Square().FindSegmentContaining(piece, at));
+        EXPECT_EQ(c.index, at);
+    }
+}
+
 TEST(SegmentVerticesTest, ARotationHoldsTheCornersFromAnotherStart)
 {
     VWPolyLine rotated;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -36,6 +37,8 @@ struct Drilling {
     double diameter, depth;
     // The drilling's own axis and the first axes of its two frames, which show their turn about it.
     WorldPt3 axis, across, endAcross;
+    // The connector's plane values: its D21, the bolt's D17, its D22 and D23.
+    std::array<double, 4> plane;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -89,7 +92,8 @@ protected:
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
                            r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset(), r.GetEndPosition().Offset(),
                            r.GetParameter(3), r.GetParameter(6), r.GetPosition().Axis(2),
-                           r.GetPosition().Axis(0), r.GetEndPosition().Axis(0)});
+                           r.GetPosition().Axis(0), r.GetEndPosition().Axis(0),
+                           {r.GetPlaneValue(0), r.GetPlaneValue(1), r.GetPlaneValue(2), r.GetPlaneValue(3)}});
         }
     }
     std::vector<Drilling> Regenerate()
@@ -157,6 +161,10 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
         bolt->SetD25(8);
         bolt->SetD15(24);
         bolt->SetD30(34);
+        FittingRecord* connector = fUnit.GetFittings()->GetList().Find(kBoxx, -1, letter, 0);
+        connector->SetD21(15);
+        connector->SetD22(13.5);
+        connector->SetD23(11);
     }
     const std::vector<Drilling> all = Regenerate();
     EXPECT_EQ(2, Count(all, 16, 'L'));
@@ -173,6 +181,7 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
         EXPECT_EQ(8, d.depth) << "the bolt's depth, not with its length";
         EXPECT_NEAR(fUnit.GetBottomBoardThickness() / 2, d.end.z, 1e-6)
             << "the side drills the bolt on the bottom's axis, not on its lower edge";
+        EXPECT_EQ((std::array<double, 4>{15, 12, 13.5, 11}), d.plane) << "the connector's plane values";
     }
 }
 
@@ -429,6 +438,35 @@ TEST_F(CarcassFittingsTest, ABentSidesSeamTakesItsDowels)
         EXPECT_NEAR(front, depths[0], 1e-3);
         EXPECT_NEAR(back, depths[1], 1e-3);
     }
+}
+
+// A side's seams are set up once each: none on a straight side, one on a side bent once, the right side's
+// as the left one's.
+TEST_F(CarcassFittingsTest, EachSideSetsUpOneJointPerSeam)
+{
+    for (const char* n : {"Con", "Bolt", "Pin"})
+        Symbol(n);
+    // The straight sides first: a bend stays in the outline.
+    for (const bool bent : {false, true})
+        for (const char letter : {'m', 's'}) {
+            SCOPED_TRACE(testing::Message() << letter << (bent ? " bent" : " straight"));
+            fUnit.GetFittings()->GetList().Clear();
+            if (bent)
+                BendOneSide(letter == 'm', 360);
+            AddJoint(letter);
+            const CADObject cabinet = NewCabinet();
+            fUnit.RegenerateObject(&fOutline, cabinet, false, false, false);
+            std::vector<int> seams;
+            CarcassFittingsBuilder builder(&fUnit);
+            builder.SetJointObserver(
+                [](void* c, char l, int index, int16_t, double) {
+                    if (l == 'm' || l == 's')
+                        static_cast<std::vector<int>*>(c)->push_back(index);
+                },
+                &seams);
+            builder.BuildJointFittings(fOutline, cabinet.GetHandle());
+            EXPECT_EQ(bent ? std::vector<int>{0} : std::vector<int>{}, seams);
+        }
 }
 
 // A dowel's drilling is turned with its corner: across the board under the side at a 'B' corner, along the

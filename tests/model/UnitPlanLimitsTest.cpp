@@ -1,6 +1,7 @@
 // The bounds the plan keeps on what it reads, and a unit read from an object that holds no records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -131,6 +132,34 @@ TEST_F(UnitPlanLimitsTest, AnObjectWithoutRecordsLeavesTheUnitAtItsDefaults)
             continue;  // the id formulas come from the configuration
         EXPECT_TRUE(first[i].second == second[i].second) << "record " << i;
     }
+}
+
+// A member's face is drawn in the plan when its area lies above 1 and below 9999 squared, whichever way
+// round its points run: a sliver or a face past the drawing's size leaves no polygon.
+TEST_F(UnitPlanLimitsTest, AFaceIsDrawnOnlyWithinTheAreaBoundsEitherWayRound)
+{
+    WriteFileBytes(Configurations() / "Classes2D.txt", "LW-None:0\r\n");
+    const struct {
+        double side;
+        bool drawn;
+    } cases[] = {{0.9, false}, {1.0, false}, {1.1, true}, {100, true}, {9998.9, true}, {9999, false}};
+    for (const auto& c : cases)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "side " << c.side << (reversed ? ", clockwise" : ""));
+            std::vector<WorldPt3> face = Square(2000, 3000, c.side);
+            if (reversed)
+                std::reverse(face.begin(), face.end());
+            const CADObject cabinet = NewCabinet();
+            AddFace(cabinet, 0, face);
+            CabinetUnit unit;
+            unit.DrawPlan(cabinet, false, nullptr, true);
+            const std::vector<WorldRect> plan = PlanPolygons(cabinet);
+            ASSERT_EQ(c.drawn ? 1u : 0u, plan.size());
+            if (c.drawn) {
+                EXPECT_NEAR(2000, plan[0].left, 1e-9);
+                EXPECT_NEAR(2000 + c.side, plan[0].right, 1e-9);
+            }
+        }
 }
 
 }  // namespace

@@ -163,6 +163,34 @@ TEST_F(UnitRegenerationTest, ObliqueFrontCornersMoveAlongTheFrontByTheSideThickn
     EXPECT_EQ(0, unit.AdjustObliqueOutline(frontView)) << "only a plan outline";
 }
 
+// An outline that starts half way along its front comes back with the front's edges together: the first
+// edge begins a side, so no side runs over the start (the sides' edges would otherwise be split).
+TEST_F(UnitRegenerationTest, AnObliqueOutlineStartsAtTheBeginningOfASide)
+{
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(300, 50), WorldPt(0, 0), 5);
+    outline.AppendEdge(WorldPt(0, 0), WorldPt(0, 600), 3);
+    outline.AppendEdge(WorldPt(0, 600), WorldPt(600, 600), 6);
+    outline.AppendEdge(WorldPt(600, 600), WorldPt(600, 100), 4);
+    outline.AppendEdge(WorldPt(600, 100), WorldPt(300, 50), 5);
+    outline.SetKind(0);
+    outline.StoreReferencePoints();
+
+    CabinetUnit unit;
+    unit.SetCarcassJointKind('I');
+    unit.SetLeftSideThickness(19);
+    unit.SetRightSideThickness(19);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    unit.SetCornerKindTopLeft('S');
+    Extended2DPoly copy = outline;
+    ASSERT_EQ(1, unit.AdjustObliqueOutline(copy));
+    std::string codes;
+    for (int i = 0; i < copy.GetVertexCount(); ++i)
+        codes += std::to_string(copy.GetSideCode(i));
+    EXPECT_EQ("55364", codes) << "the front's two edges, then the left side, the back and the right side";
+}
+
 TEST_F(UnitRegenerationTest, WithoutAFrontTreeEachBoundaryHasOneSpanOverTheOutline)
 {
     CabinetUnit unit;

@@ -128,6 +128,12 @@ TEST_F(CabinetCommandsTest, TheInteriorReachesTheOtherSelectedCabinetsWhoKeepThe
     for (MCObjectHandle h : {first, second, third}) {
         KMUIDriver named(h);
         named.GetUnit().SetUnitName(drawing().GetObjectName(h).c_str());
+        // The others' own interior fittings give way to the edited unit's.
+        if (h != first) {
+            FittingRecord old;
+            old.SetFromCatalogue("SP-OLD", 0, -3, 'l', 3, "", "");
+            named.GetUnit().GetFittings()->GetList().Add(old);
+        }
         named.Update();
     }
     Select({first, second, third});
@@ -149,6 +155,8 @@ TEST_F(CabinetCommandsTest, TheInteriorReachesTheOtherSelectedCabinetsWhoKeepThe
         d.GetUnit().GetInteriorModel()->GetProperty(kFaceFrame, faceFrame);
         EXPECT_TRUE(faceFrame) << e.name;
         EXPECT_EQ(1, d.GetUnit().GetFittings()->GetList().CountMatching(0, -3, 'l')) << e.name;
+        if (const FittingRecord* pin = d.GetUnit().GetFittings()->GetList().Find(0, -3, 'l', 3))
+            EXPECT_EQ("SP-5", std::string(pin->GetArticleId().bytes())) << e.name;
         EXPECT_EQ(TXString(e.name), d.GetUnitName());
         double w = 0, h = 0, dep = 0;
         d.GetDimensions(w, h, dep);

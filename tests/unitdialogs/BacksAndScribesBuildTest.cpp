@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardPartFixture.h"
@@ -754,6 +755,44 @@ TEST_F(BacksAndScribesBuildTest, ScribePartsFollowTheirSwitches)
 
 // A cornice strip is set in from the unit's side by its own side's top recess and the cornice's inset; the
 // cornice scribe itself by its inset only.
+// The side strips beside both scribes are listed with their part axes, the right one's as the left one's
+// mirrored across the unit.
+TEST_F(BacksAndScribesBuildTest, BothSideStripsAreListedWithTheirPartAxes)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    FillingsModel& model = *unit.GetFillingsModel();
+    FillingsRecord& r = *model.GetRecord();
+    r.SetPosLeft(1);
+    r.SetPosRight(1);
+    r.SetBreiteLinks(40);
+    r.SetBreiteRechts(40);
+    r.SetBlendenLeisteL(1);
+    r.SetBlendenLeisteR(1);
+    r.SetBlendenLeisteBreiteL(20);
+    r.SetBlendenLeisteBreiteR(20);
+    r.SetBlendenLeistestaerkeL(10);
+    r.SetBlendenLeistestaerkeR(10);
+    const CADObject cabinet = NewCabinet();
+    model.Build(&outline, cabinet);
+    const std::vector<Drawn> pieces = Pieces(cabinet);
+    const Drawn* left = PieceOfKind(pieces, 51);
+    const Drawn* right = PieceOfKind(pieces, 52);
+    ASSERT_NE(nullptr, left);
+    ASSERT_NE(nullptr, right);
+    // The first axis runs along the strip, down on the left and up on the right; the second across it.
+    for (const auto& [d, along] : {std::pair{left, -1.0}, std::pair{right, 1.0}}) {
+        SCOPED_TRACE(along);
+        const WorldPt3 a = d->record.GetDirection1(), b = d->record.GetDirection2();
+        EXPECT_NEAR(0, a.x, 1e-9);
+        EXPECT_NEAR(along, a.y, 1e-9);
+        EXPECT_NEAR(0, a.z, 1e-9);
+        EXPECT_NEAR(0, b.x, 1e-9);
+        EXPECT_NEAR(0, b.y, 1e-9);
+        EXPECT_NEAR(1, b.z, 1e-9);
+    }
+}
+
 TEST_F(BacksAndScribesBuildTest, ACorniceStripStandsOutByItsOwnSidesRecess)
 {
     CabinetUnit unit;

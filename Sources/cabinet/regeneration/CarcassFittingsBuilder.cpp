@@ -116,8 +116,9 @@ void CarcassFittingsBuilder::BuildJointFittings(const Extended2DPoly& outline, M
     const int leftSeams = fUnit->HasLeftSide() && fUnit->GetLeftSideBuilder()
                               ? int(fUnit->GetLeftSideBuilder()->GetPieceObjects().size()) - 1
                               : 0;
+    // The right side's handles hold each piece and then its last one again.
     const int rightSeams = fUnit->HasRightSide() && fUnit->GetRightSideBuilder()
-                               ? int(fUnit->GetRightSideBuilder()->GetPartHandles().size()) - 1
+                               ? int(fUnit->GetRightSideBuilder()->GetPartHandles().size()) - 2
                                : 0;
     const int topSeams = top ? top->GetInnerJointCount() : 0;
     const std::pair<char, int> seams[] = {{'m', leftSeams}, {'s', rightSeams}, {'u', topSeams}};
