@@ -628,6 +628,13 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
         if (palette().Widget(id)->visible)
             shown.push_back(id);
     EXPECT_EQ(shown, (std::vector<int32_t>{140, 190, 220}));
+    // One parameter widget per field: the file, its path and a class field per part type (p3 to p13), no more.
+    std::string fields;
+    for (const WidgetDefinition* w : palette().Widgets())
+        if (!w->parameter.IsEmpty())
+            fields += std::to_string(w->id) + "=" + w->parameter.bytes() + " ";
+    EXPECT_EQ(fields, "110=p1 120=p2 140=p3 150=p4 160=p5 170=p6 180=p7 190=p8 200=p9 210=p10 220=p11 230=p12 "
+                      "240=p13 ");
     EXPECT_FALSE(palette().Widget(DynalogWidget::kFileName)->enabled);
     EXPECT_FALSE(palette().Widget(DynalogWidget::kPath)->visible);
     EXPECT_FALSE(palette().Widget(DynalogWidget::kConfigure)->visible);
