@@ -1207,6 +1207,36 @@ TEST_F(ConnectorsTest, OnlyACornerWithItsBoardTogglesItsFace)
     }
 }
 
+// Each corner has two pictures, one at either board end; a click on either toggles that corner's face
+// and no other's.
+TEST_F(ConnectorsTest, EachOfACornersTwoPicturesTogglesItsFace)
+{
+    CabinetUnit unit(false);
+    unit.SetHasPlinth(false);
+    SetCorners(unit, "BBBB");
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+        const auto faces = [&] {
+            std::string f;
+            for (const auto& corner : K::kCorners)
+                f += page.GetFace(corner.letter);
+            return f;
+        };
+        for (int corner = 0; corner < 4; ++corner)
+            for (int hot : {K::kCorners[corner].hotOne, K::kCorners[corner].hotTwo}) {
+                SCOPED_TRACE(hot);
+                std::string toggled = "iiii";
+                toggled[size_t(corner)] = 'a';
+                s.click(hot);
+                EXPECT_EQ(toggled, faces());
+                s.click(hot);
+                EXPECT_EQ("iiii", faces());
+            }
+        s.cancel();
+    }));
+}
+
 TEST_F(ConnectorsTest, JointsChangedOnTheCarcassPageKeepTheFacesSideOfTheBoard)
 {
     // 'S' to 'B' with the connectors page not shown again: top "u" to "i", "o" to "a"; bottom "o" to
