@@ -407,6 +407,15 @@ TEST_F(FillingsDialogTest, TheFrontSpotSwitchesTheTopScribeOnAtThePositionTheTop
             EXPECT_EQ(c.topOn, s.checked(Cornice::kTopOn));
             EXPECT_EQ(c.flushUnit, s.checked(Cornice::kFlushUnit));
             EXPECT_EQ(c.flushDoors, s.checked(Cornice::kFlushDoors));
+            // The side and front views show the top scribe flush with the doors or with the unit.
+            std::string drawn;
+            for (const ui::DrawOp& op : s.paint())
+                drawn += std::string(op.text.c_str()) + "\n";
+            const bool doors = c.flushDoors == 1;
+            for (const char* bitmap : {doors ? "bitmap:1924 " : "bitmap:1925 ", doors ? "bitmap:1926 " : "bitmap:1927 "})
+                EXPECT_NE(std::string::npos, drawn.find(bitmap)) << bitmap << "\n" << drawn;
+            for (const char* bitmap : {doors ? "bitmap:1925 " : "bitmap:1924 ", doors ? "bitmap:1927 " : "bitmap:1926 "})
+                EXPECT_EQ(std::string::npos, drawn.find(bitmap)) << bitmap;
             s.ok();
         });
         EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
