@@ -646,6 +646,36 @@ TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
     EXPECT_EQ('G', classic.GetFrameType());
 }
 
+// The classic frame's panel picture shows the muntins as their box says, and their own picture only with them.
+TEST_F(FrontChangeDialogTest, TheFramePicturesShowTheMuntinsAsTheirBoxSays)
+{
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetFrameType('G');
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        const auto drawn = [&] {
+            std::string text;
+            for (const ui::DrawOp& op : s.paint())
+                text += std::string(op.text.c_str()) + "\n";
+            return text;
+        };
+        if (!s.checked(Frame::kPanel))
+            s.click(Frame::kPanel);  // muntins divide a panel
+        ASSERT_EQ(0, s.checked(Frame::kMuntins));
+        for (bool muntins : {false, true}) {
+            SCOPED_TRACE(muntins);
+            if (muntins)
+                s.click(Frame::kMuntins);
+            const std::string text = drawn();
+            EXPECT_NE(std::string::npos, text.find(muntins ? "bitmap:1976 " : "bitmap:1977 ")) << text;
+            EXPECT_EQ(std::string::npos, text.find(muntins ? "bitmap:1977 " : "bitmap:1976 "));
+            EXPECT_EQ(muntins, text.find("bitmap:20091 ") != std::string::npos) << "the muntins' own picture";
+        }
+        s.cancel();
+    });
+}
+
 TEST_F(FrontChangeDialogTest, TheModernFrameShowsAndKeepsTheTemplatesSections)
 {
     FrontElement modern;

@@ -280,8 +280,8 @@ TEST_F(BackConnectorPageTest, EachPositionsArrowTurnsRoundWithItsLetter)
             CBackBoringTab& page = Page(s);
             for (int p = 0; p < CBackBoringTab::kPositionCount; ++p)
                 EXPECT_EQ(kind == 4, p <= P::kBackBottom ? kind == 4 : page.UsesOverlapLayout(P(p))) << p;
-            // The picture drawn last of each position that shows a letter: its arrow.
-            auto arrows = [&] {
+            // Each position that shows a letter draws its picture, then its arrow.
+            auto drawn = [&](size_t which) {
                 ui::RecordingCanvas canvas;
                 CDC dc(&canvas);
                 page.Draw(&dc);
@@ -290,19 +290,23 @@ TEST_F(BackConnectorPageTest, EachPositionsArrowTurnsRoundWithItsLetter)
                     if (op.kind == ui::DrawOp::EKind::Image)
                         images.push_back(std::atoi(op.text.bytes().c_str() + op.text.bytes().find_first_of("0123456789")));
                 std::vector<int> result;
-                for (size_t i = 1; i < images.size(); i += 2)
+                for (size_t i = which; i < images.size(); i += 2)
                     result.push_back(images[i]);
                 return result;
             };
-            const std::vector<int> before = arrows();
+            const std::vector<int> before = drawn(1), picturesBefore = drawn(0);
             ASSERT_EQ(size_t(CBackBoringTab::kPositionCount), before.size()) << "every position shows a letter";
             for (int p = 0; p < CBackBoringTab::kPositionCount; ++p)
                 page.TogglePosition(P(p));
-            const std::vector<int> after = arrows();
+            const std::vector<int> after = drawn(1), picturesAfter = drawn(0);
             ASSERT_EQ(before.size(), after.size());
-            for (size_t p = 0; p < before.size(); ++p)
+            ASSERT_EQ(picturesBefore.size(), picturesAfter.size());
+            for (size_t p = 0; p < before.size(); ++p) {
                 EXPECT_TRUE(opposite.count({std::min(before[p], after[p]), std::max(before[p], after[p])}))
                     << "position " << p << ": " << before[p] << " then " << after[p];
+                // The position's picture shows the other face too.
+                EXPECT_NE(picturesBefore[p], picturesAfter[p]) << "position " << p;
+            }
             s.cancel();
         });
         RunBackDialog(unit, nullptr);

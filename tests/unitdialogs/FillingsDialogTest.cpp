@@ -677,6 +677,42 @@ TEST_F(FillingsDialogTest, SidePositionControlsShowTheirHelpText)
     RunFillingsDialog(unit, nullptr);
 }
 
+// The cornice page's controls and pictures explain themselves in the help line.
+TEST_F(FillingsDialogTest, CornicePageControlsShowTheirHelpText)
+{
+    const struct {
+        int control;
+        const char* help;
+    } cases[] = {
+        {Cornice::kDoorsPicture, "Filling is flush with front of doors."},
+        {Cornice::kFlushDoors, "Filling is flush with front of doors."},
+        {Cornice::kUnitPicture, "Filling is flush with unit."},
+        {Cornice::kFlushUnit, "Filling is flush with unit."},
+        {Cornice::kTopThickness, "Thickness of filling."},
+        {Cornice::kTopOverlap, "Overlay of filling on front of case or recess of filling from front of case."},
+        {Cornice::kSideView, "Right view of top filling."},
+        {Cornice::kLeftRecess, "Recess of top filling on the left."},
+        {Cornice::kRightRecess, "Recess of top filling on the right."},
+        {Cornice::kHeight, "Height of top filling."},
+        {Cornice::kFrontView, "Front view of top filling."},
+        {Cornice::kTopOn, "Click to activate a top filling."},
+        {Cornice::kFrontSpot, "Click here to activate a front scribe on top of the unit."},
+        {Cornice::kLeftSpot, "Click here to activate a left scribe on top of the unit."},
+        {Cornice::kRightSpot, "Click here to activate a right scribe on top of the unit."},
+    };
+    CabinetUnit unit(false);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        s.click(Cornice::kTopOn);
+        for (const auto& c : cases) {
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(Dlg::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+}
+
 TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
 {
     CabinetUnit unit(false);
