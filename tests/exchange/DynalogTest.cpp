@@ -655,12 +655,23 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
     ASSERT_EQ(env().shellLaunches.size(), 1u);
     EXPECT_EQ(env().shellLaunches[0], "open \"" + program.bytes() + "\" \"" + folder.bytes() + "Cabinet.bxf.bpf\"");
+    // The program is there but not the order file: the paths dialog comes first.
+    std::filesystem::remove(pool / "Cabinet.bxf.bpf");
+    bool asked = false;
+    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
+        asked = true;
+        s.cancel();
+    });
+    ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
+    EXPECT_TRUE(asked) << "an order file that is not there";
+    WriteFileBytes(pool / "Cabinet.bxf.bpf", "");
+    env().shellLaunches.clear();
 
     // A quote in a path would split the arguments: refused.
     d().SetRecordField(d().GetParametricRecord(h), 1, "Cab\" inet");
     WriteFileBytes(pool / "Cab\" inet.bpf", "");
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
-    EXPECT_EQ(env().shellLaunches.size(), 1u);
+    EXPECT_EQ(env().shellLaunches.size(), 0u);
 }
 
 TEST_F(DynalogTest, ThePathsDialogComesBackUntilTheProgramExistsOrTheUserCancels)

@@ -442,6 +442,33 @@ TEST_F(FrontChangeDialogTest, EachSideButtonOfTheBoardDialogPutsTheLastChamferOn
     }
 }
 
+// The last pair typed is the one a side button copies, whichever edge of the back it was typed on.
+TEST_F(FrontChangeDialogTest, TheBacksSideButtonsCopyThePairTypedLast)
+{
+    const struct {
+        int picture;        // the edge's switch
+        int width, height;  // its pair
+        int index;          // of its width among the element's sizes
+    } typed[] = {{8955, 8947, 8951, 0}, {8958, 8949, 8953, 4}, {8957, 8948, 8952, 6}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.width);
+        FrontElement e;
+        e.SetThickness(19);
+        Board board(nullptr, nullptr, nullptr, &e);
+        Run(board, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+            s.click(t.picture);
+            s.set(t.width, TXString("4"));
+            s.set(t.height, TXString("2"));
+            s.click(8938);  // the left edge's button
+            s.ok();
+        });
+        for (int index : {t.index, 2}) {
+            EXPECT_DOUBLE_EQ(4, e.GetBackChamfer(index)) << index;
+            EXPECT_DOUBLE_EQ(2, e.GetBackChamfer(index + 1)) << index;
+        }
+    }
+}
+
 // Where both frames are offered (a classic template, or any with Shift held), the modern frame can be chosen
 // where frame sections are installed, or where the template has its sections already.
 TEST_F(FrontChangeDialogTest, TheModernFrameIsOfferedWithInstalledSectionsOrTheTemplatesOwn)
