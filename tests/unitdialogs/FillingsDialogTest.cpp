@@ -279,6 +279,29 @@ TEST_F(FillingsDialogTest, SidesAndJointsAreStoredOnOkOnly)
     EXPECT_EQ(0, r.GetUseDocumentPreset());
 }
 
+// Without a top scribe and without a top cover a side's top has nothing to join: a change of a side takes
+// the top joints back to none, and OK stores none.
+TEST_F(FillingsDialogTest, ASideChangedWithNothingOnTopLosesItsTopJoint)
+{
+    CabinetUnit unit(false);
+    unit.SetHasCover(false);
+    Record(unit).SetPosition(0);
+    Record(unit).SetDRTopFlush(1);
+    Record(unit).SetDLTopFlush(1);
+    driver().expect("#11184", [&](Session& s) {
+        CBlendenDSTab& page = *Dialog(s).GetScribePage();
+        ASSERT_EQ(2, page.GetRightTopState());
+        ASSERT_EQ(2, page.GetLeftTopState());
+        s.click(Tab::kRightOn);
+        EXPECT_EQ(0, page.GetRightTopState());
+        EXPECT_EQ(0, page.GetLeftTopState()) << "both sides' tops are looked at again";
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(0, Record(unit).GetDRTopFlush());
+    EXPECT_EQ(0, Record(unit).GetDLTopFlush());
+}
+
 TEST_F(FillingsDialogTest, ThreePagesStoreOnOkAndLeaveTheRecordOnCancel)
 {
     CabinetUnit unit(false);
