@@ -55,7 +55,7 @@ void NCMacroControlGroup::SetTexts()
 void NCMacroControlGroup::SetHelpTexts()
 {
     fPage->AddHelpItem(fIds.name, fIds.helpName);
-    fPage->AddHelpItem(fIds.lock, fIds.helpLock);
+    fPage->AddHelpItem(fIds.lock, fIds.helpLock, -1, true);  // a picture over a hidden static
     for (int i = 0; i < 5; ++i) {
         fPage->AddHelpItem(fIds.names[i], fIds.helpNames);
         fPage->AddHelpItem(fIds.values[i], fIds.helpValues);
@@ -226,7 +226,8 @@ bool CMatFertigungTab::InitDialog()
     fFront->SetTexts();
     fBack->SetTexts();
     SetHelpTextItem(-1, kHelpDefault);
-    for (auto [control, help] : {std::pair<int, int>{kFormattingLock, 4856}, {kAssignFormatting, 4852},
+    AddHelpItem(kFormattingLock, 4856, -1, true);  // a picture over a hidden static
+    for (auto [control, help] : {std::pair<int, int>{kAssignFormatting, 4852},
                                  {kFormat, 4864}, {kAddLength, 4866}, {kAddWidth, 4865}, {kFormatSeparately, 4854},
                                  {kBackFinished, 4850}, {kSaveButton, 31873}, {kJointingAdd, 31874},
                                  {kJointing, 31875}, {kFrontFinished, 31876}, {kBackFinishedSize, 31877},

@@ -41,9 +41,11 @@ bool CMatHatchTab::InitDialog()
     SetItemTextString(kLabel, GetDialogControlString(kTextHatch));
     SetItemTextString(kOthers, GetDialogControlString(kTextOthers));
     SetHelpTextItem(-1, kHelpDefault);
-    for (auto [control, help] : {std::pair<int, int>{kPopup, 5003}, {kOthers, 5002}, {kAssign, 5000}, {kLock, 5001},
-                                 {kPreview, 5004}})
+    for (auto [control, help] : {std::pair<int, int>{kPopup, 5003}, {kOthers, 5002}, {kAssign, 5000}})
         AddHelpItem(control, help);
+    // The lock and the preview are pictures drawn over hidden statics: their help shows all the same.
+    AddHelpItem(kLock, 5001, -1, true);
+    AddHelpItem(kPreview, 5004, -1, true);
     FillHatchPopup();
     SelectComboIndex(kPopup, 0);
     if (!fLockItem) {

@@ -72,11 +72,14 @@ void MaterialTextureViewAdapter::SetTexts()
 
 void MaterialTextureViewAdapter::SetHelpTexts()
 {
-    for (auto [control, help] : {std::pair<int, int>{fIds.lock, fIds.helpLock}, {fIds.assign, fIds.helpAssign},
-                                 {fIds.color, fIds.helpColor}, {fIds.popup, fIds.helpPopup},
-                                 {fIds.others, fIds.helpOthers}, {fIds.texturePreview, fIds.helpTexturePreview},
-                                 {fIds.colorPreview, fIds.helpColorPreview}})
+    for (auto [control, help] : {std::pair<int, int>{fIds.assign, fIds.helpAssign}, {fIds.color, fIds.helpColor},
+                                 {fIds.popup, fIds.helpPopup}, {fIds.others, fIds.helpOthers}})
         fPage->AddHelpItem(control, help);
+    // The lock and the previews are pictures drawn over hidden statics: their help shows all the same.
+    for (auto [control, help] : {std::pair<int, int>{fIds.lock, fIds.helpLock},
+                                 {fIds.texturePreview, fIds.helpTexturePreview},
+                                 {fIds.colorPreview, fIds.helpColorPreview}})
+        fPage->AddHelpItem(control, help, -1, true);
 }
 
 void MaterialTextureViewAdapter::AddPictureItems()

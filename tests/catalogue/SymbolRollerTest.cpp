@@ -560,6 +560,9 @@ TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
     const std::string text = ReadFileBytes(UserCache());
     EXPECT_EQ(0u, text.find(std::string("Base:Left:OTHER\r\n") + kBoundsLine600 + "\r\n[P(0; 0; 0) (600; 0; 0) ")) << text;
     EXPECT_EQ(nullptr, d().GetNamedObject("Tall")) << "imported symbols are deleted again";
+    // The library's list (the first one this host made) is given back: it holds the library's files open.
+    for (int32_t list = 1; list <= 4; ++list)
+        EXPECT_EQ(0, d().GetResourceListSize(list)) << "list " << list << " is still held";
     // The meter counts the symbols and the bottom line says how many of how many are done.
     const std::string transcript = TranscriptText();
     EXPECT_NE(std::string::npos, transcript.find("progress \"Creating preview cache...\" closed: meter 2/2, ")) << transcript;

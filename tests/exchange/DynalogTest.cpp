@@ -639,6 +639,13 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
         if (palette().Widget(id)->visible)
             shown.push_back(id);
     EXPECT_EQ(shown, (std::vector<int32_t>{140, 190, 220}));
+    // One parameter widget per field: the file, its path and a class field per part type (p3 to p13), no more.
+    std::string fields;
+    for (const WidgetDefinition* w : palette().Widgets())
+        if (!w->parameter.IsEmpty())
+            fields += std::to_string(w->id) + "=" + w->parameter.bytes() + " ";
+    EXPECT_EQ(fields, "110=p1 120=p2 140=p3 150=p4 160=p5 170=p6 180=p7 190=p8 200=p9 210=p10 220=p11 230=p12 "
+                      "240=p13 ");
     EXPECT_FALSE(palette().Widget(DynalogWidget::kFileName)->enabled);
     EXPECT_FALSE(palette().Widget(DynalogWidget::kPath)->visible);
     EXPECT_FALSE(palette().Widget(DynalogWidget::kConfigure)->visible);
@@ -659,12 +666,23 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
     ASSERT_EQ(env().shellLaunches.size(), 1u);
     EXPECT_EQ(env().shellLaunches[0], "open \"" + program.bytes() + "\" \"" + folder.bytes() + "Cabinet.bxf.bpf\"");
+    // The program is there but not the order file: the paths dialog comes first.
+    std::filesystem::remove(pool / "Cabinet.bxf.bpf");
+    bool asked = false;
+    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
+        asked = true;
+        s.cancel();
+    });
+    ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
+    EXPECT_TRUE(asked) << "an order file that is not there";
+    WriteFileBytes(pool / "Cabinet.bxf.bpf", "");
+    env().shellLaunches.clear();
 
     // A quote in a path would split the arguments: refused.
     d().SetRecordField(d().GetParametricRecord(h), 1, "Cab\" inet");
     WriteFileBytes(pool / "Cab\" inet.bpf", "");
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
-    EXPECT_EQ(env().shellLaunches.size(), 1u);
+    EXPECT_EQ(env().shellLaunches.size(), 0u);
 }
 
 TEST_F(DynalogTest, ThePathsDialogComesBackUntilTheProgramExistsOrTheUserCancels)

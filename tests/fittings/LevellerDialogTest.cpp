@@ -64,7 +64,7 @@ TEST_F(LevellerDialogTest, TheHeightHidesLevellersAndTheLeverDrivesPlatesAndClip
             EXPECT_TRUE(s.enabled(Detail::kFront));
             EXPECT_FALSE(dialog.GetPlateList().HasSelection()) << "no plate to keep yet";
             s.select(Dlg::kPlateList, 0).select(Dlg::kClipList, 0);
-            s.set(Detail::kFront, "2.7").set(Detail::kBack, "3");
+            s.set(Detail::kFront, "2.7").set(Detail::kCentre, "4").set(Detail::kBack, "3");
             s.ok();
         });
         EXPECT_TRUE(dialog.Run());
@@ -73,6 +73,7 @@ TEST_F(LevellerDialogTest, TheHeightHidesLevellersAndTheLeverDrivesPlatesAndClip
     ASSERT_TRUE(r);
     EXPECT_EQ("LV-100", r->GetArticleId().bytes());
     EXPECT_EQ(2, r->GetQuantity()) << "amounts are whole numbers";
+    EXPECT_EQ(4.0, r->GetLevellerCentreCount());
     EXPECT_EQ(3.0, r->GetLevellerBackCount());
     EXPECT_EQ("LP-1", r->GetPlateId().bytes());
     EXPECT_EQ("NB-LP1", r->GetAccessoryOrderNumber1().bytes());
@@ -85,7 +86,10 @@ TEST_F(LevellerDialogTest, TheHeightHidesLevellersAndTheLeverDrivesPlatesAndClip
         driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
             EXPECT_EQ(3, dialog.GetLevellerList().GetRowCount());
             EXPECT_EQ("NB-LV100", dialog.GetLevellerList().GetSelectedId().bytes());
+            // The record's amounts, each in its own field.
             EXPECT_EQ("2", s.text(Detail::kFront).bytes());
+            EXPECT_EQ("4", s.text(Detail::kCentre).bytes());
+            EXPECT_EQ("3", s.text(Detail::kBack).bytes());
             // A search keeps only the row the list was told to keep.
             dialog.GetLevellerList().DeleteAllRows();
             dialog.GetLevellerList().SetFilterText("ANY");

@@ -403,6 +403,31 @@ TEST_F(DrawerBoxTabTest, TheBottomsRecessesOpenAsTheDrawerHasThemAndStay)
 }
 
 // Each length of the page goes into the favourite under its own key and comes back into its own field.
+// A click on a groove box puts the bottom into that groove, a second click takes it out; each box its own.
+TEST_F(DrawerBoxTabTest, EachGrooveBoxPutsTheBottomIntoItsGrooveAndOutAgain)
+{
+    const struct {
+        int box;
+        bool (FrontNode::*in)() const;
+    } grooves[] = {{Page::kFrontGroove, &FrontNode::IsBottomInFrontGroove},
+                   {Page::kBackGroove, &FrontNode::IsBottomInBackGroove}};
+    for (const auto& g : grooves) {
+        SCOPED_TRACE(g.box);
+        ResetBox();
+        node->SetBottomInFrontGroove(false);
+        node->SetBottomInBackGroove(false);
+        for (bool expected : {true, false}) {
+            EXPECT_EQ(1, Run([&](ui::Session& s) {
+                s.click(g.box);
+                EXPECT_EQ(expected ? 1 : 0, s.checked(g.box));
+                s.ok();
+            }));
+            EXPECT_EQ(expected, (node->*g.in)());
+            EXPECT_FALSE((node->*(&g == &grooves[0] ? grooves[1].in : grooves[0].in))()) << "the other groove";
+        }
+    }
+}
+
 TEST_F(DrawerBoxTabTest, EveryLengthOfAFavouriteHasItsOwnKey)
 {
     const struct {

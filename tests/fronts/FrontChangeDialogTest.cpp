@@ -442,6 +442,33 @@ TEST_F(FrontChangeDialogTest, EachSideButtonOfTheBoardDialogPutsTheLastChamferOn
     }
 }
 
+// The last pair typed is the one a side button copies, whichever edge of the back it was typed on.
+TEST_F(FrontChangeDialogTest, TheBacksSideButtonsCopyThePairTypedLast)
+{
+    const struct {
+        int picture;        // the edge's switch
+        int width, height;  // its pair
+        int index;          // of its width among the element's sizes
+    } typed[] = {{8955, 8947, 8951, 0}, {8958, 8949, 8953, 4}, {8957, 8948, 8952, 6}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.width);
+        FrontElement e;
+        e.SetThickness(19);
+        Board board(nullptr, nullptr, nullptr, &e);
+        Run(board, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+            s.click(t.picture);
+            s.set(t.width, TXString("4"));
+            s.set(t.height, TXString("2"));
+            s.click(8938);  // the left edge's button
+            s.ok();
+        });
+        for (int index : {t.index, 2}) {
+            EXPECT_DOUBLE_EQ(4, e.GetBackChamfer(index)) << index;
+            EXPECT_DOUBLE_EQ(2, e.GetBackChamfer(index + 1)) << index;
+        }
+    }
+}
+
 // Where both frames are offered (a classic template, or any with Shift held), the modern frame can be chosen
 // where frame sections are installed, or where the template has its sections already.
 TEST_F(FrontChangeDialogTest, TheModernFrameIsOfferedWithInstalledSectionsOrTheTemplatesOwn)
@@ -644,6 +671,36 @@ TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
         s.ok();
     });
     EXPECT_EQ('G', classic.GetFrameType());
+}
+
+// The classic frame's panel picture shows the muntins as their box says, and their own picture only with them.
+TEST_F(FrontChangeDialogTest, TheFramePicturesShowTheMuntinsAsTheirBoxSays)
+{
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetFrameType('G');
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        const auto drawn = [&] {
+            std::string text;
+            for (const ui::DrawOp& op : s.paint())
+                text += std::string(op.text.c_str()) + "\n";
+            return text;
+        };
+        if (!s.checked(Frame::kPanel))
+            s.click(Frame::kPanel);  // muntins divide a panel
+        ASSERT_EQ(0, s.checked(Frame::kMuntins));
+        for (bool muntins : {false, true}) {
+            SCOPED_TRACE(muntins);
+            if (muntins)
+                s.click(Frame::kMuntins);
+            const std::string text = drawn();
+            EXPECT_NE(std::string::npos, text.find(muntins ? "bitmap:1976 " : "bitmap:1977 ")) << text;
+            EXPECT_EQ(std::string::npos, text.find(muntins ? "bitmap:1977 " : "bitmap:1976 "));
+            EXPECT_EQ(muntins, text.find("bitmap:20091 ") != std::string::npos) << "the muntins' own picture";
+        }
+        s.cancel();
+    });
 }
 
 TEST_F(FrontChangeDialogTest, TheModernFrameShowsAndKeepsTheTemplatesSections)

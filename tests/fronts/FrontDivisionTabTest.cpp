@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TabbedLayout.h"
 
 #include <cmath>
@@ -306,6 +308,21 @@ TEST_F(FrontDivisionTabTest, ThePickedCornerAppendsItsValueAndSelectsAbsolute)
         fUi->driver().expect("FAEckDlgNew", [&](ui::Session& corner) {
             EXPECT_FALSE(corner.visible(FAEckDlgNew::kBisecting));
             EXPECT_EQ(1, corner.checked(FAEckDlgNew::kOuter));
+            // Each material side, outer or inner, has pictures of its own: each of the four differs from
+            // the same picture of every other choice.
+            std::set<std::string> seen[4];
+            for (int side : {int(FAEckDlgNew::kCentre), int(FAEckDlgNew::kLeftTop), int(FAEckDlgNew::kRightBottom)})
+                for (int face : {int(FAEckDlgNew::kOuter), int(FAEckDlgNew::kInner)}) {
+                    corner.click(side).click(face);
+                    size_t picture = 0;
+                    for (const ui::DrawOp& op : corner.paint()) {
+                        const std::string text = op.text.c_str();
+                        if (text.rfind("bitmap:", 0) == 0 && picture < 4)
+                            EXPECT_TRUE(seen[picture++].insert(text).second) << side << " " << face << ": " << text;
+                    }
+                    EXPECT_EQ(4u, picture);
+                }
+            corner.click(FAEckDlgNew::kCentre).click(FAEckDlgNew::kOuter);
             corner.ok();
         });
         const Extended2DPoly o = root->GetOutline();

@@ -238,8 +238,8 @@ TEST_F(FrontSegmentPagesTest, TheGrooveIsKeptForTheBackKindsThatSitInAGroove)
         right->SetRWNFFlag(true);
         Run(root, FrontEditDialogLW::kPageSegment, [&](ui::Session& s, FrontEditDialogLW& editor) {
             editor.GetController().SelectSegment(right, -1);
-            if (!grooved)
-                EXPECT_FALSE(s.enabled(Segment::kGroove));
+            // The box only shows here the groove the back gives the segment: it is not the user's to choose.
+            EXPECT_FALSE(s.enabled(Segment::kGroove));
             auto* page = dynamic_cast<Segment*>(editor.GetPage(FrontEditDialogLW::kPageSegment));
             ASSERT_NE(nullptr, page);
             EXPECT_EQ(grooved, page->HasGroove());

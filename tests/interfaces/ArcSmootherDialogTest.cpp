@@ -23,6 +23,7 @@ TEST_F(ArcSmootherDialogTest, OneObjectShowsItsVertexCountAndOKReplacesTheSource
         ASSERT_TRUE(s.control(ArcSmootherDialog::kVerticesLabel));
         EXPECT_EQ(s.control(ArcSmootherDialog::kVerticesLabel)->text, "Vertices:");
         before = s.control(ArcSmootherDialog::kVertexCount)->text.bytes();
+        EXPECT_EQ(s.control(ArcSmootherDialog::kValue)->text, "15") << "the count shown is that of the start value";
         s.set(ArcSmootherDialog::kValue, "0");
         after = s.control(ArcSmootherDialog::kVertexCount)->text.bytes();
         s.ok();

@@ -617,6 +617,27 @@ TEST_F(MaterialDialogTest, ChoosingAFilterKeepsWhatWasTypedForThePart)
     EXPECT_STREQ("Typed side", Entry(kSide)->GetMaterialName());
 }
 
+// A filter that leaves out the part chosen chooses the first part it lists.
+TEST_F(MaterialDialogTest, AFilterWithoutTheChosenPartChoosesItsFirstPart)
+{
+    const fs::path filters = userDir() / "lw" / "LW Resources" / "Configurations" / "ComponentFilters";
+    fs::create_directories(filters);
+    WriteFileBytes(filters / "Carcass.txt", "0\r\n31\r\n");
+    RunDialog(
+        [&](Session& s, MaterialDialogLW&) {
+            const std::vector<std::string> parts = Column(s, MaterialDialogLW::kUnitGroupList);
+            const auto other = std::find_if(parts.begin(), parts.end(),
+                                            [](const std::string& p) { return p != "Side left" && p != "Side right"; });
+            ASSERT_NE(other, parts.end());
+            s.select(MaterialDialogLW::kUnitGroupList, static_cast<int>(other - parts.begin()));
+            s.select(MaterialDialogLW::kFilter, "Carcass");
+            EXPECT_EQ((std::vector<std::string>{"Side left", "Side right"}), Column(s, MaterialDialogLW::kUnitGroupList));
+            EXPECT_EQ(std::vector<int>{0}, s.selectedRows(MaterialDialogLW::kUnitGroupList)) << "from " << *other;
+            s.cancel();
+        },
+        false);
+}
+
 TEST_F(MaterialDialogTest, AnotherThicknessIsAskedAndAnAlwaysAnswerIsKeptOnlyOnUse)
 {
     const auto choose = [](const char* board) {

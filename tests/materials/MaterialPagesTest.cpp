@@ -155,6 +155,49 @@ TEST_F(MaterialPagesTest, TheTexturePageShowsLocksAndMarksItsSections)
     });
 }
 
+// The controls explain themselves in the dialog's help line, each section naming its own side; the locks and
+// previews too, which are pictures over hidden statics.
+TEST_F(MaterialPagesTest, ThePagesControlsAndPicturesShowTheHelpOfTheirSection)
+{
+    const struct {
+        int tab, control;
+        const char* help;
+    } cases[] = {
+        {1, 9512, "Click here to protect the outer texture settings of this part against accidental changes."},
+        {1, 9513, "Click here to protect the inner texture settings of this part against accidental changes."},
+        {1, 9514, "Click here to protect the edge texture settings of this part against accidental changes."},
+        {1, 6534, "Color number of the outer side."},
+        {1, 9032, "Color number of the inner side."},
+        {1, 9254, "Color number of the edges."},
+        {1, 6536, "Color of the outer side. Click to choose another color."},
+        {1, 9034, "Color of the inner side. Click to choose another color."},
+        {1, 9256, "Color of the edges. Click to choose another color."},
+        {1, 9911, "Import and assign a texture from the libraries to the outer side."},
+        {1, 9912, "Import and assign a texture from the libraries to the inner side."},
+        {1, 9914, "Import and assign a texture from the libraries to the edges."},
+        {1, 6537, "Select one of the textures of the current document for the outer side."},
+        {1, 9036, "Select one of the textures of the current document for the inner side."},
+        {1, 9257, "Select one of the textures of the current document for the edges."},
+        {1, 6538, "Preview of the outer texture."},
+        {1, 9037, "Preview of the inner texture."},
+        {1, 9258, "Preview of the edge texture."},
+        {2, 8984, "Click here to protect the hatch settings of this part against accidental changes."},
+        {2, 8987, "Preview of the hatch for the part."},
+        {2, 8986, "Select one of the hatches of the current document for the part."},
+        {3, 8391, "Click here to protect the formatting settings against accidental changes."},
+        {3, 8437, "Click here to protect the macro of the main routing side against accidental changes."},
+        {3, 8435, "Click here to protect the macro of the opposite routing side against accidental changes."},
+    };
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        for (const auto& c : cases) {
+            s.tab(9898, c.tab);
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(MaterialDialogLW::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+}
+
 // A texture chosen in a section's popup becomes the group's texture of that section.
 TEST_F(MaterialPagesTest, ATextureChosenInTheTexturePageIsTheGroupsTexture)
 {

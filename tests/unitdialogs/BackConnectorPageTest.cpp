@@ -280,29 +280,42 @@ TEST_F(BackConnectorPageTest, EachPositionsArrowTurnsRoundWithItsLetter)
             CBackBoringTab& page = Page(s);
             for (int p = 0; p < CBackBoringTab::kPositionCount; ++p)
                 EXPECT_EQ(kind == 4, p <= P::kBackBottom ? kind == 4 : page.UsesOverlapLayout(P(p))) << p;
-            // The picture drawn last of each position that shows a letter: its arrow.
-            auto arrows = [&] {
+            // Each position that shows a letter draws its picture, then its arrow.
+            auto drawn = [&](size_t which, std::vector<ui::Rect>* places = nullptr) {
                 ui::RecordingCanvas canvas;
                 CDC dc(&canvas);
                 page.Draw(&dc);
                 std::vector<int> images;
+                std::vector<ui::Rect> rects;
                 for (const ui::DrawOp& op : canvas.TakeOps())
-                    if (op.kind == ui::DrawOp::EKind::Image)
+                    if (op.kind == ui::DrawOp::EKind::Image) {
                         images.push_back(std::atoi(op.text.bytes().c_str() + op.text.bytes().find_first_of("0123456789")));
+                        rects.push_back(op.rect);
+                    }
                 std::vector<int> result;
-                for (size_t i = 1; i < images.size(); i += 2)
+                for (size_t i = which; i < images.size(); i += 2) {
                     result.push_back(images[i]);
+                    if (places)
+                        places->push_back(rects[i]);
+                }
                 return result;
             };
-            const std::vector<int> before = arrows();
+            std::vector<ui::Rect> placesBefore, placesAfter;
+            const std::vector<int> before = drawn(1, &placesBefore), picturesBefore = drawn(0);
             ASSERT_EQ(size_t(CBackBoringTab::kPositionCount), before.size()) << "every position shows a letter";
             for (int p = 0; p < CBackBoringTab::kPositionCount; ++p)
                 page.TogglePosition(P(p));
-            const std::vector<int> after = arrows();
+            const std::vector<int> after = drawn(1, &placesAfter), picturesAfter = drawn(0);
             ASSERT_EQ(before.size(), after.size());
-            for (size_t p = 0; p < before.size(); ++p)
+            ASSERT_EQ(picturesBefore.size(), picturesAfter.size());
+            for (size_t p = 0; p < before.size(); ++p) {
                 EXPECT_TRUE(opposite.count({std::min(before[p], after[p]), std::max(before[p], after[p])}))
                     << "position " << p << ": " << before[p] << " then " << after[p];
+                // The position's picture shows the other face too, and the arrow stands on that face's side.
+                EXPECT_NE(picturesBefore[p], picturesAfter[p]) << "position " << p;
+                EXPECT_FALSE(placesBefore[p].left == placesAfter[p].left && placesBefore[p].top == placesAfter[p].top)
+                    << "position " << p << ": the arrow stays where it was";
+            }
             s.cancel();
         });
         RunBackDialog(unit, nullptr);

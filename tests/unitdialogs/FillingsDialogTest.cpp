@@ -279,6 +279,29 @@ TEST_F(FillingsDialogTest, SidesAndJointsAreStoredOnOkOnly)
     EXPECT_EQ(0, r.GetUseDocumentPreset());
 }
 
+// Without a top scribe and without a top cover a side's top has nothing to join: a change of a side takes
+// the top joints back to none, and OK stores none.
+TEST_F(FillingsDialogTest, ASideChangedWithNothingOnTopLosesItsTopJoint)
+{
+    CabinetUnit unit(false);
+    unit.SetHasCover(false);
+    Record(unit).SetPosition(0);
+    Record(unit).SetDRTopFlush(1);
+    Record(unit).SetDLTopFlush(1);
+    driver().expect("#11184", [&](Session& s) {
+        CBlendenDSTab& page = *Dialog(s).GetScribePage();
+        ASSERT_EQ(2, page.GetRightTopState());
+        ASSERT_EQ(2, page.GetLeftTopState());
+        s.click(Tab::kRightOn);
+        EXPECT_EQ(0, page.GetRightTopState());
+        EXPECT_EQ(0, page.GetLeftTopState()) << "both sides' tops are looked at again";
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(0, Record(unit).GetDRTopFlush());
+    EXPECT_EQ(0, Record(unit).GetDLTopFlush());
+}
+
 TEST_F(FillingsDialogTest, ThreePagesStoreOnOkAndLeaveTheRecordOnCancel)
 {
     CabinetUnit unit(false);
@@ -407,6 +430,15 @@ TEST_F(FillingsDialogTest, TheFrontSpotSwitchesTheTopScribeOnAtThePositionTheTop
             EXPECT_EQ(c.topOn, s.checked(Cornice::kTopOn));
             EXPECT_EQ(c.flushUnit, s.checked(Cornice::kFlushUnit));
             EXPECT_EQ(c.flushDoors, s.checked(Cornice::kFlushDoors));
+            // The side and front views show the top scribe flush with the doors or with the unit.
+            std::string drawn;
+            for (const ui::DrawOp& op : s.paint())
+                drawn += std::string(op.text.c_str()) + "\n";
+            const bool doors = c.flushDoors == 1;
+            for (const char* bitmap : {doors ? "bitmap:1924 " : "bitmap:1925 ", doors ? "bitmap:1926 " : "bitmap:1927 "})
+                EXPECT_NE(std::string::npos, drawn.find(bitmap)) << bitmap << "\n" << drawn;
+            for (const char* bitmap : {doors ? "bitmap:1925 " : "bitmap:1924 ", doors ? "bitmap:1927 " : "bitmap:1926 "})
+                EXPECT_EQ(std::string::npos, drawn.find(bitmap)) << bitmap;
             s.ok();
         });
         EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
@@ -660,6 +692,42 @@ TEST_F(FillingsDialogTest, SidePositionControlsShowTheirHelpText)
         s.click(Tab::kLeftOn).click(Tab::kRightOn);
         for (const auto& c : cases) {
             s.hover(Tab::kLeftThickness);
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(Dlg::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+}
+
+// The cornice page's controls and pictures explain themselves in the help line.
+TEST_F(FillingsDialogTest, CornicePageControlsShowTheirHelpText)
+{
+    const struct {
+        int control;
+        const char* help;
+    } cases[] = {
+        {Cornice::kDoorsPicture, "Filling is flush with front of doors."},
+        {Cornice::kFlushDoors, "Filling is flush with front of doors."},
+        {Cornice::kUnitPicture, "Filling is flush with unit."},
+        {Cornice::kFlushUnit, "Filling is flush with unit."},
+        {Cornice::kTopThickness, "Thickness of filling."},
+        {Cornice::kTopOverlap, "Overlay of filling on front of case or recess of filling from front of case."},
+        {Cornice::kSideView, "Right view of top filling."},
+        {Cornice::kLeftRecess, "Recess of top filling on the left."},
+        {Cornice::kRightRecess, "Recess of top filling on the right."},
+        {Cornice::kHeight, "Height of top filling."},
+        {Cornice::kFrontView, "Front view of top filling."},
+        {Cornice::kTopOn, "Click to activate a top filling."},
+        {Cornice::kFrontSpot, "Click here to activate a front scribe on top of the unit."},
+        {Cornice::kLeftSpot, "Click here to activate a left scribe on top of the unit."},
+        {Cornice::kRightSpot, "Click here to activate a right scribe on top of the unit."},
+    };
+    CabinetUnit unit(false);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        s.click(Cornice::kTopOn);
+        for (const auto& c : cases) {
             s.hover(c.control);
             EXPECT_EQ(c.help, s.text(Dlg::kHelpField).bytes()) << c.control;
         }

@@ -577,6 +577,25 @@ TEST_F(FrontEditPrefDialogTest, DocumentPresetVariantSavesTheNamedPresetOnly)
     EXPECT_FALSE(std::filesystem::exists(Presets().parent_path() / "Outside.txt")) << "a name leaving the folder";
 }
 
+// A preset saved while the dialog is open holds what the partition page shows, typed values included.
+TEST_F(FrontEditPrefDialogTest, APresetSavedFromTheOpenDialogTakesThePartitionsTypedValues)
+{
+    CabinetUnit unit(false);
+    Prefs().MittelseiteDicke = 16;
+    Prefs().MittelseiteRuecksprungVorne = 0;
+    std::filesystem::create_directories(Presets());
+    driver().expect("#11200", [&](Session& s) {
+        s.set(Partition::kThickness, "22").set(Partition::kFrontRecess, "7");
+        EXPECT_TRUE(Of(s).GetPreset().SaveToFile("Typed"));
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
+    const std::string saved = ReadFileBytes(Presets() / "Typed.txt");
+    for (const char* line : {"MittelseiteDicke:22\r\n", "MittelseiteRuecksprungVorne:7\r\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    EXPECT_EQ(16.0, Prefs().MittelseiteDicke) << "Cancel keeps the preferences";
+}
+
 // Every page as a user sees it on preferences that differ from new ones on each page: a double partition of
 // 16 set back 5 at the front, shelves of 22 and 25 cut at the front, a stop of 12, a stretcher of 18, a
 // horizontal face frame 45 wide and a handle 30 across and 40 up.

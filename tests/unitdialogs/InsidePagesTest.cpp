@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include <filesystem>
@@ -813,6 +814,12 @@ TEST_F(InsidePagesTest, CaseSideViewDrawsTheJointPicturesOfItsCornerKinds)
     const std::set<std::string> joints = {"18027", "1900", "1911", "1908", "1910", "1909", "3161", "1914",
                                           "18028", "3158", "3162", "1915", "18029", "1936", "3163", "1907",
                                           "18030", "3160", "18039", "18040", "1901", "3159"};
+    // Where each picture of the cases stands: on its control, as the face picture stands on its own.
+    const std::map<std::string, int> places = {
+        {"18027", 10317}, {"1900", 10315}, {"1911", 10315}, {"1910", 10733}, {"3161", 10734}, {"1914", 8189},
+        {"18028", 10318}, {"3158", 10316}, {"1915", 8190},  {"18029", 6562}, {"1936", 6564}, {"3163", 6565},
+        {"1907", 6560},   {"18030", 6563}, {"3160", 6561},  {"18039", 10317}, {"18040", 10318}, {"1901", 8187},
+        {"3159", 8188}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.corners) + (c.top ? " top" : ""));
         CabinetUnit unit(false);
@@ -821,13 +828,27 @@ TEST_F(InsidePagesTest, CaseSideViewDrawsTheJointPicturesOfItsCornerKinds)
         unit.SetHasTopBoard(c.top);
         ASSERT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
             std::string drawn;
+            std::vector<std::pair<std::string, ui::Rect>> at;
+            ui::Rect face{};
             for (const ui::DrawOp& op : s.paint()) {
                 const std::string text = op.text.c_str();  // "bitmap:N transparent ..."
                 const std::string bitmap = text.substr(7, text.find(' ') - 7);
-                if (text.rfind("bitmap:", 0) == 0 && joints.count(bitmap))
+                if (text.rfind("bitmap:", 0) != 0)
+                    continue;
+                if (bitmap == "1897")
+                    face = op.rect;
+                if (joints.count(bitmap)) {
                     drawn += (drawn.empty() ? "" : " ") + bitmap;
+                    at.emplace_back(bitmap, op.rect);
+                }
             }
             EXPECT_EQ(c.joints, drawn);
+            const ui::Rect faceControl = s.control(C::kFace)->rect;
+            for (const auto& [bitmap, rect] : at) {
+                const ui::Rect control = s.control(places.at(bitmap))->rect;
+                EXPECT_EQ(control.left - faceControl.left, rect.left - face.left) << bitmap;
+                EXPECT_EQ(control.top - faceControl.top, rect.top - face.top) << bitmap;
+            }
             s.cancel();
         }));
     }
@@ -1184,6 +1205,36 @@ TEST_F(ConnectorsTest, OnlyACornerWithItsBoardTogglesItsFace)
             s.cancel();
         }));
     }
+}
+
+// Each corner has two pictures, one at either board end; a click on either toggles that corner's face
+// and no other's.
+TEST_F(ConnectorsTest, EachOfACornersTwoPicturesTogglesItsFace)
+{
+    CabinetUnit unit(false);
+    unit.SetHasPlinth(false);
+    SetCorners(unit, "BBBB");
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+        const auto faces = [&] {
+            std::string f;
+            for (const auto& corner : K::kCorners)
+                f += page.GetFace(corner.letter);
+            return f;
+        };
+        for (int corner = 0; corner < 4; ++corner)
+            for (int hot : {K::kCorners[corner].hotOne, K::kCorners[corner].hotTwo}) {
+                SCOPED_TRACE(hot);
+                std::string toggled = "iiii";
+                toggled[size_t(corner)] = 'a';
+                s.click(hot);
+                EXPECT_EQ(toggled, faces());
+                s.click(hot);
+                EXPECT_EQ("iiii", faces());
+            }
+        s.cancel();
+    }));
 }
 
 TEST_F(ConnectorsTest, JointsChangedOnTheCarcassPageKeepTheFacesSideOfTheBoard)

@@ -111,7 +111,7 @@ protected:
     }
 };
 
-TEST_F(PlinthDialogTest, ThePagesAreTitledPlinthAndFittings)
+TEST_F(PlinthDialogTest, ThePagesAreTitledPlinthAndFittingsAndThePlinthPageHasTheFocus)
 {
     CabinetUnit unit(false);
     driver().expect("#11233", [&](Session& s) {
@@ -119,6 +119,8 @@ TEST_F(PlinthDialogTest, ThePagesAreTitledPlinthAndFittings)
         for (const auto& e : s.control(PlinthDialogLW::kTabs)->entries)
             titles += e.text.bytes() + "|";
         EXPECT_EQ("Plinth|Fittings|", titles);
+        EXPECT_EQ(int(Tab::kThicknessFront), Dialog(s).GetPlinthPage()->GetFocusedItemId())
+            << "the plinth page opens on the front's thickness";
         s.cancel();
     });
     EXPECT_FALSE(RunPlinthDialog(unit, nullptr));
