@@ -255,6 +255,16 @@ TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
     friezes.BuildKindList(FrameLibraryKind::CenterStiles);
     EXPECT_EQ(0, friezes.GetCount());
     EXPECT_EQ(-1, friezes.GetListId());
+
+    // Symbols in the folder, none filed under the names asked for: no list, and no id of one handed out.
+    RahmenResourceList none;
+    int32_t listId = 0, count = 1;
+    LWTXStringArray panelNames;
+    panelNames.Append("Panels Standard");
+    none.BuildFiltered("lw\\Rahmenfriese\\Friese", ObjectType::kSymbolDefinition, listId, count, panelNames);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(-1, listId);
+    EXPECT_EQ(-1, none.GetListId());
 }
 
 TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBehind)

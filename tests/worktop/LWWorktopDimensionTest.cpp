@@ -389,6 +389,25 @@ TEST_F(LWWorktopDimensionTest, ADadoStandsAtItsPlaceWhateverPlacementALayoutBefo
     EXPECT_NEAR(r.bottom + 400, box.Center().y, 1e-6);
 }
 
+// A template's dado of the older type name is copied as a dado of the current one, with its sizes.
+TEST_F(LWWorktopDimensionTest, ATemplatesDadoOfTheOlderTypeNameIsCopiedToo)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const MCObjectHandle sink = Template("Sink-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
+    ASSERT_NE(nullptr, AddToTemplate(sink, "Dado", {{"LineLength", "180"}, {"Breite", "6"}}));
+    WorktopAccessoryEntry entry = Accessory("Sink-T", true);
+    entry.localPoint = WorldPt3(500, 300, 0);
+    LWWorktopAccessoryList(worktop).Append(entry);
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+
+    const std::vector<MCObjectHandle> dados = OnSide("LW-Worktop-Lower side", "LW NC Dado");
+    ASSERT_EQ(1u, dados.size());
+    EXPECT_EQ(180, PIOBaseHandler(dados[0]).GetReal("LineLength"));
+    EXPECT_EQ(6, PIOBaseHandler(dados[0]).GetReal("Breite"));
+}
+
 // A worktop sawn in two: one group per piece on the part layer, each with its workpiece, side by side in
 // the row 250 apart from x 250 on.
 TEST_F(LWWorktopDimensionTest, ASawnWorktopLaysOutOneGroupPerPieceSideBySide)
