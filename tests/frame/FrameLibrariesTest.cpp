@@ -224,6 +224,19 @@ TEST_F(FrameLibrariesTest, LibraryFoldersComeFromTheConfigurationFilesOrTheDefau
     EXPECT_EQ("Mittelfriese", GetCenterStileLibraryFolder().bytes());
 }
 
+TEST_F(FrameLibrariesTest, ALibrarysFirstSubFolderIsTheFirstByName)
+{
+    for (const char* sub : {"Walnut", "Ash", "Oak"})
+        fs::create_directories(LibraryDir() / "Rahmenfriese" / sub);
+    fs::create_directories(LibraryDir() / "Mittelfriese" / "Only");
+    fs::create_directories(LibraryDir() / "Aufteilung");
+    EXPECT_EQ("Ash", GetFirstLibrarySubFolder("Rahmenfriese").bytes());
+    EXPECT_EQ("Rahmenfriese\\Ash", GetLibrarySubFolderPath("Rahmenfriese").bytes());
+    EXPECT_EQ("Only", GetFirstLibrarySubFolder("Mittelfriese").bytes());
+    EXPECT_EQ("", GetFirstLibrarySubFolder("Aufteilung").bytes()) << "no sub-folder";
+    EXPECT_EQ("", GetFirstLibrarySubFolder("..\\Rahmenfriese").bytes()) << "outside the library";
+}
+
 TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
 {
     WriteSampleLibraries();

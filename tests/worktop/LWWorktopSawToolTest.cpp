@@ -6,7 +6,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ItemOverlaps.h"
@@ -468,3 +470,33 @@ TEST_F(LWWorktopSawToolTest, ThePreferencesDialogKeepsItsSizeAndPreviewAndItsOKI
 }
 
 }  // namespace
+
+// In the delete mode the cut under the cursor is shown as a box: its connector's width across the cut, the
+// cut's length along it, from the connector's height down by the highlight's depth; each edge along one axis.
+TEST_F(LWWorktopSawToolTest, TheCutUnderTheCursorIsHighlightedByABoxOfItsConnectorsWidth)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    CutAcross(1500);
+    ASSERT_TRUE(tools().Mode(1, 3));
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+    const std::vector<ui::ToolSession::Line> lines = tools().LastDraw();
+    ASSERT_EQ(12u, lines.size());
+    std::set<std::tuple<double, double, double>> corners;
+    int upright = 0;
+    for (const ui::ToolSession::Line& l : lines) {
+        const int along = (l.from.x != l.to.x) + (l.from.y != l.to.y) + (l.from.z != l.to.z);
+        EXPECT_EQ(1, along) << l.from.x << " " << l.from.y << " " << l.from.z << " to " << l.to.x << " " << l.to.y
+                            << " " << l.to.z;
+        upright += l.from.z != l.to.z && std::fabs(l.from.z - l.to.z) == LWWorktopSawTool::kHighlightDepth;
+        corners.insert({l.from.x, l.from.y, l.from.z});
+        corners.insert({l.to.x, l.to.y, l.to.z});
+    }
+    EXPECT_EQ(4, upright);
+    std::set<std::tuple<double, double, double>> expected;
+    for (double x : {1425.0, 1575.0})
+        for (double y : {0.0, 600.0})
+            for (double z : {15.0, 15.0 - LWWorktopSawTool::kHighlightDepth})
+                expected.insert({x, y, z});
+    EXPECT_EQ(expected, corners);
+    tools().End();
+}
