@@ -587,6 +587,19 @@ TEST_F(LWWorktopDimensionTest, EachWorktopsRowLiesBelowThePreviousByItsHeightAnd
     EXPECT_NEAR(600 + 250, a.top - b.top, 1e-6);
 }
 
+// A worktop without a path draws no workpiece: its row has no height, and the next worktop lies only the
+// gap further down.
+TEST_F(LWWorktopDimensionTest, AWorktopWithoutPathAddsOnlyTheGapToTheRows)
+{
+    VWObjectList selection;
+    selection.Append(VWObjectHandle(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0)));
+    selection.Append(Worktop(0, 0, 2000, 600));
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> pieces = Workpieces();
+    ASSERT_EQ(1u, pieces.size());
+    EXPECT_NEAR(-250, Outline(pieces[0]).top, 1e-6) << "laid out alone it stands at 0";
+}
+
 TEST_F(LWWorktopDimensionTest, StopPositionComesFromThePartOriginsLine72)
 {
     WriteFileBytes(std::filesystem::path(NativePath::ToNative(GetCamlinkerFilePath("PartOrigins"))) / "Shop.txt",
