@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "WorktopToolFixture.h"
 #include "WorktopTypeFixture.h"
@@ -499,4 +500,35 @@ TEST_F(LWWorktopSawToolTest, TheCutUnderTheCursorIsHighlightedByABoxOfItsConnect
                 expected.insert({x, y, z});
     EXPECT_EQ(expected, corners);
     tools().End();
+}
+
+// As it opens on the defaults: the connector's name and description beside its button, the alignment group
+// below the connector group, each label left of its field, the preview right of the alignment.
+TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsLookAsItOpens)
+{
+    std::string layout;
+    driver().expect("Preferences...", [&](ui::Session& s) {
+        layout = ItemLayout(*s.window());
+        s.cancel();
+    });
+    LWWorktopSawPreferencesDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ(R"pin(1 button 766,586,836,608 "OK"
+2 button 842,586,912,608 "Cancel"
+10 group 8,8,610,67 "Connector"
+  11 button 8,18,96,40 "Choose..."
+  12 static 98,18,594,34 "9079575"
+  13 static 98,35,594,51
+15 group 8,68,306,135 "Alignment"
+  18 static 8,18,64,34 "Amount:"
+  19 edit 146,18,282,38 "3"
+  16 static 8,39,80,55 "Distance:"
+  17 edit 82,39,282,59 "80 0 -80"
+80 group 309,70,583,407
+  81 button 8,18,124,36 "Show Preview" [x]
+  82 combo 58,37,258,57 entries 9 "OpenGL"
+  83 combo 58,58,258,78 entries 14 "Right Isometric"
+  84 picture 8,79,258,329
+)pin",
+              layout);
 }
