@@ -540,6 +540,25 @@ TEST_F(LWWorktopDimensionTest, WorkedFromAboveAThroughDrillingFromBelowAndAPocke
     EXPECT_TRUE(OnSide("LW-Worktop-Upper side", "LW NC Contour").empty());
 }
 
+// Worked from above, a through cut is made on the upper side; a slash cut never is.
+TEST_F(LWWorktopDimensionTest, WorkedFromAboveTheThroughCutLiesOnTheUpperSideAndTheSlashCutDoesNot)
+{
+    Settings("MachiningsFromBelow:0\r\n");
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const std::vector<WorldPt> square{WorldPt(0, 0), WorldPt(0, 200), WorldPt(300, 200), WorldPt(300, 0)};
+    const MCObjectHandle sink = Template("Sink-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromAbove"}});
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "-1"}, {"EndZ", "-1"}, {"Method", "Standard"}}, square);
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "10"}, {"EndZ", "10"}, {"Method", "Slash"}}, square);
+    LWWorktopAccessoryList(worktop).Append(Accessory("Sink-T", true));
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> upper = OnSide("LW-Worktop-Upper side", "LW NC Contour");
+    ASSERT_EQ(1u, upper.size());
+    EXPECT_NE("Slash", Text(upper[0], "Method"));
+    EXPECT_EQ(40 + 3, PIOBaseHandler(upper[0]).GetReal("StartZ")) << "through: the worktop's thickness and 3";
+}
+
 // A sawn worktop's dados go with the piece they lie on; one across the joint lies on neither and is left
 // out, named in the NC log.
 TEST_F(LWWorktopDimensionTest, ADadoAcrossAJointGoesToNoPieceAndIsNamedInTheLog)
