@@ -476,3 +476,30 @@ TEST_F(LWWorktopEditToolTest, ARememberedAccessoryIsPlacedAgainstItsReferencePoi
 }
 
 }  // namespace
+
+// A worktop that has lost its path but still shows its body is hit within its plan bounds, their edges
+// included.
+TEST_F(LWWorktopEditToolTest, AWorktopWithoutPathIsHitWithinItsPlanBoundsEdgesIncluded)
+{
+    Symbols("504032", 500, 500, 160);
+    ASSERT_TRUE(d().SetPluginPath(fWorktop.GetHandle(), nullptr));
+    ASSERT_TRUE(tools().Start("Points"));
+    WorktopEditToolData data;
+    LWWorktopEditTool tool(&data);
+    tool.Activate(false);
+    tool.EnterMode(WorktopEditToolData::kInsertByReference);
+    const struct {
+        WorldPt at;
+        bool hit;
+    } cases[] = {{{500, 600}, true}, {{500, 0}, true},     {{0, 300}, true},
+                 {{3000, 300}, true}, {{500, 600.5}, false}, {{3000.5, 300}, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tools().Click(WorldPt3(c.at.x, c.at.y, 0)));
+        EXPECT_EQ(c.hit ? 0 : LWWorktopEditTool::kRefuseClick, tool.AddPoint()) << c.at.x << " " << c.at.y;
+        if (data.firstClickTaken)
+            tool.RemovePoint();
+        tools().Pop();
+    }
+    tool.Deactivate(false);
+    tools().End();
+}
