@@ -237,6 +237,16 @@ TEST_F(FrameLibrariesTest, ALibrarysFirstSubFolderIsTheFirstByName)
     EXPECT_EQ("", GetFirstLibrarySubFolder("..\\Rahmenfriese").bytes()) << "outside the library";
 }
 
+// Only a symbol of the name is the symbol: another object holding the name leaves it missing, to be imported.
+TEST_F(FrameLibrariesTest, ASymbolIsMissingUnlessASymbolHoldsItsName)
+{
+    EXPECT_TRUE(RahmenResourceList::IsMissingSymbol("Profil 70x22"));
+    ASSERT_EQ(0, d().SetObjectName(d().CreateRectangle(WorldRect(0, 10, 10, 0)), "Profil 70x22"));
+    EXPECT_TRUE(RahmenResourceList::IsMissingSymbol("Profil 70x22")) << "a rectangle of the name";
+    d().CreateSymbolDefinition("Eckig 60x20", nullptr);
+    EXPECT_FALSE(RahmenResourceList::IsMissingSymbol("Eckig 60x20"));
+}
+
 TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
 {
     WriteSampleLibraries();
