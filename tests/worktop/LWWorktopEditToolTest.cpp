@@ -341,6 +341,17 @@ TEST_F(LWWorktopEditToolTest, TheChosenAccessoryFollowsTheCursorAsTheTwelveEdges
     ASSERT_EQ(12u, box.size());
     EXPECT_EQ(12u, tools().LastDraw().size());
     EXPECT_EQ(box, drawn);
+    // Inserted by a reference point: after the reference click the box still follows the cursor.
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+    double minX = 1e9, maxX = -1e9;
+    for (const ui::ToolSession::Line& line : tools().LastDraw()) {
+        minX = std::min({minX, line.from.x, line.to.x});
+        maxX = std::max({maxX, line.from.x, line.to.x});
+    }
+    EXPECT_NEAR(1100, minX, 1e-6);
+    EXPECT_NEAR(1900, maxX, 1e-6);
     tools().End();
 }
 
