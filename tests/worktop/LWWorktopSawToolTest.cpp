@@ -148,6 +148,21 @@ TEST_F(LWWorktopSawToolTest, AFreshToolCutsGuidedAndTheModeButtonsChooseDeleteAn
         << "the end of the tool resets the preference file";
 }
 
+// Each click tells the next step: after the first point the help asks for the cut's end, after the cut
+// for a new one again.
+TEST_F(LWWorktopSawToolTest, TheHelpFollowsTheClicksOfACut)
+{
+    const TXString first = LWWorktopSawTool::BuildSawHelpText(WorktopSawToolData::kGuided, false);
+    const TXString next = LWWorktopSawTool::BuildSawHelpText(WorktopSawToolData::kGuided, true);
+    ASSERT_NE(first.bytes(), next.bytes());
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(1500, 10, 0)));
+    EXPECT_EQ(next.bytes(), tools().HelpText().bytes());
+    ASSERT_TRUE(tools().Click(WorldPt3(1500, 590, 0)));
+    EXPECT_EQ(first.bytes(), tools().HelpText().bytes());
+    tools().End();
+}
+
 TEST_F(LWWorktopSawToolTest, SetUpReadsThePreferencesOnlyOnAFullStartAndAnEmptyConnectorBringsTheDefaults)
 {
     WritePreferenceFile(LWWorktopSawTool::kPreferenceFile, "ButtonClicked:2\nSawCutMode:1\nConnectorDistance:50 -50\n");
