@@ -458,6 +458,11 @@ TEST_F(LWWorktopEditToolTest, TheEndOfTheToolGivesTheUsersWorkingPlaneBack)
     FourPoints3D after;
     ReadPlaneState(after);
     EXPECT_DOUBLE_EQ(77, after.Get(0).z);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(user.Get(i).x, after.Get(i).x) << i;
+        EXPECT_EQ(user.Get(i).y, after.Get(i).y) << i;
+        EXPECT_EQ(user.Get(i).z, after.Get(i).z) << i;
+    }
 }
 
 TEST_F(LWWorktopEditToolTest, ARememberedAccessoryIsPlacedAgainstItsReferencePointAndTheMarkerGoes)
