@@ -235,6 +235,11 @@ TEST_F(LWWorktopDimensionTest, TheAccessoriesTemplatesTellWhichSidesHaveMachinin
     Template("Below", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
     Template("Blind", "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Standard"}});
     Template("Slash", "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Slash"}});
+    // A template that is the NC object itself, in no group.
+    const MCObjectHandle bare = Host().PluginObjects().CreatePluginObject("LW NC Countertop Drilling", WorldPt(0, 0), 0);
+    PIOBaseHandler(bare).SetReal("BohrTiefe", 10);
+    PIOBaseHandler(bare).SetText("DrillingSide", "FromAbove");
+    ASSERT_EQ(0, d().SetObjectName(bare, "Bare"));
     const struct {
         const char* templateName;
         bool useDistance, fromBelow, upper, lower;
@@ -244,6 +249,7 @@ TEST_F(LWWorktopDimensionTest, TheAccessoriesTemplatesTellWhichSidesHaveMachinin
         {"Below", false, true, false, true},    {"Below", false, false, false, true},
         {"Blind", true, true, true, false},     {"Blind", false, true, false, false},
         {"Slash", true, true, false, false},    {"Missing", true, true, false, false},
+        {"Bare", false, true, true, false},
     };
     for (const auto& c : cases) {
         const WorktopAccessoryEntries entries{Accessory(c.templateName, c.useDistance)};
