@@ -245,6 +245,26 @@ TEST_F(FrameBuilderTest, ProfileVerticesCache)
     EXPECT_TRUE(later.HasChanged());
 }
 
+// The insertion markers of each profile count as its vertices: moving the stile's profile marker is a change,
+// though the rail has none.
+TEST_F(FrameBuilderTest, MovingTheStilesProfileMarkerIsAChange)
+{
+    MCObjectHandle stile = MakeProfileSymbol("Eckig 60x20", 60, 20);
+    MakeProfileSymbol("Rail 50", 50, 20);
+    d().RegisterPluginType("Insertion Point Profile", {}, nullptr);
+    MCObjectHandle locus = d().CreatePluginObject("Insertion Point Profile", WorldPt(20, 0), 0);
+    d().AddToContainer(locus, stile);
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    d().SetRecordField(d().GetParametricRecord(frame), FrameField::kRailProfile, "Rail 50");
+    auto builder = LWPolyRahmen::Create(frame);
+    SymbolInstanceVerticesCache cache(builder.get());
+    cache.Rebuild();
+    cache.Save();
+    EXPECT_FALSE(SymbolInstanceVerticesCache(builder.get()).HasChanged());
+    d().Move2D(locus, 5, 0);
+    EXPECT_TRUE(SymbolInstanceVerticesCache(builder.get()).HasChanged());
+}
+
 TEST_F(FrameBuilderTest, PlanOfAFoldedFrameIsMarkedAsPlanObjects)
 {
     MakeProfileSymbol("Eckig 60x20", 60, 20);

@@ -224,6 +224,29 @@ TEST_F(FrameLibrariesTest, LibraryFoldersComeFromTheConfigurationFilesOrTheDefau
     EXPECT_EQ("Mittelfriese", GetCenterStileLibraryFolder().bytes());
 }
 
+TEST_F(FrameLibrariesTest, ALibrarysFirstSubFolderIsTheFirstByName)
+{
+    for (const char* sub : {"Walnut", "Ash", "Oak"})
+        fs::create_directories(LibraryDir() / "Rahmenfriese" / sub);
+    fs::create_directories(LibraryDir() / "Mittelfriese" / "Only");
+    fs::create_directories(LibraryDir() / "Aufteilung");
+    EXPECT_EQ("Ash", GetFirstLibrarySubFolder("Rahmenfriese").bytes());
+    EXPECT_EQ("Rahmenfriese\\Ash", GetLibrarySubFolderPath("Rahmenfriese").bytes());
+    EXPECT_EQ("Only", GetFirstLibrarySubFolder("Mittelfriese").bytes());
+    EXPECT_EQ("", GetFirstLibrarySubFolder("Aufteilung").bytes()) << "no sub-folder";
+    EXPECT_EQ("", GetFirstLibrarySubFolder("..\\Rahmenfriese").bytes()) << "outside the library";
+}
+
+// Only a symbol of the name is the symbol: another object holding the name leaves it missing, to be imported.
+TEST_F(FrameLibrariesTest, ASymbolIsMissingUnlessASymbolHoldsItsName)
+{
+    EXPECT_TRUE(RahmenResourceList::IsMissingSymbol("Profil 70x22"));
+    ASSERT_EQ(0, d().SetObjectName(d().CreateRectangle(WorldRect(0, 10, 10, 0)), "Profil 70x22"));
+    EXPECT_TRUE(RahmenResourceList::IsMissingSymbol("Profil 70x22")) << "a rectangle of the name";
+    d().CreateSymbolDefinition("Eckig 60x20", nullptr);
+    EXPECT_FALSE(RahmenResourceList::IsMissingSymbol("Eckig 60x20"));
+}
+
 TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
 {
     WriteSampleLibraries();
@@ -255,6 +278,16 @@ TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
     friezes.BuildKindList(FrameLibraryKind::CenterStiles);
     EXPECT_EQ(0, friezes.GetCount());
     EXPECT_EQ(-1, friezes.GetListId());
+
+    // Symbols in the folder, none filed under the names asked for: no list, and no id of one handed out.
+    RahmenResourceList none;
+    int32_t listId = 0, count = 1;
+    LWTXStringArray panelNames;
+    panelNames.Append("Panels Standard");
+    none.BuildFiltered("lw\\Rahmenfriese\\Friese", ObjectType::kSymbolDefinition, listId, count, panelNames);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(-1, listId);
+    EXPECT_EQ(-1, none.GetListId());
 }
 
 TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBehind)

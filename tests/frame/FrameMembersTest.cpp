@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -301,5 +302,34 @@ TEST_F(FrameMembersTest, MembersAtASlantedCornerArePlacedByTheirJoint)
             boxes.push_back(text);
         }
         EXPECT_EQ(c.boxes, boxes) << c.pattern;
+    }
+}
+
+// At a right-angled corner every mitre is cut at 45 degrees, at both ends of a member and for a bead as thin
+// as half a millimetre as well: each cut body then stands as wide as it is long in the member's plane.
+TEST_F(FrameMembersTest, MitresOfARectangleAreCutAtHalfTheCornerWhateverTheProfilesWidth)
+{
+    for (double width : {60.0, 0.5}) {
+        SCOPED_TRACE(width);
+        const TXString name = width > 1 ? "Wide" : "Thin";
+        MakeProfileSymbol(name, width, 20);
+        MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+        SetSize(frame, 1000, 600);
+        SetPattern(frame, "G G G G");
+        d().SetRecordField(d().GetParametricRecord(frame), FrameField::kStileProfile, name);
+        d().SetRecordField(d().GetParametricRecord(frame), FrameField::kRailProfile, name);
+        auto builder = Build(frame);
+        FrameOutline& outline = builder->GetFrameOutline();
+        ASSERT_EQ(4, outline.MemberCount());
+        for (int16_t i = 0; i < 4; ++i) {
+            int cuts = 0;
+            for (MCObjectHandle h = outline.GetMember(i); h && d().GetObjectType(h) == ObjectType::kSolidResult;
+                 h = d().FirstMember(h)) {
+                const WorldCube c = Bounds(d().NextObject(d().FirstMember(h)));
+                EXPECT_NEAR(c.maxX - c.minX, c.maxZ - c.minZ, 1e-6) << "member " << i << ", cut " << cuts;
+                ++cuts;
+            }
+            EXPECT_EQ(2, cuts) << "member " << i;
+        }
     }
 }

@@ -8,7 +8,11 @@
 #include <set>
 #include <string>
 
+#include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
+#include "hostobjects/objects/VWClass.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "frame/LWPolyRahmenFuellung.h"
 #include "frame/RahmenSegment.h"
 #include "model/partlists/CNCInfo.h"
@@ -84,6 +88,20 @@ protected:
 };
 
 }  // namespace
+
+// A panel of a frame with a panel class lies in that class and takes its looks from it.
+TEST_F(FramePanelsTest, APanelTakesThePanelClassAndItsAttributes)
+{
+    Host().Classes().CreateClass("Panels");
+    MCObjectHandle frame = MakePanelFrame("Panel 30");
+    d().SetRecordField(d().GetParametricRecord(frame), FrameField::kPanelClass, "Panels");
+    Build(frame);
+    const std::vector<MCObjectHandle> panels = Panels(frame);
+    ASSERT_EQ(1u, panels.size());
+    EXPECT_EQ(VWClass::GetClassIndex("Panels"), d().GetClassIndex(panels[0]));
+    for (int16_t a = 0; a < ClassAttribute::kCount; ++a)
+        EXPECT_TRUE(d().GetAttributeByClass(panels[0], a)) << a;
+}
 
 TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderTheFramesOwnName)
 {

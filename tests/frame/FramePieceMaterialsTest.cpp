@@ -3,7 +3,9 @@
 
 #include "FrameFixture.h"
 
+#include "frame/FramedFrontObject.h"
 #include "frame/LWPolyRahmen.h"
+#include "fronts/builders/FramedFront.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWRahmenPIO.h"
 #include "interfaces/MaterialDialogValues.h"
@@ -149,4 +151,32 @@ TEST_F(FramePieceMaterialsTest, SettingMaterialsKeepsOneRecordPerPieceAndLeavesP
         }
     }
     EXPECT_EQ(1, panels);
+}
+
+// A framed front's frame keeps the unit's material of each group in a record of its letter; the new
+// frame's default records are gone.
+TEST_F(FramePieceMaterialsTest, AFramedFrontsFrameKeepsTheUnitsMaterialOfEachGroup)
+{
+    RegisterFramedFrontObjects();
+    MaterialTemplate stiles, panels;
+    stiles.SetMaterialName("Oak");
+    panels.SetMaterialName("Glass");
+    FramedFrontSetup s;
+    s.path = d().Create3DPolygon();
+    for (const WorldPt& p : kRect)
+        d().Add3DVertex(s.path, WorldPt3(p.x, p.y, 0), true);
+    d().SetClosed(s.path, true);
+    s.stile = s.rail = "Eckig 60x20";
+    s.panel = "Panel 30";
+    s.materials = {{'U', &stiles}, {'N', &panels}};
+    const MCObjectHandle frame = FramedFrontServices::CreateFrame()(s);
+    FramedFrontServices::CreateFrame().Register({});
+    FramedFrontServices::Measure().Register({});
+    ASSERT_NE(nullptr, frame);
+    for (const auto& [letter, name] : {std::pair<char, const char*>{'U', "Oak"}, {'N', "Glass"}}) {
+        MaterialTemplateObjectList list(VWObjectHandle(frame), letter);
+        ASSERT_EQ(1, list.GetCount()) << letter;
+        EXPECT_STREQ(name, list.GetAt(0)->GetMaterialName()) << letter;
+    }
+    EXPECT_TRUE(Materials(frame).empty());
 }

@@ -188,6 +188,13 @@ TEST_F(FrameSmallOperationsTest, DataBarFieldLabelsValuesAndTypedValue)
     auto texts = std::make_shared<LibraryTexts>();
     host().RegisterInterface(IResourceTextAccess::kIID, [texts]() -> std::shared_ptr<IVWUnknown> { return texts; });
 
+    // A field not yet created touches no field of the data bar.
+    DataBarField unused;
+    EXPECT_EQ(0, unused.GetFieldId());
+    unused.HandleEvent(DataBarField::kSetup, nullptr, 3);
+    unused.HandleEvent(DataBarField::kShowValue, nullptr, 0);
+    EXPECT_TRUE(tools.labels.empty());
+
     DataBarField field;
     EXPECT_TRUE(field.Create(0));
     ASSERT_EQ(1, field.GetFieldId());

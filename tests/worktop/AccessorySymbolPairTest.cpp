@@ -14,11 +14,13 @@ protected:
     {
         HostFixture::SetUp();
         d().RegisterPluginType("LW NC Contour", {{"StartZ", RecordFieldType::kReal, "0"}}, nullptr);
+        d().RegisterPluginType("NC contour", {{"StartZ", RecordFieldType::kReal, "0"}}, nullptr);
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
-    MCObjectHandle Contour(double startDepth)
+    // A contour of the current type, or of the older localized type name.
+    MCObjectHandle Contour(double startDepth, const char* type = "LW NC Contour")
     {
-        MCObjectHandle c = d().CreatePluginObject("LW NC Contour", WorldPt(0, 0), 0);
+        MCObjectHandle c = d().CreatePluginObject(type, WorldPt(0, 0), 0);
         d().SetRecordFieldReal(d().GetParametricRecord(c), 1, startDepth);
         return c;
     }
@@ -55,11 +57,14 @@ TEST_F(AccessorySymbolPairTest, CutContourDepthOfTheCompanion)
     Symbol("Tap", {});
     Symbol("Tap-S", {Group({Group({Contour(12)})}), Contour(1e-15)});
     Symbol("Rail", {});
+    Symbol("Basin", {});
+    Symbol("Basin-S", {Contour(7, "NC contour")});
     struct Case {
         const char* name;
         bool hasContour;
         double depth;
-    } cases[] = {{"Sink", true, 5}, {"Hob", true, 8}, {"Tap", true, 12}, {"Rail", false, 0}, {"Nothing", false, 0}};
+    } cases[] = {{"Sink", true, 5}, {"Hob", true, 8}, {"Tap", true, 12}, {"Rail", false, 0}, {"Basin", true, 7},
+                   {"Nothing", false, 0}};
     for (const Case& c : cases) {
         const AccessorySymbolPair pair(c.name);
         EXPECT_EQ(c.hasContour, pair.HasCutContour()) << c.name;

@@ -235,6 +235,11 @@ TEST_F(LWWorktopDimensionTest, TheAccessoriesTemplatesTellWhichSidesHaveMachinin
     Template("Below", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
     Template("Blind", "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Standard"}});
     Template("Slash", "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Slash"}});
+    // A template that is the NC object itself, in no group.
+    const MCObjectHandle bare = Host().PluginObjects().CreatePluginObject("LW NC Countertop Drilling", WorldPt(0, 0), 0);
+    PIOBaseHandler(bare).SetReal("BohrTiefe", 10);
+    PIOBaseHandler(bare).SetText("DrillingSide", "FromAbove");
+    ASSERT_EQ(0, d().SetObjectName(bare, "Bare"));
     const struct {
         const char* templateName;
         bool useDistance, fromBelow, upper, lower;
@@ -244,6 +249,7 @@ TEST_F(LWWorktopDimensionTest, TheAccessoriesTemplatesTellWhichSidesHaveMachinin
         {"Below", false, true, false, true},    {"Below", false, false, false, true},
         {"Blind", true, true, true, false},     {"Blind", false, true, false, false},
         {"Slash", true, true, false, false},    {"Missing", true, true, false, false},
+        {"Bare", false, true, true, false},
     };
     for (const auto& c : cases) {
         const WorktopAccessoryEntries entries{Accessory(c.templateName, c.useDistance)};
@@ -389,6 +395,25 @@ TEST_F(LWWorktopDimensionTest, ADadoStandsAtItsPlaceWhateverPlacementALayoutBefo
     EXPECT_NEAR(r.bottom + 400, box.Center().y, 1e-6);
 }
 
+// A template's dado of the older type name is copied as a dado of the current one, with its sizes.
+TEST_F(LWWorktopDimensionTest, ATemplatesDadoOfTheOlderTypeNameIsCopiedToo)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const MCObjectHandle sink = Template("Sink-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
+    ASSERT_NE(nullptr, AddToTemplate(sink, "Dado", {{"LineLength", "180"}, {"Breite", "6"}}));
+    WorktopAccessoryEntry entry = Accessory("Sink-T", true);
+    entry.localPoint = WorldPt3(500, 300, 0);
+    LWWorktopAccessoryList(worktop).Append(entry);
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+
+    const std::vector<MCObjectHandle> dados = OnSide("LW-Worktop-Lower side", "LW NC Dado");
+    ASSERT_EQ(1u, dados.size());
+    EXPECT_EQ(180, PIOBaseHandler(dados[0]).GetReal("LineLength"));
+    EXPECT_EQ(6, PIOBaseHandler(dados[0]).GetReal("Breite"));
+}
+
 // A worktop sawn in two: one group per piece on the part layer, each with its workpiece, side by side in
 // the row 250 apart from x 250 on.
 TEST_F(LWWorktopDimensionTest, ASawnWorktopLaysOutOneGroupPerPieceSideBySide)
@@ -521,6 +546,25 @@ TEST_F(LWWorktopDimensionTest, WorkedFromAboveAThroughDrillingFromBelowAndAPocke
     EXPECT_TRUE(OnSide("LW-Worktop-Upper side", "LW NC Contour").empty());
 }
 
+// Worked from above, a through cut is made on the upper side; a slash cut never is.
+TEST_F(LWWorktopDimensionTest, WorkedFromAboveTheThroughCutLiesOnTheUpperSideAndTheSlashCutDoesNot)
+{
+    Settings("MachiningsFromBelow:0\r\n");
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const std::vector<WorldPt> square{WorldPt(0, 0), WorldPt(0, 200), WorldPt(300, 200), WorldPt(300, 0)};
+    const MCObjectHandle sink = Template("Sink-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromAbove"}});
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "-1"}, {"EndZ", "-1"}, {"Method", "Standard"}}, square);
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "10"}, {"EndZ", "10"}, {"Method", "Slash"}}, square);
+    LWWorktopAccessoryList(worktop).Append(Accessory("Sink-T", true));
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> upper = OnSide("LW-Worktop-Upper side", "LW NC Contour");
+    ASSERT_EQ(1u, upper.size());
+    EXPECT_NE("Slash", Text(upper[0], "Method"));
+    EXPECT_EQ(40 + 3, PIOBaseHandler(upper[0]).GetReal("StartZ")) << "through: the worktop's thickness and 3";
+}
+
 // A sawn worktop's dados go with the piece they lie on; one across the joint lies on neither and is left
 // out, named in the NC log.
 TEST_F(LWWorktopDimensionTest, ADadoAcrossAJointGoesToNoPieceAndIsNamedInTheLog)
@@ -566,6 +610,19 @@ TEST_F(LWWorktopDimensionTest, EachWorktopsRowLiesBelowThePreviousByItsHeightAnd
     if (a.Width() < b.Width())
         std::swap(a, b);
     EXPECT_NEAR(600 + 250, a.top - b.top, 1e-6);
+}
+
+// A worktop without a path draws no workpiece: its row has no height, and the next worktop lies only the
+// gap further down.
+TEST_F(LWWorktopDimensionTest, AWorktopWithoutPathAddsOnlyTheGapToTheRows)
+{
+    VWObjectList selection;
+    selection.Append(VWObjectHandle(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0)));
+    selection.Append(Worktop(0, 0, 2000, 600));
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> pieces = Workpieces();
+    ASSERT_EQ(1u, pieces.size());
+    EXPECT_NEAR(-250, Outline(pieces[0]).top, 1e-6) << "laid out alone it stands at 0";
 }
 
 TEST_F(LWWorktopDimensionTest, StopPositionComesFromThePartOriginsLine72)

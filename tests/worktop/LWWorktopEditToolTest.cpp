@@ -341,6 +341,17 @@ TEST_F(LWWorktopEditToolTest, TheChosenAccessoryFollowsTheCursorAsTheTwelveEdges
     ASSERT_EQ(12u, box.size());
     EXPECT_EQ(12u, tools().LastDraw().size());
     EXPECT_EQ(box, drawn);
+    // Inserted by a reference point: after the reference click the box still follows the cursor.
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+    double minX = 1e9, maxX = -1e9;
+    for (const ui::ToolSession::Line& line : tools().LastDraw()) {
+        minX = std::min({minX, line.from.x, line.to.x});
+        maxX = std::max({maxX, line.from.x, line.to.x});
+    }
+    EXPECT_NEAR(1100, minX, 1e-6);
+    EXPECT_NEAR(1900, maxX, 1e-6);
     tools().End();
 }
 
@@ -447,6 +458,11 @@ TEST_F(LWWorktopEditToolTest, TheEndOfTheToolGivesTheUsersWorkingPlaneBack)
     FourPoints3D after;
     ReadPlaneState(after);
     EXPECT_DOUBLE_EQ(77, after.Get(0).z);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(user.Get(i).x, after.Get(i).x) << i;
+        EXPECT_EQ(user.Get(i).y, after.Get(i).y) << i;
+        EXPECT_EQ(user.Get(i).z, after.Get(i).z) << i;
+    }
 }
 
 TEST_F(LWWorktopEditToolTest, ARememberedAccessoryIsPlacedAgainstItsReferencePointAndTheMarkerGoes)
@@ -476,3 +492,30 @@ TEST_F(LWWorktopEditToolTest, ARememberedAccessoryIsPlacedAgainstItsReferencePoi
 }
 
 }  // namespace
+
+// A worktop that has lost its path but still shows its body is hit within its plan bounds, their edges
+// included.
+TEST_F(LWWorktopEditToolTest, AWorktopWithoutPathIsHitWithinItsPlanBoundsEdgesIncluded)
+{
+    Symbols("504032", 500, 500, 160);
+    ASSERT_TRUE(d().SetPluginPath(fWorktop.GetHandle(), nullptr));
+    ASSERT_TRUE(tools().Start("Points"));
+    WorktopEditToolData data;
+    LWWorktopEditTool tool(&data);
+    tool.Activate(false);
+    tool.EnterMode(WorktopEditToolData::kInsertByReference);
+    const struct {
+        WorldPt at;
+        bool hit;
+    } cases[] = {{{500, 600}, true}, {{500, 0}, true},     {{0, 300}, true},
+                 {{3000, 300}, true}, {{500, 600.5}, false}, {{3000.5, 300}, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tools().Click(WorldPt3(c.at.x, c.at.y, 0)));
+        EXPECT_EQ(c.hit ? 0 : LWWorktopEditTool::kRefuseClick, tool.AddPoint()) << c.at.x << " " << c.at.y;
+        if (data.firstClickTaken)
+            tool.RemovePoint();
+        tools().Pop();
+    }
+    tool.Deactivate(false);
+    tools().End();
+}

@@ -6,9 +6,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "ItemLayout.h"
 #include "ItemOverlaps.h"
 #include "WorktopToolFixture.h"
 #include "WorktopTypeFixture.h"
@@ -143,6 +146,21 @@ TEST_F(LWWorktopSawToolTest, AFreshToolCutsGuidedAndTheModeButtonsChooseDeleteAn
     tools().End();
     EXPECT_NE(std::string::npos, PreferenceFile(LWWorktopSawTool::kPreferenceFile).find("ButtonClicked:1\r\nSawCutMode:0\r\nConnector:\r\n"))
         << "the end of the tool resets the preference file";
+}
+
+// Each click tells the next step: after the first point the help asks for the cut's end, after the cut
+// for a new one again.
+TEST_F(LWWorktopSawToolTest, TheHelpFollowsTheClicksOfACut)
+{
+    const TXString first = LWWorktopSawTool::BuildSawHelpText(WorktopSawToolData::kGuided, false);
+    const TXString next = LWWorktopSawTool::BuildSawHelpText(WorktopSawToolData::kGuided, true);
+    ASSERT_NE(first.bytes(), next.bytes());
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(1500, 10, 0)));
+    EXPECT_EQ(next.bytes(), tools().HelpText().bytes());
+    ASSERT_TRUE(tools().Click(WorldPt3(1500, 590, 0)));
+    EXPECT_EQ(first.bytes(), tools().HelpText().bytes());
+    tools().End();
 }
 
 TEST_F(LWWorktopSawToolTest, SetUpReadsThePreferencesOnlyOnAFullStartAndAnEmptyConnectorBringsTheDefaults)
@@ -468,3 +486,64 @@ TEST_F(LWWorktopSawToolTest, ThePreferencesDialogKeepsItsSizeAndPreviewAndItsOKI
 }
 
 }  // namespace
+
+// In the delete mode the cut under the cursor is shown as a box: its connector's width across the cut, the
+// cut's length along it, from the connector's height down by the highlight's depth; each edge along one axis.
+TEST_F(LWWorktopSawToolTest, TheCutUnderTheCursorIsHighlightedByABoxOfItsConnectorsWidth)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    CutAcross(1500);
+    ASSERT_TRUE(tools().Mode(1, 3));
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+    const std::vector<ui::ToolSession::Line> lines = tools().LastDraw();
+    ASSERT_EQ(12u, lines.size());
+    std::set<std::tuple<double, double, double>> corners;
+    int upright = 0;
+    for (const ui::ToolSession::Line& l : lines) {
+        const int along = (l.from.x != l.to.x) + (l.from.y != l.to.y) + (l.from.z != l.to.z);
+        EXPECT_EQ(1, along) << l.from.x << " " << l.from.y << " " << l.from.z << " to " << l.to.x << " " << l.to.y
+                            << " " << l.to.z;
+        upright += l.from.z != l.to.z && std::fabs(l.from.z - l.to.z) == LWWorktopSawTool::kHighlightDepth;
+        corners.insert({l.from.x, l.from.y, l.from.z});
+        corners.insert({l.to.x, l.to.y, l.to.z});
+    }
+    EXPECT_EQ(4, upright);
+    std::set<std::tuple<double, double, double>> expected;
+    for (double x : {1425.0, 1575.0})
+        for (double y : {0.0, 600.0})
+            for (double z : {15.0, 15.0 - LWWorktopSawTool::kHighlightDepth})
+                expected.insert({x, y, z});
+    EXPECT_EQ(expected, corners);
+    tools().End();
+}
+
+// As it opens on the defaults: the connector's name and description beside its button, the alignment group
+// below the connector group, each label left of its field, the preview right of the alignment.
+TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsLookAsItOpens)
+{
+    std::string layout;
+    driver().expect("Preferences...", [&](ui::Session& s) {
+        layout = ItemLayout(*s.window());
+        s.cancel();
+    });
+    LWWorktopSawPreferencesDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ(R"pin(1 button 766,586,836,608 "OK"
+2 button 842,586,912,608 "Cancel"
+10 group 8,8,610,67 "Connector"
+  11 button 8,18,96,40 "Choose..."
+  12 static 98,18,594,34 "9079575"
+  13 static 98,35,594,51
+15 group 8,68,306,135 "Alignment"
+  18 static 8,18,64,34 "Amount:"
+  19 edit 146,18,282,38 "3"
+  16 static 8,39,80,55 "Distance:"
+  17 edit 82,39,282,59 "80 0 -80"
+80 group 309,70,583,407
+  81 button 8,18,124,36 "Show Preview" [x]
+  82 combo 58,37,258,57 entries 9 "OpenGL"
+  83 combo 58,58,258,78 entries 14 "Right Isometric"
+  84 picture 8,79,258,329
+)pin",
+              layout);
+}

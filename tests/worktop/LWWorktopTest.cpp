@@ -446,3 +446,20 @@ TEST_F(LWWorktopTest, TheSymbolsItDependsOnAreKeptInItsAttachedCacheNotAmongItsD
 }
 
 }  // namespace
+
+// The front's angle, by which the part layout turns a worktop back square: none unturned, the turn's
+// complement to a full circle for a worktop turned by 30 degrees.
+TEST_F(LWWorktopTest, TheFrontAngleFollowsTheWorktopsTurn)
+{
+    for (const auto& [turn, angle] : {std::pair<double, double>{0, 0}, {30, 330}}) {
+        const double c = std::cos(turn * M_PI / 180), s = std::sin(turn * M_PI / 180);
+        std::vector<WorldPt> path;
+        for (const WorldPt& p : kRectangle)
+            path.push_back(WorldPt(p.x * c - p.y * s, p.x * s + p.y * c));
+        const VWObjectHandle worktop = NewWorktop(path);
+        LWWorktopEdges edges(worktop);
+        edges.Update();
+        EXPECT_NEAR(angle, GetWorktopFrontAngle(worktop, &edges), 1e-6) << turn;
+    }
+    EXPECT_EQ(0, GetWorktopFrontAngle(VWObjectHandle(), nullptr));
+}

@@ -75,6 +75,31 @@ TEST_F(WorktopAccessoryPlacementTest, CornersFollowTheAlignmentCodesAndTheTurn)
     EXPECT_EQ(5, square[0].z);
 }
 
+// The stored footprint takes the corners in the order the worktop reads them: four alignments (left-upper,
+// middle-upper, right-middle, right-lower) exchange the near and far corners, every other keeps them.
+TEST_F(WorktopAccessoryPlacementTest, FourAlignmentsExchangeTheFootprintsNearAndFarCorners)
+{
+    const struct {
+        int32_t x, y;
+        bool exchanged;
+    } cases[] = {
+        {kLeft, kUpper, true},    {kMiddle, kUpper, true},   {kRight, kMiddle, true},  {kRight, kLower, true},
+        {kLeft, kMiddle, false},  {kLeft, kLower, false},    {kMiddle, kMiddle, false}, {kMiddle, kLower, false},
+        {kRight, kUpper, false},
+    };
+    for (const auto& c : cases) {
+        WorktopAccessoryEntry e = Accessory(c.x, c.y), plain = Accessory(c.x, c.y);
+        WorldPt3 corners[4], plainCorners[4];
+        ComputeAccessoryCornersOrdered(e, WorldPt3(1000, 200, 0), 0, corners);
+        ComputeAccessoryCorners(plain, WorldPt3(1000, 200, 0), 0, plainCorners);
+        const int order[4] = {3, 2, 0, 1};
+        for (int i = 0; i < 4; ++i) {
+            const WorldPt expected = c.exchanged ? WorldPt(corners[order[i]].x, corners[order[i]].y) : plain.footprint[i];
+            EXPECT_TRUE(Near(expected, e.footprint[i])) << c.x << " " << c.y << " corner " << i;
+        }
+    }
+}
+
 TEST_F(WorktopAccessoryPlacementTest, TheSymbolIsPlacedByItsCodesAndTheOriginByTheReach)
 {
     Symbol("Sink 60");

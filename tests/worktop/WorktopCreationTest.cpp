@@ -635,6 +635,21 @@ TEST_F(WorktopOverCabinetsTest, ThreeClicksOfTheToolGiveTheWorktopWithItsBackOnT
     EXPECT_EQ(plane[0].y, after[0].y);
 }
 
+// Drawn along a slanted first line, the sides come as they do along a straight one: the back on the first
+// line, the front on the third click's side, the right side at the first click.
+TEST_F(WorktopOverCabinetsTest, ASlantedFirstLineGivesTheSidesAsAStraightOneDoes)
+{
+    ui::ToolSession& tools = userInterface().tools();
+    ASSERT_TRUE(tools.Start("Worktop"));
+    ASSERT_TRUE(tools.Click(WorldPt3(0, 0, 0)));
+    ASSERT_TRUE(tools.Click(WorldPt3(1600, 1200, 0)));
+    ASSERT_TRUE(tools.Click(WorldPt3(1240, 1680, 0)));
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    EXPECT_EQ("0,0--360,480:R -360,480-1240,1680:F 1240,1680-1600,1200:L 1600,1200-0,0:B", Edges(worktops[0]));
+    tools.End();
+}
+
 // The host's query is answered with its tool interface's value; editing the defaults asks the worktop
 // type's preferences (no object) inside one undo step and keeps the plane's origin on the first click.
 TEST_F(WorktopOverCabinetsTest, TheToolAnswersTheHostsQueryAndEditsTheWorktopDefaultsInOneStep)

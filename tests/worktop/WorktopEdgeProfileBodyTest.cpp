@@ -100,6 +100,32 @@ TEST_F(WorktopEdgeProfileBodyTest, AFrontProfileRunsAgainstTheEdgeAndIsCutAtTheS
     EXPECT_EQ((std::vector<WorldPt3>{{3000, -40, 40}, {3000, 640, 40}}), PathOf(sweeps[2]));
 }
 
+// A side of two segments (a left side with a kink) cuts the front's end as a whole, as a straight one does;
+// a side of more segments only by its end segments (not tried here).
+TEST_F(WorktopEdgeProfileBodyTest, AKinkedNeighbouringSideCutsTheFrontAlongBothItsSegments)
+{
+    const std::vector<WorldPt> path = {{0, 0}, {-100, 300}, {0, 600}, {3000, 600}, {3000, 0}};
+    const VWObjectHandle worktop = NewTestWorktop(d(), path, false);
+    SegmentVertices vertices;
+    for (const WorldPt& p : path)
+        vertices.Append(p);
+    WorktopSegmentCache(worktop).SetAll(
+        WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront}),
+        vertices, SegmentVertices(), true);
+    SetWorktopBoolParameter(worktop, true, kFront);
+    GiveProfile(worktop);
+    LWWorktopEdges edges(worktop);
+    edges.Update();
+    ASSERT_EQ(3, edges.GetExtendedLeftEdge()->GetVertexCount());
+    WorktopEdgeProfileBody body(worktop, &edges);
+    body.Build();
+    ASSERT_TRUE(body.GetResult().IsSet());
+    const std::vector<MCObjectHandle> sweeps = Sweeps(body.GetResult().GetHandle());
+    ASSERT_EQ(3u, sweeps.size()) << "the sweep and the cutters along the left and the right";
+    EXPECT_EQ(3u, PathOf(sweeps[1]).size()) << "the left cutter follows the kink";
+    EXPECT_EQ(2u, PathOf(sweeps[2]).size());
+}
+
 TEST_F(WorktopEdgeProfileBodyTest, SideCodesChooseTheirSweeps)
 {
     const struct Case {

@@ -186,6 +186,14 @@ TEST_F(WorktopJointConnectorsTest, CutsOffTheEditedOutlineGoWithTheirConnectorsO
         << "the connectors of cuts 10 and 11 stay, as 9 and 10";
     EXPECT_NEAR(100 + 150 * 11, cuts.back().start.x, 1e-9);
 
+    // The highest number a cut's name can carry still takes its connectors along.
+    WorktopSawCuts high{Placed(0, {2900, 0}, {2900, 600}), Placed(32767, {1000, 0}, {1000, 600})};
+    WorktopAccessoryEntries highEntries{Connector(0), Connector(32767)};
+    WorktopPieces::DropCutsOffOutline(outline, high, highEntries);
+    ASSERT_EQ(1u, high.size());
+    EXPECT_EQ("0", high[0].name.bytes());
+    EXPECT_EQ((std::vector<int>{0}), Numbers(highEntries));
+
     // A cut ending in a corner of the outline takes the corner's vertex.
     WorktopSawCuts corner{Placed(0, {0, 0}, {1000, 600})};
     WorktopAccessoryEntries no;

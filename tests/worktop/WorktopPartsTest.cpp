@@ -110,6 +110,15 @@ TEST_F(WorktopPartsTest, WithoutPiecesCutsStayAndApplyToKeepsTheConnectorNames)
     WorktopAccessoryEntries all;
     LWWorktopAccessoryList(target).ReadAll(all);
     EXPECT_TRUE(all.empty());
+    // A worktop that had no fields written before takes them from the clearing alone.
+    const VWObjectHandle fresh = NewTestWorktop(d(), {{0, 0}, {0, 600}, {2000, 600}, {2000, 0}}, true);
+    LWWorktopAccessoryList(fresh).Append(Entry("Hob", WorldPt(200, 200)));
+    parts.ClearAccessories(fresh);
+    thickness = 0;
+    GetWorktopThickness(fresh, thickness);
+    EXPECT_EQ(38, thickness);
+    LWWorktopAccessoryList(fresh).ReadAll(all);
+    EXPECT_TRUE(all.empty());
 }
 
 TEST(WorktopSawCutTests, CrossingAndEndsInside)

@@ -345,6 +345,26 @@ TEST(WorktopPieceZones, APlainPieceIsItsOwnZoneOnlyWithFourRightCorners)
     }
 }
 
+// The joint's arc corner is the piece's last arc vertex with its neighbours, counted round the ends of the
+// piece's vertex list when the arc vertex is its first or its last.
+TEST_F(WorktopPiecesTest, TheArcCornerTakesItsNeighboursRoundTheEndsOfThePiece)
+{
+    const std::vector<WorldPt> square = {{0, 0}, {0, 600}, {600, 600}, {600, 0}};
+    for (int16_t arcAt = 0; arcAt < 4; ++arcAt) {
+        VWPolyLine piece;
+        for (int16_t i = 0; i < 4; ++i)
+            piece.AppendVertex(square[size_t(i)], i == arcAt ? VertexType::kArc : VertexType::kCorner, i == arcAt ? 30 : 0);
+        VWPolyLineList pieces;
+        pieces.push_back(std::make_unique<VWPolyLine>(piece));
+        const VWPolyLine corner = WorktopPieces::JointArcCorner(pieces);
+        ASSERT_EQ(3, corner.GetVertexCount()) << arcAt;
+        EXPECT_EQ(square[size_t((arcAt + 3) % 4)], corner.GetVertexPoint(0)) << arcAt;
+        EXPECT_EQ(square[size_t(arcAt)], corner.GetVertexPoint(1)) << arcAt;
+        EXPECT_EQ(VertexType::kArc, corner.GetVertexType(1)) << arcAt;
+        EXPECT_EQ(square[size_t((arcAt + 1) % 4)], corner.GetVertexPoint(2)) << arcAt;
+    }
+}
+
 TEST_F(WorktopPiecesTest, JointOutputsOfPlainPiecesAreEmptyOrTheRectangles)
 {
     VWPolyLineList pieces;

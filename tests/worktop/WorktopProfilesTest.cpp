@@ -475,6 +475,7 @@ TEST_F(WorktopProfilesTest, DocumentPreviewAndWalksLeaveTheDocumentAsItWas)
     EXPECT_EQ(3, list.GetCurrentIndex());
     EXPECT_EQ(symbols, SymbolCount()) << "document walks bring nothing in and delete nothing";
     EXPECT_NE(nullptr, d().GetNamedObject("S1"));
+    EXPECT_EQ(nullptr, list.ImportEntryWithProfile(1)) << "a drawing's own entry is nothing to import";
 
     // A document list without samples.
     d().DeleteObject(d().GetNamedObject("S1"), false);

@@ -199,6 +199,24 @@ TEST_F(ZubehoerAuswahlDialogTest, ARecessedCompanionSetsTheDepthAndTheFlushBoxWh
     EXPECT_FALSE(third.GetChoice()->flush);
 }
 
+// With no state remembered, an accessory opens on its own recess.
+TEST_F(ZubehoerAuswahlDialogTest, WithNothingRememberedAnAccessoryOpensOnItsOwnRecess)
+{
+    AccessorySymbols("SINK", 800, 500, 200, 20);
+    for (int flag : {0, 1}) {
+        WorktopAccessoryEntry entry;
+        entry.SetArticle("SINK");
+        entry.flag2 = uint8_t(flag);
+        driver().expect("Edit accessory...", [&](ui::Session& s) {
+            EXPECT_EQ(flag, s.checked(D::kFlush)) << flag;
+            s.cancel();
+        });
+        D dialog(true);
+        dialog.SetAccessory(D::ChoiceOfEntry(entry));
+        EXPECT_FALSE(dialog.Run());
+    }
+}
+
 TEST_F(ZubehoerAuswahlDialogTest, CancelInThePickerOrTheDialogChangesNothing)
 {
     AccessoryDialogServices::ChooseCountertopSymbol().Register([](bool, SymbolInfo&) { return false; });
