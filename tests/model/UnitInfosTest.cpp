@@ -117,6 +117,18 @@ TEST_F(UnitInfosTest, JobDataOfTheDocument)
     EXPECT_EQ(TXString("Main Street 1"), infos.GetStreetName());
 }
 
+// A job text longer than its field is cut to the field less its terminator; the field after it stays.
+TEST_F(UnitInfosTest, AJobTextTooLongForItsFieldIsCutThere)
+{
+    JobData data;
+    data.SetDeliveryYear("2027");
+    data.SetDeliveryWeek("123456789012");
+    EXPECT_EQ("1234567", data.GetDeliveryWeek().bytes());
+    EXPECT_EQ("2027", data.GetDeliveryYear().bytes());
+    data.SetDeliveryWeek("52");
+    EXPECT_EQ("52", data.GetDeliveryWeek().bytes());
+}
+
 TEST_F(UnitInfosTest, OlderStoredJobRecords)
 {
     const struct {
