@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -186,6 +187,9 @@ TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
     EXPECT_FALSE(cases_.FindById("XX-UNKNOWN"));
     EXPECT_TRUE(dynamic_cast<SchlossRosetten*>(cases_.GetCurrentComponent())) << "the last table asked stays";
     EXPECT_TRUE(cases_.GetDescription().IsEmpty());
+    // An article found nowhere has no price, markup or waste.
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}),
+              (std::vector<double>{cases_.GetCost(), cases_.GetMarkup(), cases_.GetWaste(), cases_.GetAmountPerUnit()}));
 }
 
 // The parts list gives a lock's collar the insert part kind (1030) beside its barrel and key: the costing,
