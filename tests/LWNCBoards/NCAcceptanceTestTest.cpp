@@ -231,6 +231,14 @@ TEST_F(NCAcceptanceTestTest, TheLastLayerOfThree)
     EXPECT_EQ(three, FindLastLayerObject());
 }
 
+// The report tells whether it was written: the alert after a failed run names a report that was not.
+TEST_F(NCAcceptanceTestTest, AReportThatCannotBeWrittenSaysSo)
+{
+    EXPECT_FALSE(WriteComparisonReport(BaseText() + "missing\\Errors.txt", {}, {}));
+    EXPECT_TRUE(WriteComparisonReport(BaseText() + "Errors.txt", {TXString("P-1.nc\tMuster fehlt")}, {}));
+    EXPECT_EQ("Dateiname\tFehlertext\r\n\r\nP-1.nc\tMuster fehlt\r\n", Report());
+}
+
 TEST_F(NCAcceptanceTestTest, EachProgramAgainstItsSampleWithTheReport)
 {
     Layer("L");

@@ -17,6 +17,7 @@
 #include "LWNCBoards/export/NCSettingsTabView.h"
 #include "LWNCBoards/export/NCVariablenTabView.h"
 #include "LWNCBoards/export/NCWerkzeugeTabView.h"
+#include "LWNCBoards/measure/PIOHandler.h"
 #include "core/settings/HostInformation.h"
 #include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
@@ -30,6 +31,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/NativePath.h"
 
 using namespace ui;
@@ -676,6 +678,32 @@ TEST_F(NCExportUnitsTest, UnitsOfPartLayoutLayersAndTheirNames)
         EXPECT_FALSE(s.enabled(Tab::kDeleteLayers));
         s.cancel();
     }));
+}
+
+// With a workpiece selected, "only the selected" and "all but the selected" are what the run reads.
+TEST_F(NCExportDialogTest, TheChoicesOfTheSelectedWorkpiecesAreTheRunsExportKinds)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    RegisterNCObjectTypes();
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle group = doc.CreateGroup();
+    const MCObjectHandle w = Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", WorldPt(0, 0), 0);
+    ASSERT_TRUE(doc.AddToContainer(doc.CreateRectangle(WorldRect(400, 0, 0, 600)), w));
+    ASSERT_TRUE(doc.AddToContainer(w, group));
+    doc.SetSelected(group, true);
+    const struct {
+        int item;
+        int32_t kind;
+    } cases[] = {{Tab::kOnlySelected, 3}, {Tab::kAllButSelected, 4}, {Tab::kAllOnLayer, 2}};
+    for (const auto& c : cases) {
+        NCExportDialogLW dialog(false);
+        EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+            EXPECT_TRUE(s.enabled(c.item)) << c.item;
+            s.check(c.item);
+            s.ok();
+        }));
+        EXPECT_EQ(c.kind, NCExportSettings(dialog).exportKind) << c.item;
+    }
 }
 
 // "All parts from" stored, but the drawing has no units: the page opens on "all on the layer" alone, and

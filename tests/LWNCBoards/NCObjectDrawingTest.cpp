@@ -521,6 +521,22 @@ TEST_F(NCObjectDrawingTest, StopWidgetsFollowTheStopsKind)
     }
 }
 
+// The further fields of a workpiece show only when all are asked for; the others stay as they are.
+TEST_F(NCObjectDrawingTest, TheFurtherWorkpieceFieldsShowWithShowAll)
+{
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        MCObjectHandle object = Place("LW NC Workpiece Rectangle", {{"ShowAll", all ? "True" : "False"}});
+        Widgets w(object);
+        NCWorkpieceRectangleObject::InitWidgets(object, &w);
+        NCWorkpieceRectangleObject::PrepareWidgets(object, &w, "");
+        for (int32_t id : {110, 111, 112, 113, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 140, 141})
+            EXPECT_EQ(all, w.Visible(id)) << id;
+        for (int32_t id : {109, 114})
+            EXPECT_TRUE(w.Visible(id)) << id;
+    }
+}
+
 TEST_F(NCObjectDrawingTest, PolygonWorkpieceRedWhenTurnedOffGridOrCurved)
 {
     auto make = [&](double angle, int16_t secondType) {

@@ -477,6 +477,8 @@ TEST_F(NCProgramListsTest, FileNamePlaceholders)
          "Job\\P0001.mpr|Job|\\Export\\Job|C:|mpr"},
         {"C:\\Export\\Job\\P0001.mpr", "D:\\Other\\", "[?RELATIVEFILENAME]|[?RELATIVEFILEPATH]",
          "C:\\Export\\Job\\P0001.mpr|\\Export\\Job"},
+        // The export formats pass their folder without its last separator.
+        {"C:\\Export\\Job\\P0001.mpr", "c:\\export", "[?RELATIVEFILENAME]|[?RELATIVEFILEPATH]", "Job\\P0001.mpr|Job"},
         {"P0001.mpr", "", "[?FILEPATH]|[?FILEWITHEXTENSION]|[?FILEDRIVE]", "|P0001.mpr|"},
         {".profile", "", "[?FILE]|[?FILEEXTENSIONONLY]", ".profile|"},
     };

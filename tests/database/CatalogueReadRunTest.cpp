@@ -178,7 +178,9 @@ TEST_F(CatalogueReadRunTest, WithoutARunEveryLookupReadsTheDatabase)
     EXPECT_EQ(std::string("yes"), caps.GetText(3).bytes());
     EXPECT_TRUE(caps.Exists());
     // A table standing on a row holds the database: released, the table can go.
+    EXPECT_TRUE(db().HasRunningStatement());
     caps.ReleaseRows();
+    EXPECT_FALSE(db().HasRunningStatement());
     db().DropTable("runcaps");
     EXPECT_FALSE(caps.Exists());
 }

@@ -160,6 +160,21 @@ TEST_F(SQLiteTableTest, CopyFromLastVersionAddsTheOldRows)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+// A column whose name cannot stand bare in a statement: whole rows are compared, so an old row that
+// differs from a held one only in a later column is carried over all the same, and a held one is not doubled.
+TEST_F(SQLiteTableTest, CopyFromLastVersionComparesWholeRowsWhenAColumnNameIsOdd)
+{
+    const std::filesystem::path old = userDir() / "old" / "lindwerk.db";
+    std::filesystem::create_directories(old.parent_path());
+    ASSERT_EQ(0, db().Attach(NativePath::FromNative(old.string()), "lastversiondb"));
+    for (const char* schema : {"", "lastversiondb."})
+        db().Exec(TXString("CREATE TABLE ") + schema + "odd (id TEXT, \"unit price\" NUMERIC, name TEXT)");
+    db().Exec("INSERT INTO odd VALUES ('a', 1, 'x')");
+    db().Exec("INSERT INTO lastversiondb.odd VALUES ('a', 1, 'x'), ('a', 1, 'y')");
+    SQLiteTable("odd").CopyFromLastVersion("lastversiondb");
+    EXPECT_EQ("x|y", Rows("SELECT name FROM odd ORDER BY name"));
+}
+
 TEST_F(SQLiteTableTest, ResourceFoldersGetTheUsersFolderAsOverrideAndMaterialFilesAreRefreshed)
 {
     SQLiteTable fittings("f");

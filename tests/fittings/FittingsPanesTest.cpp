@@ -82,6 +82,8 @@ TEST(DuebelFilterTest, LengthTestOfThicknessAndReserve)
         {0, 0, 35, true},     // 0 reads as 19, a positive thickness takes every pin
         {0, 19, 80, true},    {0, -20, 35, true},  // side 18, end 19: average 18.5 below 20
         {0, -18, 35, false},  // side 16, end 21: average 18.5 not below 18
+        {0, -18, 34, false},  // side 16, end 20: average 18, the thickness itself, is not below it
+        {0, -18, 33, true},   // average 17.5
         {3, -20, 35, true},   {0, DuebelListBrowserView::kUnset, 200, true},
     };
     for (const auto& c : cases) {

@@ -92,8 +92,10 @@ TEST_F(LockDialogTest, AFreeBarrelLeftOpenGivesOneCaseRecordWithKeeperCollarAndK
     ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {
         CasePage& page = d.GetCasePage();
         EXPECT_EQ("RC-LC1|RC-LCR", Column(d.GetCaseList())) << "cases of either hand or the left hand";
+        EXPECT_TRUE(s.control(Dialog::kCaseList)->updatesEnabled) << "a filled list draws again";
         Pick(s, Dialog::kCaseList, d.GetCaseList(), "RC-LC1");
         EXPECT_EQ("RC-LKP1", Column(*page.GetKeeperList()));
+        EXPECT_TRUE(s.control(CasePage::kKeeperList)->updatesEnabled) << "so does one filled anew";
         EXPECT_TRUE(page.GetKeeperList()->IsComponentPrescribed());
         EXPECT_FALSE(s.enabled(CasePage::kKeeperList)) << "the case's own keeper";
         EXPECT_EQ("RC-LB1|RC-LB2", Column(*page.GetBarrelList()));

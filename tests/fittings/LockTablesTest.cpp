@@ -5,12 +5,16 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include "FittingsCatalogueFixture.h"
 #include "database/catalogue/BeschlagsInfoInterface.h"
 #include "database/tables/FittingsCatalogue.h"
 #include "database/tables/Kanten.h"
 #include "database/catalogue/FittingTypeTables.h"
+#include "database/tables/SQLiteTable.h"
 #include "database/tables/SchlossTabellen.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fittings/doors/LockSymbolExtent.h"
@@ -21,6 +25,7 @@
 #include "model/unit/FittingList.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "model/fittings/BeschlagKomponenten.h"
+#include "model/fittings/FittingsTableCache.h"
 #include "model/records/Teil.h"
 
 namespace {
@@ -135,6 +140,29 @@ TEST_F(LockTablesTest, KindsMakeTheLockTablesAndTheRelationsAreImported)
     EXPECT_EQ("LK-1", Rows("SELECT keyid FROM lockrelationbarrelkey WHERE barrelid = 'LB-1'"));
 }
 
+// The tables a reading of fittings keeps are rewound when it ends: none of them holds a read on the
+// catalogue, which can then change (a table still standing on its row keeps it from being dropped).
+TEST_F(LockTablesTest, TheTablesOfAReadingHoldNoReadOnceItEnds)
+{
+    FittingsTableCache cache;
+    TXString sales, info;
+    {
+        const FittingsTableCache::Use use(cache);
+        const auto prices = FittingsTableCache::Sales(36);
+        ASSERT_TRUE(prices);
+        ASSERT_TRUE(prices->FindById("LC-1"));
+        sales = prices->GetTableName();
+        const auto cases = FittingsTableCache::Info(36);
+        ASSERT_TRUE(cases);
+        FittingRecord r;
+        ASSERT_TRUE(cases->FillFittingRecord("LC-1", "RC-LC1", "Riegel & Co", &r));
+        EXPECT_EQ(cases.get(), FittingsTableCache::Info(36).get()) << "made once in the reading";
+        info = dynamic_cast<SQLiteTable*>(cases.get())->GetTableName();
+    }
+    EXPECT_EQ(SQLITE_OK, db().DropTable(sales)) << sales.bytes();
+    EXPECT_EQ(SQLITE_OK, db().DropTable(info)) << info.bytes();
+}
+
 TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
 {
     const struct {
@@ -159,6 +187,9 @@ TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
     EXPECT_FALSE(cases_.FindById("XX-UNKNOWN"));
     EXPECT_TRUE(dynamic_cast<SchlossRosetten*>(cases_.GetCurrentComponent())) << "the last table asked stays";
     EXPECT_TRUE(cases_.GetDescription().IsEmpty());
+    // An article found nowhere has no price, markup or waste.
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}),
+              (std::vector<double>{cases_.GetCost(), cases_.GetMarkup(), cases_.GetWaste(), cases_.GetAmountPerUnit()}));
 }
 
 // The parts list gives a lock's collar the insert part kind (1030) beside its barrel and key: the costing,

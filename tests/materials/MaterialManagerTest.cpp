@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "SingletonsFixture.h"
 #include "core/files/LWFileReader.h"
@@ -243,6 +244,11 @@ TEST_F(MaterialManagerTest, AWrittenSetReadsBackIntoAClearedSet)
             e->SetLaminate4(text.c_str());
             e->SetGrain(int16_t(n % 3));
             e->SetCNCThickness(n % 2 == 0);
+            // Each edge its own thickness: a key read for the wrong edge shows.
+            e->SetEdgeThickness1(0.5);
+            e->SetEdgeThickness2(1);
+            e->SetEdgeThickness3(1.5);
+            e->SetEdgeThickness4(2);
             ++n;
         }
     }
@@ -269,6 +275,10 @@ TEST_F(MaterialManagerTest, AWrittenSetReadsBackIntoAClearedSet)
         EXPECT_STREQ(e->GetLaminate4(), r->GetLaminate4()) << kind;
         EXPECT_EQ(e->GetGrain(), r->GetGrain()) << kind;
         EXPECT_EQ(e->GetCNCThickness(), r->GetCNCThickness()) << kind;
+        EXPECT_EQ((std::vector<double>{0.5, 1, 1.5, 2}),
+                  (std::vector<double>{r->GetEdgeThickness1(), r->GetEdgeThickness2(), r->GetEdgeThickness3(),
+                                       r->GetEdgeThickness4()}))
+            << kind;
         EXPECT_FALSE(r->GetCNCLength()) << kind;
     }
 }

@@ -93,6 +93,8 @@ TEST_F(ClassTableTest, KindNamesAndTheirFallbacks)
         {0, "Side left"}, {72, "Worktop"}, {2, "Adj. shelf"}, {4, "Misc. part"}, {12, "Misc. part"},
         {21, "Misc. part"}, {73, "Misc. part"}, {-1, "Misc. part"}, {-99, "Misc. part"}, {1018, "Fitting"},
         {1036, "Fitting"}, {5000, "Fitting"}, {2002, "Worktop accessories"}, {1005, "Shelf stud"},
+        // A lock's parts, each listed under its own group.
+        {1029, "Lockbox"}, {1030, "Lockinsert"}, {1031, "Lockbolt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.name, GetConstructionGroupName(c.kind).bytes()) << c.kind;

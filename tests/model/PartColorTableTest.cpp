@@ -243,6 +243,13 @@ TEST_F(PartColorTableTest, AWrittenColourSetReadsBack)
     EXPECT_FALSE(written.WriteColorSet("Mine.txt")) << "no ColorSets folder yet";
     fs::create_directories(Resources() / "Settings" / "ColorSets");
     ASSERT_TRUE(written.WriteColorSet("Mine.txt"));
+    // A line per slot, then an empty one.
+    const std::string bytes = ReadFileBytes(Resources() / "Settings" / "ColorSets" / "Mine.txt");
+    size_t lines = 0;
+    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(size_t(PartColorTable::kSlotCount) + 1, lines);
+    EXPECT_EQ("\r\n\r\n", bytes.substr(bytes.size() - 4));
     PartColorTable read("Mine.txt");
     EXPECT_EQ("Maple", read.GetTexture(216).GetName().bytes());
     EXPECT_EQ(40, read.GetTexture(216).GetKind());

@@ -9,6 +9,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/records/LWUUIDManager.h"
 #include "model/unit/CarcassRecord.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "model/records/UnitInfos.h"
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -42,10 +43,12 @@ protected:
                 put(at + i, uint8_t(text[i]));
         return Attach(Host().Records().DocumentHeader(), JobData::kTag, bytes);
     }
-    void StorePosition(MCObjectHandle record, const char* number)
+    void StorePosition(MCObjectHandle record, const char* number, const char* description = "")
     {
         std::vector<uint8_t> bytes(752 - kDataObjectPrefixSize, 0);
         std::memcpy(bytes.data(), number, std::strlen(number));
+        std::memcpy(bytes.data() + JobPosition::kDescriptionOffset - JobPosition::kNumberOffset, description,
+                    std::strlen(description));
         Attach(record, JobPosition::kTag, bytes);
     }
 };
@@ -114,6 +117,18 @@ TEST_F(UnitInfosTest, JobDataOfTheDocument)
     EXPECT_EQ(TXString("Main Street 1"), infos.GetStreetName());
 }
 
+// A job text longer than its field is cut to the field less its terminator; the field after it stays.
+TEST_F(UnitInfosTest, AJobTextTooLongForItsFieldIsCutThere)
+{
+    JobData data;
+    data.SetDeliveryYear("2027");
+    data.SetDeliveryWeek("123456789012");
+    EXPECT_EQ("1234567", data.GetDeliveryWeek().bytes());
+    EXPECT_EQ("2027", data.GetDeliveryYear().bytes());
+    data.SetDeliveryWeek("52");
+    EXPECT_EQ("52", data.GetDeliveryWeek().bytes());
+}
+
 TEST_F(UnitInfosTest, OlderStoredJobRecords)
 {
     const struct {
@@ -180,6 +195,28 @@ TEST_F(UnitInfosTest, JobPositions)
     EXPECT_EQ(TXString(), GetJobPositionNumber(0));
     EXPECT_EQ(TXString(), GetJobPositionNumber(4));
     EXPECT_EQ(TXString(), GetJobPositionNumber(-1));
+}
+
+// A part names the job position of its number: a part without a number names none, not a position
+// stored without one, and no part names none at all.
+TEST_F(UnitInfosTest, APartsPositionIsTheJobPositionOfItsNumber)
+{
+    const MCObjectHandle record = StoreJobRecord(752, 200, {});
+    StorePosition(record, "", "Stored without a number");
+    StorePosition(record, "2", "Sink unit");
+    CabinetUnit unit;
+    CuttingListInfo part;
+    const struct {
+        const char* position;
+        const char* description;
+    } cases[] = {{"2", "Sink unit"}, {"", ""}, {"7", ""}};
+    for (const auto& c : cases) {
+        part.SetPosition(c.position);
+        EXPECT_EQ(c.description, PartInfos(unit, &part).GetPositionDescription().bytes()) << c.position;
+    }
+    const PartInfos none(unit, nullptr);
+    EXPECT_EQ(TXString(), none.GetPositionDescription());
+    EXPECT_EQ(0, none.GetPartNumber());
 }
 
 TEST_F(UnitInfosTest, TrimPositionField)

@@ -18,6 +18,7 @@
 #include "core/settings/Singleton.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -858,6 +859,49 @@ TEST_F(PartitionJointsTest, AStopsEndJointSpreadsOverItsNodesLValue)
     fPin.SetSide('L');
     EXPECT_EQ(0, fMeasure.DrillPartitionJoints(&fPin));
     EXPECT_EQ((std::vector<double>{40, 300 - 40}), Xs(Objects()));
+}
+
+// An upper end under a sloped edge of a front-view outline is drilled square to the slope, and its hole moves
+// down the end by as far as the slope falls over the joint's distance from the face (6 here). An edge that
+// rises no more than 1 in 100 is taken as level.
+TEST_F(PartitionJointsTest, AnUpperEndUnderASlopedOutlineEdgeIsDrilledAlongTheSlope)
+{
+    fNode.SetSideNeighbours(0, 0, -3, 0);  // the top above
+    fNode.SetKBOFlag(true);
+    fNode.SetDivisionValue(1, 6);
+    fMeasure.UnitOutlineKind = 1;
+    const double level = std::sqrt(100.0 * 100 - 1);  // a run under a rise of 1 that makes the edge 100 long
+    const struct {
+        WorldPt end;  // of the edge from the contact's start
+        double angle, y, positionZ;
+    } cases[] = {
+        {WorldPt(800, 600), 53.130102354156, 700 - 6 * 0.75, 6 * 0.75},
+        {WorldPt(800, -600), 53.130102354156, 700 - 6 * 0.75, 6 * 0.75},
+        {WorldPt(level, 1), 0, 700, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.end.x << " " << c.end.y);
+        Extended2DPoly outline;
+        outline.AppendEdge(WorldPt(0, 0), c.end, 1);
+        fMeasure.UnitOutline = &outline;
+        PartListRecord part;  // it has no points drilled yet
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        Register('l');
+        fPin.SetSide('l');
+        fMeasure.DrillPartitionJoints(&fPin);
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(2u, made.size());
+        for (const Made& m : made) {
+            EXPECT_NEAR(c.angle, m.angle, 1e-6) << "the drilling angle is kept to six places";
+            EXPECT_NEAR(c.y, m.at.y, 1e-9);
+            EXPECT_NEAR(c.positionZ, m.positionZ, 1e-9);
+        }
+    }
+    fMeasure.SetCurrentPart(&fPart, 1);
+    fMeasure.UnitOutline = nullptr;
+    fMeasure.UnitOutlineKind = 0;
 }
 
 TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheBackOne)
