@@ -243,6 +243,48 @@ TEST_F(DynalogTest, FilletEdgesByLetterOnCuboidsAndPrisms)
     EXPECT_EQ(Text(BXFFillet::GetPolygonVertex("A", BXFPoints(), 19)), "(0,0,0)");
 }
 
+TEST_F(DynalogTest, FilletOnAPrismLiesAlongEachOfItsEdges)
+{
+    // Three-sided prism: A, B, C are the foot of the last, first and second outline points; D, E, F above them.
+    const BXFPoints outline = {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}};
+    struct Case {
+        const char* edge;
+        const char* axes;  // u, v, w (w along the edge), then the origin
+    } cases[] = {
+        {"EB", "(0,1,0)(1,0,0)(0,0,-1)(0,0,19)"},
+        {"FC", "(-1,0,0)(0,1,0)(0,0,-1)(100,0,19)"},  // the last top letter: its side closes the top ring
+        {"BE", "(0,-1,0)(1,0,0)(0,0,1)(0,0,0)"},
+        {"CF", "(1,0,0)(0,1,0)(0,0,1)(100,0,0)"},
+        {"EF", "(0,-1,0)(0,0,-1)(1,0,0)(0,0,19)"},
+        {"FD", "(1,0,0)(0,0,-1)(0,1,0)(100,0,19)"},  // top edges turn alike
+    };
+    for (const Case& c : cases) {
+        BXFFillet fillet;
+        fillet.Read(Element(std::string("<Verrundung Kante='") + c.edge + "' Radius='3'/>"));
+        const TransformMatrix m = fillet.Placement(BXFPoint(), BXFPoint(), outline, 19);
+        EXPECT_EQ(Axis(m, 0) + Axis(m, 1) + Axis(m, 2) + Text(m.Offset()), c.axes) << c.edge;
+    }
+    // The cut itself: the cutter hangs from F down the edge, its full height.
+    BXFFillet fc;
+    fc.Read(Element("<Verrundung Kante='FC' Radius='3'/>"));
+    MCObjectHandle body = BXFExtrude(d().CreateRectangle(WorldRect(0, 50, 100, 0)), 0, 19);
+    ASSERT_TRUE(fc.Apply(body, BXFPoint(), BXFPoint(), outline, 19));
+    ASSERT_EQ(d().GetObjectType(body), ObjectType::kSolidResult);
+    const MCObjectHandle cutter = d().NextObject(d().FirstMember(body));
+    TransformMatrix m;
+    double bottom = -1, top = -1;
+    ASSERT_TRUE(d().GetMatrix(cutter, m));
+    ASSERT_TRUE(d().GetExtrudeValues(d().FirstMember(cutter), bottom, top));
+    EXPECT_EQ(Axis(m, 2) + Text(m.Offset()), "(0,0,-1)(100,0,19)");
+    EXPECT_EQ(top - bottom, 19);
+
+    // Past the top ring a letter names the last top vertex and turns like it.
+    EXPECT_EQ(Text(BXFFillet::GetPolygonSideDirection("F", outline, 19)), "(0,1,0)");
+    EXPECT_EQ(Text(BXFFillet::GetPolygonSideDirection("a", outline, 19)), "(0,1,0)");
+    EXPECT_EQ(Text(BXFFillet::GetPolygonSideDirection("E", outline, 19)), "(1,0,0)");
+    EXPECT_EQ(Text(BXFFillet::GetPolygonSideDirection("A", BXFPoints(), 19)), "(0,0,0)");
+}
+
 TEST_F(DynalogTest, MachiningsCutTheBodyInReadingOrder)
 {
     BXFObjects objects;

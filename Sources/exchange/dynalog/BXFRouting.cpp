@@ -220,7 +220,17 @@ WorldPt3 BXFFillet::GetCuboidSideDirection(const TXString& letter, const BXFPoin
 
 WorldPt3 BXFFillet::GetPolygonSideDirection(const TXString& letter, const BXFPoints& outline, double h)
 {
-    return Unit(GetPolygonVertex(NextLetter(letter), outline, h) - GetPolygonVertex(letter, outline, h));
+    const WorldPt3 here = GetPolygonVertex(letter, outline, h);
+    const long n = static_cast<long>(outline.size());
+    const long i = long(static_cast<unsigned char>(letter.GetAt(0))) - 'A';
+    // The last top vertex (and every letter past it) has no following letter of its own: its side closes the
+    // top ring toward the first top vertex, else it would be zero and its edge's cutter placed unturned.
+    if (n > 0 && i >= 2 * n - 1) {
+        WorldPt3 first = outline[size_t(n - 1)].ToWorld();
+        first.z = h;
+        return Unit(first - here);
+    }
+    return Unit(GetPolygonVertex(NextLetter(letter), outline, h) - here);
 }
 
 bool BXFFillet::IsUpperLetter(const BXFPoints& outline) const
@@ -246,6 +256,19 @@ void BXFFillet::Edge(const BXFPoint& c1, const BXFPoint& c2, const BXFPoints& ou
         side = IsUpperLetter(outline) ? WorldPt3(0, 0, -1) : WorldPt3(0, 1, 0);
 }
 
+TransformMatrix BXFFillet::Placement(const BXFPoint& c1, const BXFPoint& c2, const BXFPoints& outline,
+                                     double h) const
+{
+    WorldPt3 p1, p2, s;
+    Edge(c1, c2, outline, h, p1, p2, s);
+    const WorldPt3 edge = p2 - p1;
+    if (!CanFrame(edge, s))
+        return IdentityAt(p1);
+    const WorldPt3 w = Unit(edge);
+    const WorldPt3 u = Unit(Cross(s, w));
+    return Frame(u, Unit(Cross(w, u)), w, p1);
+}
+
 bool BXFFillet::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
                       const BXFPoints& outline, double height) const
 {
@@ -255,12 +278,7 @@ bool BXFFillet::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const B
     const double length = std::sqrt(Dot3(edge, edge));
     if (!BXFFinite(p1) || !BXFFinite(length) || !BXFFinite(s) || !BXFFinite(2 * fRadius))
         return false;
-    TransformMatrix placement = IdentityAt(p1);
-    if (CanFrame(edge, s)) {
-        const WorldPt3 w = Unit(edge);
-        const WorldPt3 u = Unit(Cross(s, w));
-        placement = Frame(u, Unit(Cross(w, u)), w, p1);
-    }
+    const TransformMatrix placement = Placement(firstCorner, secondCorner, outline, height);
     // A square about the edge minus the quarter circle's disc: what lies outside the rounding.
     IHostDocument& doc = Host().Document();
     const double r = fRadius;

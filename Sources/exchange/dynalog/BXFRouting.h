@@ -66,7 +66,8 @@ public:
     const TXString& GetSecondLetter() const { return fSecond; }
     double GetRadius() const { return fRadius; }
 
-    // Corner points and side directions by letter; also used by the tests.
+    // Corner points and side directions by letter; also used by the tests. A side runs to the next letter's
+    // point; on a prism the last top vertex's side closes the top ring.
     static WorldPt3 GetCuboidCorner(const TXString& letter, const BXFPoint& c1, const BXFPoint& c2, double height);
     static WorldPt3 GetPolygonVertex(const TXString& letter, const BXFPoints& outline, double height);
     static WorldPt3 GetCuboidSideDirection(const TXString& letter, const BXFPoint& c1, const BXFPoint& c2,
@@ -75,6 +76,8 @@ public:
     // The edge's start, end and side vector after the replacement of a side along the edge.
     void Edge(const BXFPoint& c1, const BXFPoint& c2, const BXFPoints& outline, double height, WorldPt3& p1,
               WorldPt3& p2, WorldPt3& side) const;
+    // The cutter's placement: origin at the edge's start, third axis along the edge (also used by the tests).
+    TransformMatrix Placement(const BXFPoint& c1, const BXFPoint& c2, const BXFPoints& outline, double height) const;
 
 private:
     bool IsUpperLetter(const BXFPoints& outline) const;
