@@ -162,7 +162,9 @@ void OpenInDynaplan(MCObjectHandle object)
     TXString program = ToSystemSet(paths.program);
     TXString order = ToSystemSet(OrderFile(paths.orderFolder, fileName));
     if (!DynalogObjectPanel::FileExists(program) || !DynalogObjectPanel::FileExists(order)) {
-        RunPathsDialog(true);
+        // Cancel ends the command: nothing is started with paths the user did not confirm.
+        if (!RunPathsDialog(true))
+            return;
         // The paths just confirmed are the ones to start with.
         paths = ReadDynalogPaths();
         program = ToSystemSet(paths.program);
@@ -177,13 +179,15 @@ void OpenInDynaplan(MCObjectHandle object)
     Host().Environment().ShellExecute("open", Quoted(program).bytes(), Quoted(order).bytes());
 }
 
-void RunPathsDialog(bool programMissing)
+bool RunPathsDialog(bool programMissing)
 {
     bool missing = programMissing;
     for (;;) {
         DynalogPathsDialog dialog(missing);
-        if (!dialog.Run() || DynalogObjectPanel::FileExists(ToSystemSet(dialog.GetProgramPath())))
-            return;
+        if (!dialog.Run())
+            return false;
+        if (DynalogObjectPanel::FileExists(ToSystemSet(dialog.GetProgramPath())))
+            return true;
         missing = true;
     }
 }

@@ -26,7 +26,8 @@ void UpdateWidgets(MCObjectHandle object, IWidgetProvider* widgets);
 int32_t OnButton(MCObjectHandle object, int32_t widgetId);
 void Import(MCObjectHandle object);
 void OpenInDynaplan(MCObjectHandle object);
-void RunPathsDialog(bool programMissing);
+// False when the user cancelled; true once OK confirmed a program that is there.
+bool RunPathsDialog(bool programMissing);
 bool FileExists(const TXString& path);
 }  // namespace DynalogObjectPanel
 

@@ -717,6 +717,7 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
     });
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
     EXPECT_TRUE(asked) << "an order file that is not there";
+    EXPECT_EQ(env().shellLaunches.size(), 1u) << "cancelled: not started";
     WriteFileBytes(pool / "Cabinet.bxf.bpf", "");
     env().shellLaunches.clear();
 
@@ -751,6 +752,56 @@ TEST_F(DynalogTest, ThePathsDialogComesBackUntilTheProgramExistsOrTheUserCancels
     EXPECT_FALSE(warned);
     EXPECT_TRUE(warnedAgain);
     EXPECT_EQ(ReadDynalogPaths().program.bytes(), missing);
+}
+
+// "Bearbeiten..." with the program not there: the paths dialog decides. A cancel, at once or after an OK on
+// a program still missing, starts nothing and leaves the settings file as the last OK left it; an OK on a
+// program that is there starts it with the paths just confirmed.
+TEST_F(DynalogTest, EditingWithTheProgramMissingStartsOnlyWhatThePathsDialogConfirmed)
+{
+    const std::filesystem::path plan = userDir() / "Plan";
+    WriteFileBytes(plan / "Dynaplan.exe", "");
+    WriteFileBytes(plan / "Pool" / "Cabinet.bxf.bpf", "");
+    const std::string program = NativePath::FromNative((plan / "Dynaplan.exe").string()).bytes();
+    const std::string pool = NativePath::FolderFromNative((plan / "Pool").string()).bytes();
+    const std::string missing = "\\nowhere\\Dynaplan.exe";
+    struct Case {
+        const char* name;
+        std::vector<std::string> answers;  // per round: a program path to confirm, or "" to cancel
+        std::string launch;                // "" when nothing may start
+        std::string configProgram;         // "" when no settings file may be written
+    };
+    const Case cases[] = {
+        {"cancel at once", {""}, "", ""},
+        {"cancel after an OK on a missing program", {missing, ""}, "", missing},
+        {"OK on the program that is there", {program}, "open \"" + program + "\" \"" + pool + "Cabinet.bxf.bpf\"",
+         program},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DialogsDir() / kDynalogConfigFile);
+        env().shellLaunches.clear();
+        for (const std::string& answer : c.answers)
+            driver().expect("DynalogPathsDialog", [&, answer](ui::Session& s) {
+                if (answer.empty()) {
+                    s.cancel();
+                    return;
+                }
+                s.set(DynalogPathsDialog::kProgramEdit, answer);
+                s.set(DynalogPathsDialog::kFolderEdit, pool).ok();
+            });
+        MCObjectHandle h = d().CreatePluginObject(kDynalogObjectName, WorldPt(0, 0), 0);
+        d().SetRecordField(d().GetParametricRecord(h), kDynalogFieldFileName, "Cabinet.bxf");
+        palette().SelectObjects({h});
+        ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
+        EXPECT_EQ(env().shellLaunches, c.launch.empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.launch});
+        const std::filesystem::path config = DialogsDir() / kDynalogConfigFile;
+        if (c.configProgram.empty())
+            EXPECT_FALSE(std::filesystem::exists(config));
+        else
+            EXPECT_EQ(ReadFileBytes(config), "ProgramPath:" + c.configProgram + "\r\nBPFPath:" + pool + "\r\n");
+    }
 }
 
 // Paths with umlauts as a user types them: OK keeps them in the file in the system set, the dialog opened
