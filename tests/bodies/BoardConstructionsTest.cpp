@@ -353,6 +353,22 @@ TEST_F(BoardConstructionsTest, SteppedBackWithoutStripsAtSomeSidesDrawsEachFaceA
     }
 }
 
+// A segment of an edge a micrometre long (as a split at a cut can leave) keeps its edge face and step: the
+// back stays closed there, not open by a micrometre's gap between the top and the next face.
+TEST_F(BoardConstructionsTest, SteppedBackKeepsTheFacesOfAMicrometreSegment)
+{
+    using P = WorldPt3;
+    BoxBody b = Box(400, 500, 19);
+    Split(b, 0, 0, {1e-6});
+    Split(b, 4, 0, {1e-6});
+    double p[9] = {5, 3, -1, 0, 0, 0, 0, 0, 0};
+    const std::vector<CADObject> m = Members(Panel(b, p));
+    ASSERT_EQ(m.size(), 8u);
+    EXPECT_TRUE(SamePoints(BodyVertices(m[2]), {P(0, 500, 5), P(1e-6, 500, 5), P(1e-6, 500, 0), P(0, 500, 0)}));
+    EXPECT_TRUE(SamePoints(BodyVertices(m[3]), {P(0, 500, 5), P(1e-6, 500, 5), P(1e-6, 500, 8), P(0, 500, 8)}));
+    EXPECT_TRUE(SamePoints(BodyVertices(m[4]), {P(400, 500, 0), P(1e-6, 500, 0), P(1e-6, 500, 8), P(400, 500, 8)}));
+}
+
 // ---- chamfered board: 400 wide (x), 600 high (y), 19 thick (z) ----
 
 TEST_F(BoardConstructionsTest, ChamferedBoardCases)

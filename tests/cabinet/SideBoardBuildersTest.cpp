@@ -287,6 +287,33 @@ TEST_F(SideBoardBuildersTest, RangeTablesGiveTheFrontJoint)
     EXPECT_EQ('P', right.GetBuiltPieces()[0].codes.GetFrontKind()) << "the right side reads its own table";
 }
 
+// Each piece of the bottom takes the front joint of the bottom's range table where it starts: its value
+// where the range has one, none (a plain front) where it has not.
+TEST_F(SideBoardBuildersTest, EachBottomPieceTakesTheFrontJointOfItsOwnRange)
+{
+    Extended2DPoly outline = Outline();
+    Divide({600}, 2, 2);
+    unit.GetBottomSpanTable().AddSpan(0, 600, false, false, false);
+    unit.GetBottomSpanTable().AddSpan(600, 1200, true, false, false);
+    unit.GetBottomSpanTable().SetSpanValue(600, 1200, 30);
+    const CADObject cabinet = NewCabinet();
+    BottomTopBuilder bottom(&unit);
+    bottom.Build(outline, cabinet);
+    const std::vector<side_boards::BuiltPiece>& b = bottom.GetBuiltPieces();
+    ASSERT_EQ(2u, b.size());
+    EXPECT_EQ('P', b[0].codes.GetFrontKind());
+    EXPECT_EQ(0, b[0].thicknesses.GetFront());
+    EXPECT_EQ('M', b[1].codes.GetFrontKind());
+    EXPECT_EQ(30, b[1].thicknesses.GetFront());
+
+    unit.GetBottomSpanTable().SetSpanValue(0, 600, 22);
+    bottom.Build(outline, cabinet);
+    ASSERT_EQ(2u, b.size());
+    EXPECT_EQ('M', b[0].codes.GetFrontKind());
+    EXPECT_EQ(22, b[0].thicknesses.GetFront());
+    EXPECT_EQ(30, b[1].thicknesses.GetFront());
+}
+
 TEST_F(SideBoardBuildersTest, AMiddleSideUpToTheTopSplitsTheTopBoardAndBothStretchers)
 {
     Extended2DPoly outline = Outline();

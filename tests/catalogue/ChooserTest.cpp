@@ -285,6 +285,28 @@ TEST_F(ChooserTest, SingleChoiceForms)
     EXPECT_FALSE(std::filesystem::exists(DialogsDir() / "ChooseFrontSymbols.txt")) << "Remove writes nothing";
 }
 
+// A symbol whose name has a letter beyond ASCII is chosen by the name the catalogue stores, not by the
+// dialog's character set.
+TEST_F(ChooserTest, ANameBeyondAsciiIsChosenAsTheCatalogueStoresIt)
+{
+    const std::string stored = "WB-W\xFC" "rfel";  // the u with two dots of the stored character set
+    ASSERT_EQ(0, SQLiteDB::Instance()->Exec("INSERT INTO frontinsertables (id, supplier, type) SELECT '" + stored +
+                                            "', supplier, type FROM frontinsertables WHERE id = 'WB-60'"));
+    const std::filesystem::path index = programDir() / "Libraries/lw/Waste bins/O'Brady Fittings/WasteBins.lwx";
+    WriteFileBytes(index, ReadFileBytes(index) + stored + "\tOB-4099\tCube bin\t300\t300\r\n");
+    FrontInsertables fronts;
+    NoAlignmentView alignment;
+    SymbolInfo choice("Waste bins", "O'Brady Fittings");
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        const int row = RowOf(s, 14, stored);
+        ASSERT_GE(row, 0);
+        s.selectRows(14, {row});
+        s.ok();
+    });
+    EXPECT_TRUE(ChooseFrontSymbol(choice, alignment, fronts));
+    EXPECT_EQ(stored, choice.GetSymbolName().bytes());
+}
+
 // The alignment pane opens on the symbol's alignment (positions row by row, 3 x vertical + horizontal):
 // OK keeps it, a picture clicked takes its own.
 TEST_F(ChooserTest, TheAlignmentPaneShowsTheSymbolsAlignmentAndKeepsItOrThePictureClicked)

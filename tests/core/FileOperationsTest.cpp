@@ -214,6 +214,8 @@ TEST_F(FileOperationsTest, ExtractZipPackageWritesBelowTheTargetOnly)
                                       {"../escape.txt", "bad"},
                                       {"dir\\..\\..\\escape2.txt", "bad"},
                                       {"/abs.txt", "bad"},
+                                      {"\\winabs.txt", "bad"},
+                                      {"a\\one.txt", "one"},
                                       {"link", "/etc/passwd", true},
                                   });
     WriteFileBytes(target / "top.txt", "old");
@@ -229,12 +231,14 @@ TEST_F(FileOperationsTest, ExtractZipPackageWritesBelowTheTargetOnly)
     EXPECT_FALSE(fs::exists(Root() / "escape.txt"));
     EXPECT_FALSE(fs::exists(Root() / "escape2.txt"));
     EXPECT_FALSE(fs::exists(target / "abs.txt"));
+    EXPECT_FALSE(fs::exists(target / "winabs.txt")) << "absolute by a backslash";
+    EXPECT_EQ(ReadFileBytes(target / "a" / "one.txt"), "one") << "a one-letter folder, a backslash after it";
     EXPECT_FALSE(fs::exists(fs::symlink_status(target / "link")));
 
     int skipped = 0;
     for (int i = 0; i < LWLogger::Instance().CountEntries(); ++i)
         skipped += LWLogger::Instance().GetEntry(static_cast<size_t>(i)).GetText().Contains("skipped");
-    EXPECT_EQ(skipped, 4);
+    EXPECT_EQ(skipped, 5);
 }
 
 TEST_F(FileOperationsTest, ExtractZipPackageDoesNotFollowLinksInTheTarget)

@@ -88,6 +88,18 @@ TEST_F(ColorPopupTest, TheGridPaintsEachCellInItsPaletteColour)
                 EXPECT_EQ((Rect{c * 11, r * 11, c * 11 + 12, r * 11 + 12}), rect) << c << "," << r;
                 EXPECT_EQ(PaletteColor(order[size_t(r * 16 + c)]), colour) << c << "," << r;
             }
+        // Each cell is framed in white but the current one (255: top row, second column), framed in red.
+        size_t white = 0;
+        std::vector<Rect> others;
+        for (const DrawOp& op : s.paint(0))
+            if (op.kind == DrawOp::EKind::FrameRect) {
+                if (op.color == RGB(255, 255, 255))
+                    ++white;
+                else if (op.rect != Rect{11, 0, 23, 12} || op.color != RGB(255, 0, 0))
+                    others.push_back(op.rect);
+            }
+        EXPECT_EQ(255u, white);
+        EXPECT_TRUE(others.empty()) << others.size() << " frames neither white nor the current red one";
         s.cancel();
     });
     ColorChoice choice;

@@ -528,12 +528,13 @@ TEST_F(ConnectorTest, JointGeometryFromTheElementOrTheCarcassOutline)
         page.Init();
         EXPECT_DOUBLE_EQ(32, page.GetJointAngle()) << side;
     }
-    // A square outline's upper left and lower right carcass joints meet at a right angle: no slant.
-    for (const char side : {'l', 'R'}) {
+    // A square outline's upper left and lower right carcass joints meet at a right angle: no slant; the
+    // other two read the same right angle from the opposite edge direction, half a turn.
+    for (const auto& [side, angle] : {std::pair{'l', 0.0}, std::pair{'R', 0.0}, std::pair{'L', -180.0}, std::pair{'r', 180.0}}) {
         Page page(&fUnit, &Fittings(), nullptr, kBoxx, side, -1, 'B');
         page.SetCarcassOutline(&outline);
         page.Init();
-        EXPECT_NEAR(0, page.GetJointAngle(), 1e-9) << side;
+        EXPECT_NEAR(angle, page.GetJointAngle(), 1e-9) << side;
     }
     Page plain(&fUnit, &Fittings(), nullptr, kBoxx, 'c', 0, 'B');
     plain.Init();

@@ -588,6 +588,7 @@ TEST_F(ExportOutputTest, Keywords)
         {"STIKantendicke3", "2"}, {"STIKantendicke4", "3"}, {"STILaminate1", "L1"}, {"STILaminate3", "L3"},
         {"STILaminate6", "L6"}, {"STIKantendickeH", "1"}, {"STIKantendickeL", "2"}, {"STIKantendickeV", "3"},
         {"STIKantendickeR", "0.4"}, {"STIKanteV", "E4"}, {"STIKanteL", "E3"}, {"STIKantendickeVL", "0"},
+        {"STIKantendickeA", "0"},  // a letter that names no direction: no edge, as a direction without one
     };
     for (const auto& [name, expected] : topCases)
         EXPECT_EQ(data.GetValue(name).bytes(), expected) << name;

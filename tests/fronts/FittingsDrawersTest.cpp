@@ -234,6 +234,8 @@ TEST_F(FittingsDrawersTest, AKnobsOffsetsMoveItInFromTheEdgeItSitsAt)
         {0, 15 + 40, 300 + 15 + 25},   {1, 15 + 40, 650 - 25},  {2, 15 + 40, 1000 - 15 - 25},
         {3, 585 - 40, 300 + 15 + 25},  {4, 585 - 40, 650 - 25}, {5, 585 - 40, 1000 - 15 - 25},
         {6, 300 + 40, 650 - 25},       {7, 300 + 40, 315 + 25}, {8, 300 + 40, 1000 - 15 - 25},
+        // Places that name no edge of a single door (an inner or outer edge, no side): from the middle.
+        {9, 300 + 40, 650 - 25},       {18, 300 + 40, 650 - 25},
     };
     for (const auto& c : cases) {
         door.SetHandlePosition(c.position, 0);

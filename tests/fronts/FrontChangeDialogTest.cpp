@@ -542,6 +542,19 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     EXPECT_TRUE(classic.HasBars());
     EXPECT_DOUBLE_EQ(0, classic.GetBarWidth());
     EXPECT_TRUE(classic.GetFrameFlagA() && classic.GetFrameFlagB()) << "both continuity flags start set";
+
+    // A butt-jointed frame keeps one continuity flag alone as it is (a mitred one has both).
+    for (const bool rails : {true, false}) {
+        FrontElement one;
+        one.SetKind(1);
+        one.SetFrameType('V');
+        one.SetFrameFlagA(rails);
+        one.SetFrameFlagB(!rails);
+        Frame kept(nullptr, nullptr, nullptr, &one);
+        Run(kept, "FrontenTauschRahmenDialog", [](ui::Session& s) { s.ok(); });
+        EXPECT_EQ(rails, one.GetFrameFlagA() != 0) << rails;
+        EXPECT_EQ(!rails, one.GetFrameFlagB() != 0) << rails;
+    }
 }
 
 // The profile of the frame pieces and the chamfer of the panel are typed in the dialog; muntins take the

@@ -324,6 +324,14 @@ TEST_F(FrontShelfGridTest, MovesByTheGridLandOnTheGridFromAShelfOffIt)
     Run(root, shelf, [&](ui::Session& s, FrontEditDialogLW& editor, Page&) {
         // The layout may build the tree anew.
         auto moved = [&] { return editor.GetRootNode()->GetSecondChild(); };
+        // Each move button shows its own arrow.
+        for (const auto& [id, icon] : {std::pair{int(Page::kMoveUp), "icon:12050"}, std::pair{int(Page::kMoveDown), "icon:12013"}}) {
+            std::vector<std::string> images;
+            for (const ui::DrawOp& op : s.paint(id))
+                if (op.kind == ui::DrawOp::EKind::Image)
+                    images.push_back(op.text.bytes());
+            EXPECT_EQ(std::vector<std::string>{icon}, images) << id;
+        }
         s.click(Page::kMoveUp);
         EXPECT_NEAR(59, moved()->GetOutlineMinY() - start, 1e-9);
         EXPECT_NEAR(0, moved()->GetHoleGridDistance(*unit), 1e-9);

@@ -199,6 +199,22 @@ TEST_F(FrontNodeChecksTest, HingeBandsCollideWithShelvesTheyTouch)
     EXPECT_EQ(0, root->FindHingeCollision(459.5, 100, -1, 20, *unit)) << "the shelf lies deeper than the limit";
 }
 
+// A middle side within the hinge's reach collides up to and with the depth limit itself.
+TEST_F(FrontNodeChecksTest, AMiddleSideAtTheDepthLimitCollidesWithTheHinge)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->GetDoor().SetState(1);
+    root->GetDoor().SetHingeSide('l');
+    FrontNode* narrow = root->AddChild("1", Model());
+    FrontNode* side = root->AddChild("1", Model());
+    root->LinkNeighbours();
+    narrow->SetOutline(Rect(0, 0, 10, 700));
+    side->SetOutline(Rect(10, 0, 600, 700));
+    side->SetDivider('M', 50, 19, 0);
+    EXPECT_EQ(side->GetId(), root->FindHingeCollision(350, 100, 50, 20, *unit)) << "set back as far as the limit";
+    EXPECT_EQ(0, root->FindHingeCollision(350, 100, 49.9, 20, *unit)) << "deeper than the limit";
+}
+
 TEST_F(FrontNodeChecksTest, LockPlacement)
 {
     FrontNode* root = MakeRoot(600, 700, 'V');

@@ -67,6 +67,12 @@ TEST_F(PolygonSourceTest, PolygonWallAndUpright3DPolygonKeepTheirPlace)
     ASSERT_EQ(4u, footprint.size());
     ExpectNear(footprint[0], WorldPt3(100, 0, 100));
     ExpectNear(footprint[2], WorldPt3(-100, 1000, 100));
+    // A wall rising along its length stands from its lowest foot to its highest top.
+    const double sloped[4] = {2000, 100, 2400, 300};
+    PolygonSource rising(d().CreateWall(WorldPt(0, 0), WorldPt(1000, 0), 200, sloped));
+    ASSERT_TRUE(rising.Prepare());
+    EXPECT_EQ(2300, rising.GetHeight());
+    ExpectNear(Placed(rising)[0], WorldPt3(0, -100, 100));
 
     MCObjectHandle upright = d().Create3DPolygon();
     for (const WorldPt3& p : {WorldPt3(0, 0, 0), WorldPt3(600, 600, 0), WorldPt3(600, 600, 720), WorldPt3(0, 0, 720)})

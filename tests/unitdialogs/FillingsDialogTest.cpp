@@ -552,6 +552,28 @@ TEST_F(FillingsDialogTest, FrontRadiosOnlyOnAnOutlineWithObliqueCorners)
     EXPECT_EQ(0, Record(unit).GetFrontSenkrecht());
 }
 
+// Each cornice's strip is stored by its own spot, the other left as it was.
+TEST_F(FillingsDialogTest, EachCorniceStripIsStoredByItsOwnSpot)
+{
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetHasLeftKranz(1);
+    r.SetHasRightKranz(1);
+    for (const int spot : {int(Strip::kLeftCorniceSpot), int(Strip::kRightCorniceSpot)}) {
+        SCOPED_TRACE(spot);
+        r.SetKranzBlendenLeisteL(0);
+        r.SetKranzBlendenLeisteR(0);
+        driver().expect("#11184", [&](Session& s) {
+            s.tab(Dlg::kTabs, Dlg::kStripPage);
+            s.click(spot);
+            s.ok();
+        });
+        EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+        EXPECT_EQ(spot == Strip::kLeftCorniceSpot ? 1 : 0, r.GetKranzBlendenLeisteL());
+        EXPECT_EQ(spot == Strip::kRightCorniceSpot ? 1 : 0, r.GetKranzBlendenLeisteR());
+    }
+}
+
 TEST_F(FillingsDialogTest, StripPageFollowsTheScribesOfTheOtherPages)
 {
     CabinetUnit unit(false);

@@ -428,6 +428,24 @@ TEST_F(PlinthDialogTest, EveryPlinthPageValueOfAFavouriteIsReadAndWrittenBack)
               "CenterShrink:9\r\n");
 }
 
+// A favourite's count of centre pieces is held to what the page can keep: none below zero, the most a
+// short holds above it.
+TEST_F(PlinthDialogTest, AFavouritesCentreCountIsHeldToWhatThePageKeeps)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"40000", "32767"}, {"32767", "32767"}, {"-3", "0"}, {"4", "4"}};
+    CabinetUnit unit(false);
+    FourPieces(unit);
+    const std::filesystem::path path = Favorites() / "Plinths" / "Count.txt";
+    for (const auto& [read, kept] : cases) {
+        WriteFileBytes(path, std::string("Hoehe:100\r\nCenterCnt:") + read + "\r\n");
+        driver().expect("#11233", [&](Session& s) { s.ok(); });
+        EXPECT_TRUE(RunPlinthDocPrefDialog("Count"));
+        EXPECT_NE(std::string::npos, ReadFileBytes(path).find(std::string("\r\nCenterCnt:") + kept + "\r\n"))
+            << read << ": " << ReadFileBytes(path);
+    }
+}
+
 TEST_F(PlinthDialogTest, GrooveCyclesAndPinsGoWhereTheyNoLongerFit)
 {
     CabinetUnit unit(false);

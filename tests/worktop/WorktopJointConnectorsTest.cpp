@@ -220,6 +220,19 @@ TEST_F(WorktopJointConnectorsTest, OperationsWithoutACallerKeepWhatTheyDoNotChan
     EXPECT_TRUE(WorktopPieces::SnapVertexToLineEnd(polygon, line, VWPolyLine(kRectangle)));
     EXPECT_EQ(WorldPt(10, 0), polygon.GetVertexPoint(3));
 
+    // A piece that is no area, or a line that is no line, is given back as it came.
+    WorktopPieces rebuild(fWorktop, fEdges.get(), false);
+    const VWPolyLine rectangle(kRectangle);
+    const VWPolyLine across(std::vector<WorldPt>{{1500, -100}, {1500, 700}});
+    const VWPolyLine strip(std::vector<WorldPt>{{0, 0}, {3000, 0}});
+    const VWPolyLine dot(std::vector<WorldPt>{{1500, 300}});
+    for (const auto& [piece, cut] : {std::pair{&strip, &across}, std::pair{&rectangle, &dot}}) {
+        const VWPolyLine same = rebuild.RebuildPieceFromOffset(*piece, *cut);
+        ASSERT_EQ(piece->GetVertexCount(), same.GetVertexCount());
+        for (int16_t i = 0; i < same.GetVertexCount(); ++i)
+            EXPECT_EQ(piece->GetVertexPoint(i), same.GetVertexPoint(i)) << i;
+    }
+
     LWWorktopConnectorsList list(fWorktop);
     list.AppendAllNumbered({Connector(0), Connector(1)}, -1);
     WorktopPieces(fWorktop, fEdges.get(), false).RewriteConnectorList();
