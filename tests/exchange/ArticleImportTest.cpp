@@ -7,6 +7,7 @@
 
 #include "CatalogueFixture.h"
 #include "FileSizeLimit.h"
+#include "database/catalogue/CatalogueRowData.h"
 #include "database/tables/MaterialChanges.h"
 #include "exchange/ArticleImport.h"
 #include "core/text/ResourceStrings.h"
@@ -431,6 +432,13 @@ TEST_F(ArticleImportTest, ADestinationWithoutATableIsRefusedAndNothingIsReported
     }
     EXPECT_EQ("1", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
     EXPECT_EQ("0", Value("SELECT count(*) FROM boards WHERE id = 'B01'"));
+    // The row writer refuses such a destination itself, whoever calls it.
+    CatalogueRowData row;
+    row.orderNumber = "123456";
+    MaterialChanges changes;
+    const std::string before = Changes();
+    EXPECT_FALSE(WriteArticleRow(row, changes, CatalogueRowData::kUpdate, kArticleSeparator, true, "Acme"));
+    EXPECT_EQ(before, Changes());
 }
 
 // A catalogue that cannot be written (a full disk) stops the run at its first failing statement and
