@@ -113,6 +113,12 @@ TEST(PascalStringTest, CopiesAppendsAndCompares)
     CopyCString255(a, "Ab");
     EXPECT_EQ(ComparePascalStrings(a, b), -1);
     EXPECT_EQ(ComparePascalToCString(b, "ab"), 0);
+    // Long names of the same length that differ only near their end.
+    std::string stem(90, 'A');
+    CopyCString255(a, (stem + "x").c_str());
+    CopyCString255(b, (stem + "y").c_str());
+    EXPECT_EQ(ComparePascalStrings(a, b), -1);
+    EXPECT_EQ(ComparePascalStrings(b, a), 1);
 
     char c[300];
     a[0] = 255;

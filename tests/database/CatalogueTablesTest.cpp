@@ -621,6 +621,7 @@ TEST_F(MaterialChangesTest, EdgeBandingsAreReimportedOnlyFromAnExistingFile)
     std::filesystem::rename(userDir() / "spec", spec);
     edges.ReimportFromFolder(NativePath::FolderFromNative(earlier.string()));
     EXPECT_EQ("EB-OLD", Rows("SELECT id FROM edgebandings"));
+    EXPECT_FALSE(db().InTransaction()) << "an import of its own is committed, not left open";
 
     // Inside a caller's transaction the import takes part in it.
     db().Begin();

@@ -153,6 +153,7 @@ TEST_F(NativeListViewTest, SelectionFocusAndTheSelectionWalk)
             EXPECT_EQ(d.view.NextSelectedRow(), -1);
 
             d.view.SelectRow(5);
+            d.view.SelectRow(0);  // the first row too: -1 clears it as well
             dialog.SetFocus(s.control(1));
             d.view.SelectRow(-1);
             EXPECT_TRUE(SelectedRows(list).empty());

@@ -168,6 +168,23 @@ TEST_F(FoldingDoorDialogTest, BothRunnerPanesWriteTheirKindsSideBySideAndNoSelec
     EXPECT_EQ("25/FG-1|26/FG-2|23/FT-2000|27/FG-1|28/FG-2|24/FT-2100", Records());
 }
 
+TEST_F(FoldingDoorDialogTest, EachRunnerListKeepsItsChosenRowInTheSettings)
+{
+    ASSERT_TRUE(Run(false, false, 0, [](ui::Session& s, BaenderDialog& d) {
+        auto& top = *static_cast<Top*>(d.GetPanes()[0]);
+        s.select(Top::kIds.trackList, 0);
+        ASSERT_EQ(1, top.RightList().GetRowCount());
+        s.select(Top::kIds.leftList, 0);
+        s.select(Top::kIds.rightList, 0);
+        s.ok();
+    }));
+    DialogPreferencesReader reader(BaenderDialog::kFreeFoldSettings);
+    for (const char* prefix : {Top::kIds.trackPrefix, Top::kIds.leftPrefix, Top::kIds.rightPrefix}) {
+        SCOPED_TRACE(prefix);
+        EXPECT_EQ(0, reader.GetShort(TXString(prefix) + "ObjectListSelection", -5));
+    }
+}
+
 TEST_F(FoldingDoorDialogTest, AnotherTrackRefillsTheGuidesAndKeepsAStoredGuideOnlyWhenListed)
 {
     AddRecord(23, "FT-3000", "NB-FT3000", "Nordbeschlag");

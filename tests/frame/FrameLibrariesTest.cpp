@@ -11,6 +11,7 @@
 #include "DialogsFixture.h"
 #include "bodies/IClassesManager.h"
 #include "dialogs/ExternalDialog.h"
+#include "core/text/ResourceStrings.h"
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
 #include "dialogs/Preset.h"
@@ -814,6 +815,26 @@ TEST_F(FrameLibrariesTest, PreviewTakesTheDialogsChoiceAndThePresetKeys)
     EXPECT_EQ("Stiles+Rails", d().GetObjectName(d().ParentObject(stile)).bytes());
     EXPECT_EQ('V', RahmenVorschauHelper::FrameTypeLetter("0"));
     EXPECT_EQ('N', RahmenVorschauHelper::FrameTypeLetter("3"));
+}
+
+// A preset naming a partition brings that partition's symbol in for the preview, as the door tab's
+// preset keys name it.
+TEST_F(FrameLibrariesTest, APresetsPartitionIsBroughtInForThePreview)
+{
+    WriteSampleLibraries();
+    RahmenVorschauHelper helper{PictureItemOwner()};
+    helper.SetPresetKeys(12007, {19077, 19074, 19075, 19076, 19029, 23157, 23158, 23159});
+    const TXString partitionKey = GetResourceString(12007, 19077);
+    ASSERT_FALSE(partitionKey.IsEmpty());
+    ASSERT_EQ(nullptr, d().GetNamedObject("Standard"));
+    const fs::path file = userDir() / "preset.txt";
+    WriteFileBytes(file, partitionKey.bytes() + ":Standard\r\n");
+    LWFileReader reader;
+    ASSERT_EQ(0, reader.Open(TXString(NativePath::FromNative(file.string()))));
+    helper.ReadFromPreset(reader);
+    EXPECT_EQ("Standard", helper.GetPartitionName().bytes());
+    ASSERT_NE(nullptr, helper.GetPreviewSymbol());
+    EXPECT_EQ(helper.GetPreviewSymbol(), d().GetNamedObject("Standard"));
 }
 
 }  // namespace

@@ -516,3 +516,25 @@ TEST_F(ExtrusionReaderTest, AnExtrudeIsMeasuredInItsOwnAxesHoweverItOrItsGroupIs
         EXPECT_NEAR(19, cube.maxZ - cube.minZ, 1e-9);
     }
 }
+
+TEST_F(ExtrusionReaderTest, AProfileCarriesItsOwnPlacementIntoTheExtrudesAxes)
+{
+    // The profile lies 100 along and 50 across inside its extrude by its own matrix, not by its outline.
+    MCObjectHandle profile = d().CreateRectangle(WorldRect(400, 0, 0, 600));
+    d().SetMatrix(profile, TransformMatrix::Translation(100, 50, 0));
+    MCObjectHandle extrude = d().CreateExtrude(0, 19);
+    d().AddToContainer(profile, extrude);
+    CADObject object(extrude);
+    ObjectExtents extents;
+    extents.SetObject(&object);
+    ASSERT_EQ(0, extents.GetKind());
+    const WorldCube cube = extents.GetCube();
+    EXPECT_NEAR(100, cube.minX, 1e-9);
+    EXPECT_NEAR(700, cube.maxX, 1e-9);
+    EXPECT_NEAR(50, cube.minY, 1e-9);
+    EXPECT_NEAR(450, cube.maxY, 1e-9);
+    double length = 0, width = 0, depth = 0;
+    extents.GetExtrudeSize(length, width, depth);
+    EXPECT_NEAR(600, length, 1e-9);
+    EXPECT_NEAR(400, width, 1e-9);
+}

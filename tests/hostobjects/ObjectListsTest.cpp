@@ -485,6 +485,9 @@ TEST_F(ObjectListsTest, PolygonReaders)
         {"hexagon", Regular(6, 10, 15), 20, 10 * r3, false},
         {"octagon", Regular(8, 10, 0), 10 + 20 / std::sqrt(2.0), 10 + 20 / std::sqrt(2.0), false},
         {"L-shape", {{0, 0}, {40, 0}, {40, 10}, {10, 10}, {10, 30}, {0, 30}}, 40, 30, false},
+        // Drawn from a step of half a unit at its top: the walk's first edge ends at the outline's edge.
+        {"rectangle with a small step, from the step", {{20, 20}, {20, 20.5}, {0, 20.5}, {0, 0}, {40, 0}, {40, 20}},
+         20.5, 40, false},
         // Measured along its long edges: the corner cut off leaves the extent.
         {"rectangle with a corner cut, at 30 degrees",
          Turned({{5, 7}, {45, 7}, {45, 22}, {40, 27}, {5, 27}}, 30), 40, 20, false},

@@ -71,4 +71,21 @@ TEST_F(PolyDataObjectTest, TheStoredRecordGivesBackItsEdgesAndClearsTheRest)
     }
 }
 
+// A record of an older version holds no saved outline or turn flag: the outline stands as its edges, not turned.
+TEST_F(PolyDataObjectTest, AnOlderRecordKeepsItsEdgesAsTheSavedOutlineAndIsNotTurned)
+{
+    for (int16_t version : {int16_t(200), int16_t(201)}) {
+        SCOPED_TRACE(version);
+        PolyDataObject old = Filled(4);
+        old.StoreVersion(version);
+        const PolyDataObject read = Stored(old, Filled(8, 101));
+        EXPECT_FALSE(read.IsRotated());
+        EXPECT_EQ(version >= 201 ? 12.5 : 0, read.GetRotationAngle());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(WorldPt(10 + i, 20 + i), read.GetSavedStart(i)) << i;
+            EXPECT_EQ(WorldPt(30 + i, -40 - i), read.GetSavedEnd(i)) << i;
+        }
+    }
+}
+
 }  // namespace

@@ -118,6 +118,14 @@ TEST_F(ArcSmootherTest, ResultsGoIntoTheGroupsOfTheirSourcesAndASecondSmoothingR
     EXPECT_EQ(Members(lineGroup).size(), 2u);
     for (MCObjectHandle h : Members(d().ActiveLayer()))
         EXPECT_NE(d().GetObjectType(h), ObjectType::kCurve3D) << "no temporary curve is left";
+    const std::vector<MCObjectHandle> second = smoother.GetObjects()[1]->GetResults();
+    ASSERT_EQ(second.size(), 1u) << "the replaced result is no longer held";
+    EXPECT_TRUE(Alive(second[0]));
+
+    smoother.Restore();
+    for (const auto& o : smoother.GetObjects())
+        EXPECT_TRUE(o->GetResults().empty());
+    EXPECT_EQ(Members(contourGroup).size(), 1u);
 }
 
 TEST_F(ArcSmootherTest, OnlyAPolylinesHolesAreRemoved)

@@ -848,6 +848,28 @@ TEST_F(BackDialogTest, ProductionPageControlsShowTheirHelpText)
     RunBackDialog(unit, nullptr);
 }
 
+// The back page's value fields each explain their own value in the help line.
+TEST_F(BackDialogTest, BackPageValueFieldsShowTheirOwnHelpText)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    const struct {
+        int control;
+        const char* help;
+    } cases[] = {{CBackTab::kWidth, "Width of groove or rebate"},
+                 {CBackTab::kSetback, "Recess of rebate"},
+                 {CBackTab::kThickness, "Thickness of back"},
+                 {CBackTab::kDepthLeft, "Depth of groove or rebate on the left"}};
+    driver().expect("#11104", [&](Session& s) {
+        for (const auto& c : cases) {
+            s.hover(c.control);
+            EXPECT_EQ(c.help, s.text(BackDialogNew::kHelpField).bytes()) << c.control;
+        }
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
 // The production page's preset holds each corner's inset on its own key and the distance.
 TEST_F(BackDialogTest, ProductionPresetHoldsEachCornersInsetAndTheDistance)
 {

@@ -547,3 +547,30 @@ TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsLookAsItOpens)
 )pin",
               layout);
 }
+
+// An arbitrary cut's preview follows the cursor's direction from the first click; with the cursor still on
+// that click there is no direction yet, and it shows the cut at the cut angle, straight across.
+TEST_F(LWWorktopSawToolTest, AnArbitraryCutsPreviewFollowsTheCursorAndRunsAcrossWhileTheCursorIsOnItsStart)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 10, 0)));
+    const struct {
+        WorldPt3 cursor;
+        double toX, toY;
+    } cases[] = {
+        {WorldPt3(1000, 10, 0), 1000, 1510},
+        {WorldPt3(1300, 310, 0), 1000 + 1500 * M_SQRT1_2, 10 + 1500 * M_SQRT1_2},
+        {WorldPt3(700, 310, 0), 1000 - 1500 * M_SQRT1_2, 10 + 1500 * M_SQRT1_2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor.x);
+        ASSERT_TRUE(tools().Move(c.cursor));
+        const ui::ToolSession::Line cut = tools().LastDraw().back();
+        EXPECT_NEAR(1000, cut.from.x, 1e-6);
+        EXPECT_NEAR(10, cut.from.y, 1e-6);
+        EXPECT_NEAR(c.toX, cut.to.x, 1e-6);
+        EXPECT_NEAR(c.toY, cut.to.y, 1e-6);
+    }
+    tools().End();
+}

@@ -268,6 +268,42 @@ TEST_F(WorktopAccessoryListTest, TemplatesAreCutFromTheBodyAndSymbolsPlacedIntoT
     EXPECT_EQ(nullptr, d().GetNamedObject("Ghost"));
 }
 
+// A connector's template is lifted by half the worktop's thickness and half the connector's height: its cut
+// lies where the connector's symbol lies in the joint, whatever the mounting height.
+TEST_F(WorktopAccessoryListTest, AConnectorsTemplateIsCutAtHalfTheThicknessAndHalfItsHeight)
+{
+    // A connector 30 high below its marker top -200, and a cut-out template 10 high about its origin.
+    MCObjectHandle definition = d().CreateSymbolDefinition("Joint 65", nullptr);
+    MCObjectHandle rect = d().CreateRectangle(WorldRect(20, 0, 0, 150));
+    MCObjectHandle ex = d().CreateExtrude(-230, -200);
+    d().AddToContainer(rect, ex);
+    d().AddToContainer(ex, definition);
+    MCObjectHandle templ = d().CreateGroup();
+    MCObjectHandle hole = d().CreateRectangle(WorldRect(20, 0, 0, 150));
+    MCObjectHandle cutter = d().CreateExtrude(-5, 5);
+    d().AddToContainer(hole, cutter);
+    d().AddToContainer(cutter, templ);
+    d().SetObjectName(templ, "Joint 65-S");
+    WorktopAccessoryEntry joint = Entry("Joint 1", "Joint 65");
+    joint.localPoint = WorldPt3(1000, 300, 0);
+    joint.placement = WorldPt3(1000, 300, 0);
+    LWWorktopAccessoryList(fWorktop).Append(joint);
+    MCObjectHandle boardRect = d().CreateRectangle(WorldRect(600, 0, 0, 3000));
+    MCObjectHandle board = d().CreateExtrude(0, 40);
+    d().AddToContainer(boardRect, board);
+    VWObjectHandle body(board), profile, united;
+    LWWorktopAccessory accessories(fWorktop);
+    accessories.CutTemplates(body, profile, united);
+    ASSERT_EQ(ObjectType::kSolidResult, body.GetType());
+    ASSERT_EQ(2, body.CountMembers());
+    WorldCube box;
+    ASSERT_TRUE(d().Get3DBounds(body.GetFirstMember().GetNext().GetHandle(), box));
+    EXPECT_DOUBLE_EQ(1000, box.minX);
+    EXPECT_DOUBLE_EQ(300, box.minY);
+    EXPECT_DOUBLE_EQ(40 / 2 + 30 / 2 - 5, box.minZ);
+    EXPECT_DOUBLE_EQ(40 / 2 + 30 / 2 + 5, box.maxZ);
+}
+
 TEST_F(WorktopAccessoryListTest, MovesAndShiftsReachEveryStoredEntry)
 {
     WorktopAccessoryEntry e = Entry("Sink", "Sink 60");

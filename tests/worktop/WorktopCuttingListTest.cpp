@@ -211,10 +211,31 @@ TEST_F(WorktopCuttingListTest, TheDataTrackerRowsNumberPartsFromOneAndSubindexes
     pieces.push_back(Box(1000, 0, 2000, 600));
     pieces.push_back(Box(2000, 0, 4000, 600));
     Write(worktop, pieces);
+    MaterialDialogValues material;
+    material.description = "Oak";
+    material.board = "HPL-40";
+    material.note = "edge glued";
+    material.covering1 = "CPL-W";
+    material.covering2 = "CPL-B";
+    material.laminate1 = "L1";
+    material.laminate2 = "L2";
+    material.laminate3 = "L3";
+    ApplyWorktopMaterial({worktop}, material);
     RecordWorktopInDataTracker(worktop);
     const TXString id = LWUUIDObject(worktop).GetUUID();
     ASSERT_EQ(kDataTrackerOK, tracker->GetValueText(id, 0, "part_type", type));
     EXPECT_EQ("LW Worktop", type.bytes());
+    // Each text of the piece's record under its own field.
+    const std::pair<const char*, const char*> texts[] = {
+        {"part_itemid", "HPL-40"},    {"part_description", "Oak"},  {"part_comment", "edge glued"},
+        {"part_covering1", "CPL-W"},  {"part_covering2", "CPL-B"},  {"part_laminate1", "L1"},
+        {"part_laminate2", "L2"},     {"part_laminate3", "L3"},
+    };
+    for (const auto& [field, value] : texts) {
+        TXString text;
+        EXPECT_EQ(kDataTrackerOK, tracker->GetValueText(id, 1, field, text)) << field;
+        EXPECT_EQ(value, text.bytes()) << field;
+    }
     int32_t number = 0;
     tracker->GetValueInt(id, 0, "part_partnumber", number);
     EXPECT_EQ(1, number);

@@ -1506,3 +1506,38 @@ TEST_F(GroovesAndHandlesTest, APartitionUnderATraverseIsNotchedForItAndTheFrontT
 }
 
 }  // namespace
+
+// A knob at a top corner of a framed door, on the top rail: a square knob under letter V is left to the
+// stile, and one further along than the rail is wide lies off the rail; else the rail drills it at its corner.
+TEST_F(GroovesAndHandlesTest, ACornerKnobIsDrilledOnTheRailOnlyWhenItLiesThereAndTheStileDoesNotTakeIt)
+{
+    MakeHandleSymbol("Knob", -10, 10, -10, 10, 30);
+    const struct {
+        char frame;
+        double along;
+        bool drilled;
+    } cases[] = {{'V', 0, false}, {'H', 0, true}, {'H', 100, false}, {'H', 60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " " << c.along);
+        const size_t before = Objects().size();
+        FrontNode node;
+        FrontElement door;
+        door.SetState(1);
+        door.SetHandleName("Knob");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, 'l');
+        door.SetHandleVerticalLetter(0, 'o');
+        door.SetHandlePositionValue(0, c.along);
+        door.SetFrameType(c.frame);
+        door.SetFrameValueA(80);
+        node.SetDoor(door);
+        MakeBoard(15, 600, 80, 19);
+        EXPECT_EQ(c.drilled ? 0 : -1, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), true, true, 0));
+        const auto made = Objects();
+        ASSERT_EQ(before + (c.drilled ? 1u : 0u), made.size());
+        if (c.drilled) {
+            EXPECT_NEAR(600 - c.along, made.back().At().x, 1e-9) << "along from the rail's end at 600";
+            EXPECT_NEAR(80, made.back().At().y, 1e-9);
+        }
+    }
+}
