@@ -41,8 +41,8 @@ dialog #11197
   ok
 )";
 
-// A wall cabinet 800 wide, 800 high and 320 deep whose front is divided on the Division page into two
-// columns by a partition (vertical, dividers), each with a door.
+// A wall cabinet 800 wide, 800 high and 320 deep (its boards 312, before its face-fixed back) whose front is
+// divided on the Division page into two columns by a partition (vertical, dividers), each with a door.
 constexpr const char* kDividedWallCabinet = R"(place "LW KM PIO" 0 0 0 Wall-D
 palette select Wall-D
 palette dblclick
@@ -208,7 +208,8 @@ protected:
 
 }  // namespace
 
-// Each fixed shelf (562 x 560, between the 19 mm sides) hangs on two CO-15 cams at each end on DO-S8 bolts:
+// Each fixed shelf (562 x 552, between the 19 mm sides: the 560 drawn less the face-fixed back behind them)
+// hangs on two CO-15 cams at each end on DO-S8 bolts:
 // the shelf's underside takes the four housings, 24 in from its ends and 50 from the front and the back, and
 // its ends the bolts' passages to them, 8 across and 34 deep; each side takes the four bolts' holes, 5
 // across and 8 deep, on the shelves' axes (the sections divide the 2000 carcass in three); no hole of a
@@ -255,7 +256,7 @@ TEST_F(FixedShelvesJobTest, TheDivisionPagesFixedShelvesAreJoinedToBothSides)
             for (auto& [x, ys] : bolts) {
                 EXPECT_NEAR(axes[k++], x, 0.01) << p.text;
                 std::sort(ys.begin(), ys.end());
-                EXPECT_EQ((std::vector<double>{50, 510}), ys) << file << " at " << x;
+                EXPECT_EQ((std::vector<double>{50, 502}), ys) << file << " at " << x;
             }
         }
     }
@@ -361,7 +362,7 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
             along.push_back(e.y);
         }
         std::sort(along.begin(), along.end());
-        EXPECT_EQ((std::vector<double>{50, 270}), along) << file;
+        EXPECT_EQ((std::vector<double>{50, 262}), along) << file;
         std::set<double> ends;
         for (const road::EdgeHole& e : p.edges)
             ends.insert(e.x);
@@ -372,7 +373,7 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
     EXPECT_EQ(2, sides) << "one board on each side, no second one at the partition";
     for (bool back : {false, true}) {
         std::sort(sockets[back].begin(), sockets[back].end());
-        EXPECT_EQ((std::vector<std::pair<double, double>>{{9.5, 50}, {9.5, 270}, {790.5, 50}, {790.5, 270}}),
+        EXPECT_EQ((std::vector<std::pair<double, double>>{{9.5, 50}, {9.5, 262}, {790.5, 50}, {790.5, 262}}),
                   sockets[back])
             << (back ? "the partition's back side" : "the partition's face");
     }
@@ -385,14 +386,14 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
         EXPECT_EQ(745.5, row.second) << file;
     }
 
-    // In the drawing each bolt and each socket at the partition's ends (50 and 270 deep) lies in its joint:
+    // In the drawing each bolt and each socket at the partition's ends (50 and 262 deep) lies in its joint:
     // half into the 19 mm bottom (1380 to 1399 above the floor) or the top (2161 to 2180).
     const std::string dump = ReadFileBytes(userDir() / "Tall-dump.txt");
     const std::regex locus(R"(locus3d class=\d+ at=\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\))");
     std::vector<double> heights;
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), locus); m != std::sregex_iterator(); ++m) {
         const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), z = std::stod((*m)[3]);
-        if (x > 370 && x < 440 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 270) < 0.01))
+        if (x > 370 && x < 440 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 262) < 0.01))
             heights.push_back(z);
     }
     EXPECT_EQ(16u, heights.size()) << "a bolt and a socket for each of the four boards' two places";
@@ -410,7 +411,7 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
     for (std::string line; std::getline(lines, line);) {
         if (std::regex_search(line, at, locus)) {
             x = std::stod(at[1]), y = std::stod(at[2]), z = std::stod(at[3]);
-            open = x > 360 && x < 440 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 270) < 0.01);
+            open = x > 360 && x < 440 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 262) < 0.01);
             continue;
         }
         if (!open || line.find("tag=BEAR") == std::string::npos)
@@ -475,7 +476,7 @@ TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottoms
     std::map<std::string, int> across;
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), locus); m != std::sregex_iterator(); ++m) {
         const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), z = std::stod((*m)[3]);
-        if (x > 260 && x < 340 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 510) < 0.01) && z < 360) {
+        if (x > 260 && x < 340 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 502) < 0.01) && z < 360) {
             ++lower;
             EXPECT_NEAR(109.5, z, 0.01) << "at " << x << "," << y;
             // The partition's faces at 292 and 308: a socket in each, each bolt in its own board's end.
@@ -614,7 +615,7 @@ TEST_F(FixedShelvesJobTest, APartitionsBoltsIntoSocketsAreDrilledInItsEndsAndInT
                 }
     }
     EXPECT_EQ(2, partitions);
-    const std::vector<double> along = {50, 270};
+    const std::vector<double> along = {50, 262};
     for (int k = 0; k < 2; ++k) {
         std::sort(ends[k].begin(), ends[k].end());
         std::sort(sockets[k].begin(), sockets[k].end());

@@ -66,7 +66,7 @@ std::vector<Change> Changes()
          "dialog MaterialTauschenDialog\n"
          "  select 13 \"Oak\"\n"
          "  ok\n",
-         "List (Cutting List) - Kitchen.csv", "Oak veneered 19 mm,2,720.0,560.0,19.0"},
+         "List (Cutting List) - Kitchen.csv", "Oak veneered 19 mm,2,720.0,552.0,19.0"},
         {"front",
          "palette select Base-1\n"
          "palette dblclick\n"

@@ -72,7 +72,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"1\";19;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
         {"\"1\";24;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
         {"\"1\";25;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
-        {"\"1\";26;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
+        {"\"1\";26;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;552,0;19,0;1;" + edged, "P2-SP-W19"},  // 560 drawn, less its face-fixed back
         {"\"1\";30;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
         {"\"1\";31;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
         {"\"1\";20;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
@@ -86,8 +86,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"4\";5;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
         // Two caps to a bracket, as its caps' pattern places them.
         {"\"4\";6;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;2;" + bare, "P0-SC-R"},
-        // Its back sits in rebates of its sides, 5 wide.
-        {"\"4\";22;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
+        // Its back sits in rebates of its sides, 5 wide, within its drawn depth of 350.
+        {"\"4\";22;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;350,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P14-SP-W19"},
         // Its back lists its rebate: the step 10 wide beside the side (3 deep behind it).
         {"\"4\";26;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";10,0;", "P18-MDF-8"},
@@ -100,7 +100,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         // Its beads are numbered among its parts too, after the panel, cut from the design's solid wood.
         {"\"4\";13;\"Front Bead\";\"Wall 1\";\"Solid wood white lacquered 10 mm\";\"SW-W10\";476,0;12,0;10,0;1;" + bare,
          "P6-SW-W10"},
-        {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
+        {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;552,0;19,0;1;" + edged, "P14-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
         const std::string row = fields + "\"" + label + "\";\"";

@@ -65,15 +65,15 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
         << "the back of the 600 base cabinet below 720" << cutting;
     EXPECT_NE(cutting.find(",1,720.0,580.0,8.0,"), std::string::npos)
         << "the wall cabinet's back, in the rebates of its sides" << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,4,2000.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,4,2000.0,552.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,552.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "both sides of the three base cabinets" << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,720.0,342.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,720.0,350.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "the wall cabinet's sides" << cutting;
     EXPECT_LT(cutting.find(",8.0,"), cutting.find(",19.0,"));
-    EXPECT_LT(cutting.find(",2000.0,560.0,"), cutting.find(",720.0,560.0,"));
-    EXPECT_LT(cutting.find(",720.0,560.0,"), cutting.find(",720.0,342.0,"));
+    EXPECT_LT(cutting.find(",2000.0,552.0,"), cutting.find(",720.0,552.0,"));
+    EXPECT_LT(cutting.find(",720.0,552.0,"), cutting.find(",720.0,350.0,"));
     EXPECT_NE(cutting.find("1,,KA1,EB-W2,NB-EB2,2.0,Nordbeschlag"), std::string::npos) << cutting;
     EXPECT_EQ(cutting.find("[ListStart]"), std::string::npos);
     EXPECT_EQ(cutting.find("[Edge"), std::string::npos);
@@ -81,7 +81,7 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     const fs::path boards = userDir() / "Boards";
     Run(white, {"BoardsList"}, "BoardsList.uiscript", {}, boards);
     const std::string rows = Csv(boards, "List (Boards) - Kitchen");
-    EXPECT_NE(rows.find("Chipboard white 19 mm,NB-SP19,Nordbeschlag,6,720.0,560.0,11.20"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Chipboard white 19 mm,NB-SP19,Nordbeschlag,6,720.0,552.0,11.20"), std::string::npos) << rows;
 
     const fs::path edges = userDir() / "Edges";
     Run(white, {"EdgeSingleList", "EdgeTotalList"}, "EdgeLists.uiscript", {}, edges);
@@ -158,7 +158,7 @@ TEST_F(ProductionListsJobTest, AFirstStartsListReadsTheConfiguredDataFolder)
     EXPECT_EQ(transcript.find("Error accessing"), std::string::npos) << transcript;
     EXPECT_FALSE(fs::exists(shop / "lw" / "LW Resources")) << "the default data folder was set up";
     const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,560.0,19.0,"), std::string::npos) << cutting;
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,552.0,19.0,"), std::string::npos) << cutting;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/unit/PartColorTable.h"
 #include "model/records/SpanValueTable.h"
 #include "model/records/UnitObjectRecords.h"
+#include "model/unit/BackModel.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/TopModel.h"
 #include "sdk/IHost.h"
@@ -528,6 +529,92 @@ TEST_F(UnitRegenerationTest, RegeneratingTwiceBuildsTheSameBoards)
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].className, second[i].className) << "part " << i;
         EXPECT_TRUE(first[i].bytes == second[i].bytes) << "part " << i;
+    }
+}
+
+// The extent of the first member, depth first, whose cutting-list record has the part type.
+bool PartBounds(MCObjectHandle container, int16_t partType, WorldCube& bounds)
+{
+    IHostDocument& d = Host().Document();
+    for (MCObjectHandle m = d.FirstMember(container); m; m = d.NextObject(m)) {
+        const CADObject member(m);
+        for (DataObject r = member.GetDataObject(CuttingListInfo::kObjectTag); r.IsValid();
+             r = member.GetNextDataObject(r, CuttingListInfo::kObjectTag)) {
+            CuttingListInfo record;
+            record.ReadFromObject(r);
+            if (record.GetPartType() == partType)
+                return d.Get3DBounds(m, bounds);
+        }
+        if (d.GetObjectType(m) == ObjectType::kGroup && PartBounds(m, partType, bounds))
+            return true;
+    }
+    return false;
+}
+
+// A unit drawn 560 deep stands 560 deep: a back in a rebate or a groove, free-standing or mitred lies
+// within the sides; only what the back puts behind them (a face-fixed back, a back thicker than its
+// rebate, a free-standing back set out) shortens the sides. Sides 19, back 8 thick unless a case says.
+TEST_F(UnitRegenerationTest, TheSidesAndTheBackStandWithinTheDrawnDepth)
+{
+    using B = BackRecord;
+    const struct Case {
+        const char* what;
+        bool back;
+        int16_t kind;
+        double thickness, setback, width;
+        double sides;     // depth of the sides
+        double backRear;  // the back's rear face behind the sides' rear edge (negative: in front of it)
+        bool planOnly = false;  // a front view shortens its sides only by what the back itself stands out
+    } cases[] = {
+        {"no back", false, B::kRebated, 8, 0, 8, 560, 0},
+        {"face-fixed", true, B::kFaceFixed, 8, 0, 0, 552, 8},
+        {"rebated, rebate as deep as the back", true, B::kRebated, 8, 0, 8, 560, 0},
+        {"rebated, back 2 thicker than its rebate", true, B::kRebated, 10, 0, 8, 558, 2, true},
+        {"grooved, set in 20", true, B::kGrooved, 8, 20, 8, 560, -20},
+        {"free-standing, set in 10", true, B::kFreeStanding, 8, 10, 0, 560, -10},
+        {"free-standing, set out 5", true, B::kFreeStanding, 8, -5, 0, 555, 5},
+        {"mitred", true, B::kMitred, 8, 0, 0, 560, 0},
+        {"groove-captured and rebated", true, B::kGrooveRebated, 8, 3, 5, 560, 0},
+        {"groove-captured, back past its rebate", true, B::kGrooveRebated, 12, 3, 5, 556, 4},
+    };
+    for (const int16_t polygonKind : {int16_t(0), int16_t(1)}) {
+        for (const Case& c : cases) {
+            if (c.planOnly && polygonKind != 0)
+                continue;
+            const std::string label = std::string(c.what) + ", polygon kind " + std::to_string(polygonKind);
+            const CADObject cabinet = NewCabinet();
+            CabinetUnit unit;
+            MarkMaterialsFilled(unit);
+            unit.SetPolygonKind(polygonKind);
+            unit.SetHasPlinth(false);
+            unit.SetHasBack(c.back);
+            BackRecord& r = *unit.GetBackModel()->GetRecord();
+            r.SetKind(c.kind);
+            r.SetBackThickness(c.thickness);
+            r.SetBackSetback(c.setback);
+            r.SetBackWidth(c.width);
+            Extended2DPoly outline;
+            if (polygonKind == 0) {
+                outline.SetRectangle(600, 560, 0);
+                outline.AssignSideCodesByDirection();
+            } else {
+                outline.SetRectangle(600, 720, 1);
+            }
+            outline.StoreReferencePoints();
+            unit.SetDimensions(outline, 600, 720, 560);
+            outline.ComputeEdgeNormals();
+            unit.RegenerateObject(&outline, cabinet, false, false, false);
+
+            WorldCube side, back;
+            ASSERT_TRUE(PartBounds(cabinet.GetHandle(), 0, side)) << label;
+            EXPECT_NEAR(c.sides, side.maxY - side.minY, 1e-6) << label;
+            if (!c.back)
+                continue;
+            ASSERT_TRUE(PartBounds(cabinet.GetHandle(), 8, back)) << label;
+            // The front is at the smallest y: the sides start there, the back's rear is the unit's rear.
+            EXPECT_NEAR(c.backRear, back.maxY - side.maxY, 1e-6) << label;
+            EXPECT_NEAR(560, std::max(back.maxY, side.maxY) - side.minY, 1e-6) << label;
+        }
     }
 }
 

@@ -65,7 +65,8 @@ protected:
         outline.SaveCurrentPoints();
         unit.SetDimensions(outline, width, 720, kDepth);
     }
-    static constexpr double kDepth = 350, kCarcassBack = 350 - 28;
+    // The grooved back lies within the sides: the carcass is as deep as drawn.
+    static constexpr double kDepth = 350, kCarcassBack = kDepth;
 
     static FittingRecord Brackets(bool inBack)
     {

@@ -135,8 +135,8 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "T1 M6 S6000 M3\nG81 X601.5 Y37 Z-13 R2 F2000 (D5.00)",
          "Base 1", "a hole at x 601.5 y 37 runs into the hole at x 601.5 y 37"},
         {"RowsBetweenTheBoards", "a row starting inside the bottom board", "Base 1/003_LW-KseiteR.nc",
-         "G81 X41.50 Y523.00 Z-12.00 R2 T1", "G81 X9.50 Y523.00 Z-12.00 R2 T1", "Base 1",
-         "a row hole at x 9.5 y 523 in the bottom's joint"},
+         "G81 X41.50 Y515.00 Z-12.00 R2 T1", "G81 X9.50 Y515.00 Z-12.00 R2 T1", "Base 1",
+         "a row hole at x 9.5 y 515 in the bottom's joint"},
         {"RunnersOnTheRowAlike", "a runner drilled otherwise in one cabinet", "Drawers/016_LW-KseiteL.nc",
          "G81 X585.5 Y293 Z-12 R2 F2000 (D5.00)", "G81 X585.5 Y261 Z-12 R2 F2000 (D5.00)", "Drawers",
          "runner holes at x 585.5 y 37, 69, 261 where Drawers Drawers/016_LW-KseiteL.nc of the same depth has y 37, 69, 293"},
@@ -154,7 +154,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "9 cams counted; 8 housings D15 13.5 deep and 8 passages D8 34 deep drilled"},
         {"EveryCountedBoltInTheBoardItJoins", "a bolt hole beside its cam's passage", "Base 1/002_LW-KseiteL.nc",
          "G81 X9.5 Y50 Z-8 R2 F2000 (D5.00)", "G81 X9.5 Y60 Z-8 R2 F2000 (D5.00)", "Base 1",
-         "a bolt's half of a joint at 60 of 560 without its other half"},
+         "a bolt's half of a joint at 60 of 552 without its other half"},
         {"EveryCountedSocketDrilled", "a socket counted that is not drilled",
          "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
          "NB-BO34,Connector bolt 34,Nordbeschlag,Base 1,8,piece,0.10,0.80, EUR",
@@ -162,7 +162,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "12,NB-SO8,Socket 8,Nordbeschlag,Base 1,2,piece,0.08,0.16, EUR",
          "Base 1", "2 sockets counted; 0 holes D10 10 deep drilled"},
         {"EveryCountedPinInBothBoards", "a plinth pin's hole moved along its board's end", "Base 1/009_LW-Sockel-links.nc",
-         "G0 X30.00 Y541.00 Z9.50", "G0 X40.00 Y541.00 Z9.50", "Base 1",
+         "G0 X30.00 Y533.00 Z9.50", "G0 X40.00 Y533.00 Z9.50", "Base 1",
          "a wooden pin's hole at 40 of 100 without its other half"},
         {"EveryCountedPinInBothBoards", "a pin counted that is not drilled",
          "Lists/Cabinets/List (Functional Hardware) - Base 1.csv", "HS-WP835,Wooden pin 8 x 35,Holm & Sohn,Base 1,20,",
@@ -181,17 +181,17 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,4,", "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,5,",
          "Base 1", "5 levellers counted on 4 plates"},
         {"EveryHoleWithinItsBoard", "the back row at the side's back edge", "Base 1/002_LW-KseiteL.nc",
-         "G81 X41.50 Y523.00 Z-12.00 R2 T1", "G81 X41.50 Y560.00 Z-12.00 R2 T1", "Base 1",
-         "a hole D5 at x 73.5 y 560 reaching out of the board 720 x 560"},
+         "G81 X41.50 Y515.00 Z-12.00 R2 T1", "G81 X41.50 Y552.00 Z-12.00 R2 T1", "Base 1",
+         "a hole D5 at x 73.5 y 552 reaching out of the board 720 x 552"},
         {"EveryHoleWithinItsBoard", "a pin's hole breaking out of the side's end", "Base 1/002_LW-KseiteL.nc",
          "G81 X9.5 Y100 Z-12 R2 F2000 (D8.00)", "G81 X3.5 Y100 Z-12 R2 F2000 (D8.00)", "Base 1",
-         "a hole D8 at x 3.5 y 100 reaching out of the board 720 x 560 (its centre 4 in from each edge at least)"},
+         "a hole D8 at x 3.5 y 100 reaching out of the board 720 x 552 (its centre 4 in from each edge at least)"},
         {"EveryHoleWithinItsBoard", "a passage drilled from beyond the board's end", "Base 1/005_LW-KbodenT.nc",
          "G0 X0.00 Y50.00 Z9.50", "G0 X-9.50 Y50.00 Z9.50", "Base 1",
-         "an edge drilling D8 at x -9.5 y 50 z 9.5 on no edge of the board 562 x 560"},
+         "an edge drilling D8 at x -9.5 y 50 z 9.5 on no edge of the board 562 x 552"},
         {"EveryHoleWithinItsBoard", "a passage at the end's corner", "Base 1/005_LW-KbodenT.nc",
-         "G0 X0.00 Y50.00 Z9.50", "G0 X0.00 Y558.00 Z9.50", "Base 1",
-         "an edge drilling D8 at x 0 y 558 z 9.5 reaching out of its edge 560 long"},
+         "G0 X0.00 Y50.00 Z9.50", "G0 X0.00 Y550.00 Z9.50", "Base 1",
+         "an edge drilling D8 at x 0 y 550 z 9.5 reaching out of its edge 552 long"},
         {"EveryHoleWithinItsBoard", "a passage breaking out of the board's face", "Base 1/005_LW-KbodenT.nc",
          "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)", "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z2.00)", "Base 1",
          "an edge drilling D8 at x 0 y 50 z 2 reaching out of the board's thickness 19"},
@@ -327,18 +327,18 @@ TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheBoardsBackEdge
         const char* alone;    // the program of the other half left alone, where only one can be
     } cases[] = {
         {"the top's nailer", {{topNailer, nailer(topNailer, "hinten", "80.00", "56")}}, "005_LW-KbodenT.nc",
-         bolts({{"512", "550.5"}, {"50", "550.5"}}), "10", nullptr, nullptr},
+         bolts({{"512", "542.5"}, {"50", "542.5"}}), "10", nullptr, nullptr},
         {"the top's nailer, a bolt moved along the edge", {{topNailer, nailer(topNailer, "hinten", "80.00", "56")}},
-         "005_LW-KbodenT.nc", bolts({{"512", "550.5"}, {"60", "550.5"}}), "10",
-         "a bolt's half of a joint at 60 of 562 without its other half", "099_LW-RWAufhaenger-oben.nc"},
+         "005_LW-KbodenT.nc", bolts({{"512", "542.5"}, {"70", "542.5"}}), "10",
+         "a bolt's half of a joint at 70 of 562 without its other half", "099_LW-RWAufhaenger-oben.nc"},
         {"the bottom's nailer beside a partition",
          {{bottomNailer, nailer(bottomNailer, "vorne", "0.00", "24")}, {"000_LW-Mittelwand", partition}},
-         "006_LW-KbodenB.nc", bolts({{"512", "550.5"}, {"50", "550.5"}, {"281", "50"}, {"281", "480"}}), "12", nullptr,
+         "006_LW-KbodenB.nc", bolts({{"512", "542.5"}, {"50", "542.5"}, {"281", "50"}, {"281", "480"}}), "12", nullptr,
          nullptr},
         {"the bottom's nailer beside a partition, its bolt moved",
          {{bottomNailer, nailer(bottomNailer, "vorne", "0.00", "24")}, {"000_LW-Mittelwand", partition}},
-         "006_LW-KbodenB.nc", bolts({{"512", "550.5"}, {"50", "550.5"}, {"281", "50"}, {"281", "470"}}), "12",
-         "a bolt's half of a joint at 470 of 560 without its other half", nullptr},
+         "006_LW-KbodenB.nc", bolts({{"512", "542.5"}, {"50", "542.5"}, {"281", "50"}, {"281", "470"}}), "12",
+         "a bolt's half of a joint at 470 of 552 without its other half", nullptr},
     };
     const std::string list = "Lists/Cabinets/List (Functional Hardware) - Base 1.csv";
     for (const auto& c : cases) {
@@ -406,7 +406,7 @@ TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheTopsBackEdge)
     const struct {
         const char* boltX;    // where the second bolt is drilled along the top's back edge
         const char* finding;  // the finding of the joint; none when it is made right
-    } cases[] = {{"50", nullptr}, {"60", "a bolt's half of a joint at 60 of 562 without its other half"}};
+    } cases[] = {{"50", nullptr}, {"70", "a bolt's half of a joint at 70 of 562 without its other half"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.boltX);
         TempFolder copy;
@@ -416,8 +416,8 @@ TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheTopsBackEdge)
         std::string text = ReadFileBytes(topFile);
         const size_t end = text.find("M30\r\n");
         ASSERT_NE(std::string::npos, end) << text;
-        text.insert(end, std::string("T1 M6 S6000 M3\r\nG81 X512 Y550.5 Z-8 R2 F2000 (D5.00)\r\nT1 M6 S6000 M3\r\nG81 X") +
-                             c.boltX + " Y550.5 Z-8 R2 F2000 (D5.00)\r\n");
+        text.insert(end, std::string("T1 M6 S6000 M3\r\nG81 X512 Y542.5 Z-8 R2 F2000 (D5.00)\r\nT1 M6 S6000 M3\r\nG81 X") +
+                             c.boltX + " Y542.5 Z-8 R2 F2000 (D5.00)\r\n");
         WriteFileBytes(topFile, text);
         // The list counts the nailer's two cams and bolts with the carcass's eight.
         std::string rows = ReadFileBytes(copy.path() / list);
@@ -490,9 +490,9 @@ TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOther
     const workshop::Workshop sample = workshop::Workshop::Read(road, "Corner", SourceDir() / "data");
     const std::string passages = "(DRILL FROM links D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X562.00 Y50.00 Z9.50\n"
                                  "G0 Z50\n(DRILL FROM links D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\n"
-                                 "G0 X562.00 Y510.00 Z9.50\nG0 Z50\n(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\n"
+                                 "G0 X562.00 Y502.00 Z9.50\nG0 Z50\n(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\n"
                                  "T4 M6 S6000 M3\nG0 X0.00 Y50.00 Z9.50\nG0 Z50\n(DRILL FROM rechts D8.00 DEPTH 34.00 AT "
-                                 "Z9.50)\nT4 M6 S6000 M3\nG0 X0.00 Y510.00 Z9.50\nG0 Z50\n";
+                                 "Z9.50)\nT4 M6 S6000 M3\nG0 X0.00 Y502.00 Z9.50\nG0 Z50\n";
     // The programs by their board's class (their numbers move with every program written before them).
     const struct {
         const char* fault;
@@ -505,7 +505,7 @@ TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOther
         {"the shelf's bolt passages left out", "_LW-Konstruktionsboden.nc", passages, "",
          {"_LW-KseiteL.nc", "_LW-KseiteR.nc"}},
     };
-    const std::string value = "runner holes at x 1680 y 50, 510 off the row's grid";
+    const std::string value = "runner holes at x 1680 y 50, 502 off the row's grid";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         TempFolder copy;

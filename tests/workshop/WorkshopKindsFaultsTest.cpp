@@ -93,7 +93,7 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "NC/Kitchen/Base 1/002_LW-KseiteL.nc", "(EDGES LEFT= RIGHT= FRONT=EB-W2 BACK=EB-W2)",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT= BACK=)", "Base 1",
          "List (Cutting List) - Kitchen.csv row 33 bands edges 1 and 2, along its length 720, EB-W2/EB-W2 and edges 3 "
-         "and 4, along its width 560, bare/bare; the program bands those along 720 bare/bare, along 560 EB-W2/EB-W2"},
+         "and 4, along its width 552, bare/bare; the program bands those along 720 bare/bare, along 552 EB-W2/EB-W2"},
         {"ListAndProgramBandTheSameEdges", "a door's program banding one edge with another article than the lists",
          "NC/Kitchen/Base 1/015_LW-Tuer.nc", "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-EI BACK=EB-W2)", "Base 1",

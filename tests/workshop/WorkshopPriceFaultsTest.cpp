@@ -86,7 +86,7 @@ TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
          ",NB-HI110,(Hinge 110 degrees),", "Hinge 155 degrees", "List (Functional Hardware) - Kitchen.csv",
          "HI-110 \"Hinge 155 degrees\" of Nordbeschlag where its catalogue row has \"Hinge 110 degrees\""},
         {"CostingSummaryEqualsItsSheets", "a markup a cent off its percentage", summary,
-         "Markup - Sales,5.00,[0-9]+\\.([0-9]{2})", "99", "Costing (Summary) - Kitchen.csv",
+         "Markup - Sales,5.00,[0-9]+\\.([0-9]{2})", "98", "Costing (Summary) - Kitchen.csv",
          "Markup - Sales: "},
         {"CostingSummaryEqualsItsSheets", "a purchase cost that is not its sheet's total", summary,
          "Material Purchase Cost,,()[0-9]", "1", "Costing (Summary) - Kitchen.csv",

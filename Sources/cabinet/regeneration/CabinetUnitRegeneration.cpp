@@ -215,7 +215,7 @@ double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 void CabinetUnit::ApplyOutlineInsets(Extended2DPoly& outline)
 {
     if (GetPolygonKind() == 1) {
-        ApplyInset(outline, 6, fBackModel->GetDepthAllowance(HasBack()));
+        ApplyInset(outline, 6, fBackModel->GetProtrusion(HasBack()));
         return;
     }
     const double insets[6] = {GetTopInset(&outline), GetBottomInset(), GetLeftInset(),

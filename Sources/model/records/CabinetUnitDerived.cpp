@@ -594,7 +594,9 @@ double CabinetUnit::BackInsetOf(bool excludeBack) const
 {
     double v = 0.0;
     if (HasBack()) {
-        v = fBackModel->GetDepthAllowance(true);
+        // What the back takes behind the carcass: a back in a rebate or groove lies inside the sides and
+        // costs the carcass no depth.
+        v = fBackModel->GetProtrusion(true);
         if (GetBackKind() == 2)
             v = std::max(v, GetBackThickness() - GetBackWidth());
         else if (GetBackKind() == 1)
