@@ -52,6 +52,15 @@ TEST(PolyLineModel, VerticesClosingAndSearch)
     open.Close();
     EXPECT_EQ(open.GetVertexCount(), 4);
 
+    // Removing the first vertex moves the others one place on and answers the last one.
+    VWPolyLine run = Poly({{0, 0}, {10, 0}, {10, 10}});
+    const VWPolyLineVertex answered = run.RemoveFirstVertex();
+    EXPECT_EQ(WorldPt(10, 10), answered.point);
+    ASSERT_EQ(2, run.GetVertexCount());
+    EXPECT_EQ(WorldPt(10, 0), run.GetVertexPoint(0));
+    EXPECT_EQ(WorldPt(10, 10), run.GetVertexPoint(1));
+    EXPECT_EQ(0, VWPolyLine().RemoveFirstVertex().type);
+
     VWPolyLine empty;
     EXPECT_EQ(empty.RemoveLastVertex().type, 0);
     empty.InsertVertexAtStart(WorldPt(3, 4), 0, 0);
