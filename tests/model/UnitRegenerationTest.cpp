@@ -124,6 +124,16 @@ TEST_F(UnitRegenerationTest, ACentredGridStepsFromTheMiddleOfTheInnerHeight)
     }
 }
 
+// A carcass of 19 sides with top and bottom, joints through the sides: the unit the oblique outlines adjust.
+void MakeObliqueUnit(CabinetUnit& unit)
+{
+    unit.SetCarcassJointKind('I');
+    unit.SetLeftSideThickness(19);
+    unit.SetRightSideThickness(19);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+}
+
 TEST_F(UnitRegenerationTest, ObliqueFrontCornersMoveAlongTheFrontByTheSideThickness)
 {
     Extended2DPoly outline;
@@ -135,11 +145,7 @@ TEST_F(UnitRegenerationTest, ObliqueFrontCornersMoveAlongTheFrontByTheSideThickn
     outline.StoreReferencePoints();
 
     CabinetUnit unit;
-    unit.SetCarcassJointKind('I');
-    unit.SetLeftSideThickness(19);
-    unit.SetRightSideThickness(19);
-    unit.SetHasTopBoard(true);
-    unit.SetHasBottomBoard(true);
+    MakeObliqueUnit(unit);
     for (auto set : {&CabinetUnit::SetCornerKindTopLeft, &CabinetUnit::SetCornerKindTopRight,
                      &CabinetUnit::SetCornerKindBottomLeft, &CabinetUnit::SetCornerKindBottomRight})
         (unit.*set)('B');
@@ -178,11 +184,7 @@ TEST_F(UnitRegenerationTest, AnObliqueOutlineStartsAtTheBeginningOfASide)
     outline.StoreReferencePoints();
 
     CabinetUnit unit;
-    unit.SetCarcassJointKind('I');
-    unit.SetLeftSideThickness(19);
-    unit.SetRightSideThickness(19);
-    unit.SetHasTopBoard(true);
-    unit.SetHasBottomBoard(true);
+    MakeObliqueUnit(unit);
     unit.SetCornerKindTopLeft('S');
     Extended2DPoly copy = outline;
     ASSERT_EQ(1, unit.AdjustObliqueOutline(copy));
