@@ -185,7 +185,8 @@ TEST_F(ChooserTest, WithoutCatalogueDataTheListSaysSoAndOkStaysDisabled)
     driver().expect("VedoDudazoDialog", [&](Session& s) {
         EXPECT_EQ((std::vector<std::string>{"All"}), Column0(s, 12));
         EXPECT_EQ((std::vector<std::string>{"All"}), Column0(s, 13));
-        EXPECT_EQ((std::vector<std::string>{"No symbols have been found that fit into the current segment.", ""}),
+        EXPECT_EQ((std::vector<std::string>{"No symbols have been found that fit into the current segment.",
+                                            "Please make sure that the catalogue libraries are installed correctly."}),
                   Column0(s, 14));
         EXPECT_FALSE(s.enabled(1));
         EXPECT_FALSE(s.enabled(14));
