@@ -20,6 +20,7 @@
 #include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/partlists/CuttingListInfo.h"
+#include "model/unit/BackModel.h"
 #include "model/unit/CabinetUnit.h"
 
 namespace {
@@ -468,7 +469,9 @@ void MeasureKM::GetTraverseDepths(double& front, double& back, double& z)
         return;
     const char letter = CurrentBoard && CurrentBoard->HasRecord() ? char(CurrentBoard->GetRecord().GetListLetter()) : 0;
     const double depth = Unit->GetDepth();
-    const double rearOffset = Unit->GetBackSetback();
+    // What the back puts behind the sides, as the carcass and the stretchers' spans take it.
+    const BackModel* backModel = Unit->GetBackModel();
+    const double rearOffset = backModel ? backModel->GetProtrusion() : 0.0;
     if (letter == 'B' || letter == 'b') {
         z += Unit->GetBackTraverseRecessTop();
         const double T = letter == 'b' ? Unit->GetBackTraverseThickness() : Unit->GetBackTraverseDepth();

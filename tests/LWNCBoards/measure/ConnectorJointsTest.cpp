@@ -228,6 +228,33 @@ TEST_F(ConnectorJointsTest, StretchersAndTopsTakeTheirDepthsByTheirLetter)
         EXPECT_NEAR(c.back, back, 1e-9) << c.letter;
         EXPECT_NEAR(1 + c.z, z, 1e-9) << "added to: " << c.letter;
     }
+
+    // The stretchers stand in front of what the back puts behind the sides, not of its set-back: a
+    // face-fixed back by its thickness, a rebated back set out by its negative set-back, a grooved one not.
+    const struct {
+        int16_t kind;
+        double thickness, setback, rear;
+    } backs[] = {{1, 8, 5, 8}, {2, 8, -6, 6}, {3, 8, 10, 0}};
+    fUnit->SetHasBack(true);
+    fUnit->SetFrontTraverseRotated(true);  // lying, as its letter 'f' says
+    for (const auto& b : backs) {
+        fUnit->SetBackKind(b.kind);
+        fUnit->SetBackThickness(b.thickness);
+        fUnit->SetBackSetback(b.setback);
+        fMeasure.UnitBackKind = b.kind;
+        UseBoard(26, 0, -1, -2, 'f');
+        double front = 0, back = 0, z = 0;
+        fMeasure.GetTraverseDepths(front, back, z);
+        EXPECT_NEAR(560 - 10 - b.rear - 19, back, 1e-9) << "back kind " << b.kind;
+        double frontEdge = 0, backEdge = 0;
+        fMeasure.GetTraverseSpan(26, frontEdge, backEdge);
+        EXPECT_NEAR(backEdge, back, 1e-9) << "the span the stretcher is drilled on, back kind " << b.kind;
+        UseBoard(41, 0, -1, -2, 'b');
+        const double allowance = fUnit->GetBackDepthAllowance();
+        fMeasure.GetTraverseDepths(front, back, z);
+        EXPECT_NEAR(560 - back - b.rear - 19, front, 1e-9) << "back kind " << b.kind;
+        EXPECT_NEAR(20 + allowance, back, 1e-9) << "back kind " << b.kind;
+    }
 }
 
 TEST_F(ConnectorJointsTest, ABottomRegistersItsJointHeightsAreasAndDistancesOnce)
