@@ -457,3 +457,35 @@ TEST_F(FrontElementPageTest, TheEndPopupSetsTheEndAndItsPreferenceDivision)
 }
 
 }  // namespace
+
+namespace {
+
+// The depth of an element that reaches the back is shown with the back's depth allowance; it is stored
+// without it, so showing and storing again and again leaves it where it was typed.
+TEST_F(FrontElementPageTest, ADepthShownWithTheBackAllowanceIsStoredWithoutIt)
+{
+    unit->SetHasBack(true);
+    unit->SetBackKind(3);  // grooved: the allowance is its set-back and groove width
+    unit->SetBackSetback(6);
+    unit->SetBackWidth(4);
+    ASSERT_DOUBLE_EQ(10, unit->GetBackDepthAllowance());
+    FrontNode *shelf = nullptr, *partition = nullptr;
+    FrontNode* root = ShelfOverColumns(shelf, partition);
+    shelf->SetKindLetter('E');
+    shelf->SetMode(1);
+    shelf->SetNFlag(true);
+    shelf->SetNValue(450);
+    Run(root, shelf, [&](ui::Session& s, FrontEditDialogLW& dialog, Page&) {
+        EXPECT_EQ("460", std::string(s.text(Page::kDepthH).c_str())) << "shown with the allowance";
+        for (int i = 0; i < 2; ++i) {
+            dialog.GetController().SelectElement(partition);
+            dialog.GetController().SelectElement(shelf);
+            EXPECT_EQ("460", std::string(s.text(Page::kDepthH).c_str())) << "after show and store " << i + 1;
+        }
+        s.ok();
+    });
+    EXPECT_DOUBLE_EQ(450, shelf->GetNValue());
+    EXPECT_DOUBLE_EQ(shelf->GetUsableDepth(*unit) - 450, shelf->GetKindValue()) << "the back recess follows";
+}
+
+}  // namespace

@@ -306,8 +306,9 @@ void CFELWSeiteBodenTab::LoadNode(FrontNode* node)
         fBackRecess = node->GetKindValue();
         fDepth = usable - fBackRecess;
     }
-    if (node->GetMode() != 0 && fUnit)
-        fDepth += fUnit->GetBackDepthAllowance();
+    // Shown with the back's allowance where the element reaches the back; taken off again on reading.
+    fShownAllowance = node->GetMode() != 0 && fUnit ? fUnit->GetBackDepthAllowance() : 0.0;
+    fDepth += fShownAllowance;
     fStopWidth = node->GetLValue();
     fShortening = node->GetDividerEndValue();
     fCluster = node->GetClusterFlag();
@@ -388,7 +389,7 @@ void CFELWSeiteBodenTab::ReadControls()
     fThickness = ReadLength(*this, fKind.stop ? kStopThickness : vertical ? kThicknessV : kThicknessH);
     fDepthDefinesRecess = GetCheck(vertical ? kDepthEnteredV : kDepthEnteredH) != 0;
     fBackRecess = ReadLength(*this, kBackRecess);
-    fDepth = ReadLength(*this, vertical ? kDepthV : kDepthH);
+    fDepth = ReadLength(*this, vertical ? kDepthV : kDepthH) - fShownAllowance;
     if (fDepthDefinesRecess)
         fBackRecess = UsableDepth() - fDepth;
     fStopWidth = ReadLength(*this, kStopWidth);

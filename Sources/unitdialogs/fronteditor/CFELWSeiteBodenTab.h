@@ -130,6 +130,7 @@ private:
     bool fDepthEditable = true;
     double fBackRecess = 0;
     double fDepth = 0;
+    double fShownAllowance = 0;  // the back allowance the depth field shows on top of the depth
     double fFrontRecess = 0;
     double fStopWidth = 0;
     int32_t fBackDivision = 0;
