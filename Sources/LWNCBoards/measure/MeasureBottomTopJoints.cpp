@@ -305,9 +305,10 @@ int MeasureKM::DrillBottomTopJoints()
         if (IsTraverseKind(PartKind) && IsFrontOrBackLetter(boardLetter) && Unit) {
             double shift = 0;
             const double frontTop = Unit->GetFrontTraverseRecessTop(), backTop = Unit->GetBackTraverseRecessTop();
-            if (boardLetter == 'b' && PartKind == 26)
+            // A lying stretcher gives way to the other one where the unit has both.
+            if (boardLetter == 'b' && Unit->HasFrontTraverse())
                 shift = Unit->GetFrontTraverseThickness() - std::max(0.0, backTop - frontTop);
-            else if (boardLetter != 'b' && PartKind == 41)
+            else if (boardLetter != 'b' && Unit->HasBackTraverse())
                 shift = Unit->GetBackTraverseThickness() - std::max(0.0, frontTop - backTop);
             if (shift > 0)
                 first += shift;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "HostFixture.h"
@@ -953,6 +954,44 @@ TEST_F(BoardJointsTest, AShelfSetBackInNestedZonesTakesAJointFromTheCarcassFront
     }
     fMeasure.CurrentNode = nullptr;
     fMeasure.FrontRoot = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A lying back stretcher beside a lying front one: its joint's first connector gives way by the front
+// stretcher's thickness less what the back one stands lower; a unit without the front stretcher keeps it.
+TEST_F(BoardJointsTest, ALyingStretcherGivesWayToTheOtherLyingStretcher)
+{
+    CabinetUnit unit;
+    unit.SetDepth(560);
+    unit.SetFrontTraverseThickness(19);
+    unit.SetBackTraverseThickness(19);
+    unit.SetFrontTraverseRecessTop(0);
+    unit.SetBackTraverseRecessTop(5);
+    unit.SetFrontTraverseRotated(true);
+    unit.SetBackTraverseRotated(true);
+    fMeasure.Unit = &unit;
+    const auto drill = [&](char letter, int32_t kind, bool other) {
+        if (kind == 41)
+            unit.SetHasFrontTraverse(other);
+        else
+            unit.SetHasBackTraverse(other);
+        NewBoard(kind, 0, WorldPt3(800, 100, 19));
+        CuttingListInfo record = fBoard->GetRecord();
+        record.SetListLetter(uint8_t(letter));
+        fBoard->SetRecord(record);
+        fMeasure.FittingContacts.clear();
+        Add(fConnector, 0, BoardIds::kTop, BoardIds::kNone, WorldPt(0, 9.5));
+        fMeasure.DrillBoardJoints();
+        return Xs();
+    };
+    for (const auto& [letter, kind, shift] : {std::tuple{'b', 41, 19.0 - 5}, std::tuple{'f', 26, 19.0}}) {
+        const std::vector<double> alone = drill(letter, kind, false), beside = drill(letter, kind, true);
+        EXPECT_EQ((std::vector<double>{800 - 37}), alone) << letter;
+        EXPECT_EQ((std::vector<double>{800 - 37 - shift}), beside) << letter;
+    }
 }
 
 }  // namespace
