@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "dialogs/SymbolTreeView.h"
+#include "fronts/builders/HandleDefinition.h"
 #include "fronts/builders/HandlePartRecords.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IDialogAutomation.h"
@@ -426,3 +428,64 @@ TEST_F(FrontTabTest, AFrontWithoutAHandleKeepsNoneWhenItsSegmentIsShown)
     EXPECT_STREQ("", door->Door().GetHandleName());
     EXPECT_EQ(0, door->Door().GetHandleCount());
 }
+
+namespace {
+
+// A drawer's strip is one handle: a Shift+Ctrl click moves it to the edge of the zone clicked (a corner
+// to its edge, the centre keeps it), and never adds a second strip or takes the strip away.
+TEST_F(FrontTabTest, AShiftCtrlClickMovesADrawersOneStripToTheEdgeClicked)
+{
+    HandleSymbol("Strip", kHandleStripPartType, 300, 30, 0);
+    Layout();
+    FrontNode* drawer = Segment(1);
+    ASSERT_NE(nullptr, drawer);
+    FrontElement& w = drawer->GetDrawer();
+    w.SetHandleName("Strip");
+    w.SetHandlePosition(HandleTypeOfIndex(1), 0);
+    w.SetHandleCount(1);
+    const struct {
+        int zone, edge;
+    } clicks[] = {{5, 5}, {3, 3}, {3, 3}, {0, 1}, {8, 1}, {6, 5}, {7, 7}};
+    Run(drawer, [&](ui::Session& s, FrontEditDialogLW&, Tab& tab) {
+        s.hold(int(AutomationAction::kShift) | int(AutomationAction::kControl));
+        for (const auto& c : clicks) {
+            tab.SetNode(drawer, c.zone);
+            EXPECT_EQ(1, w.GetHandleCount()) << "zone " << c.zone;
+            EXPECT_EQ(HandleTypeOfIndex(c.edge), w.GetHandlePositionType(0, 0, false, false)) << "zone " << c.zone;
+        }
+        s.hold(0);
+        s.cancel();
+    });
+}
+
+// Offsets typed as the preference defaults, or 0 and 0, are written into both handles of a front whose
+// handle had other offsets; only a centred handle at the defaults keeps none.
+TEST_F(FrontTabTest, HandleOffsetsTypedAsTheDefaultsOrZeroAreStored)
+{
+    Layout();
+    FrontNode* door = Segment(2);
+    ASSERT_NE(nullptr, door);
+    const FELWPreferences& prefs = *FELWPreferences::Instance();
+    const double dx = prefs.GetHandleOffsetX(), dy = prefs.GetHandleOffsetY();
+    const std::array<double, 2> typings[] = {{dx, dy}, {0, 0}};
+    for (const std::array<double, 2>& typed : typings) {
+        FrontElement& d = door->GetDoor();
+        d.SetHandlePosition(4, 0);  // right middle
+        d.SetHandleCount(1);
+        for (int slot : {0, 1}) {
+            d.SetHandleHorizontalOffset(slot, dx + 17);
+            d.SetHandlePositionValue(slot, dy + 23);
+        }
+        Run(door, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+            s.set(Tab::kHorizontalOffset, typed[0]);
+            s.set(Tab::kVerticalOffset, typed[1]);
+            s.ok();
+        });
+        for (int slot : {0, 1}) {
+            EXPECT_DOUBLE_EQ(typed[0], door->Door().GetHandleHorizontalOffset(slot)) << "slot " << slot;
+            EXPECT_DOUBLE_EQ(typed[1], door->Door().GetHandleVerticalOffset(slot)) << "slot " << slot;
+        }
+    }
+}
+
+}  // namespace

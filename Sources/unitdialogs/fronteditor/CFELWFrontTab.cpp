@@ -255,7 +255,8 @@ void CFELWFrontTab::PlaceHandleByClick(int zone)
     if (fNode->IsDoorState2())
         type = PairedClickType(type);
     // A knob has no orientation to turn.
-    const bool knob = SymbolExtent(TXString(fChooser.GetChosenName())).IsSquareInXZ();
+    const SymbolExtent extent(TXString(fChooser.GetChosenName()));
+    const bool knob = extent.IsSquareInXZ();
     auto typeOf = [e](int slot) { return e->GetHandlePositionType(slot, 0, false, false); };
     if (e != &fNode->GetDrawer()) {
         // Door and blind front: one handle; a second click on its place turns it.
@@ -265,6 +266,11 @@ void CFELWFrontTab::PlaceHandleByClick(int zone)
             angle = angle == 90 ? 0 : 90;
         e->SetHandlePosition(type, 0);
         e->SetHandleRotation(0, angle);
+        e->SetHandleCount(1);
+    } else if (extent.IsFlat()) {
+        // A drawer's strip: there is one, and a click moves it to the edge of the zone (the centre keeps it).
+        if (zone != 8)
+            e->SetHandlePosition(HandleTypeOfIndex(ExpandStrip(zone, nullptr, nullptr)), 0);
         e->SetHandleCount(1);
     } else {
         // Drawer: up to two handles; a click on a handle's place takes it away, a click elsewhere adds
@@ -355,17 +361,18 @@ void CFELWFrontTab::ApplyToNode()
     const FELWPreferences& prefs = *FELWPreferences::Instance();
     const double x = fChooser.GetHorizontalOffset(), y = fChooser.GetVerticalOffset();
     const bool defaults = (x == prefs.GetHandleOffsetX() && y == prefs.GetHandleOffsetY()) || (x == 0 && y == 0);
-    if (!defaults) {
+    if (defaults && e->GetHandlePositionType(0, 0, false, false) == 6) {
+        // A centred handle at the preference defaults keeps no offsets of its own.
+        e->SetHandleHorizontalOffset(0, 0);
+        e->SetHandlePositionValue(0, 0);
+    } else {
+        // Offsets typed as the defaults (or 0) are offsets too: both handles take them.
         for (int slot : {0, 1}) {
             e->SetHandleHorizontalOffset(slot, x);
             e->SetHandlePositionValue(slot, y);
             e->SetHandleFloorDistance(slot, fChooser.GetHeightAboveFloor());
             e->SetHandleFromFloor(slot, fChooser.GetUseFloorHeight());
         }
-    } else if (e->GetHandlePositionType(0, 0, false, false) == 6) {
-        // Offsets at the preference defaults are not stored: the element keeps its own.
-        e->SetHandleHorizontalOffset(0, 0);
-        e->SetHandlePositionValue(0, 0);
     }
 }
 
