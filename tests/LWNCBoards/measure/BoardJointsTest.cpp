@@ -989,8 +989,10 @@ TEST_F(BoardJointsTest, ALyingStretcherGivesWayToTheOtherLyingStretcher)
     };
     for (const auto& [letter, kind, shift] : {std::tuple{'b', 41, 19.0 - 5}, std::tuple{'f', 26, 19.0}}) {
         const std::vector<double> alone = drill(letter, kind, false), beside = drill(letter, kind, true);
-        EXPECT_EQ((std::vector<double>{800 - 37}), alone) << letter;
-        EXPECT_EQ((std::vector<double>{800 - 37 - shift}), beside) << letter;
+        ASSERT_EQ(1u, alone.size()) << letter;
+        ASSERT_EQ(1u, beside.size()) << letter;
+        EXPECT_NEAR(800 - 37, alone[0], 1e-6) << letter;
+        EXPECT_NEAR(800 - 37 - shift, beside[0], 1e-6) << letter;
     }
 }
 
