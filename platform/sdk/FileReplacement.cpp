@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <set>
@@ -51,7 +52,8 @@ TemporaryOwner TemporaryOf(const std::string& name, long& pid)
     const size_t dash = tail.find('-');
     if (dash == std::string_view::npos)
         return ReadNumber(tail, 6, number) ? TemporaryOwner::kUnknown : TemporaryOwner::kNone;
-    return ReadNumber(tail.substr(0, dash), 10, pid) && pid > 0 && ReadNumber(tail.substr(dash + 1), 6, number)
+    return ReadNumber(tail.substr(0, dash), 10, pid) && pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+                   ReadNumber(tail.substr(dash + 1), 6, number)
                ? TemporaryOwner::kProcess
                : TemporaryOwner::kNone;
 }
@@ -300,7 +302,8 @@ int RemoveStaleTemporaries(const std::string& folder)
         // Only a plain file is a temporary file of ours; a link or folder so named is left alone.
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
-        const bool stale = owner == TemporaryOwner::kProcess ? ProcessEnded(pid) : now - st.st_mtime > kUnownedTemporaryAge;
+        const bool stale =
+            owner == TemporaryOwner::kProcess ? ProcessEnded(pid) : now - st.st_mtime > kUnownedTemporaryAge;
         if (stale && ::unlink(it->path().c_str()) == 0)
             ++removed;
     }

@@ -305,6 +305,7 @@ TEST_F(FileReplacementTest, TheNextReplacementInAFolderRemovesTheTemporaryFilesO
         ".K.lwd.lwtmp-" + ended + "-",
         ".K.lwd.lwtmp-" + ended + "-1234567",
         ".K.lwd.lwtmp-0" + ended + "-7",
+        ".K.lwd.lwtmp-4294967295-7",  // no process's number
         ".K.lwd.lwtmp-install",
         ".lwtmp-" + ended + "-7",
     };

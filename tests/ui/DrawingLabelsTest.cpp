@@ -128,7 +128,8 @@ TEST_F(DrawingPicturesTest, APictureReplacesALinkOfItsNameAndLeavesWhatTheLinkNa
     const std::vector<std::string> names = {"plan.png", "front.svg", "pictures.txt"};
     for (const std::string& name : names)
         std::filesystem::create_symlink(elsewhere, out.path() / "Pictures" / name);
-    const DrawingPicturesDone done = WriteDrawingPictures(D(), host().drawing(), (out.path() / "Pictures").string(), "Test");
+    const DrawingPicturesDone done =
+        WriteDrawingPictures(D(), host().drawing(), (out.path() / "Pictures").string(), "Test");
 #ifdef LW_HAVE_CAIRO
     EXPECT_TRUE(done.errors.empty()) << done.errors.front();
 #endif

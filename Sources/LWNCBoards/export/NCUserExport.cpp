@@ -486,6 +486,7 @@ bool RunNCExport(AbstractNCExportDialog& dialog)
     if (settings.openExportFolder)
         exporter->OpenExportFolder();
     else if (!errors)
-        ShowInformAlert(GetMessageString(kMsgNCExportSuccessful), UnfinishedExportsText(exporter->GetEarlierUnfinished()));
+        ShowInformAlert(GetMessageString(kMsgNCExportSuccessful),
+                        UnfinishedExportsText(exporter->GetEarlierUnfinished()));
     return !errors;
 }
