@@ -1,12 +1,17 @@
 #include "sdk/FileReplacement.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <limits>
+#include <mutex>
 #include <random>
 #include <set>
 
@@ -18,6 +23,65 @@ constexpr size_t kBufferSize = 1 << 16;
 constexpr size_t kFirstBuffer = 1 << 13;
 // Room kept for the temporary name's additions within the system's limit on a name.
 constexpr size_t kMaxStemLength = 200;
+// A temporary file is "." + the target's name + kTemporaryMark + its process + "-" + a random number.
+constexpr std::string_view kTemporaryMark = ".lwtmp-";
+constexpr unsigned kTemporaryNumbers = 1000000;
+// How old a temporary file of an older version (no process in its name) must be before a sweep removes it.
+constexpr time_t kUnownedTemporaryAge = 24 * 60 * 60;
+
+// The digits of text as a number; false unless text is 1 to maxDigits digits, the first not 0 unless alone.
+bool ReadNumber(std::string_view text, size_t maxDigits, long& number)
+{
+    if (text.empty() || text.size() > maxDigits || (text.size() > 1 && text[0] == '0'))
+        return false;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return fault == std::errc() && end == text.data() + text.size();
+}
+
+enum class TemporaryOwner { kNone, kProcess, kUnknown };
+
+// Whether the name is a replacement's temporary file, and whose: a process's (pid) or, of an older
+// version, nobody's it can tell.
+TemporaryOwner TemporaryOf(const std::string& name, long& pid)
+{
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2)
+        return TemporaryOwner::kNone;
+    const std::string_view tail = std::string_view(name).substr(mark + kTemporaryMark.size());
+    long number = 0;
+    const size_t dash = tail.find('-');
+    if (dash == std::string_view::npos)
+        return ReadNumber(tail, 6, number) ? TemporaryOwner::kUnknown : TemporaryOwner::kNone;
+    return ReadNumber(tail.substr(0, dash), 10, pid) && pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+                   ReadNumber(tail.substr(dash + 1), 6, number)
+               ? TemporaryOwner::kProcess
+               : TemporaryOwner::kNone;
+}
+
+// No such process here: a process of another user answers EPERM and runs.
+bool ProcessEnded(long pid)
+{
+    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Each folder once per process: the first replacement in it sweeps it.
+void SweepOnce(const std::string& folder)
+{
+    static std::mutex lock;
+    static std::set<std::string> swept;
+    static pid_t sweptBy = 0;
+    {
+        const std::lock_guard guard(lock);
+        // A forked child is a process of its own.
+        if (sweptBy != ::getpid()) {
+            sweptBy = ::getpid();
+            swept.clear();
+        }
+        if (!swept.insert(folder).second)
+            return;
+    }
+    RemoveStaleTemporaries(folder);
+}
 
 // The file a link chain ends at; a bound on the chain, as the system keeps for its own lookups.
 std::string LinkTarget(const std::string& path)
@@ -74,7 +138,9 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
     const bool seen = ::lstat(target.c_str(), &st) == 0;
     const bool link = seen && S_ISLNK(st.st_mode);
     fTarget = options.followLinks && link ? LinkTarget(target) : target;
-    if (link ? ::stat(fTarget.c_str(), &st) == 0 : seen) {
+    // A link that is replaced is no file to replace: what it names is neither asked nor copied.
+    const bool existing = link ? options.followLinks && ::stat(fTarget.c_str(), &st) == 0 : seen;
+    if (existing) {
         if (S_ISDIR(st.st_mode)) {
             Fail("the target is a folder", EISDIR);
             return;
@@ -89,6 +155,7 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
     const fs::path path(fTarget);
     std::string stem = path.filename().string().substr(0, kMaxStemLength);
     const fs::path folder = path.parent_path();
+    SweepOnce(folder.empty() ? std::string(".") : folder.string());
     // Seeded once per thread and process (a forked child gets its own names): a device read per file
     // costs more than the file's name is worth.
     thread_local std::mt19937 random;
@@ -100,7 +167,8 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
     // A replaced file's contents stay private until the temporary file takes its permissions.
     const mode_t mode = fReplacing && options.keepMode ? 0600 : 0666;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string name = "." + stem + ".lwtmp-" + std::to_string(random() % 1000000);
+        const std::string name = "." + stem + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+                                 std::to_string(random() % kTemporaryNumbers);
         fTemporary = (folder / name).string();
         fHandle = ::open(fTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fHandle >= 0 || errno != EEXIST)
@@ -168,6 +236,8 @@ bool FileReplacement::Commit()
     bool ok = FlushBuffer();
     FileSyncBatch* batch = FileSyncBatch::Current();
     // In a batch the file is synced with the others and renamed when the batch finishes.
+    if (!fOptions.batched)
+        batch = nullptr;
     if (ok && !batch && ::fsync(fHandle) != 0)
         ok = Fail("the file cannot be synced", errno);
     struct stat st{};
@@ -207,19 +277,45 @@ void FileReplacement::Abandon()
         fError = "the replacement was abandoned";
 }
 
-bool ReplaceFileContents(const std::string& target, std::string_view bytes, std::string* why)
+bool ReplaceFileContents(const std::string& target, std::string_view bytes, std::string* why,
+                         FileReplacement::Options options)
 {
-    FileReplacement replacement(target);
+    FileReplacement replacement(target, options);
     const bool ok = replacement.Write(bytes) && replacement.Commit();
     if (!ok && why)
         *why = replacement.Error();
     return ok;
 }
 
+int RemoveStaleTemporaries(const std::string& folder)
+{
+    int removed = 0;
+    const time_t now = std::time(nullptr);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        long pid = 0;
+        const TemporaryOwner owner = TemporaryOf(name, pid);
+        if (owner == TemporaryOwner::kNone)
+            continue;
+        struct stat st{};
+        // Only a plain file is a temporary file of ours; a link or folder so named is left alone.
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const bool stale =
+            owner == TemporaryOwner::kProcess ? ProcessEnded(pid) : now - st.st_mtime > kUnownedTemporaryAge;
+        if (stale && ::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 namespace {
 thread_local FileSyncBatch* tBatch = nullptr;
+FileSyncBatch::BeforeRename gBeforeRename = nullptr;
 }
+
+void FileSyncBatch::SetBeforeRename(BeforeRename hook) { gBeforeRename = hook; }
 
 FileSyncBatch::FileSyncBatch() : fOuter(tBatch) { tBatch = this; }
 
@@ -288,6 +384,8 @@ bool FileSyncBatch::PutInPlace()
     std::vector<std::function<void()>> work;
     for (Pending& file : fPending) {
         const std::string folder = folderOf(file.target);
+        if (gBeforeRename)
+            gBeforeRename(file.target);
         // A rename that fails (a folder made at the name meanwhile) loses that file only.
         const bool ok = failed.count(folder) == 0 && ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
         if (!ok) {

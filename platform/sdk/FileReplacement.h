@@ -19,6 +19,9 @@ public:
         bool followLinks = true;
         // A replaced file's permissions carry over; a new file gets the usual ones (0666 less the umask).
         bool keepMode = true;
+        // Inside a batch the file waits for the batch's end; false puts it in place at Commit all the same
+        // (a file that must stand before the batch's files do).
+        bool batched = true;
     };
 
     // Creates the temporary file; test IsOpen.
@@ -63,6 +66,16 @@ private:
     std::string fError;
 };
 
+// An output a run makes anew (a picture, an exported sheet, a page): a link at its name is replaced, never
+// written through, so the run cannot overwrite a file elsewhere that the link names.
+inline constexpr FileReplacement::Options kReplaceLinkOptions{.followLinks = false};
+
+// Removes the temporary files in the folder that replacements of processes no longer running left there
+// (killed amid a write): a temporary file's name carries its process. Those of older versions, whose names
+// carry no process, go once they are a day old. Every replacement sweeps its folder so once per process.
+// Answers the number removed.
+int RemoveStaleTemporaries(const std::string& folder);
+
 // Many files written as one job (the programs of an NC export): while a batch is open on this thread, a
 // committed file stays in its temporary file, unsynced; Finish syncs the file systems of the batch's
 // folders once, then renames every file into place and syncs each folder once. A sync per file and per
@@ -88,6 +101,10 @@ public:
 
     // The batch open on this thread (the innermost), or null.
     static FileSyncBatch* Current();
+    // Called before each file of a batch takes its name (null: nothing): a test stops a job there as a
+    // kill would.
+    using BeforeRename = void (*)(const std::string& target);
+    static void SetBeforeRename(BeforeRename hook);
     // A committed file waiting in its temporary file for Finish; a later one for the same target
     // replaces it.
     void Committed(const std::string& temporary, const std::string& target);
@@ -111,5 +128,6 @@ private:
 };
 
 // Replaces the file with the bytes as one step; false with the reason in why on any failure.
-bool ReplaceFileContents(const std::string& target, std::string_view bytes, std::string* why = nullptr);
+bool ReplaceFileContents(const std::string& target, std::string_view bytes, std::string* why = nullptr,
+                         FileReplacement::Options options = {});
 

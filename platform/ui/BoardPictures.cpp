@@ -608,8 +608,8 @@ bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath
     std::string png, svg;
     if (!PaintProgramPicture(program, pngPath.empty() ? nullptr : &png, svgPath.empty() ? nullptr : &svg, error))
         return false;
-    return (pngPath.empty() || ReplaceFileContents(pngPath, png, &error)) &&
-           (svgPath.empty() || ReplaceFileContents(svgPath, svg, &error));
+    return (pngPath.empty() || ReplaceFileContents(pngPath, png, &error, kReplaceLinkOptions)) &&
+           (svgPath.empty() || ReplaceFileContents(svgPath, svg, &error, kReplaceLinkOptions));
 }
 
 namespace {
@@ -692,7 +692,8 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
             png.replace_extension(".png");
             svg.replace_extension(".svg");
             std::string why;
-            if (!ReplaceFileContents(png.string(), picture.png, &why) || !ReplaceFileContents(svg.string(), picture.svg, &why)) {
+            if (!ReplaceFileContents(png.string(), picture.png, &why, kReplaceLinkOptions) ||
+                !ReplaceFileContents(svg.string(), picture.svg, &why, kReplaceLinkOptions)) {
                 done.errors.push_back(programs[first + i].string() + ": " + why);
                 continue;
             }

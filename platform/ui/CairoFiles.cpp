@@ -220,7 +220,7 @@ bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::
     std::string png;
     if (!EncodePng(surface, png, error, palette))
         return false;
-    return ReplaceFileContents(nativePath, png, &error);
+    return ReplaceFileContents(nativePath, png, &error, kReplaceLinkOptions);
 }
 
 std::mutex& CairoTextLock()
@@ -249,7 +249,8 @@ bool WritePngPicture(int width, int height, const std::function<void(cairo_t*)>&
                      const std::string& nativePath, std::string& error, const std::vector<uint32_t>* palette)
 {
     std::string png;
-    return PaintPng(width, height, paint, png, error, palette) && ReplaceFileContents(nativePath, png, &error);
+    return PaintPng(width, height, paint, png, error, palette) &&
+           ReplaceFileContents(nativePath, png, &error, kReplaceLinkOptions);
 }
 
 bool WriteSvgFile(double width, double height, const std::function<void(cairo_t*)>& paint,
@@ -267,7 +268,7 @@ bool WriteSvgFile(double width, double height, const std::function<void(cairo_t*
         error = cairo_status_to_string(status);
         return false;
     }
-    return ReplaceFileContents(nativePath, svg, &error);
+    return ReplaceFileContents(nativePath, svg, &error, kReplaceLinkOptions);
 }
 
 }  // namespace ui

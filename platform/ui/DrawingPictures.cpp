@@ -316,7 +316,7 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
               << Num(label.box.maxZ) << "\n";
     const std::string indexPath = (fs::path(folder) / "pictures.txt").string();
     std::string why;
-    if (ReplaceFileContents(indexPath, index.str(), &why))
+    if (ReplaceFileContents(indexPath, index.str(), &why, kReplaceLinkOptions))
         done.written.push_back(indexPath);
     else
         done.errors.push_back(indexPath + ": " + why);

@@ -1,6 +1,8 @@
 // The export run: the program names of a measured group, the measured export over its part layout
 // layers with folders and list files, and the ways through the run with what each shows and writes.
 
+#include <signal.h>
+
 #include "SingletonsFixture.h"
 
 #include <filesystem>
@@ -229,6 +231,7 @@ TEST_F(NCUserExportTest, MeasuredExportWritesEachUnitLayerIntoItsFolder)
         NCLogger::Instance().Clear();
         EXPECT_TRUE(exporter.Collect()) << c.what;
         EXPECT_TRUE(exporter.WriteArbeitsinfo()) << c.what;
+        exporter.FinishJob();
         std::vector<std::string> expected = c.files;
         expected.push_back("Worklist.txt");
         expected.push_back("Worklist02.txt");
@@ -397,6 +400,59 @@ TEST_F(NCUserExportTest, TheExportFilesAreOneJob)
                   Files(ExportDir()))
             << collected;
     }
+}
+
+}  // namespace
+
+namespace {
+
+int gRenamesBeforeKill = 0;
+
+// Killed at its second rename, an export leaves its folder marked unfinished: one program at its name, the
+// others as temporary files. The next export tells that folder as unfinished in its log and its message,
+// removes the killed export's temporary files and writes a folder of its own, whole and unmarked.
+TEST_F(NCUserExportTest, AnExportKilledAmidItsRenamesIsToldUnfinishedByTheNext)
+{
+    Layer("Kitchen-Parts", {{"1", "Side"}, {"2", "Door"}, {"3", "Shelf"}});
+    fDialog.s.programName = "Kitchen";
+    fDialog.s.folderStrategy = 1;
+    const int killed = RunWithFileSizeLimit(RLIM_INFINITY, [&] {
+        FileSyncBatch::SetBeforeRename([](const std::string&) {
+            if (++gRenamesBeforeKill == 2)
+                ::kill(::getpid(), SIGKILL);
+        });
+        RunNCExport(fDialog);
+        return false;
+    });
+    ASSERT_EQ(-1, killed);
+    std::vector<std::string> programs, temporaries;
+    for (const std::string& name : Files(ExportDir() / "Kitchen" / "kitchen"))
+        (name.ends_with(".nc") ? programs : temporaries).push_back(name);
+    EXPECT_EQ(1u, programs.size());
+    EXPECT_EQ(2u, temporaries.size());
+    EXPECT_TRUE(fs::exists(ExportDir() / "Kitchen" / "Export not finished.txt"));
+
+    NCLogger::Instance().Clear();
+    EXPECT_TRUE(RunNCExport(fDialog));
+    const std::string folder = NativePath::FolderFromNative((ExportDir() / "Kitchen").string()).bytes();
+    const std::string told = "An earlier export did not finish: '" + folder +
+                             "' (stopped while it wrote its programs; those there are incomplete).";
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_EQ("Export successful.", alerts().Records().back().text.bytes());
+    EXPECT_EQ(told, alerts().Records().back().advice.bytes());
+    EXPECT_NE(std::string::npos, ReadFileBytes(userDir() / "LWNCLog.txt").find(told));
+    EXPECT_EQ((std::vector<std::string>{"Export not finished.txt", "kitchen/" + programs.front()}),
+              Files(ExportDir() / "Kitchen"))
+        << "the killed export's temporary files are gone";
+    EXPECT_EQ((std::vector<std::string>{"kitchen/Door.nc", "kitchen/Shelf.nc", "kitchen/Side.nc"}),
+              Files(ExportDir() / "Kitchen02"));
+
+    // An export that finishes tells of no earlier one but the folder still unfinished.
+    fs::remove_all(ExportDir() / "Kitchen");
+    EXPECT_TRUE(RunNCExport(fDialog));
+    EXPECT_EQ("", alerts().Records().back().advice.bytes());
+    EXPECT_TRUE(fs::exists(ExportDir() / "Kitchen"));
+    EXPECT_FALSE(fs::exists(ExportDir() / "Kitchen" / "Export not finished.txt"));
 }
 
 }  // namespace

@@ -127,10 +127,15 @@ TEST_F(DataTrackerTest, TheFilesOfEndedProcessesLeaveTheTemporaryFolderAtStart)
     for (const std::string& name : kept)
         WriteFileBytes(temp / name, "x");
     WriteFileBytes(temp / endedFile, "rows of an ended process");
+    // Killed amid a write: its journal beside it.
+    WriteFileBytes(temp / (endedFile + "-journal"), "journal of an ended process");
+    WriteFileBytes(temp / (runningFile + "-journal"), "x");
     env().tempFolder = temp.string() + "/";
     // The catalogue connection attaches the tracker anew, as each command's does.
     ::AttachDataTracker();
     EXPECT_FALSE(fs::exists(temp / endedFile));
+    EXPECT_FALSE(fs::exists(temp / (endedFile + "-journal")));
+    EXPECT_EQ("x", ReadFileBytes(temp / (runningFile + "-journal")));
     for (const std::string& name : kept)
         EXPECT_EQ("x", ReadFileBytes(temp / name)) << name;
     // The tracker works on.

@@ -182,6 +182,32 @@ TEST_F(WorksheetExportTest, CellTextsInTheHostSetAndNamesInTheSystemSetExportAsU
     EXPECT_EQ(ReadFileBytes(written[1]), "Aufh\xC3\xA4nger links,Gr\xC3\xB6\xC3\x9F" "e,4.20\r\n");
 }
 
+// A link named like an exported sheet is replaced, not written through, whatever it names: the unit list
+// does not land in the file elsewhere, and a link to a folder does not stop the export.
+TEST_F(WorksheetExportTest, AnExportReplacesALinkOfItsNameAndLeavesWhatTheLinkNames)
+{
+    namespace fs = std::filesystem;
+    MCObjectHandle sheet = Host().Document().CreateWorksheet("List (Unit) - Kitchen", 1, 1);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(Host().Document().SetWorksheetCell(sheet, 1, 1, "Base 1"));
+    const fs::path lists = userDir() / "Lists";
+    fs::create_directories(lists);
+    WriteFileBytes(userDir() / "elsewhere.csv", "elsewhere");
+    fs::create_directories(userDir() / "folder");
+    fs::create_symlink(userDir() / "elsewhere.csv", lists / "List (Unit) - Kitchen.csv");
+    fs::create_symlink(userDir() / "folder", lists / "List (Unit) - Kitchen.xlsx");
+    std::vector<std::string> written, errors;
+    EXPECT_TRUE(hostdoc::ExportAllWorksheets(host().drawing(), lists.string(), Fonts(), written, errors))
+        << (errors.empty() ? std::string() : errors.front());
+    EXPECT_EQ("elsewhere", ReadFileBytes(userDir() / "elsewhere.csv"));
+    EXPECT_TRUE(fs::is_empty(userDir() / "folder"));
+    for (const char* name : {"List (Unit) - Kitchen.csv", "List (Unit) - Kitchen.xlsx"}) {
+        EXPECT_FALSE(fs::is_symlink(lists / name)) << name;
+        EXPECT_TRUE(fs::is_regular_file(lists / name)) << name;
+    }
+    EXPECT_EQ("Base 1\r\n", ReadFileBytes(lists / "List (Unit) - Kitchen.csv"));
+}
+
 TEST_F(WorksheetExportTest, NamesStayInsideTheFolderAndTwinsAreNumbered)
 {
     EXPECT_EQ(hostdoc::ExportFileName("../..\\up"), "_.__._up");

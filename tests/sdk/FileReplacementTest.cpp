@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -236,4 +238,95 @@ TEST_F(FileReplacementTest, ABatchCutShortLeavesNoHalfFileUnderItsName)
     EXPECT_EQ(1, full);
     EXPECT_EQ((std::map<std::string, std::string>{{"first.nc", "first"}, {"old.nc", "old"}}),
               FolderSnapshot(fDir.path()));
+}
+
+// An output replaces a link at its name, whatever the link names (a file, a read-only file, a folder,
+// nothing): what the link names keeps its bytes and permissions, and the output is a new plain file.
+TEST_F(FileReplacementTest, AnOutputReplacesALinkAtItsNameWhateverTheLinkNames)
+{
+    WriteFileBytes(File("elsewhere.txt"), "elsewhere");
+    ::chmod(File("elsewhere.txt").c_str(), 0600);
+    WriteFileBytes(File("locked.txt"), "locked");
+    ::chmod(File("locked.txt").c_str(), 0444);
+    fs::create_directories(File("folder"));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const char* named : {"elsewhere.txt", "locked.txt", "folder", "missing.txt"}) {
+        SCOPED_TRACE(named);
+        const fs::path output = File("output.png");
+        fs::remove(output);
+        fs::create_symlink(named, output);
+        std::string why;
+        ASSERT_TRUE(ReplaceFileContents(output.string(), "picture", &why, kReplaceLinkOptions)) << why;
+        EXPECT_FALSE(fs::is_symlink(output));
+        EXPECT_EQ("picture", ReadFileBytes(output));
+        EXPECT_EQ(0666u & ~mask, Mode(output));
+    }
+    EXPECT_EQ("elsewhere", ReadFileBytes(File("elsewhere.txt")));
+    EXPECT_EQ(0600u, Mode(File("elsewhere.txt")));
+    EXPECT_EQ("locked", ReadFileBytes(File("locked.txt")));
+    EXPECT_TRUE(fs::is_empty(File("folder")));
+    EXPECT_FALSE(fs::exists(File("missing.txt")));
+}
+
+// A write killed before its rename leaves its temporary file, named with its process. The next replacement
+// in that folder removes it: the temporary files of processes that no longer run, and those of older
+// versions (no process in the name) once they are a day old; never a running process's, a link, a folder
+// or a user's file of a like name.
+TEST_F(FileReplacementTest, TheNextReplacementInAFolderRemovesTheTemporaryFilesOfKilledWrites)
+{
+    // A folder this process has not written into yet.
+    const fs::path folder = File("drawings");
+    fs::create_directories(folder);
+    const std::string target = (folder / "K.lwd").string();
+    WriteFileBytes(target, "saved");
+    const std::string half(100000, 'h');
+    EXPECT_EQ(-1, RunWithFileSizeLimit(RLIM_INFINITY, [&] {
+        FileReplacement save(target);
+        if (save.Write(half) && save.Write(half))
+            ::kill(::getpid(), SIGKILL);
+        return false;
+    }));
+    std::vector<std::string> killed;
+    for (const auto& [name, bytes] : FolderSnapshot(folder))
+        if (name.starts_with(".K.lwd.lwtmp-"))
+            killed.push_back(name);
+    ASSERT_EQ(1u, killed.size()) << "the killed save's temporary file";
+
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::vector<std::string> stale = {".K.lwd.lwtmp-" + ended + "-7", ".Kitchen.html.lwtmp-" + ended + "-0",
+                                            ".old.lwd.lwtmp-42"};
+    const std::vector<std::string> kept = {
+        ".K.lwd.lwtmp-" + std::to_string(::getppid()) + "-7",  // a running process's
+        ".K.lwd.lwtmp-" + std::to_string(::getpid()) + "-7",   // this process's own
+        ".K.lwd.lwtmp-123456",                                 // an older version's, but fresh
+        "K.lwd.lwtmp-" + ended + "-7",
+        ".K.lwd.lwtmp-" + ended + "-7.bak",
+        ".K.lwd.lwtmp-" + ended + "-",
+        ".K.lwd.lwtmp-" + ended + "-1234567",
+        ".K.lwd.lwtmp-0" + ended + "-7",
+        ".K.lwd.lwtmp-4294967295-7",  // no process's number
+        ".K.lwd.lwtmp-install",
+        ".lwtmp-" + ended + "-7",
+    };
+    for (const std::string& name : stale)
+        WriteFileBytes(folder / name, "stale");
+    for (const std::string& name : kept)
+        WriteFileBytes(folder / name, "kept");
+    const time_t twoDaysAgo = ::time(nullptr) - 2 * 24 * 60 * 60;
+    const timespec times[2] = {{twoDaysAgo, 0}, {twoDaysAgo, 0}};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, (folder / ".old.lwd.lwtmp-42").c_str(), times, 0));
+    fs::create_symlink("K.lwd", folder / (".link.lwtmp-" + ended + "-1"));
+    fs::create_directories(folder / (".folder.lwtmp-" + ended + "-1"));
+
+    ASSERT_TRUE(ReplaceFileContents(target, "saved again"));
+    EXPECT_EQ("saved again", ReadFileBytes(target));
+    EXPECT_FALSE(fs::exists(folder / killed.front()));
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ("kept", ReadFileBytes(folder / name)) << name;
+    EXPECT_TRUE(fs::is_symlink(folder / (".link.lwtmp-" + ended + "-1")));
+    EXPECT_TRUE(fs::is_directory(folder / (".folder.lwtmp-" + ended + "-1")));
+    EXPECT_EQ(0, RemoveStaleTemporaries(folder.string()));
 }

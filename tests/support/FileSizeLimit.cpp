@@ -38,6 +38,16 @@ int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<bool()>& work)
     return WEXITSTATUS(status);
 }
 
+pid_t EndedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    while (child > 0 && ::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return child;
+}
+
 std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder)
 {
     std::map<std::string, std::string> files;

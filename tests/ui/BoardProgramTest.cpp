@@ -297,3 +297,29 @@ TEST(BoardProgramTest, AThreadThatCannotStartLeavesItsProgramsToTheCallingThread
 }
 #endif
 
+
+#ifdef LW_HAVE_CAIRO
+// A link named like a program's picture is replaced, not written through: the file it names elsewhere
+// keeps its bytes and the picture is a plain file.
+TEST(BoardProgramTest, APictureReplacesALinkOfItsNameAndLeavesWhatTheLinkNames)
+{
+    const fs::path folder = fs::temp_directory_path() / ("lw-board-links-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "NC" / "Base 1");
+    std::ofstream(folder / "NC" / "Base 1" / "P10.nc", std::ios::binary) << kProgram;
+    std::ofstream(folder / "elsewhere.txt", std::ios::binary) << "elsewhere";
+    for (const char* picture : {"P10.png", "P10.svg"})
+        fs::create_symlink(folder / "elsewhere.txt", folder / "NC" / "Base 1" / picture);
+    const ProgramPicturesDone done = WriteProgramPictures((folder / "NC").string());
+    EXPECT_TRUE(done.errors.empty()) << done.errors.front();
+    EXPECT_EQ(1, done.programs);
+    std::ifstream in(folder / "elsewhere.txt", std::ios::binary);
+    EXPECT_EQ("elsewhere", std::string(std::istreambuf_iterator<char>(in), {}));
+    for (const char* picture : {"P10.png", "P10.svg"}) {
+        const fs::path file = folder / "NC" / "Base 1" / picture;
+        EXPECT_FALSE(fs::is_symlink(file)) << picture;
+        EXPECT_GT(fs::is_regular_file(file) ? fs::file_size(file) : 0u, 100u) << picture;
+    }
+    fs::remove_all(folder);
+}
+#endif

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,4 +113,34 @@ TEST_F(DrawingPicturesTest, AnObjectThatPaintsNothingInAViewIsNamedUnseenThere)
     }
     EXPECT_NE(section("front").find("label \"Tall\""), std::string::npos) << index;
     EXPECT_NE(section("front").find("unseen \"Sheet\""), std::string::npos) << index;
+}
+
+// A link named like one of the pictures or their index is replaced, not written through: the file it
+// names elsewhere keeps its bytes.
+TEST_F(DrawingPicturesTest, APictureReplacesALinkOfItsNameAndLeavesWhatTheLinkNames)
+{
+    ASSERT_TRUE(D().RegisterPluginType("Box", {}, nullptr));
+    Place("Tall", 0, 700);
+    TempFolder out;
+    const std::filesystem::path elsewhere = out.path() / "elsewhere.txt";
+    WriteFileBytes(elsewhere, "elsewhere");
+    std::filesystem::create_directories(out.path() / "Pictures");
+    const std::vector<std::string> names = {"plan.png", "front.svg", "pictures.txt"};
+    for (const std::string& name : names)
+        std::filesystem::create_symlink(elsewhere, out.path() / "Pictures" / name);
+    const DrawingPicturesDone done =
+        WriteDrawingPictures(D(), host().drawing(), (out.path() / "Pictures").string(), "Test");
+#ifdef LW_HAVE_CAIRO
+    EXPECT_TRUE(done.errors.empty()) << done.errors.front();
+#endif
+    EXPECT_EQ("elsewhere", ReadFileBytes(elsewhere));
+    for (const std::string& name : names) {
+        const std::filesystem::path file = out.path() / "Pictures" / name;
+#ifndef LW_HAVE_CAIRO
+        if (name != "pictures.txt")
+            continue;
+#endif
+        EXPECT_FALSE(std::filesystem::is_symlink(file)) << name;
+        EXPECT_NE("elsewhere", ReadFileBytes(file)) << name;
+    }
 }

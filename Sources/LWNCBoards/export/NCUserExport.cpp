@@ -12,6 +12,7 @@
 #include "LWNCBoards/programs/NCMachineTemplate.h"
 #include "LWNCBoards/programs/NCProgramFiles.h"
 #include "LWNCBoards/export/NCPolyLinePrecision.h"
+#include "LWNCBoards/export/NCUnfinishedExports.h"
 #include "LWNCBoards/programs/NCProgramLists.h"
 #include "LWNCBoards/machinings/NCWorkpieceSearch.h"
 #include "hostobjects/pio/PIOWerkstueck.h"
@@ -215,6 +216,27 @@ bool NCUserExport::WriteProduktionsliste()
 
 void NCUserExport::OpenExportFolder() { OpenFileWithSystem(GetExportPath()); }
 
+void NCUserExport::BeginJob(const TXString& folder)
+{
+    fJobFolder = folder;
+    std::string why;
+    if (!MarkExportUnfinished(folder, why))
+        LogCannotWriteFile(folder + kUnfinishedExportMarker + " (" + TXString(why) + ")");
+}
+
+void NCUserExport::FinishJob()
+{
+    if (!fJobFolder.IsEmpty())
+        MarkExportFinished(fJobFolder);
+}
+
+void NCUserExport::FindEarlierUnfinished()
+{
+    fEarlierUnfinished = FindUnfinishedExports(fSettings->exportFolder);
+    for (const TXString& folder : fEarlierUnfinished)
+        LogMessage(UnfinishedExportsText({folder}));
+}
+
 NCUserExportObjects::NCUserExportObjects(MCObjectHandle layer, const NCExportSettings& settings)
     : NCUserExport(settings), fLayer(layer)
 {
@@ -224,6 +246,8 @@ bool NCUserExportObjects::Collect()
 {
     if (!fTemplate)
         return false;
+    if (FolderExists(fSettings->exportFolder))
+        BeginJob(fSettings->exportFolder);
     NCContainerExport container(fLayer);
     const bool written = container.ExportObjects(*fTemplate, *fSettings, fListWriter.get());
     fTemplate->RunFinalLaunch(fSettings->exportFolder, fSettings->exportFolder);
@@ -336,6 +360,8 @@ bool NCUserExportMeasuredKM::Collect()
     if (!fTemplate)
         return false;
     fExportPath = BuildExportFolder();
+    if (!fExportPath.IsEmpty())
+        BeginJob(fExportPath);
     const auto& groups = fSettings->chosenUnits;
     bool success = !fExportPath.IsEmpty() && !groups.empty();
     if (success) {
@@ -399,6 +425,7 @@ void WriteNCLogFile(const TXString& fileName, bool askOnErrors)
 
 bool WriteNCExportFiles(NCUserExport& exporter)
 {
+    exporter.FindEarlierUnfinished();
     // Thousands of programs: their folders read once and the files synced together before success.
     FileWriteBatch batch;
     // The machinings read the run's settings (the polyline precision) while they are collected and written.
@@ -414,6 +441,8 @@ bool WriteNCExportFiles(NCUserExport& exporter)
     TXString unsynced;
     if (!batch.Finish(unsynced))
         LogCannotWriteFile(unsynced);
+    else if (collected)
+        exporter.FinishJob();
     return collected;
 }
 
@@ -457,6 +486,7 @@ bool RunNCExport(AbstractNCExportDialog& dialog)
     if (settings.openExportFolder)
         exporter->OpenExportFolder();
     else if (!errors)
-        ShowInformAlert(GetMessageString(kMsgNCExportSuccessful), TXString());
+        ShowInformAlert(GetMessageString(kMsgNCExportSuccessful),
+                        UnfinishedExportsText(exporter->GetEarlierUnfinished()));
     return !errors;
 }

@@ -74,11 +74,20 @@ public:
     // The export path through the system shell.
     void OpenExportFolder();
 
+    // The job folder told finished (its marker removed): every file of the job stands at its name.
+    void FinishJob();
+    // The folders of earlier exports into the export folder that did not finish (FindEarlierUnfinished).
+    void FindEarlierUnfinished();
+    const std::vector<TXString>& GetEarlierUnfinished() const { return fEarlierUnfinished; }
+
     NCMachineTemplate* GetTemplate() const { return fTemplate.get(); }
     NCProgramLists* GetListWriter() const { return fListWriter.get(); }
     const NCExportSettings& GetSettings() const { return *fSettings; }
 
 protected:
+    // Marks the folder the programs go to as unfinished until FinishJob.
+    void BeginJob(const TXString& folder);
+
     const NCExportSettings* fSettings;
     // Declared before the template: the template goes first.
     std::unique_ptr<NCProgramLists> fListWriter;
@@ -86,6 +95,9 @@ protected:
 
 private:
     bool WriteList(bool wanted, const char* section, const TXString& fileName, int which);
+
+    TXString fJobFolder;
+    std::vector<TXString> fEarlierUnfinished;
 };
 
 // The NC objects of a layer (the active one when created), by the export kind of the settings.
@@ -136,7 +148,9 @@ void WriteNCLogFile(const TXString& fileName = "LWNCLog.txt", bool askOnErrors =
 // The files of the export as one job: the programs (Collect), then the list files and the export formats.
 // Every folder is read once for the names' case and the files are synced together when the job ends (a
 // failed sync is logged as an error); an earlier file is still only replaced by a whole program on the
-// disk. False, nothing written after the programs, when Collect fails.
+// disk. False, nothing written after the programs, when Collect fails. The job's folder is marked
+// unfinished until every file stands at its name; earlier exports into the export folder that did not
+// finish are logged first (and their stopped writes' temporary files removed).
 bool WriteNCExportFiles(NCUserExport& exporter);
 
 // The run of a confirmed (or to be confirmed) export dialog: true when programs were written and no

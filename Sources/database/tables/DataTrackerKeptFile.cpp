@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kKeptRowsPrefix = "lw-datatracker-";
 constexpr std::string_view kKeptRowsExtension = ".sqlite";
+constexpr std::string_view kCompanions[] = {"-journal", "-wal", "-shm"};
 
 // The files of processes that no longer run (killed, or ended without their exit handlers): nothing will
 // remove them but the next process, once per temporary folder it is given.
@@ -23,7 +24,13 @@ void RemoveFilesOfEndedProcesses(const std::string& folder)
     swept = folder;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        std::string name = it->path().filename().string();
+        // The database's companions (a killed write leaves its journal) go with it.
+        for (const std::string_view companion : kCompanions)
+            if (name.size() > companion.size() && name.ends_with(companion)) {
+                name.resize(name.size() - companion.size());
+                break;
+            }
         if (name.size() <= kKeptRowsPrefix.size() + kKeptRowsExtension.size() || name.rfind(kKeptRowsPrefix, 0) != 0 ||
             name.compare(name.size() - kKeptRowsExtension.size(), kKeptRowsExtension.size(), kKeptRowsExtension) != 0)
             continue;

@@ -218,7 +218,7 @@ bool ExportWorksheetXlsx(HostDrawing& drawing, MCObjectHandle handle, const std:
         return false;
     }
     sheet->Recalculate();
-    FileReplacement file(path);
+    FileReplacement file(path, kReplaceLinkOptions);
     if (!file.IsOpen()) {
         error = file.Error();
         return false;
@@ -302,7 +302,7 @@ bool ExportWorksheetCsv(HostDrawing& drawing, MCObjectHandle handle, const std::
         for (int32_t c = 1; c <= sheet->StoredColumns(r) && !rows; ++c)
             if (!sheet->Cell(r, c).content.empty())
                 rows = r;
-    FileReplacement file(path);
+    FileReplacement file(path, kReplaceLinkOptions);
     std::string line;
     for (int32_t r = 1; r <= rows && file.IsOpen(); ++r) {
         line.clear();
