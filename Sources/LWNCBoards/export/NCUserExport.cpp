@@ -21,6 +21,8 @@
 #include "core/text/StringIds.h"
 #include "geometry/OutlinePolygons.h"
 #include "core/files/SystemOpen.h"
+#include "core/files/WinFile.h"
+#include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -215,6 +217,33 @@ bool NCUserExport::WriteProduktionsliste()
 
 void NCUserExport::OpenExportFolder() { OpenFileWithSystem(GetExportPath()); }
 
+void NCUserExport::AddUnitFolder(const TXString& unit, const TXString& folder)
+{
+    for (const auto& known : fUnitFolders)
+        if (known.first == unit)
+            return;
+    fUnitFolders.emplace_back(unit, folder);
+}
+
+bool NCUserExport::WriteUnitFolders() const
+{
+    if (fUnitFolders.empty() || fUnitFoldersBase.IsEmpty())
+        return true;
+    // Tab-separated UTF-8: a unit's name may hold anything but a tab or a line end, which the dialogs refuse.
+    const auto utf8 = [](const TXString& text) { return TXString(charsets::Cp1252ToUtf8(text.view())); };
+    const TXString path = fUnitFoldersBase + "Units.txt";
+    ReplacementFile file(path, true);
+    if (file.IsOpen()) {
+        file.WriteLine("export\t" + utf8(fSettings->programName));
+        for (const auto& [unit, folder] : fUnitFolders)
+            file.WriteLine("unit\t" + utf8(unit) + "\t" + utf8(folder));
+        if (file.Commit())
+            return true;
+    }
+    LogCannotWriteFile(path);
+    return false;
+}
+
 NCUserExportObjects::NCUserExportObjects(MCObjectHandle layer, const NCExportSettings& settings)
     : NCUserExport(settings), fLayer(layer)
 {
@@ -226,6 +255,12 @@ bool NCUserExportObjects::Collect()
         return false;
     NCContainerExport container(fLayer);
     const bool written = container.ExportObjects(*fTemplate, *fSettings, fListWriter.get());
+    // Every program in the export folder itself, named by its workpiece's unit.
+    fUnitFoldersBase = fSettings->exportFolder;
+    if (fListWriter)
+        for (const auto& entry : fListWriter->GetWorkInfoList())
+            if (!entry->GetUnitId().IsEmpty())
+                AddUnitFolder(entry->GetUnitId(), ".");
     fTemplate->RunFinalLaunch(fSettings->exportFolder, fSettings->exportFolder);
     return written;
 }
@@ -336,6 +371,7 @@ bool NCUserExportMeasuredKM::Collect()
     if (!fTemplate)
         return false;
     fExportPath = BuildExportFolder();
+    fUnitFoldersBase = fExportPath;
     const auto& groups = fSettings->chosenUnits;
     bool success = !fExportPath.IsEmpty() && !groups.empty();
     if (success) {
@@ -354,6 +390,9 @@ bool NCUserExportMeasuredKM::Collect()
                     folder += unit + "\\";
                     CreateFolderPath(WithoutTrailingSeparator(folder));
                 }
+                AddUnitFolder(groups[i].unitName, unit.IsEmpty() ? TXString(".") : unit);
+            } else if (fSettings->folderStrategy != kFolderByConfiguration) {
+                AddUnitFolder(groups[i].unitName, ".");
             }
             std::vector<NCProgramEntry> entries;
             for (size_t e = 0; e < fInfos.GetSize(); ++e) {
@@ -414,6 +453,8 @@ bool WriteNCExportFiles(NCUserExport& exporter)
     TXString unsynced;
     if (!batch.Finish(unsynced))
         LogCannotWriteFile(unsynced);
+    else if (collected)
+        exporter.WriteUnitFolders();  // once every program is at its name
     return collected;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sdk/MCObjectHandle.h"
@@ -73,13 +74,23 @@ public:
     TXString GetListFolder();
     // The export path through the system shell.
     void OpenExportFolder();
+    // "Units.txt" beside the programs once they are all in place: the export's name and each unit with the
+    // folder of its programs, as the export named them (trimmed, without the template's forbidden
+    // characters, numbered), for a reader that goes from a unit to its programs. False when it could not be
+    // written; nothing to write when Collect named no unit.
+    bool WriteUnitFolders() const;
 
     NCMachineTemplate* GetTemplate() const { return fTemplate.get(); }
     NCProgramLists* GetListWriter() const { return fListWriter.get(); }
     const NCExportSettings& GetSettings() const { return *fSettings; }
 
 protected:
+    // Collect's units, each with its folder relative to fUnitFoldersBase ("." for that folder itself).
+    void AddUnitFolder(const TXString& unit, const TXString& folder);
+
     const NCExportSettings* fSettings;
+    TXString fUnitFoldersBase;
+    std::vector<std::pair<TXString, TXString>> fUnitFolders;
     // Declared before the template: the template goes first.
     std::unique_ptr<NCProgramLists> fListWriter;
     std::unique_ptr<NCMachineTemplate> fTemplate;
