@@ -227,7 +227,8 @@ void NCUserExport::AddUnitFolder(const TXString& unit, const TXString& folder)
 
 bool NCUserExport::WriteUnitFolders() const
 {
-    if (fUnitFolders.empty() || fUnitFoldersBase.IsEmpty())
+    // The list template's variant writes its programs and nothing else.
+    if (fUnitFolders.empty() || fUnitFoldersBase.IsEmpty() || fSettings->deriridExport)
         return true;
     // Tab-separated UTF-8: a unit's name may hold anything but a tab or a line end, which the dialogs refuse.
     const auto utf8 = [](const TXString& text) { return TXString(charsets::Cp1252ToUtf8(text.view())); };
@@ -384,15 +385,15 @@ bool NCUserExportMeasuredKM::Collect()
                 CollectLayer(layer, i);
             fInfos.Finish(*fTemplate);
             TXString folder = fExportPath;
+            // Where the unit's programs go, relative to the export path; none by configuration (FOLDERNAME:).
+            TXString unitFolder = fSettings->folderStrategy == kFolderByConfiguration ? TXString() : TXString(".");
             if (fSettings->folderStrategy == kFolderPerUnit) {
                 const TXString unit = MakeSubfolderName(*fTemplate, groups[i].unitName);
                 if (!unit.IsEmpty()) {
                     folder += unit + "\\";
                     CreateFolderPath(WithoutTrailingSeparator(folder));
+                    unitFolder = unit;
                 }
-                AddUnitFolder(groups[i].unitName, unit.IsEmpty() ? TXString(".") : unit);
-            } else if (fSettings->folderStrategy != kFolderByConfiguration) {
-                AddUnitFolder(groups[i].unitName, ".");
             }
             std::vector<NCProgramEntry> entries;
             for (size_t e = 0; e < fInfos.GetSize(); ++e) {
@@ -403,6 +404,8 @@ bool NCUserExportMeasuredKM::Collect()
             const bool written =
                 ExportProgramEntries(entries, *fTemplate, folder, fSettings, &unit, fListWriter.get());
             success = success && written;
+            if (written && !unitFolder.IsEmpty())
+                AddUnitFolder(groups[i].unitName, unitFolder);
             if (fSettings->deletePartLayoutLayers && success)
                 DeleteGroupLayers(i);
             fInfos.Clear();
@@ -453,8 +456,8 @@ bool WriteNCExportFiles(NCUserExport& exporter)
     TXString unsynced;
     if (!batch.Finish(unsynced))
         LogCannotWriteFile(unsynced);
-    else if (collected)
-        exporter.WriteUnitFolders();  // once every program is at its name
+    else if (collected && !NCLogHasErrors())
+        exporter.WriteUnitFolders();  // once every program is at its name, and only for an export that succeeded
     return collected;
 }
 

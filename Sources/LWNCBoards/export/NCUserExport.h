@@ -74,10 +74,10 @@ public:
     TXString GetListFolder();
     // The export path through the system shell.
     void OpenExportFolder();
-    // "Units.txt" beside the programs once they are all in place: the export's name and each unit with the
-    // folder of its programs, as the export named them (trimmed, without the template's forbidden
-    // characters, numbered), for a reader that goes from a unit to its programs. False when it could not be
-    // written; nothing to write when Collect named no unit.
+    // "Units.txt" beside the programs once they are all in place (WriteNCExportFiles, when nothing failed):
+    // the export's name and each unit with the folder of its programs, as the export named them (trimmed,
+    // without the template's forbidden characters, numbered), for a reader that goes from a unit to its
+    // programs. False when it could not be written; nothing to write when Collect named no unit.
     bool WriteUnitFolders() const;
 
     NCMachineTemplate* GetTemplate() const { return fTemplate.get(); }
