@@ -9,8 +9,6 @@ page of the latest export after a second one, and the road through every step on
 
 import csv
 import html
-import importlib.machinery
-import importlib.util
 import os
 import re
 import shutil
@@ -19,22 +17,13 @@ import sys
 import unittest
 import urllib.parse
 
+import script_module
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKOUT = os.path.dirname(os.path.dirname(HERE))
 PROGRAM = os.path.join(CHECKOUT, "data")
 LWHOST, SAMPLE, WORK = [os.path.abspath(a) if a else None for a in (sys.argv[1:4] + [None] * 3)[:3]]
-
-
-def load_page():
-    path = os.path.join(CHECKOUT, "scripts", "kitchen-page")
-    loader = importlib.machinery.SourceFileLoader("kitchen_page", path)
-    spec = importlib.util.spec_from_loader("kitchen_page", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
-    return module
-
-
-page = load_page()
+page = script_module.load("kitchen-page")
 
 
 def sections(path):
