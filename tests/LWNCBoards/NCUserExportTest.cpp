@@ -304,7 +304,7 @@ TEST_F(NCUserExportTest, WaysThroughTheRun)
     fs::create_directories(ExportDir());
     EXPECT_TRUE(RunNCExport(fDialog));
     EXPECT_EQ("Export successful.", AlertTexts().back());
-    EXPECT_EQ(std::vector<std::string>{"Side.nc"}, Files(ExportDir()));
+    EXPECT_EQ((std::vector<std::string>{"Side.nc", "Units.txt"}), Files(ExportDir()));
     EXPECT_EQ(0, NCLogger::Instance().GetCount());
     EXPECT_NE(std::string::npos, ReadFileBytes(userDir() / "LWNCLog.txt").find("Starting Export..."));
 }

@@ -136,7 +136,10 @@ TEST_F(NCExportJobTest, TheSampleBoardsGiveTheReferenceProgramsAndAReadOnlyFolde
         ASSERT_TRUE(written.count(name)) << name;
         EXPECT_EQ(bytes, written.at(name)) << name;
     }
-    EXPECT_EQ(expected.size(), written.size());
+    // And the export's name with each unit and the folder of its programs: every board's unit, this one.
+    ASSERT_TRUE(written.count("Units.txt"));
+    EXPECT_EQ("export\tprogram\r\nunit\tUnit-1\t.\r\n", written.at("Units.txt"));
+    EXPECT_EQ(expected.size() + 1, written.size());
 
     // The group of two workpieces is skipped and logged; nothing is an error.
     const std::string log = ReadFileBytes(user / "LWNCLog.txt");
@@ -275,6 +278,8 @@ TEST_F(NCExportJobTest, DeriridExportWritesTheProgramsOfTheNCExportThroughItsTem
         EXPECT_EQ(0u, bytes.find("L;")) << name << bytes;
     }
     EXPECT_EQ((std::vector<std::string>{"001_Side.txt", "002_Door.txt", "003_Shelf.txt"}), names);
+    // The same programs; the NC export names their units beside them.
+    EXPECT_EQ(1u, written[1].erase("Units.txt"));
     EXPECT_EQ(written[1], written[0]);
 }
 

@@ -6,8 +6,6 @@ a fault planted in the road's outputs found and shrunk to the one cabinet that s
   kitchen_gen_test.py LWHOST WORKSHOP-CHECK WORK-FOLDER
 """
 
-import importlib.machinery
-import importlib.util
 import json
 import os
 import shutil
@@ -16,19 +14,10 @@ import time
 import types
 import unittest
 
+import script_module
+
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def load_generator():
-    path = os.path.join(CHECKOUT, "scripts", "kitchen-gen")
-    loader = importlib.machinery.SourceFileLoader("kitchen_gen", path)
-    spec = importlib.util.spec_from_loader("kitchen_gen", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
-    return module
-
-
-gen = load_generator()
+gen = script_module.load("kitchen-gen")
 LWHOST, CHECK, WORK = (sys.argv[1:4] + [None] * 3)[:3]
 
 

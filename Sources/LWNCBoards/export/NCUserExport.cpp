@@ -22,6 +22,8 @@
 #include "core/text/StringIds.h"
 #include "geometry/OutlinePolygons.h"
 #include "core/files/SystemOpen.h"
+#include "core/files/WinFile.h"
+#include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -237,6 +239,34 @@ void NCUserExport::FindEarlierUnfinished()
         LogMessage(UnfinishedExportsText({folder}));
 }
 
+void NCUserExport::AddUnitFolder(const TXString& unit, const TXString& folder)
+{
+    for (const auto& known : fUnitFolders)
+        if (known.first == unit)
+            return;
+    fUnitFolders.emplace_back(unit, folder);
+}
+
+bool NCUserExport::WriteUnitFolders() const
+{
+    // The list template's variant writes its programs and nothing else.
+    if (fUnitFolders.empty() || fUnitFoldersBase.IsEmpty() || fSettings->deriridExport)
+        return true;
+    // Tab-separated UTF-8: a unit's name may hold anything but a tab or a line end, which the dialogs refuse.
+    const auto utf8 = [](const TXString& text) { return TXString(charsets::Cp1252ToUtf8(text.view())); };
+    const TXString path = fUnitFoldersBase + "Units.txt";
+    ReplacementFile file(path, true);
+    if (file.IsOpen()) {
+        file.WriteLine("export\t" + utf8(fSettings->programName));
+        for (const auto& [unit, folder] : fUnitFolders)
+            file.WriteLine("unit\t" + utf8(unit) + "\t" + utf8(folder));
+        if (file.Commit())
+            return true;
+    }
+    LogCannotWriteFile(path);
+    return false;
+}
+
 NCUserExportObjects::NCUserExportObjects(MCObjectHandle layer, const NCExportSettings& settings)
     : NCUserExport(settings), fLayer(layer)
 {
@@ -250,6 +280,12 @@ bool NCUserExportObjects::Collect()
         BeginJob(fSettings->exportFolder);
     NCContainerExport container(fLayer);
     const bool written = container.ExportObjects(*fTemplate, *fSettings, fListWriter.get());
+    // Every program in the export folder itself, named by its workpiece's unit.
+    fUnitFoldersBase = fSettings->exportFolder;
+    if (fListWriter)
+        for (const auto& entry : fListWriter->GetWorkInfoList())
+            if (!entry->GetUnitId().IsEmpty())
+                AddUnitFolder(entry->GetUnitId(), ".");
     fTemplate->RunFinalLaunch(fSettings->exportFolder, fSettings->exportFolder);
     return written;
 }
@@ -362,6 +398,7 @@ bool NCUserExportMeasuredKM::Collect()
     fExportPath = BuildExportFolder();
     if (!fExportPath.IsEmpty())
         BeginJob(fExportPath);
+    fUnitFoldersBase = fExportPath;
     const auto& groups = fSettings->chosenUnits;
     bool success = !fExportPath.IsEmpty() && !groups.empty();
     if (success) {
@@ -374,11 +411,14 @@ bool NCUserExportMeasuredKM::Collect()
                 CollectLayer(layer, i);
             fInfos.Finish(*fTemplate);
             TXString folder = fExportPath;
+            // Where the unit's programs go, relative to the export path; none by configuration (FOLDERNAME:).
+            TXString unitFolder = fSettings->folderStrategy == kFolderByConfiguration ? TXString() : TXString(".");
             if (fSettings->folderStrategy == kFolderPerUnit) {
                 const TXString unit = MakeSubfolderName(*fTemplate, groups[i].unitName);
                 if (!unit.IsEmpty()) {
                     folder += unit + "\\";
                     CreateFolderPath(WithoutTrailingSeparator(folder));
+                    unitFolder = unit;
                 }
             }
             std::vector<NCProgramEntry> entries;
@@ -390,6 +430,8 @@ bool NCUserExportMeasuredKM::Collect()
             const bool written =
                 ExportProgramEntries(entries, *fTemplate, folder, fSettings, &unit, fListWriter.get());
             success = success && written;
+            if (written && !unitFolder.IsEmpty())
+                AddUnitFolder(groups[i].unitName, unitFolder);
             if (fSettings->deletePartLayoutLayers && success)
                 DeleteGroupLayers(i);
             fInfos.Clear();
@@ -441,8 +483,11 @@ bool WriteNCExportFiles(NCUserExport& exporter)
     TXString unsynced;
     if (!batch.Finish(unsynced))
         LogCannotWriteFile(unsynced);
-    else if (collected)
+    else if (collected) {
+        if (!NCLogHasErrors())
+            exporter.WriteUnitFolders();  // once every program is at its name, and only for an export that succeeded
         exporter.FinishJob();
+    }
     return collected;
 }
 

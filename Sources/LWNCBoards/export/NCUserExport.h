@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sdk/MCObjectHandle.h"
@@ -73,6 +74,11 @@ public:
     TXString GetListFolder();
     // The export path through the system shell.
     void OpenExportFolder();
+    // "Units.txt" beside the programs once they are all in place (WriteNCExportFiles, when nothing failed):
+    // the export's name and each unit with the folder of its programs, as the export named them (trimmed,
+    // without the template's forbidden characters, numbered), for a reader that goes from a unit to its
+    // programs. False when it could not be written; nothing to write when Collect named no unit.
+    bool WriteUnitFolders() const;
 
     // The job folder told finished (its marker removed): every file of the job stands at its name.
     void FinishJob();
@@ -87,8 +93,12 @@ public:
 protected:
     // Marks the folder the programs go to as unfinished until FinishJob.
     void BeginJob(const TXString& folder);
+    // Collect's units, each with its folder relative to fUnitFoldersBase ("." for that folder itself).
+    void AddUnitFolder(const TXString& unit, const TXString& folder);
 
     const NCExportSettings* fSettings;
+    TXString fUnitFoldersBase;
+    std::vector<std::pair<TXString, TXString>> fUnitFolders;
     // Declared before the template: the template goes first.
     std::unique_ptr<NCProgramLists> fListWriter;
     std::unique_ptr<NCMachineTemplate> fTemplate;

@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""The tests of scripts/kitchen-page and of the road on names a user may give: the sample kitchen's page
+with each unit once and its boards, the units matched to the folders the NC export named for them, the
+page of the latest export after a second one, and the road through every step on a small kitchen
+(page/SameNames.uiscript) named "My kitchen" and "Smith: kitchen", its cabinets named with blanks and quotes.
+
+  kitchen_page_test.py LWHOST SAMPLE-ROAD-FOLDER WORK-FOLDER
+"""
+
+import csv
+import html
+import os
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+import urllib.parse
+
+import script_module
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHECKOUT = os.path.dirname(os.path.dirname(HERE))
+PROGRAM = os.path.join(CHECKOUT, "data")
+LWHOST, SAMPLE, WORK = [os.path.abspath(a) if a else None for a in (sys.argv[1:4] + [None] * 3)[:3]]
+page = script_module.load("kitchen-page")
+
+
+def sections(path):
+    """The page's units: the unit count it states, [(id, heading, [program links])] of its cabinets, the
+    line that states them and the cabinets' part of the page."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    text = text[text.index('<h2 id="cabinets">'):]
+    count = re.search(r"<p>(\d+) units;.*", text)
+    found = []
+    for m in re.finditer(r'<h3 id="([^"]*)">(.*?)</h3>(.*?)(?=<h3 |</body>)', text, re.S):
+        programs = [urllib.parse.unquote(html.unescape(p)) for p in re.findall(r'<a href="([^"]*\.nc)">', m.group(3))]
+        found.append((m.group(1), html.unescape(m.group(2)), programs))
+    return (int(count.group(1)) if count else None), found, (count.group(0) if count else ""), text
+
+
+def unit_names(path):
+    with open(path, newline="", encoding="utf-8") as f:
+        rows = list(csv.reader(f))
+    at = next(n for n, r in enumerate(rows) if r[:2] == ["No.", "Unit"])
+    return [r[1] for r in rows[at + 1:] if r and r[0].isdigit()]
+
+
+def sizes(text, n):
+    """The board sizes (length x width x thickness) in the captions of the page's n-th cabinet."""
+    at = text.index(f'<h3 id="unit-{n}">')
+    end = text.find("<h3 ", at + 1)
+    return re.findall(r"<br>(\d+\.\d\d x \d+\.\d\d x \d+\.\d\d) mm", text[at:end if end > 0 else len(text)])
+
+
+def folders_of(programs):
+    return {os.path.dirname(p) for p in programs}
+
+
+class Matching(unittest.TestCase):
+    """The page's matching of the unit list to the export's units (Units.txt), on names alone."""
+
+    def test_each_unit_takes_its_folder_once(self):
+        cases = [
+            # The export's units as it names them, in its (the dialog's, alphabetical) order.
+            (["Base 1", "Sink", "Worktop 1"], [("Base 1", "NC/K/Base 1"), ("Sink", "NC/K/Sink"),
+                                               ("Worktop 1", "NC/K/Worktop")],
+             ["NC/K/Base 1", "NC/K/Sink", "NC/K/Worktop"]),
+            # Two of one name: the second by its number among them.
+            (["Sink", "Sink"], [("Sink", "NC/K/Sink"), ("Sink (2)", "NC/K/Sink (2)")], ["NC/K/Sink", "NC/K/Sink (2)"]),
+            # Cut at a quote by the unit ID formula, and listed apart from the drawing's order.
+            (["Tom's sink", "Ann's sink", "Tom's bar"],
+             [("Ann", "NC/K/Ann"), ("Tom", "NC/K/Tom"), ("Tom (2)", "NC/K/Tom (2)")],
+             ["NC/K/Tom", "NC/K/Ann", "NC/K/Tom (2)"]),
+            # Left over one to one (another unit ID formula): in their order.
+            (["Base 1", "Shelf"], [("Base 1", "NC/K/Base 1"), ("U2", "NC/K/U2")], ["NC/K/Base 1", "NC/K/U2"]),
+            # A unit of no export keeps none; the export's other unit follows under its own name.
+            (["Base 1", "Shelf", "Rack"], [("Base 1", "NC/K/Base 1"), ("Other", "NC/K/Other")],
+             ["NC/K/Base 1", None, None, "NC/K/Other"]),
+            (["Base 1", "Shelf"], [("Base 1", "NC/K/Base 1")], ["NC/K/Base 1", None]),
+        ]
+        for units, folders, expected in cases:
+            with self.subTest(units=units):
+                matched = page.match_units(page.numbered(units), folders)
+                self.assertEqual([m[2] for m in matched], expected)
+                self.assertEqual([m[3] for m in matched], [True] * len(units) + [False] * (len(expected) - len(units)))
+
+    def test_the_file_names_of_worksheets_as_lwhost_gives_them(self):
+        # The road's copy of the mapping (scripts/kitchen-road's sheet_file) gives the same names.
+        with open(os.path.join(CHECKOUT, "scripts", "kitchen-road"), encoding="utf-8") as f:
+            road = f.read()
+        function = road[road.index("sheet_file() {"):road.index("\n}\n", road.index("sheet_file() {")) + 3]
+        for sheet, expected in [("List (Unit) - Smith: kitchen", "List (Unit) - Smith_ kitchen"),
+                                ('Wall "1/2" a*b?c<d>e|f\\g', "Wall _1_2_ a_b_c_d_e_f_g"),
+                                ("..hidden...x", "_.hidden__.x"), ("K\u00fcche \u00e9", "K\u00fcche \u00e9"),
+                                ("x" * 250, "x" * 200), ("\u00e4" * 150, "\u00e4" * 100)]:
+            with self.subTest(sheet=sheet):
+                self.assertEqual(page.export_file_name(sheet), expected)
+                shell = subprocess.run(["bash", "-c", function + 'sheet_file "$1"', "-", sheet],
+                                       capture_output=True, check=True).stdout.decode("utf-8")
+                self.assertEqual(shell, expected)
+
+
+@unittest.skipUnless(SAMPLE, "no road folder of the sample kitchen")
+class SamplePage(unittest.TestCase):
+    def test_each_unit_of_the_list_once_with_the_boards_of_its_folder(self):
+        count, found, intro, text = sections(os.path.join(SAMPLE, "Kitchen.html"))
+        units = unit_names(os.path.join(SAMPLE, "Lists", "List (Unit) - Kitchen.csv"))
+        self.assertEqual(len(units), 7)
+        self.assertEqual(count, 7)
+        self.assertEqual([h for _, h, _ in found], units)
+        self.assertEqual(len({i for i, _, _ in found}), len(found))
+        self.assertEqual(text.count("No NC programs."), 0)
+        worktop = dict((h, p) for _, h, p in found)["Worktop 1"]
+        self.assertEqual(worktop, ["NC/Kitchen/Worktop/001_Worktop 1.nc"])
+        self.assertIn('the NC programs of the export Kitchen in <a href="NC/Kitchen">NC/Kitchen</a> (', intro)
+
+
+@unittest.skipUnless(LWHOST and WORK, "no lwhost or work folder")
+class Roads(unittest.TestCase):
+    NAMES = ("My kitchen", "Smith: kitchen")
+
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(WORK, ignore_errors=True)
+        os.makedirs(WORK)
+        cls.runs = {}
+        started = []
+        for name in cls.NAMES:
+            script = os.path.join(WORK, name + ".uiscript")
+            shutil.copy(os.path.join(HERE, "page", "SameNames.uiscript"), script)
+            folder = os.path.join(WORK, name.replace(":", "").replace(" ", "-"))
+            road = subprocess.Popen([os.path.join(CHECKOUT, "scripts", "kitchen-road"), LWHOST, PROGRAM, folder, script],
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                    errors="replace")
+            started.append((name, folder, road))
+        for name, folder, road in started:
+            report = road.communicate(timeout=600)[0]
+            cls.runs[name] = (folder, road.returncode, report)
+
+    def test_the_road_takes_any_name_through_every_step(self):
+        for name, (folder, status, report) in self.runs.items():
+            with self.subTest(name=name):
+                steps = report[:report.index("\n\n")].splitlines()[1:]
+                self.assertGreater(len(steps), 20)
+                self.assertEqual([s for s in steps if not s.endswith(": ok") and "skipped" not in s], [], report)
+                self.assertEqual(status, 0, report)
+                self.assertTrue(report.endswith("kitchen road: every step done\n"), report[-300:])
+                # The exchange step selected every cabinet by its name: each gave its parts.
+                with open(os.path.join(folder, "Exchange", "exchange.txt"), encoding="utf-8") as f:
+                    exchange = f.read()
+                for unit in ("Tom's sink | P-1002 | 1", 'Wall "1/2" | P-1002 | 1'):
+                    self.assertIn(unit, exchange)
+                self.assertRegex(report, r"NC programs: +\d+ in 4 unit folders")
+                self.assertRegex(report, r'\n +cabinet "Sink "right"": LW-Tuer x2,')
+
+    def test_cabinets_of_one_name_and_names_the_export_changes_each_once(self):
+        folder = self.runs["Smith: kitchen"][0]
+        count, found, _, text = sections(os.path.join(folder, "Smith: kitchen.html"))
+        headings = ["Tom's sink", "Tom's sink (2)", 'Wall "1/2"',
+                    "The wall cabinet over the window, left of the extractor hood, "]
+        self.assertEqual(count, 4)
+        self.assertEqual([h for _, h, _ in found], headings)
+        self.assertEqual(len({i for i, _, _ in found}), 4)
+        folders = [folders_of(p) for _, _, p in found]
+        self.assertEqual(folders, [{"NC/Smith: kitchen/Tom"}, {"NC/Smith: kitchen/Tom (2)"},
+                                   {'NC/Smith: kitchen/Wall "12"'},
+                                   {"NC/Smith: kitchen/The wall cabinet over the window, left of the extractor hood,"}])
+        # The first is the 600 cabinet (its door 716 x 596), the second the 800 one (two doors 716 x 396.5).
+        self.assertIn("716.00 x 596.00 x 19.00", sizes(text, 1))
+        self.assertEqual(sizes(text, 2).count("716.00 x 396.50 x 19.00"), 2)
+        second = text[text.index('<h3 id="unit-2">'):text.index('<h3 id="unit-3">')]
+        self.assertRegex(second, r'Fittings: <a href="Lists/Cabinets/List%20%28Functional%20Hardware%29%20-%20'
+                                 r'Tom%27s%20sink%20%282%29\.csv"')
+
+    def test_the_page_after_a_second_export_shows_that_export(self):
+        # The user widens "Tom's sink" 600 to 700 and makes the unit list, the part layout and the NC export
+        # again, into the same folder NC: the export writes NC/Smith: kitchen02.
+        name = "Smith: kitchen"
+        folder = os.path.join(WORK, "second-export")
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.copytree(self.runs[name][0], folder)
+        widen = os.path.join(folder, "widen.uiscript")
+        with open(widen, "w", encoding="utf-8") as f:
+            f.write('palette select "Sink left"\npalette dblclick\ndialog #11217\n  set 7042 700\n  ok\n'
+                    "reset all\npalette select all\n")
+        drawing, layout = name + ".lwd", name + "-layout.lwd"
+        for options in (["--open", drawing, "--action", "1", "--ui-script", widen, "--save", drawing],
+                        ["--open", drawing, "--command", "UnitList", "--ui-script", "Road/UnitList.uiscript",
+                         "--export-worksheets", "Lists"],
+                        ["--open", drawing, "--command", "PartLayout", "--ui-script",
+                         os.path.join(PROGRAM, "PartLayout.uiscript"), "--save", layout],
+                        ["--open", layout, "--command", "NCExport", "--ui-script", "Road/NCExport.uiscript"]):
+            run = subprocess.run([LWHOST, "--program-folder", PROGRAM, "--user-folder", folder] + options,
+                                 cwd=folder, capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertTrue(os.path.isfile(os.path.join(folder, "NC", name + "02", "Units.txt")))
+        subprocess.run([os.path.join(CHECKOUT, "scripts", "kitchen-page"), folder, name], check=True,
+                       capture_output=True)
+        count, found, intro, text = sections(os.path.join(folder, name + ".html"))
+        self.assertIn('the NC programs of the export Smith: kitchen in <a href="NC/Smith%3A%20kitchen02">'
+                      "NC/Smith: kitchen02</a>, the latest of its 2 exports there", intro)
+        self.assertEqual(count, 4)
+        for _, heading, programs in found:
+            self.assertTrue(programs, heading)
+            self.assertTrue(all(p.startswith("NC/Smith: kitchen02/") for p in programs), programs)
+        # The widened cabinet's boards: its bottom and top 662 long, no longer 562.
+        self.assertIn("662.00 x 552.00 x 19.00", sizes(text, 1))
+        self.assertNotIn("562.00 x 552.00 x 19.00", sizes(text, 1))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
