@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sdk/FileReplacement.h"
+#include "ui/PictureText.h"
 
 #ifdef LW_HAVE_CAIRO
 #include "ui/CairoFiles.h"
@@ -437,7 +438,8 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
     for (const ProgramPath& path : p.paths)
         off += !OnBoard(p, path);
     c.Colour(kInk);
-    c.Text(12, 20, p.name.empty() ? std::string("(no program name)") : p.name, 15, true);
+    // The program's words as the picture can show them: its names are the user's, in the export's code page.
+    c.Text(12, 20, p.name.empty() ? std::string("(no program name)") : PictureText(p.name), 15, true);
     std::string size = Fixed(p.length) + " x " + Fixed(p.width) + " x " + Fixed(p.thickness) + " mm";
     if (!p.material.empty())
         size += ", " + p.material;
@@ -445,7 +447,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
         size += ", grain " + p.grain;
     if (p.count > 0)
         size += ", " + Counted(p.count, "piece", "pieces");
-    c.Text(12, 38, size, 12);
+    c.Text(12, 38, PictureText(size), 12);
     std::string part = "part " + (p.part.empty() ? std::string("?") : p.part);
     if (!p.partId.empty())
         part += "  no. " + p.partId;
@@ -453,7 +455,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
         part += "  unit " + p.unit;
     if (p.backSide)
         part += "  (back side up)";
-    c.Text(12, 55, part, 12);
+    c.Text(12, 55, PictureText(part), 12);
     std::string counts = Counted(face, "blind drilling", "blind drillings") + ", " + Counted(through, "through", "through") +
                          ", " + Counted(edge, "edge drilling", "edge drillings") + ", " +
                          Counted(static_cast<int>(p.paths.size()), "path", "paths");
@@ -495,7 +497,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
             c.MoveTo(ax, ay);
             c.LineTo(bx, by);
             c.Stroke();
-            c.Text(tx, ty + (i < 2 ? 30 : 0), "edge " + p.edges[i], 10, false, i < 2);
+            c.Text(tx, ty + (i < 2 ? 30 : 0), PictureText("edge " + p.edges[i]), 10, false, i < 2);
         }
     }
 
@@ -545,7 +547,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
         label += " deep " + Short(path.depth);
         if (!path.unplaced.empty())
             label += ", out of reach: " + path.unplaced;
-        c.Text(L.PixelX(first.x) + 4, L.PixelY(first.y) - 4, label, 9);
+        c.Text(L.PixelX(first.x) + 4, L.PixelY(first.y) - 4, PictureText(label), 9);
     }
 
     // Drillings: through filled, blind ringed with their depth, in the other face dashed, on the edges as

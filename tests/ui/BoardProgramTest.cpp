@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "sdk/CharSets.h"
 #include "ui/BoardPictures.h"
 #include "ui/BoardProgram.h"
 
@@ -467,3 +468,23 @@ TEST(BoardProgramTest, AThreadThatCannotStartLeavesItsProgramsToTheCallingThread
 }
 #endif
 
+
+// A cabinet's name typed with control characters reaches its programs' titles as it is, and the programs
+// are written in Windows-1252: the SVG stays XML (no control character, UTF-8 only), the characters shown
+// as U+FFFD and the code page's letters as themselves; the PNG is painted whole.
+TEST(BoardProgramTest, ControlCharactersAndTheExportsCodePageLeaveTheSvgWellFormed)
+{
+    const std::string text = std::string(kProgram)
+                                 .replace(std::string(kProgram).find("UNIT Tall 1"), 11, "UNIT K\xFC" "che\x01\x07\x1b 1")
+                                 .replace(0, 15, "%016_LW-\x1b[31mred");
+    const BoardProgram p = ReadBoardProgram(text);
+    ASSERT_EQ(p.unit, "K\xFC" "che\x01\x07\x1b 1");
+    const std::string svg = SvgOf(p);
+    EXPECT_TRUE(charsets::IsValidUtf8(svg));
+    for (size_t i = 0; i < svg.size(); ++i) {
+        const auto c = static_cast<unsigned char>(svg[i]);
+        EXPECT_TRUE(c >= 0x20 || c == '\n') << "control character " << int(c) << " at byte " << i;
+    }
+    EXPECT_NE(svg.find("unit K\xC3\xBC" "che\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD 1</text>"), std::string::npos) << svg.substr(0, 1500);
+    EXPECT_NE(svg.find(">016_LW-\xEF\xBF\xBD[31mred</text>"), std::string::npos) << svg.substr(0, 1500);
+}
