@@ -116,6 +116,8 @@ TEST_F(WidgetsTest, MessageDialogForms)
         {"", "", false, true, false, ""},
         {"Second", longLink.substr(0, 47), true, true, true, longLink.substr(0, 47)},
         {"Second", longLink, true, true, true, longLink.substr(0, 47) + "..."},
+        // The label shows the link's "&" (a mnemonic's mark when single); it opens the link as given.
+        {"", "https://example.com/q?a=1&b=2&&c", false, true, true, "https://example.com/q?a=1&b=2&&c"},
     };
     for (const auto& c : cases) {
         driver().expect("LWMessageDialog", [&](Session& s) {
@@ -130,7 +132,7 @@ TEST_F(WidgetsTest, MessageDialogForms)
 )");
             EXPECT_EQ(s.control(13) != nullptr, c.hasLink);
             if (c.hasLink) {
-                EXPECT_EQ(s.text(13), c.shown);
+                EXPECT_EQ(s.control(13)->ShownLabel().bytes(), c.shown);
                 EXPECT_EQ(s.control(13)->clickable, c.clickable);
                 // Directly below the last text line.
                 EXPECT_EQ(s.control(13)->rect.top, s.control(c.hasSecond ? 12 : 11)->rect.bottom + 1 + 2);
