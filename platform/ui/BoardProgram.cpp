@@ -117,16 +117,15 @@ struct Motion {
 void PlaceUnplaced(BoardProgram& program)
 {
     const double gap = std::max(20.0, 0.1 * std::max(program.length, program.width));
-    const auto beside = [gap](double v, double size) { return std::isnan(v) || v > 0 ? std::max(0.0, size) + gap : -gap; };
+    const auto place = [gap](double& v, char letter, double size, std::string& words) {
+        if (!Far(v))
+            return;
+        AddUnplaced(words, letter, v);
+        v = std::isnan(v) || v > 0 ? std::max(0.0, size) + gap : -gap;
+    };
     for (ProgramHole& h : program.holes) {
-        if (Far(h.x)) {
-            AddUnplaced(h.unplaced, 'X', h.x);
-            h.x = beside(h.x, program.length);
-        }
-        if (Far(h.y)) {
-            AddUnplaced(h.unplaced, 'Y', h.y);
-            h.y = beside(h.y, program.width);
-        }
+        place(h.x, 'X', program.length, h.unplaced);
+        place(h.y, 'Y', program.width, h.unplaced);
         if (Far(h.diameter)) {
             AddUnplaced(h.unplaced, 'D', h.diameter);
             h.diameter = 0;
@@ -134,14 +133,8 @@ void PlaceUnplaced(BoardProgram& program)
     }
     for (ProgramPath& path : program.paths)
         for (ProgramPoint& q : path.points) {
-            if (Far(q.x)) {
-                AddUnplaced(path.unplaced, 'X', q.x);
-                q.x = beside(q.x, program.length);
-            }
-            if (Far(q.y)) {
-                AddUnplaced(path.unplaced, 'Y', q.y);
-                q.y = beside(q.y, program.width);
-            }
+            place(q.x, 'X', program.length, path.unplaced);
+            place(q.y, 'Y', program.width, path.unplaced);
         }
 }
 
