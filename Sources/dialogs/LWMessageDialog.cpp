@@ -48,7 +48,8 @@ int32_t LWMessageDialog::CreateLayout()
         last = kSecondText;
     }
     if (withLink) {
-        host.CreateStaticText(id, kLinkLine, fLinkTarget, 52);
+        // A label: an '&' of the link doubled, or it would be taken for a mnemonic's and not shown.
+        host.CreateStaticText(id, kLinkLine, MakeDialogText(fLinkTarget), 52);
         host.SetBelowItem(id, last, kLinkLine, 0, 2);
         host.SetTextStyle(id, kLinkLine, 4);
         host.SetTextColor(id, kLinkLine, 0, 0, 255);
@@ -62,7 +63,7 @@ void LWMessageDialog::InitItems()
         SetItemClickable(kLinkLine, true);
     SetItemImageFromPath(kPicture, GetMediaFilePath(fPictureName));
     Host().LayoutDialogs().SetItemSize(fDialogId, kPicture, 48, 48);
-    fLinkText = fLinkTarget.GetLength() >= kLongLink ? fLinkTarget.Left(kLongLink - 1) + "..." : fLinkTarget;
+    fLinkText = MakeDialogText(fLinkTarget.GetLength() >= kLongLink ? fLinkTarget.Left(kLongLink - 1) + "..." : fLinkTarget);
 }
 
 void LWMessageDialog::LoadValues()

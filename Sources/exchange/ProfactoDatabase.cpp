@@ -25,6 +25,8 @@
 namespace {
 constexpr const char* kSchemaName = "profacto";
 constexpr const char* kDatabaseFileName = "profacto lindwerk integration.db";
+// Another connection (the ERP's) holds the file past the wait: it is in use, not damaged.
+bool Busy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 }  // namespace
 
 TXString ProfactoDatabase::GetDatabaseFolder() { return ReadProfactoDatabaseFolder(); }
@@ -107,9 +109,12 @@ void ProfactoDatabase::Attach()
     // The file is shared with the ERP by design: a lock it holds for a moment is waited for.
     db->SetBusyTimeout(kLockWaitMilliseconds);
     TXString why;
+    bool busy = false;
     {
         SQLiteDB::QuietErrors quiet(*db);
-        why = db->Attach(path, kSchemaName) == SQLITE_OK ? UnreadableReason(path) : quiet.FirstMessage();
+        const int attached = db->Attach(path, kSchemaName);
+        why = attached == SQLITE_OK ? UnreadableReason(path, busy) : quiet.FirstMessage();
+        busy = busy || Busy(attached);
         if (!why.IsEmpty() && IsAttached())
             db->Detach(kSchemaName);
     }
@@ -128,9 +133,14 @@ void ProfactoDatabase::Attach()
     if (told == lastTold)
         return;
     lastTold = told;
-    AlertCritical("The ERP's exchange database cannot be read; the exchange with the ERP is left out until the file "
-                  "is repaired or replaced.",
-                  path + " (" + why + ")");
+    if (busy)
+        AlertCritical("The ERP's exchange database is in use by another program, which holds it locked; the exchange "
+                      "with the ERP is left out this time. Try again when the other program is done with it.",
+                      path + " (" + why + ")");
+    else
+        AlertCritical("The ERP's exchange database cannot be read; the exchange with the ERP is left out until the file "
+                      "is repaired or replaced.",
+                      path + " (" + why + ")");
 }
 
 bool ProfactoDatabase::IsAttached()
@@ -140,13 +150,16 @@ bool ProfactoDatabase::IsAttached()
     return attached;
 }
 
-TXString ProfactoDatabase::UnreadableReason(const TXString& path)
+TXString ProfactoDatabase::UnreadableReason(const TXString& path, bool& busy)
 {
     SQLiteDB* db = SQLiteDB::Instance();
     int code = 0;
     TXString message;
-    if (db->ExecLogged(TXString("SELECT count(*) FROM ") + kSchemaName + ".sqlite_master", code, message) != SQLITE_OK)
+    if (const int rc = db->ExecLogged(TXString("SELECT count(*) FROM ") + kSchemaName + ".sqlite_master", code, message);
+        rc != SQLITE_OK) {
+        busy = Busy(rc);
         return message.IsEmpty() ? TXString::Formatted("error %d", code) : message;
+    }
     // A file cut off reads its first pages well and fails on later ones only: its header names more
     // pages than it holds (the size is valid while the change counter matches its copy).
     std::unique_ptr<WinFile> file = OpenWinFileQuiet(path, kFileRead);
@@ -168,10 +181,10 @@ TXString ProfactoDatabase::UnreadableReason(const TXString& path)
     if (sizeValid && uint64_t(pages) * pageSize > uint64_t(length))
         return "the file is cut off: it holds " + TXString::Formatted("%d of %llu bytes", length,
                                                                       static_cast<unsigned long long>(uint64_t(pages) * pageSize));
-    return DamageOf(path);
+    return DamageOf(path, busy);
 }
 
-TXString ProfactoDatabase::DamageOf(const TXString& path)
+TXString ProfactoDatabase::DamageOf(const TXString& path, bool& busy)
 {
     // A page damaged in the middle of the file is met only by the statement that reads it: every page is
     // read once here, and again only when the file has changed since.
@@ -188,9 +201,16 @@ TXString ProfactoDatabase::DamageOf(const TXString& path)
     sqlite3_stmt* statement = nullptr;
     TXString damage;
     const std::string sql = std::string("PRAGMA ") + kSchemaName + ".quick_check(1)";
-    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        damage = sqlite3_errmsg(handle);
-    } else if (sqlite3_step(statement) != SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && Busy(rc)) {
+        // Locked, not damaged: the check is for when the file is free.
+        busy = true;
+        sqlite3_finalize(statement);
+        return sqlite3_errmsg(handle);
+    }
+    if (rc != SQLITE_ROW) {
         damage = sqlite3_errmsg(handle);
     } else {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));

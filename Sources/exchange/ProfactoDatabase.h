@@ -30,11 +30,11 @@ public:
     // The ERP holds the shared file locked while it writes: statements wait this long for it.
     static constexpr int kLockWaitMilliseconds = 5000;
     // Why the attached file cannot serve as the exchange database (not a database, cut off, a page
-    // damaged anywhere in it); empty when it can.
-    static TXString UnreadableReason(const TXString& path);
+    // damaged anywhere in it, or held locked past the wait: then busy is set); empty when it can.
+    static TXString UnreadableReason(const TXString& path, bool& busy);
     // The damage the database's own check finds in the attached file (every page read, unless the file
-    // is as it was at the last check that found none); empty when none.
-    static TXString DamageOf(const TXString& path);
+    // is as it was at the last check that found none); empty when none. Busy as above.
+    static TXString DamageOf(const TXString& path, bool& busy);
     // One alert for a failed exchange: what failed, and the database's own words.
     static void AlertFailure(const TXString& what, const TXString& why);
     // Runs the schema script in the exchange database when both paths are set and the script exists.

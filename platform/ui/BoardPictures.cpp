@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "sdk/FileReplacement.h"
+#include "ui/PictureText.h"
 
 #ifdef LW_HAVE_CAIRO
 #include "ui/CairoFiles.h"
@@ -70,19 +70,59 @@ std::string Short(double v)
     return text;
 }
 
+constexpr double kNoteHeight = 16;
+
+// The title's lines below its counts: the machinings at numbers out of reach, the drillings left out.
+std::vector<std::string> TitleNotes(const BoardProgram& p)
+{
+    std::vector<std::string> notes;
+    std::string unplaced;
+    int named = 0, more = 0;
+    const auto add = [&](int line, const std::string& words) {
+        if (words.empty())
+            return;
+        if (named == 3) {
+            ++more;
+            return;
+        }
+        unplaced += (named++ == 0 ? "" : "; ") + std::string("line ") + std::to_string(line) + " " + words;
+    };
+    for (const ProgramHole& h : p.holes)
+        add(h.line, h.unplaced);
+    for (const ProgramPath& path : p.paths)
+        add(path.line, path.unplaced);
+    if (named > 0)
+        notes.push_back("out of reach: " + unplaced + (more > 0 ? "; and " + std::to_string(more) + " more" : ""));
+    if (p.holesLeftOut > 0) {
+        char text[120];
+        std::snprintf(text, sizeof text, "%.0f drillings past the first %zu not painted", p.holesLeftOut, p.holes.size());
+        notes.push_back(text);
+    }
+    if (p.pointsLeftOut > 0) {
+        char text[120];
+        size_t points = 0;
+        for (const ProgramPath& path : p.paths)
+            points += path.points.size();
+        std::snprintf(text, sizeof text, "%.0f points of paths past the first %zu not painted", p.pointsLeftOut, points);
+        notes.push_back(text);
+    }
+    return notes;
+}
+
 }  // namespace
 
 ProgramPictureLayout LayOutProgramPicture(const BoardProgram& p)
 {
     const Extent e = ExtentOf(p);
+    const double title = kTitleHeight + kNoteHeight * double(TitleNotes(p).size());
     const double spanX = std::max(1.0, e.maxX - e.minX), spanY = std::max(1.0, e.maxY - e.minY);
     ProgramPictureLayout layout;
     layout.scale = std::min({kBoardBoxWidth / spanX, kBoardBoxHeight / spanY, kMaxScale});
     layout.width = static_cast<int>(std::ceil(spanX * layout.scale + 2 * kMargin));
     layout.width = std::max(layout.width, 640);  // room for the title
-    layout.height = static_cast<int>(std::ceil(kTitleHeight + spanY * layout.scale + 2 * kMargin));
+    layout.height = static_cast<int>(std::ceil(title + spanY * layout.scale + 2 * kMargin));
     layout.left = kMargin - e.minX * layout.scale;
-    layout.bottom = kTitleHeight + kMargin + e.maxY * layout.scale;
+    layout.bottom = title + kMargin + e.maxY * layout.scale;
     return layout;
 }
 
@@ -383,16 +423,6 @@ void Arrow(Canvas& c, double x0, double y0, double x1, double y1)
     c.Fill();
 }
 
-bool HoleOnBoard(const BoardProgram& p, const ProgramHole& h) { return OnBoard(p, h.x, h.y); }
-
-bool PathOnBoard(const BoardProgram& p, const ProgramPath& path)
-{
-    for (const ProgramPoint& q : path.points)
-        if (!OnBoard(p, q.x, q.y))
-            return false;
-    return true;
-}
-
 void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& L)
 {
     c.Background();
@@ -403,12 +433,13 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
     int face = 0, through = 0, edge = 0, off = 0;
     for (const ProgramHole& h : p.holes) {
         (h.kind == ProgramHole::Kind::kEdge ? edge : h.kind == ProgramHole::Kind::kThrough ? through : face)++;
-        off += !HoleOnBoard(p, h);
+        off += !OnBoard(p, h);
     }
     for (const ProgramPath& path : p.paths)
-        off += !PathOnBoard(p, path);
+        off += !OnBoard(p, path);
     c.Colour(kInk);
-    c.Text(12, 20, p.name.empty() ? std::string("(no program name)") : p.name, 15, true);
+    // The program's words as the picture can show them: its names are the user's, in the export's code page.
+    c.Text(12, 20, p.name.empty() ? std::string("(no program name)") : PictureText(p.name), 15, true);
     std::string size = Fixed(p.length) + " x " + Fixed(p.width) + " x " + Fixed(p.thickness) + " mm";
     if (!p.material.empty())
         size += ", " + p.material;
@@ -416,7 +447,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
         size += ", grain " + p.grain;
     if (p.count > 0)
         size += ", " + Counted(p.count, "piece", "pieces");
-    c.Text(12, 38, size, 12);
+    c.Text(12, 38, PictureText(size), 12);
     std::string part = "part " + (p.part.empty() ? std::string("?") : p.part);
     if (!p.partId.empty())
         part += "  no. " + p.partId;
@@ -424,7 +455,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
         part += "  unit " + p.unit;
     if (p.backSide)
         part += "  (back side up)";
-    c.Text(12, 55, part, 12);
+    c.Text(12, 55, PictureText(part), 12);
     std::string counts = Counted(face, "blind drilling", "blind drillings") + ", " + Counted(through, "through", "through") +
                          ", " + Counted(edge, "edge drilling", "edge drillings") + ", " +
                          Counted(static_cast<int>(p.paths.size()), "path", "paths");
@@ -434,6 +465,12 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
     if (off > 0) {
         c.Colour(kOff);
         c.Text(12, 90, Counted(off, "machining off the board", "machinings off the board"), 12, true);
+    }
+    double noteY = 90;
+    for (const std::string& note : TitleNotes(p)) {
+        noteY += kNoteHeight;
+        c.Colour(kOff);
+        c.Text(12, noteY, note, 11);
     }
 
     // The board, its edge bands outside its edges with their articles.
@@ -460,7 +497,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
             c.MoveTo(ax, ay);
             c.LineTo(bx, by);
             c.Stroke();
-            c.Text(tx, ty + (i < 2 ? 30 : 0), "edge " + p.edges[i], 10, false, i < 2);
+            c.Text(tx, ty + (i < 2 ? 30 : 0), PictureText("edge " + p.edges[i]), 10, false, i < 2);
         }
     }
 
@@ -479,7 +516,7 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
     for (const ProgramPath& path : p.paths) {
         if (path.points.empty())
             continue;
-        const bool onBoard = PathOnBoard(p, path);
+        const bool onBoard = OnBoard(p, path);
         const bool cut = path.width > 0 && path.kind != "POCKET";
         c.NewPath();
         for (const ProgramPoint& q : path.points)
@@ -508,13 +545,15 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
         if (path.width > 0 && path.kind != "POCKET")
             label += " " + Short(path.width);
         label += " deep " + Short(path.depth);
-        c.Text(L.PixelX(first.x) + 4, L.PixelY(first.y) - 4, label, 9);
+        if (!path.unplaced.empty())
+            label += ", out of reach: " + path.unplaced;
+        c.Text(L.PixelX(first.x) + 4, L.PixelY(first.y) - 4, PictureText(label), 9);
     }
 
     // Drillings: through filled, blind ringed with their depth, in the other face dashed, on the edges as
     // the bore into the board.
     for (const ProgramHole& h : p.holes) {
-        const bool onBoard = HoleOnBoard(p, h);
+        const bool onBoard = OnBoard(p, h);
         const double cx = L.PixelX(h.x), cy = L.PixelY(h.y);
         const double r = std::max(2.5, h.diameter * L.scale / 2);
         c.NewPath();
@@ -558,7 +597,9 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
         }
         if (!onBoard) {
             c.Colour(kOff);
-            c.Text(cx + r + 3, cy + 12, "off the board: X" + Short(h.x) + " Y" + Short(h.y), 10, true);
+            c.Text(cx + r + 3, cy + 12,
+                   h.unplaced.empty() ? "off the board: X" + Short(h.x) + " Y" + Short(h.y) : "out of reach: " + h.unplaced, 10,
+                   true);
         }
     }
     // The centres, to the pixel.
@@ -634,6 +675,7 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
     // the export syncs its programs.
     struct Picture {
         bool off = false;
+        bool unreadable = false;  // the program is none: no picture, and none left from an earlier one
         std::string png, svg, error;
     };
     constexpr size_t kStretch = 64;
@@ -649,23 +691,37 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
                 const fs::path& file = programs[first + i];
                 Picture& picture = pictures[i];
                 picture = Picture();
-                std::ifstream in(file, std::ios::binary);
-                std::stringstream text;
-                text << in.rdbuf();
-                if (!in) {
-                    picture.error = file.string() + ": cannot be read";
+                BoardProgram program;
+                {
+                    // Read whole at its size (a stream's growing buffer and its copy would hold it three
+                    // times), and let go of before the painting.
+                    std::ifstream in(file, std::ios::binary | std::ios::ate);
+                    std::string text;
+                    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+                    if (size >= 0) {
+                        text.resize(size_t(size));
+                        in.seekg(0);
+                        in.read(text.data(), size);
+                    }
+                    if (!in || size < 0) {
+                        picture.error = file.string() + ": cannot be read";
+                        continue;
+                    }
+                    program = ReadBoardProgram(text);
+                }
+                if (!program.damage.empty()) {
+                    picture.error = file.string() + ": " + program.damage;
+                    picture.unreadable = true;
                     continue;
                 }
-                const BoardProgram program = ReadBoardProgram(text.str());
                 if (!PaintProgramPicture(program, &picture.png, &picture.svg, picture.error)) {
                     picture.error = file.string() + ": " + picture.error;
                     continue;
                 }
                 for (const ProgramHole& h : program.holes)
-                    picture.off = picture.off || !OnBoard(program, h.x, h.y);
+                    picture.off = picture.off || !OnBoard(program, h);
                 for (const ProgramPath& path : program.paths)
-                    for (const ProgramPoint& q : path.points)
-                        picture.off = picture.off || !OnBoard(program, q.x, q.y);
+                    picture.off = picture.off || !OnBoard(program, path);
             }
         };
         std::vector<std::thread> threads;
@@ -684,13 +740,18 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
             t.join();
         for (size_t i = 0; i < count; ++i) {
             Picture& picture = pictures[i];
-            if (!picture.error.empty()) {
-                done.errors.push_back(picture.error);
-                continue;
-            }
             fs::path png = programs[first + i], svg = png;
             png.replace_extension(".png");
             svg.replace_extension(".svg");
+            if (!picture.error.empty()) {
+                done.errors.push_back(picture.error);
+                if (picture.unreadable) {
+                    std::error_code gone;
+                    fs::remove(png, gone);
+                    fs::remove(svg, gone);
+                }
+                continue;
+            }
             std::string why;
             if (!ReplaceFileContents(png.string(), picture.png, &why, kReplaceLinkOptions) ||
                 !ReplaceFileContents(svg.string(), picture.svg, &why, kReplaceLinkOptions)) {

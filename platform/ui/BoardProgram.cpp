@@ -11,17 +11,31 @@ namespace ui {
 
 namespace {
 
-constexpr size_t kMaxHoles = 100000;
+// Past this a number places nothing on a board (a thousand kilometres).
+constexpr double kFar = 1e9;
 
-// Numbers of the program: plain decimals; anything else reads as absent.
-std::optional<double> Number(std::string_view text)
+bool Far(double v) { return !std::isfinite(v) || std::abs(v) > kFar; }
+
+// Any number the text writes, however large, infinite or not a number; other text reads as absent.
+std::optional<double> Written(std::string_view text)
 {
-    if (text.empty() || text.size() > 40)
+    if (text.empty())
         return std::nullopt;
     std::string copy(text);
     char* end = nullptr;
     const double value = std::strtod(copy.c_str(), &end);
-    if (end == copy.c_str() || *end != '\0' || !std::isfinite(value) || std::abs(value) > 1e9)
+    if (end == copy.c_str() || *end != '\0')
+        return std::nullopt;
+    return value;
+}
+
+// Numbers of the program that count and size things: plain decimals; anything else reads as absent.
+std::optional<double> Number(std::string_view text)
+{
+    if (text.size() > 40)
+        return std::nullopt;
+    const std::optional<double> value = Written(text);
+    if (!value || Far(*value))
         return std::nullopt;
     return value;
 }
@@ -42,12 +56,26 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
-// "D5.00" and the like: the number after the letter.
+// "D5.00" and the like: the number after the letter, as the text writes it (a diameter too far to draw is
+// told, not left out).
 std::optional<double> Lettered(std::string_view word, char letter)
 {
     if (word.size() < 2 || word[0] != letter)
         return std::nullopt;
-    return Number(word.substr(1));
+    return Written(word.substr(1));
+}
+
+// The letter and number of an unplaced value, once each, the first few of them.
+void AddUnplaced(std::string& words, char letter, double v)
+{
+    char text[40];
+    if (std::isnan(v))
+        std::snprintf(text, sizeof text, "%cnan", letter);
+    else
+        std::snprintf(text, sizeof text, "%c%g", letter, v);
+    if (words.find(text) != std::string::npos || words.size() > 40)
+        return;
+    words += (words.empty() ? "" : " ") + std::string(text);
 }
 
 // The text between a word and the next of the given words (or the end).
@@ -84,6 +112,32 @@ struct Motion {
     double Get(char c) const { return values.at(c); }
 };
 
+// Machinings at numbers no picture can place are put just beside the board, on the side the number
+// points to (past its far edge when it points nowhere), and keep the numbers to be told.
+void PlaceUnplaced(BoardProgram& program)
+{
+    const double gap = std::max(20.0, 0.1 * std::max(program.length, program.width));
+    const auto place = [gap](double& v, char letter, double size, std::string& words) {
+        if (!Far(v))
+            return;
+        AddUnplaced(words, letter, v);
+        v = std::isnan(v) || v > 0 ? std::max(0.0, size) + gap : -gap;
+    };
+    for (ProgramHole& h : program.holes) {
+        place(h.x, 'X', program.length, h.unplaced);
+        place(h.y, 'Y', program.width, h.unplaced);
+        if (Far(h.diameter)) {
+            AddUnplaced(h.unplaced, 'D', h.diameter);
+            h.diameter = 0;
+        }
+    }
+    for (ProgramPath& path : program.paths)
+        for (ProgramPoint& q : path.points) {
+            place(q.x, 'X', program.length, path.unplaced);
+            place(q.y, 'Y', program.width, path.unplaced);
+        }
+}
+
 }  // namespace
 
 bool OnBoard(const BoardProgram& p, double x, double y)
@@ -92,7 +146,19 @@ bool OnBoard(const BoardProgram& p, double x, double y)
     return x >= -kSlack && y >= -kSlack && x <= p.length + kSlack && y <= p.width + kSlack;
 }
 
-BoardProgram ReadBoardProgram(std::string_view text)
+bool OnBoard(const BoardProgram& p, const ProgramHole& h) { return h.unplaced.empty() && OnBoard(p, h.x, h.y); }
+
+bool OnBoard(const BoardProgram& p, const ProgramPath& path)
+{
+    if (!path.unplaced.empty())
+        return false;
+    for (const ProgramPoint& q : path.points)
+        if (!OnBoard(p, q.x, q.y))
+            return false;
+    return true;
+}
+
+BoardProgram ReadBoardProgram(std::string_view text, const ProgramLimits& limits)
 {
     BoardProgram program;
     // The diameters the program names for its tools, for the holes that name only the tool (grids).
@@ -104,10 +170,30 @@ BoardProgram ReadBoardProgram(std::string_view text)
     std::string pending;
     std::vector<std::string_view> pendingWords;
     ProgramPath* path = nullptr;   // the open path of a plunged tool
+    bool pathLeftOut = false;      // the tool is in the board on a path past the most points kept
+    size_t pointsKept = 0;
     size_t lastDrilled = 0;        // holes before the last drilling line, for its repeats
     bool lastWasDrilling = false;
+    bool ended = false;  // the program's end (M30) read
     int lineNumber = 0;
     size_t pos = 0;
+    // Drillings past the most kept are counted only.
+    const auto keep = [&program, &limits](const ProgramHole& h) {
+        if (program.holes.size() >= limits.holes) {
+            program.holesLeftOut += 1;
+            return;
+        }
+        program.holes.push_back(h);
+    };
+    // And the paths' points past the most kept (the open path then is none).
+    const auto addPoint = [&](ProgramPoint q) {
+        if (!path || pointsKept >= limits.points) {
+            program.pointsLeftOut += 1;
+            return;
+        }
+        ++pointsKept;
+        path->points.push_back(q);
+    };
     // Two passes: the first learns the tools' diameters.
     for (int pass = 0; pass < 2; ++pass) {
         pos = 0;
@@ -136,13 +222,17 @@ BoardProgram ReadBoardProgram(std::string_view text)
             Motion m;
             for (std::string_view w : Words(code)) {
                 const char letter = w[0];
-                const std::optional<double> v = Number(w.substr(1));
+                // Coordinates as written: one too far to place is told, not taken for the last place.
+                const bool place = letter == 'X' || letter == 'Y' || letter == 'I' || letter == 'J';
+                const std::optional<double> v = place ? Written(w.substr(1)) : Number(w.substr(1));
                 if (!v)
                     continue;
                 if (letter == 'G')
                     m.g.push_back(static_cast<int>(*v));
                 else if (letter == 'M' && *v == 6)
                     m.toolChange = true;  // "T1 M6 S6000 M3": the later M is the spindle's
+                else if (letter == 'M' && (*v == 30 || *v == 2))
+                    ended = true;
                 else
                     m.values[letter] = *v;
             }
@@ -211,21 +301,28 @@ BoardProgram ReadBoardProgram(std::string_view text)
             // A drilling's repeats: "G91 X32 L8" after it.
             if (hasG(91)) {
                 incremental = true;
-                if (lastWasDrilling && m.Has('L') && lastDrilled < program.holes.size()) {
-                    const ProgramHole first = program.holes.back();
+                if (lastWasDrilling && m.Has('L')) {
                     const double dx = m.Has('X') ? m.Get('X') : 0, dy = m.Has('Y') ? m.Get('Y') : 0;
-                    // A board takes some hundred holes; a text that asks for millions gets the first ones.
-                    const double room = double(kMaxHoles) - double(program.holes.size());
-                    const int repeats = static_cast<int>(std::min(room, std::max(0.0, m.Get('L'))));
-                    for (int k = 1; k <= repeats; ++k) {
-                        ProgramHole h = first;
-                        h.x += dx * k;
-                        h.y += dy * k;
-                        h.line = lineNumber;
-                        program.holes.push_back(h);
+                    // A board takes some hundred holes; a text that asks for millions gets the first ones
+                    // and the rest counted. The drilling repeated was kept or not.
+                    const bool kept = lastDrilled < program.holes.size();
+                    const double asked = std::floor(std::max(0.0, m.Get('L')));
+                    const double room = kept ? double(limits.holes) - double(program.holes.size()) : 0;
+                    const int repeats = static_cast<int>(std::min(room, asked));
+                    program.holesLeftOut += asked - repeats;
+                    if (kept) {
+                        const ProgramHole first = program.holes.back();
+                        for (int k = 1; k <= repeats; ++k) {
+                            ProgramHole h = first;
+                            h.x += dx * k;
+                            h.y += dy * k;
+                            h.line = lineNumber;
+                            program.holes.push_back(h);
+                        }
                     }
-                    x = first.x + dx * repeats;
-                    y = first.y + dy * repeats;
+                    // The tool ends at the last repeat asked for; the drilling stood where it is.
+                    x += dx * asked;
+                    y += dy * asked;
                     lastWasDrilling = false;
                     continue;
                 }
@@ -261,7 +358,7 @@ BoardProgram ReadBoardProgram(std::string_view text)
                 if (m.Has('Z') && m.Get('Z') > 0)
                     h.otherFace = true;
                 lastDrilled = program.holes.size();
-                program.holes.push_back(h);
+                keep(h);
                 lastWasDrilling = true;
                 pending.clear();
                 x = nx;
@@ -284,7 +381,7 @@ BoardProgram ReadBoardProgram(std::string_view text)
                     else if (auto d = Lettered(pendingWords[i], 'D'))
                         h.diameter = *d;
                 }
-                program.holes.push_back(h);
+                keep(h);
                 pending.clear();
                 x = nx;
                 y = ny;
@@ -301,6 +398,8 @@ BoardProgram ReadBoardProgram(std::string_view text)
                     for (size_t i = 1; i < pendingWords.size(); ++i)
                         if (auto v = Number(pendingWords[i]))
                             numbers.push_back(*v);
+                    path = nullptr;
+                    pathLeftOut = false;
                     if (pending == "POCKET") {
                         // "(POCKET L X B RADIUS r DEPTH t)" at its middle.
                         const double l = numbers.size() > 0 ? numbers[0] : 0, b = numbers.size() > 1 ? numbers[1] : 0;
@@ -308,25 +407,36 @@ BoardProgram ReadBoardProgram(std::string_view text)
                         p.height = b;
                         p.points = {{x - l / 2, y - b / 2}, {x + l / 2, y - b / 2}, {x + l / 2, y + b / 2},
                                     {x - l / 2, y + b / 2}, {x - l / 2, y - b / 2}};
-                        program.paths.push_back(std::move(p));
-                        path = nullptr;
+                        if (pointsKept + p.points.size() > limits.points) {
+                            program.pointsLeftOut += double(p.points.size());
+                        } else {
+                            pointsKept += p.points.size();
+                            program.paths.push_back(std::move(p));
+                        }
                         pending.clear();
                         continue;
                     }
                     if (pending == "GROOVE" || pending == "RABBET" || pending == "SAW")
                         p.width = numbers.empty() ? 0 : numbers[0];
-                    p.points.push_back({x, y});
+                    pending.clear();
+                    if (pointsKept >= limits.points) {
+                        pathLeftOut = true;
+                        program.pointsLeftOut += 1;
+                        continue;
+                    }
                     program.paths.push_back(std::move(p));
                     path = &program.paths.back();
-                    pending.clear();
+                    addPoint({x, y});
                 } else if (m.Get('Z') >= 0) {
                     path = nullptr;  // out of the board
+                    pathLeftOut = false;
                 }
                 continue;
             }
             if ((linear || cw || ccw) && (m.Has('X') || m.Has('Y'))) {
-                if (!path) {
-                    program.unread.push_back(lineNumber);
+                if (!path && !pathLeftOut) {
+                    if (program.unread.size() < limits.holes)
+                        program.unread.push_back(lineNumber);
                     x = nx;
                     y = ny;
                     continue;
@@ -338,24 +448,33 @@ BoardProgram ReadBoardProgram(std::string_view text)
                     double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ny - cy, nx - cx);
                     if (cw && a1 > a0) a1 -= 2 * M_PI;
                     if (ccw && a1 < a0) a1 += 2 * M_PI;
-                    const int steps = std::max(2, std::min(64, static_cast<int>(std::abs(a1 - a0) * 8)));
+                    const double sweep = std::abs(a1 - a0);
+                    const int steps = std::isfinite(sweep) ? std::max(2, std::min(64, static_cast<int>(sweep * 8))) : 2;
                     for (int k = 1; k < steps; ++k) {
                         const double a = a0 + (a1 - a0) * k / steps;
-                        path->points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+                        addPoint({cx + r * std::cos(a), cy + r * std::sin(a)});
                     }
                 }
-                path->points.push_back({nx, ny});
+                addPoint({nx, ny});
                 x = nx;
                 y = ny;
                 continue;
             }
             if (rapid) {
                 path = nullptr;
+                pathLeftOut = false;
                 x = nx;
                 y = ny;
             }
         }
     }
+    PlaceUnplaced(program);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        program.damage = "the file is empty";
+    else if (const size_t zero = text.find('\0'); zero != std::string_view::npos)
+        program.damage = "it is no program's text (a byte 0 at byte " + std::to_string(zero + 1) + ")";
+    else if (!ended)
+        program.damage = "it has no program end (M30): cut short, or no NC program";
     return program;
 }
 

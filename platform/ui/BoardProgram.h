@@ -2,7 +2,8 @@
 // A board's NC program read back from its text, so that its picture shows what the machine is told:
 // the title comments of the program's template ("(WORKPIECE ...)", "(SIZE ...)", "(EDGES ...)"), every
 // drilling, grid, edge drilling, pocket and the paths of grooves, rabbets, saw cuts and contours. Lines it
-// does not understand are kept with their number; nothing in the text makes it fail.
+// does not understand are kept with their number; a text that is no whole program (empty, not text, cut
+// short) is read as far as it goes and says why it is none.
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct ProgramHole {
     bool otherFace = false;  // drilled from the face the program does not machine
     bool connector = false;
     int line = 0;  // the program line that drills it
+    // Its numbers no picture can place (infinite, not a number, beyond 1e9), as "X1e+308 Dnan"; empty when
+    // it has none. Such a drilling is put beside the board, off it, its diameter not drawn.
+    std::string unplaced;
 };
 
 struct ProgramPath {
@@ -35,6 +39,7 @@ struct ProgramPath {
     double depth = 0;
     std::vector<ProgramPoint> points;
     int line = 0;
+    std::string unplaced;  // as a hole's: its points that no picture can place are put beside the board
 };
 
 struct BoardProgram {
@@ -55,11 +60,26 @@ struct BoardProgram {
     std::vector<ProgramHole> holes;
     std::vector<ProgramPath> paths;
     std::vector<int> unread;  // lines of motion it could not place
+    // Drillings and paths' points past the most a picture takes, counted and not kept.
+    double holesLeftOut = 0;
+    double pointsLeftOut = 0;
+    // Why the text is no whole program ("the file is empty", ...); empty when it is one.
+    std::string damage;
 };
 
-BoardProgram ReadBoardProgram(std::string_view text);
+// The most drillings a program keeps, written one by one or as repeats (a board takes some hundred), and
+// the most points of its paths: a text that asks for millions gets the first ones and the rest counted.
+struct ProgramLimits {
+    size_t holes = 100000;
+    size_t points = 100000;
+};
 
-// Whether a point lies on the board (its edges included, to a hundredth).
+BoardProgram ReadBoardProgram(std::string_view text, const ProgramLimits& limits = ProgramLimits());
+
+// Whether a point lies on the board (its edges included, to a hundredth); a machining, whether it lies on
+// it whole (one with unplaced numbers never does).
 bool OnBoard(const BoardProgram& program, double x, double y);
+bool OnBoard(const BoardProgram& program, const ProgramHole& hole);
+bool OnBoard(const BoardProgram& program, const ProgramPath& path);
 
 }  // namespace ui

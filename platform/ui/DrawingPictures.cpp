@@ -11,6 +11,7 @@
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "ui/PictureBook.h"
+#include "ui/PictureText.h"
 
 #ifdef LW_HAVE_CAIRO
 #include "ui/CairoFiles.h"
@@ -131,7 +132,7 @@ Labelled PlaceLabels(const std::vector<Label>& labels, const VectorPicture& pict
             continue;
         }
         const Span& span = spans[size_t(label.object)];
-        done.placed.push_back({label.name, (span.minX + span.maxX) / 2, (span.minY + span.maxY) / 2});
+        done.placed.push_back({label.name, (span.minX + span.maxX) / 2, (span.minY + span.maxY) / 2, span.maxX - span.minX});
     }
     done.stacked = StackLabels(done.placed);
     return done;
@@ -140,6 +141,32 @@ Labelled PlaceLabels(const std::vector<Label>& labels, const VectorPicture& pict
 #ifdef LW_HAVE_CAIRO
 
 void SetColour(cairo_t* cr, COLORREF c) { cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0); }
+
+// The label's text, its box (4 pixels each side) within the room: cut short with "…" when longer, a
+// character and the ellipsis at the least.
+std::string FittedLabel(cairo_t* cr, const std::string& text, double room)
+{
+    const auto width = [cr](const std::string& t) {
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, t.c_str(), &ext);
+        return ext.width + 8;
+    };
+    if (room <= 0 || width(text) <= room)
+        return text;
+    // Cut at the start of a character, never inside one.
+    std::string kept = text;
+    while (!kept.empty()) {
+        size_t cut = kept.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80)
+            --cut;
+        if (cut == 0)
+            break;
+        kept.resize(cut);
+        if (width(kept + "\xE2\x80\xA6") <= room)
+            break;
+    }
+    return kept + "\xE2\x80\xA6";
+}
 
 void Paint(cairo_t* cr, const VectorPicture& picture, const Layout& l, const View& view, const std::string& drawing,
            const std::vector<PlacedLabel>& labels)
@@ -167,11 +194,12 @@ void Paint(cairo_t* cr, const VectorPicture& picture, const Layout& l, const Vie
     cairo_set_font_size(cr, 16);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     cairo_move_to(cr, 12, 24);
-    cairo_show_text(cr, (drawing + " \xE2\x80\x94 " + view.title).c_str());
+    cairo_show_text(cr, (PictureText(drawing) + " \xE2\x80\x94 " + view.title).c_str());
     cairo_set_font_size(cr, 12);
     for (const PlacedLabel& p : labels) {
+        const std::string name = FittedLabel(cr, PictureText(p.name), p.room);
         cairo_text_extents_t ext;
-        cairo_text_extents(cr, p.name.c_str(), &ext);
+        cairo_text_extents(cr, name.c_str(), &ext);
         const double x = p.x - ext.width / 2 - 4, y = p.y - 9;
         cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
         cairo_rectangle(cr, x, y, ext.width + 8, 17);
@@ -180,7 +208,7 @@ void Paint(cairo_t* cr, const VectorPicture& picture, const Layout& l, const Vie
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
         cairo_move_to(cr, x + 4 - ext.x_bearing, y + 13);
-        cairo_show_text(cr, p.name.c_str());
+        cairo_show_text(cr, name.c_str());
     }
 }
 
@@ -289,9 +317,9 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
         index << "view " << view.file << " size " << layout.width << " x " << layout.height << " scale "
               << Num(layout.scale) << " origin " << Num(layout.left) << " " << Num(layout.bottom) << "\n";
         for (const PlacedLabel& p : placed)
-            index << "  label \"" << p.name << "\" at " << Num(p.x) << " " << Num(p.y) << "\n";
+            index << "  label " << QuotedName(p.name) << " at " << Num(p.x) << " " << Num(p.y) << "\n";
         for (const std::string& name : labelled.unseen)
-            index << "  unseen \"" << name << "\"\n";
+            index << "  unseen " << QuotedName(name) << "\n";
         if (!labelled.stacked)
             done.errors.push_back(std::string(view.file) + ": labels left overlapping, no free place found for them");
 #ifdef LW_HAVE_CAIRO
@@ -311,7 +339,7 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
 #endif
     }
     for (const Label& label : labels)
-        index << "object \"" << label.name << "\" box " << Num(label.box.minX) << " " << Num(label.box.minY) << " "
+        index << "object " << QuotedName(label.name) << " box " << Num(label.box.minX) << " " << Num(label.box.minY) << " "
               << Num(label.box.minZ) << " " << Num(label.box.maxX) << " " << Num(label.box.maxY) << " "
               << Num(label.box.maxZ) << "\n";
     const std::string indexPath = (fs::path(folder) / "pictures.txt").string();

@@ -5,7 +5,8 @@
 //   plan.png/.svg, front.png/.svg, isometric.png/.svg
 //   pictures.txt: per view its scale and where the drawing's origin is, per named object its box
 //                 in the drawing and its label's place in each picture (pixels), or "unseen" where
-//                 it paints nothing
+//                 it paints nothing; each name in double quotes, a '"' or '\' in it escaped with '\',
+//                 its control characters shown as U+FFFD (as in the pictures)
 
 #include <string>
 #include <vector>
@@ -21,10 +22,12 @@ struct DrawingPicturesDone {
     int objects = 0;  // named objects labelled
 };
 
-// A label in a picture: its middle, in pixels (y grows downwards).
+// A label in a picture: its middle, in pixels (y grows downwards), and the width of what its object
+// covers there, which the label is fitted to (0: any).
 struct PlacedLabel {
     std::string name;
     double x = 0, y = 0;
+    double room = 0;
 };
 // The rows labels stack in.
 constexpr double kLabelStep = 16;

@@ -116,11 +116,13 @@ TEST_F(WidgetsTest, MessageDialogForms)
         {"", "", false, true, false, ""},
         {"Second", longLink.substr(0, 47), true, true, true, longLink.substr(0, 47)},
         {"Second", longLink, true, true, true, longLink.substr(0, 47) + "..."},
+        // The label shows the link's "&" (a mnemonic's mark when single); it opens the link as given.
+        {"", "https://example.com/q?a=1&b=2&&c", false, true, true, "https://example.com/q?a=1&b=2&&c"},
     };
     for (const auto& c : cases) {
         driver().expect("LWMessageDialog", [&](Session& s) {
             EXPECT_EQ(s.control(12) != nullptr, c.hasSecond);
-            if (&c == &cases[4])
+            if (&c == &cases[4]) {
                 EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
 1 button 404,72,474,94 "OK"
 10 picture 8,8,56,56
@@ -128,9 +130,10 @@ TEST_F(WidgetsTest, MessageDialogForms)
 12 static 58,29,474,45 "Second"
 13 static 58,48,474,64 "https://example.com/aaaaaaaaaaaaaaaaaaaaaaaaaaa..."
 )");
+            }
             EXPECT_EQ(s.control(13) != nullptr, c.hasLink);
             if (c.hasLink) {
-                EXPECT_EQ(s.text(13), c.shown);
+                EXPECT_EQ(s.control(13)->ShownLabel().bytes(), c.shown);
                 EXPECT_EQ(s.control(13)->clickable, c.clickable);
                 // Directly below the last text line.
                 EXPECT_EQ(s.control(13)->rect.top, s.control(c.hasSecond ? 12 : 11)->rect.bottom + 1 + 2);

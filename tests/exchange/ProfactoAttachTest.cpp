@@ -89,6 +89,36 @@ TEST_F(ProfactoAttachTest, ALockTheErpHoldsForAMomentIsWaitedFor)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+// A lock held past the wait leaves the exchange out this time, told as the file being in use (not as
+// one to repair or replace); once free, it attaches as before.
+TEST_F(ProfactoAttachTest, ALockHeldPastTheWaitIsToldAsInUseNotAsDamage)
+{
+    if (CatalogueOnlyEdition == 1)
+        GTEST_SKIP() << "the catalogue-only edition has no exchange";
+    WriteExchangeFiles(userDir(), dataDir());
+    const std::filesystem::path file = userDir() / "exchange" / "profacto lindwerk integration.db";
+    sqlite3* erp = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &erp));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(erp, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr));
+    alerts().ClearRecords();
+    SQLiteDB::Release();
+    db();
+    EXPECT_FALSE(ProfactoDatabase::Exists());
+    ASSERT_EQ(1u, alerts().Records().size());
+    const std::string text = alerts().Records()[0].text.bytes();
+    EXPECT_NE(std::string::npos, text.find("exchange database is in use by another program")) << text;
+    EXPECT_EQ(std::string::npos, text.find("repaired or replaced")) << text;
+    EXPECT_NE(std::string::npos, alerts().Records()[0].advice.bytes().find("integration.db (database is locked)"))
+        << alerts().Records()[0].advice.bytes();
+    sqlite3_exec(erp, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(erp);
+    alerts().ClearRecords();
+    SQLiteDB::Release();
+    db();
+    EXPECT_TRUE(ProfactoDatabase::Exists());
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
 // An exchange file that is no database, one cut off, or one with a page damaged in its middle, is told
 // once when the connection opens and left out: no exchange runs on it, no statement alerts, and the file
 // stays as it was.

@@ -8,6 +8,7 @@
 #endif
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "sdk/CharSets.h"
 #include "ui/BoardPictures.h"
 #include "ui/BoardProgram.h"
 
@@ -160,7 +162,176 @@ TEST(BoardProgramTest, BackSideAndProgramsWithoutEdgesOrTitle)
     EXPECT_EQ(junk.length, 0);
     EXPECT_EQ(junk.unread, std::vector<int>{1});
     ASSERT_EQ(junk.holes.size(), 1u);
-    EXPECT_EQ(junk.holes[0].x, 10);  // unreadable numbers leave the tool where it was
+    EXPECT_EQ(junk.holes[0].unplaced, "Xnan Yinf");
+    EXPECT_FALSE(OnBoard(junk, junk.holes[0]));
+}
+
+namespace {
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The program's SVG picture alone.
+std::string SvgOf(const BoardProgram& p)
+{
+    const fs::path file = fs::temp_directory_path() / ("lw-board-svg-" + std::to_string(::getpid()) + ".svg");
+    std::string error;
+    EXPECT_TRUE(WriteProgramPicture(p, "", file.string(), error)) << error;
+    std::string svg = ReadAll(file);
+    fs::remove(file);
+    return svg;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+constexpr const char* kSmallBoard = "%001_Board\n(SIZE 100.00 X 50.00 X 19.00 MATERIAL M GRAIN along COUNT 1)\n";
+
+}  // namespace
+
+// A number too far to place (beyond 1e9, infinite, not a number) is no absent number: the machining is
+// not drawn where the tool last stood, on the board, but beside it, counted off the board and named with
+// its line in the title.
+TEST(BoardProgramTest, MachiningsAtNumbersOutOfReachAreOffTheBoardAndNamed)
+{
+    const struct {
+        const char* what;
+        const char* lines;  // after the board's title, from line 3
+        const char* unplaced;
+        int side;  // where it is put: 1 past the board's far edge, -1 before its origin, 0 where it is
+    } cases[] = {
+        {"far on both axes", "G81 X1e308 Y1e308 Z-5 R2 F1 (D5.00)\n", "X1e+308 Y1e+308", 1},
+        {"infinite", "G81 Xinf Y10 Z-5 R2 F1 (D5.00)\n", "Xinf", 1},
+        {"far the other way", "G81 X-2e9 Y10 Z-5 R2 F1 (D5.00)\n", "X-2e+09", -1},
+        {"not a number", "G81 Xnan Y10 Z-5 R2 F1 (D5.00)\n", "Xnan", 1},
+        {"a diameter out of reach", "G81 X10 Y10 Z-5 R2 F1 (D1e308)\n", "D1e+308", 0},
+        {"repeats that run out of reach", "G81 X10 Y10 Z-5 R2 F1 (D5.00)\nG91 X1e305 L1\nG90\n", "X1e+305", 1},
+        {"an edge drilling", "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\nG0 Xinf Y20 Z9.5\n", "Xinf", 1},
+        {"a contour through them", "(CONTOUR F10 Z-10)\nG0 X10 Y10\nG1 Z-10\nG1 X1e308 Y10\nG1 Xnan Y40\nG1 X10 Y40\nG0 Z5\n",
+         "X1e+308 Xnan", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BoardProgram p = ReadBoardProgram(std::string(kSmallBoard) + c.lines + "M30\n");
+        EXPECT_EQ(p.damage, "");
+        // The machining out of reach is the last of its kind; a repeat's first hole stands on the board.
+        const bool path = !p.paths.empty();
+        ASSERT_FALSE(path ? p.paths.empty() : p.holes.empty());
+        const std::string& unplaced = path ? p.paths.back().unplaced : p.holes.back().unplaced;
+        EXPECT_EQ(unplaced, c.unplaced);
+        EXPECT_FALSE(path ? OnBoard(p, p.paths.back()) : OnBoard(p, p.holes.back()));
+        if (!path) {
+            const ProgramHole& h = p.holes.back();
+            EXPECT_TRUE(std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.diameter));
+            if (c.side == 1) {
+                EXPECT_GT(h.x, p.length);
+            } else if (c.side == -1) {
+                EXPECT_LT(h.x, 0);
+            } else {
+                EXPECT_EQ(h.x, 10);
+                EXPECT_EQ(h.diameter, 0);
+            }
+        }
+        const std::string svg = SvgOf(p);
+        const size_t off = path ? 1 : p.holes.size() - (std::string(c.what).find("repeats") == 0 ? 1 : 0);
+        EXPECT_NE(svg.find(">" + std::to_string(off) + (off == 1 ? " machining" : " machinings") + " off the board</text>"),
+                  std::string::npos)
+            << svg.substr(0, 2000);
+        const int line = path ? p.paths.back().line : p.holes.back().line;
+        EXPECT_NE(svg.find(">out of reach: line " + std::to_string(line) + " " + c.unplaced), std::string::npos)
+            << svg.substr(0, 2000);
+    }
+}
+
+// A file that is no whole program (empty, random bytes, one cut short) is named with why, and gets no
+// picture, not even one left from an earlier painting; the others are painted.
+TEST(BoardProgramTest, AProgramThatDoesNotReadIsNamedWithItsReasonAndGetsNoPicture)
+{
+    const fs::path folder = fs::temp_directory_path() / ("lw-board-damaged-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::string bytes(3000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const std::string program = kProgram;
+    const struct {
+        const char* file;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"empty.nc", "", "the file is empty"},
+        {"blank.nc", " \r\n\n", "the file is empty"},
+        {"random.nc", bytes, "it is no program's text (a byte 0 at byte "},
+        {"cut.nc", program.substr(0, program.size() / 2), "it has no program end (M30): cut short, or no NC program"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / c.file, std::ios::binary) << c.text;
+        // A picture of the program as it was.
+        std::ofstream(fs::path(folder / c.file).replace_extension(".png"), std::ios::binary) << "old";
+        std::ofstream(fs::path(folder / c.file).replace_extension(".svg"), std::ios::binary) << "old";
+    }
+    std::ofstream(folder / "whole.nc", std::ios::binary) << kProgram;
+    const ProgramPicturesDone done = WriteProgramPictures(folder.string());
+    EXPECT_EQ(done.programs, 1);
+    EXPECT_TRUE(fs::exists(folder / "whole.svg"));
+    ASSERT_EQ(done.errors.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string named = (folder / c.file).string() + ": " + c.reason;
+        EXPECT_TRUE(std::any_of(done.errors.begin(), done.errors.end(),
+                                [&](const std::string& e) { return e.rfind(named, 0) == 0; }))
+            << done.errors.front();
+        EXPECT_FALSE(fs::exists(fs::path(folder / c.file).replace_extension(".png")));
+        EXPECT_FALSE(fs::exists(fs::path(folder / c.file).replace_extension(".svg")));
+        EXPECT_EQ(ReadBoardProgram(c.text).damage.rfind(c.reason, 0), 0u);
+    }
+    fs::remove_all(folder);
+}
+
+// Drillings written one by one are kept up to the same bound as repeated ones, and paths' points up to
+// theirs: the rest are counted, and the title says how many were left out.
+TEST(BoardProgramTest, DrillingsAndPathsPastTheirBoundAreCountedNotKept)
+{
+    std::string text = kSmallBoard;
+    for (int i = 0; i < 8; ++i)
+        text += "G81 X" + std::to_string(5 + 10 * i) + " Y10 Z-5 R2 F1 (D5.00)\n";
+    // The ninth drilling, then 4 repeats of which one is room for.
+    text += "G81 X5 Y30 Z-5 R2 F1 (D5.00)\nG91 X10 L4\nG90\n";
+    // Drillings one by one and repeats of one left out.
+    text += "G81 X5 Y40 Z-5 R2 F1 (D5.00)\nG81 X15 Y40 Z-5 R2 F1 (D5.00)\nG91 X10 L2\nG90\n";
+    text += "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\nG0 X100 Y20 Z9.5\nG0 Z50\n";
+    // A contour of 8 points, a pocket of 5 that has no room, another contour whose points have none.
+    text += "(CONTOUR F10 Z-10)\nG0 X0 Y0\nG1 Z-10\n";
+    for (int i = 1; i < 8; ++i)
+        text += "G1 X" + std::to_string(10 * i) + " Y" + std::to_string(i % 2 * 5) + "\n";
+    text += "G0 Z5\n(POCKET 20 X 10 RADIUS 5 DEPTH 5)\nG0 X50 Y25\nG1 Z-5\nG0 Z5\n";
+    text += "(CONTOUR F10 Z-10)\nG0 X0 Y50\nG1 Z-10\nG1 X20 Y50\nG2 X40 Y50 I30 J50\nG0 Z5\n";
+    text += "(CONTOUR F10 Z-10)\nG0 X0 Y45\nG1 Z-10\nG1 X20 Y45\nG0 Z5\nG1 X30 Y30\nM30\n";
+    const BoardProgram p = ReadBoardProgram(text, {10, 10});
+    EXPECT_EQ(p.damage, "");
+    ASSERT_EQ(p.holes.size(), 10u);
+    EXPECT_EQ(p.holes[9].x, 15);  // the first repeat
+    EXPECT_EQ(p.holesLeftOut, 3 + 2 + 2 + 1);
+    ASSERT_EQ(p.paths.size(), 2u);
+    EXPECT_EQ(p.paths[0].points.size(), 8u);
+    // The last contour's start and its first line, then the arc's points and its end.
+    ASSERT_EQ(p.paths[1].points.size(), 2u);
+    // The pocket's 5; the arc's 24 between its ends and its end; the last contour's start and line.
+    EXPECT_EQ(p.pointsLeftOut, 5 + 25 + 2);
+    // A move out of the board is unread still; the lines of a contour left out are not.
+    EXPECT_EQ(p.unread.size(), 1u);
+    const std::string svg = SvgOf(p);
+    EXPECT_NE(svg.find(">8 drillings past the first 10 not painted</text>"), std::string::npos) << svg.substr(0, 2000);
+    EXPECT_NE(svg.find(" points of paths past the first 10 not painted</text>"), std::string::npos) << svg.substr(0, 2000);
+    EXPECT_EQ(Occurrences(svg.substr(svg.find("class=\"centres\"")), "h3v3h-3z"), 10u);
 }
 
 TEST(BoardProgramTest, MachiningsOffTheBoard)
@@ -323,3 +494,23 @@ TEST(BoardProgramTest, APictureReplacesALinkOfItsNameAndLeavesWhatTheLinkNames)
     fs::remove_all(folder);
 }
 #endif
+
+// A cabinet's name typed with control characters reaches its programs' titles as it is, and the programs
+// are written in Windows-1252: the SVG stays XML (no control character, UTF-8 only), the characters shown
+// as U+FFFD and the code page's letters as themselves; the PNG is painted whole.
+TEST(BoardProgramTest, ControlCharactersAndTheExportsCodePageLeaveTheSvgWellFormed)
+{
+    const std::string text = std::string(kProgram)
+                                 .replace(std::string(kProgram).find("UNIT Tall 1"), 11, "UNIT K\xFC" "che\x01\x07\x1b 1")
+                                 .replace(0, 15, "%016_LW-\x1b[31mred");
+    const BoardProgram p = ReadBoardProgram(text);
+    ASSERT_EQ(p.unit, "K\xFC" "che\x01\x07\x1b 1");
+    const std::string svg = SvgOf(p);
+    EXPECT_TRUE(charsets::IsValidUtf8(svg));
+    for (size_t i = 0; i < svg.size(); ++i) {
+        const auto c = static_cast<unsigned char>(svg[i]);
+        EXPECT_TRUE(c >= 0x20 || c == '\n') << "control character " << int(c) << " at byte " << i;
+    }
+    EXPECT_NE(svg.find("unit K\xC3\xBC" "che\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD 1</text>"), std::string::npos) << svg.substr(0, 1500);
+    EXPECT_NE(svg.find(">016_LW-\xEF\xBF\xBD[31mred</text>"), std::string::npos) << svg.substr(0, 1500);
+}

@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#ifdef LW_HAVE_CAIRO
+#include <cairo.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "HostFixture.h"
 #include "host/document/HostDrawing.h"
+#include "sdk/CharSets.h"
 #include "ui/DrawingPictures.h"
 
 using namespace ui;
@@ -144,3 +151,93 @@ TEST_F(DrawingPicturesTest, APictureReplacesALinkOfItsNameAndLeavesWhatTheLinkNa
         EXPECT_NE("elsewhere", ReadFileBytes(file)) << name;
     }
 }
+
+namespace {
+
+// Bytes a well-formed XML text or an index line may not hold: control characters but the line ends and
+// tabs, or no UTF-8.
+std::string Unfit(const std::string& text, bool tabsAndReturns)
+{
+    if (!charsets::IsValidUtf8(text))
+        return "no UTF-8";
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\n' && !(tabsAndReturns && (c == '\t' || c == '\r')))
+            return "control character " + std::to_string(c) + " at byte " + std::to_string(i);
+    }
+    return "";
+}
+
+}  // namespace
+
+// A cabinet's name typed with control characters and quotes: the pictures stay well-formed, and the
+// index shows the name as the pictures do, quoted so that its quotes do not end it.
+TEST_F(DrawingPicturesTest, NamesWithControlCharactersAndQuotesLeaveThePicturesAndTheIndexWellFormed)
+{
+    ASSERT_TRUE(D().RegisterPluginType("Box", {}, nullptr));
+    Place("Sink\x01\x07\x1b \"left\" \\ 1", 0, 700);
+    TempFolder out;
+    const DrawingPicturesDone done = WriteDrawingPictures(D(), host().drawing(), out.path().string(), "Bell\x07kitchen");
+    const std::string index = ReadFileBytes(out.path() / "pictures.txt");
+    EXPECT_EQ(Unfit(index, false), "");
+    const std::string shown = "\"Sink\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \\\"left\\\" \\\\ 1\"";
+    EXPECT_NE(index.find("label " + shown + " at "), std::string::npos) << index;
+    EXPECT_NE(index.find("object " + shown + " box "), std::string::npos) << index;
+#ifdef LW_HAVE_CAIRO
+    EXPECT_TRUE(done.errors.empty()) << done.errors.front();
+    for (const char* view : {"plan", "front", "isometric"}) {
+        const std::string svg = ReadFileBytes(out.path() / (std::string(view) + ".svg"));
+        EXPECT_GT(svg.size(), 1000u) << view;
+        EXPECT_EQ(Unfit(svg, true), "") << view;
+    }
+#endif
+}
+
+#ifdef LW_HAVE_CAIRO
+// A cabinet's name longer than the cabinet is wide is cut short to its width in every view, not run
+// over its neighbours and off the picture.
+TEST_F(DrawingPicturesTest, ALongLabelIsFittedToTheWidthItsCabinetCovers)
+{
+    ASSERT_TRUE(D().RegisterPluginType("Box", {}, nullptr));
+    Place("Tall unit with a name far longer than the unit is wide, and then some more words", 0, 700);
+    TempFolder out;
+    const DrawingPicturesDone done = WriteDrawingPictures(D(), host().drawing(), out.path().string(), "Test");
+    ASSERT_TRUE(done.errors.empty()) << done.errors.front();
+    const std::string index = ReadFileBytes(out.path() / "pictures.txt");
+    double box[6] = {};
+    const size_t object = index.find("\nobject ");
+    ASSERT_NE(object, std::string::npos) << index;
+    ASSERT_EQ(std::sscanf(index.c_str() + index.find(" box ", object), " box %lf %lf %lf %lf %lf %lf", &box[0], &box[1],
+                          &box[2], &box[3], &box[4], &box[5]),
+              6);
+    for (const char* view : {"plan", "front"}) {
+        SCOPED_TRACE(view);
+        double scale = 0, originX = 0, originY = 0;
+        int width = 0, height = 0;
+        const size_t at = index.find(std::string("view ") + view + " ");
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(std::sscanf(index.c_str() + at + 6 + std::string(view).size(), "size %d x %d scale %lf origin %lf %lf",
+                              &width, &height, &scale, &originX, &originY),
+                  5);
+        // In both views the unit spans its x; the label's ink is its own red.
+        const double left = originX + box[0] * scale, right = originX + box[3] * scale;
+        cairo_surface_t* image = cairo_image_surface_create_from_png((out.path() / (std::string(view) + ".png")).c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        int red = 0, outside = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride) + size_t(x) * 4);
+                const int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff;
+                if (r - g > 60) {
+                    ++red;
+                    outside += x < left - 1 || x > right + 1;
+                }
+            }
+        cairo_surface_destroy(image);
+        EXPECT_GT(red, 50);
+        EXPECT_EQ(outside, 0) << "the unit spans pixels " << left << " to " << right;
+    }
+}
+#endif
