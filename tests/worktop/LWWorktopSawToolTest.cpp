@@ -30,6 +30,7 @@
 #include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopAccessoryServicesRegistration.h"
 #include "worktop/WorktopSawServices.h"
+#include "worktop/WorktopSegments.h"
 
 namespace {
 
@@ -278,6 +279,41 @@ TEST_F(LWWorktopSawToolTest, TheGuidedConeAtAVertexHoldsAcrossTheWestwardDirecti
         EXPECT_NEAR(b.y, end.y, 1e-6) << b.degrees << " degrees: beyond the cone";
     }
     tools().End();
+}
+
+// An L worktop without an edge profile, whose corner frames have no area: the user snaps the first click
+// onto the inner front corner and the second onto the outer back corner, along the corner's bisector. The
+// cut is the bisector from corner to corner (a mitre), and its connectors lie on it, square across it.
+TEST_F(LWWorktopSawToolTest, ACornerOfAWorktopWithoutProfileSnappedToStartsACutAlongItsBisector)
+{
+    const std::vector<WorldPt> l = {{0, -50}, {0, 600}, {1200, 600}, {1200, -600}, {550, -600}, {550, -50}};
+    SelectNewWorktop(l);
+    SegmentVertices vertices;
+    for (const WorldPt& p : l)
+        vertices.Append(p);
+    WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
+                                                          kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront}),
+                                         vertices, SegmentVertices(), true);
+    VWObjectHandle(fWorktop).Reset();
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(550, -50, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(1200, 600, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(1200, 600, 0)));
+    tools().End();
+    const WorktopSawCuts cuts = Cuts();
+    ASSERT_EQ(1u, cuts.size());
+    // Both ends are corners: either may come first.
+    const WorldPt3 inner = cuts[0].start.x < cuts[0].end.x ? cuts[0].start : cuts[0].end;
+    const WorldPt3 outer = cuts[0].start.x < cuts[0].end.x ? cuts[0].end : cuts[0].start;
+    EXPECT_NEAR(550, inner.x, 1e-6);
+    EXPECT_NEAR(-50, inner.y, 1e-6);
+    EXPECT_NEAR(1200, outer.x, 1e-6) << "to the outer corner, not square across the arm";
+    EXPECT_NEAR(600, outer.y, 1e-6);
+    ASSERT_EQ(3, ConnectorsOf(0));
+    for (const WorktopAccessoryEntry& e : Connectors()) {
+        EXPECT_NEAR(e.localPoint.x - 600, e.localPoint.y, 1e-6) << "on the bisector";
+        EXPECT_NEAR(135, std::remainder(e.rotation, 180) + 180, 1e-6) << "square across it";
+    }
 }
 
 TEST_F(LWWorktopSawToolTest, ClicksOffTheFramesAreDroppedAndWithoutAWorktopTheToolSaysSo)
