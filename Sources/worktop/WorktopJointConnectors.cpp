@@ -121,7 +121,9 @@ void WorktopPieces::AlignCutToJointArc(WorldPt3& start, WorldPt3& end, WorldPt& 
                              (PointDistance(s, a0) < kArcEndReach && PointDistance(e, a1) < kArcEndReach);
         if (!matches)
             return false;
-        const WorldPt u = Unit(a1 - a0);
+        // Along the joint's straight run, from its far end through the arc point: the run lies beside the
+        // drawn cut, and a line on to the corner would cross it.
+        const WorldPt u = Unit(reversed.GetVertexPoint(1) - a0);
         end = WorldPt3(a0.x, a0.y, end.z);
         start = WorldPt3(end.x + length * u.x, end.y + length * u.y, start.z);
         direction = u;

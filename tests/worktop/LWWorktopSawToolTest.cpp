@@ -29,6 +29,8 @@
 #include "worktop/LWWorktopSawTool.h"
 #include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopAccessoryServicesRegistration.h"
+#include "worktop/WorktopEdges.h"
+#include "worktop/WorktopPieces.h"
 #include "worktop/WorktopSawServices.h"
 #include "worktop/WorktopSegments.h"
 
@@ -111,6 +113,20 @@ protected:
                                                      << ", its cut at " << cuts[size_t(n)].start.x;
         }
         return ::testing::AssertionSuccess();
+    }
+    // An L worktop over two cabinets round a corner, without an edge profile: the run along y 600 with its
+    // front at y -50, the arm along x 1200 with its front at x 550; the inner front corner (550, -50).
+    void SelectNewL()
+    {
+        const std::vector<WorldPt> l = {{0, -50}, {0, 600}, {1200, 600}, {1200, -600}, {550, -600}, {550, -50}};
+        SelectNewWorktop(l);
+        SegmentVertices vertices;
+        for (const WorldPt& p : l)
+            vertices.Append(p);
+        WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
+                                                              kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront}),
+                                             vertices, SegmentVertices(), true);
+        VWObjectHandle(fWorktop).Reset();
     }
     bool AnyAlert(const char* text)
     {
@@ -286,15 +302,7 @@ TEST_F(LWWorktopSawToolTest, TheGuidedConeAtAVertexHoldsAcrossTheWestwardDirecti
 // cut is the bisector from corner to corner (a mitre), and its connectors lie on it, square across it.
 TEST_F(LWWorktopSawToolTest, ACornerOfAWorktopWithoutProfileSnappedToStartsACutAlongItsBisector)
 {
-    const std::vector<WorldPt> l = {{0, -50}, {0, 600}, {1200, 600}, {1200, -600}, {550, -600}, {550, -50}};
-    SelectNewWorktop(l);
-    SegmentVertices vertices;
-    for (const WorldPt& p : l)
-        vertices.Append(p);
-    WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
-                                                          kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront}),
-                                         vertices, SegmentVertices(), true);
-    VWObjectHandle(fWorktop).Reset();
+    SelectNewL();
     ASSERT_TRUE(tools().Start("Worktop Saw"));
     ASSERT_TRUE(tools().Click(WorldPt3(550, -50, 0)));
     ASSERT_TRUE(tools().Move(WorldPt3(1200, 600, 0)));
@@ -313,6 +321,38 @@ TEST_F(LWWorktopSawToolTest, ACornerOfAWorktopWithoutProfileSnappedToStartsACutA
     for (const WorktopAccessoryEntry& e : Connectors()) {
         EXPECT_NEAR(e.localPoint.x - 600, e.localPoint.y, 1e-6) << "on the bisector";
         EXPECT_NEAR(135, std::remainder(e.rotation, 180) + 180, 1e-6) << "square across it";
+    }
+}
+
+// A cut square across the arm from the back edge to the inner corner: the pieces meet on a joint that
+// runs from the corner along the bisector through the profile band, turns at its arc point and goes on
+// beside the drawn cut to the back edge. The connectors lie on that straight run, square across it, so that
+// their pockets stand as far from it on either side.
+TEST_F(LWWorktopSawToolTest, TheConnectorsOfACutFromTheInnerCornerLieOnTheJointsStraightRun)
+{
+    SelectNewL();
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(550, 600, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(550, -50, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(550, -50, 0)));
+    tools().End();
+    LWWorktopEdges edges(fWorktop);
+    edges.Update();
+    WorktopPieces processor(fWorktop, &edges, false);
+    VWPolyLineList pieces;
+    WorktopSawCuts cuts = Cuts();
+    processor.SplitByCuts(pieces, cuts);
+    const VWPolyLine arc = WorktopPieces::JointArcCorner(pieces);
+    ASSERT_EQ(3, arc.GetVertexCount()) << "the joint turns at its arc point";
+    // The arc point and the end of the straight run at the back edge.
+    const WorldPt turn = arc.GetVertexPoint(1);
+    const WorldPt back = arc.GetVertexPoint(0).y > arc.GetVertexPoint(2).y ? arc.GetVertexPoint(0) : arc.GetVertexPoint(2);
+    ASSERT_NEAR(turn.x, back.x, 1e-6) << "a straight run square across the arm";
+    ASSERT_GT(turn.x, 551) << "beside the drawn cut";
+    ASSERT_EQ(3, ConnectorsOf(0));
+    for (const WorktopAccessoryEntry& e : Connectors()) {
+        EXPECT_NEAR(turn.x, e.localPoint.x, 1e-6) << "on the joint at y " << e.localPoint.y;
+        EXPECT_NEAR(0, std::remainder(e.rotation, 180), 1e-6) << "square across it";
     }
 }
 
