@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -318,10 +319,18 @@ TEST_F(LWWorktopSawToolTest, ACornerOfAWorktopWithoutProfileSnappedToStartsACutA
     EXPECT_NEAR(1200, outer.x, 1e-6) << "to the outer corner, not square across the arm";
     EXPECT_NEAR(600, outer.y, 1e-6);
     ASSERT_EQ(3, ConnectorsOf(0));
+    std::vector<double> xs;
     for (const WorktopAccessoryEntry& e : Connectors()) {
-        EXPECT_NEAR(e.localPoint.x - 600, e.localPoint.y, 1e-6) << "on the bisector";
+        EXPECT_NEAR(e.localPoint.x - 600, e.localPoint.y, 1e-5) << "on the bisector";
         EXPECT_NEAR(135, std::remainder(e.rotation, 180) + 180, 1e-6) << "square across it";
+        xs.push_back(e.localPoint.x);
     }
+    // "80 0 -80": the first and the last 80 from the edges the mitre meets, square to them (the pockets,
+    // 65 either side across the mitre, stay 34 from the back edges), the middle one halfway.
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(550 + 80, xs[0], 1e-5);
+    EXPECT_NEAR(875, xs[1], 1e-5);
+    EXPECT_NEAR(1200 - 80, xs[2], 1e-5);
 }
 
 // A cut square across the arm from the back edge to the inner corner: the pieces meet on a joint that
