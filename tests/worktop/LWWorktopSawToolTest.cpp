@@ -119,16 +119,21 @@ protected:
     // front at y -50, the arm along x 1200 with its front at x 550; the inner front corner (550, -50).
     void SelectNewL()
     {
-        const std::vector<WorldPt> l = {{0, -50}, {0, 600}, {1200, 600}, {1200, -600}, {550, -600}, {550, -50}};
-        SelectNewWorktop(l);
+        SelectNewWorktop({{0, -50}, {0, 600}, {1200, 600}, {1200, -600}, {550, -600}, {550, -50}},
+                         {kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront,
+                          kWorktopEdgeFront});
+    }
+    // The worktop on the path, its edges of those kinds from the path's first vertex on.
+    void SelectNewWorktop(const std::vector<WorldPt>& path, const std::vector<int16_t>& kinds)
+    {
+        WorktopToolFixture::SelectNewWorktop(path);
         SegmentVertices vertices;
-        for (const WorldPt& p : l)
+        for (const WorldPt& p : path)
             vertices.Append(p);
-        WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
-                                                              kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront}),
-                                             vertices, SegmentVertices(), true);
+        WorktopSegmentCache(fWorktop).SetAll(WorktopSegments(kinds), vertices, SegmentVertices(), true);
         VWObjectHandle(fWorktop).Reset();
     }
+    using WorktopToolFixture::SelectNewWorktop;
     bool AnyAlert(const char* text)
     {
         for (const AlertRecord& a : host().alerts().Records())
@@ -254,14 +259,8 @@ TEST_F(LWWorktopSawToolTest, AGuidedCutFromAVertexKeepsItsDirectionWithinFifteen
 // angles jump from 180 to -180, and a cursor on either side of that jump is inside the cone.
 TEST_F(LWWorktopSawToolTest, TheGuidedConeAtAVertexHoldsAcrossTheWestwardDirection)
 {
-    const std::vector<WorldPt> pointed = {{0, 0}, {0, 600}, {2700, 600}, {3000, 320}, {2700, 0}};
-    SelectNewWorktop(pointed);
-    SegmentVertices vertices;
-    for (const WorldPt& p : pointed)
-        vertices.Append(p);
-    WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
-                                                          kWorktopEdgeRight, kWorktopEdgeFront}),
-                                         vertices, SegmentVertices(), true);
+    SelectNewWorktop({{0, 0}, {0, 600}, {2700, 600}, {3000, 320}, {2700, 0}},
+                     {kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront});
     GiveTestProfile(d(), fWorktop);
     VWObjectHandle(fWorktop).Reset();
     ASSERT_TRUE(tools().Start("Worktop Saw"));
