@@ -3,7 +3,8 @@
 // cutting list and the parts export and has its NC program among the worktops' programs, the cut-outs of
 // the accessories set into the worktop and the pockets of its joint connectors are in the programs, and
 // the accessories and the joint connectors are ordered and costed: the fittings list and the costing hold
-// as many of each article as the worktops.
+// as many of each article as the worktops. The pieces meet on the cuts the saw stored, the joint's
+// connectors on the joint with their pockets as far from it on either side.
 
 #include <algorithm>
 #include <cmath>
