@@ -154,10 +154,16 @@ void WorktopClickFrameHandler::AddSide(const VWPolyLine3D* line, WorktopPointLis
 int32_t WorktopClickFrameHandler::FrameIndex(const WorktopPolygonList& frames, const WorldPt3& point)
 {
     for (size_t i = 0; i < frames.size(); ++i) {
-        // A frame without area (a corner of a worktop without profile) selects nothing.
         const WorktopPointList& frame = frames[i];
-        if (frame.size() < 3 || SamePlanPoint(frame[0], frame[2]))
+        if (frame.size() < 3)
             continue;
+        // A frame without area (a corner of a worktop without profile) holds its vertex alone: a click
+        // snapped onto the corner still starts a corner cut, along the bisector the user aims at.
+        if (SamePlanPoint(frame[0], frame[2])) {
+            if (SamePlanPoint(frame[0], point))
+                return int32_t(i);
+            continue;
+        }
         if (PolygonHoldsPoint(frame, Plan(point), true))
             return int32_t(i);
     }

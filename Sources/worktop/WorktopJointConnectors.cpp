@@ -79,6 +79,22 @@ bool LineCrossings(const WorldPt& a0, const WorldPt& a1, const WorldPt& b0, cons
 
 }  // namespace
 
+double WorktopPieces::SquareToTheEdges(const WorldPt& end, const WorldPt& along) const
+{
+    const VWPolyLine3D* outline = fEdges ? fEdges->GetOutline() : nullptr;
+    double sine = 1;
+    const int16_t n = outline ? outline->GetVertexCount() : 0;
+    for (int16_t i = 0; i < n; ++i) {
+        const WorldPt a = Plan(outline->GetVertexPoint(i)), b = Plan(outline->GetVertexPoint(int16_t((i + 1) % n)));
+        if (PointsEqualWithin(a, b, kOnEdge) || !OnSegmentWithin(end, a, b, kOnEdge))
+            continue;
+        const WorldPt edge = Unit(b - a);
+        sine = std::min(sine, std::fabs(along.x * edge.y - along.y * edge.x));
+    }
+    // A joint along an edge has no distance across it.
+    return sine > kOnEdge ? sine : 1;
+}
+
 WorktopPieces::ConnectorSettings WorktopPieces::FindConnectorSettings(int16_t number,
                                                                       const WorktopAccessoryEntries& entries)
 {
@@ -121,7 +137,9 @@ void WorktopPieces::AlignCutToJointArc(WorldPt3& start, WorldPt3& end, WorldPt& 
                              (PointDistance(s, a0) < kArcEndReach && PointDistance(e, a1) < kArcEndReach);
         if (!matches)
             return false;
-        const WorldPt u = Unit(a1 - a0);
+        // Along the joint's straight run, from its far end through the arc point: the run lies beside the
+        // drawn cut, and a line on to the corner would cross it.
+        const WorldPt u = Unit(reversed.GetVertexPoint(1) - a0);
         end = WorldPt3(a0.x, a0.y, end.z);
         start = WorldPt3(end.x + length * u.x, end.y + length * u.y, start.z);
         direction = u;
@@ -150,9 +168,14 @@ void WorktopPieces::PlaceConnectorsOnCut(const WorktopSawCuts& cuts, const Workt
         AlignCutToJointArc(start, end, direction, scratch);
     }
     const std::string text = settings.distances.bytes();
-    const double first = MillimetreTextToDocumentUnits(TXString(text.substr(0, text.find(' '))));
+    // The end distances are the connectors' distances from the edges the joint meets, taken square to
+    // them: along a slanted joint (a mitre) they grow, or the pockets beside the joint would break out.
+    const WorldPt along = Unit(Plan(end) - Plan(start));
+    const double first = MillimetreTextToDocumentUnits(TXString(text.substr(0, text.find(' ')))) /
+                         SquareToTheEdges(Plan(start), along);
     const size_t blank = text.find_last_of(' ');
-    const double last = MillimetreTextToDocumentUnits(TXString(blank == std::string::npos ? text : text.substr(blank)));
+    const double last = MillimetreTextToDocumentUnits(TXString(blank == std::string::npos ? text : text.substr(blank))) /
+                        SquareToTheEdges(Plan(end), along);
     const double far = last > 0 ? last : length + last;
     std::vector<double> positions;
     if (!LayoutPositionsAlongLength(positions, settings.distances, length, first, far, settings.quantity))

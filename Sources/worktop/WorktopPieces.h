@@ -72,7 +72,10 @@ public:
     // Appends the connectors of one cut (number) for its settings.
     void PlaceConnectorsOnCut(const WorktopSawCuts& cuts, const WorktopSawCut& cut, int16_t number,
                               const ConnectorSettings& settings, WorktopAccessoryEntries& out);
-    // Re-aims a cut that runs along a joint arc to run along the arc's ends.
+    // The sine of the smallest angle the line along makes with an outline edge the end lies on; 1 off the
+    // outline.
+    double SquareToTheEdges(const WorldPt& end, const WorldPt& along) const;
+    // Re-aims a cut that ends at a joint arc to run along the joint's straight run beyond the arc point.
     void AlignCutToJointArc(WorldPt3& start, WorldPt3& end, WorldPt& direction, const VWPolyLineList& pieces) const;
     void AddJointConnector(const WorldPt3& point, const WorldPt& direction, int16_t number, const TXString& articleId,
                            const TXString& distances, int16_t quantity, const WorktopAccessoryEntries& existing,

@@ -3,7 +3,8 @@
 // cutting list and the parts export and has its NC program among the worktops' programs, the cut-outs of
 // the accessories set into the worktop and the pockets of its joint connectors are in the programs, and
 // the accessories and the joint connectors are ordered and costed: the fittings list and the costing hold
-// as many of each article as the worktops.
+// as many of each article as the worktops. The pieces meet on the cuts the saw stored, the joint's
+// connectors on the joint with their pockets as far from it on either side.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "NCPrograms.h"
@@ -226,23 +228,28 @@ std::string Size(double a, double b) { return Number(a) + " x " + Number(b); }
 bool SameSize(double a, double b, double x, double y) { return (Near(a, x) && Near(b, y)) || (Near(a, y) && Near(b, x)); }
 
 // Per piece a row of the cutting list and a line of the parts export under the worktop's unit, at the
-// piece's size.
+// piece's size; a row of the list counts as many pieces as its quantity (a mitre's two pieces are alike).
 std::vector<Finding> PieceBoards(const Workshop& w)
 {
     std::vector<Finding> found;
     const road::Table cutting = Sheet(w, "Lists", "List (Cutting List)");
     const road::Table parts = road::ParseDelimited(ReadText(w.folder / (w.kitchen + " parts.csv")), ';');
     for (const Worktop& t : Worktops(w)) {
-        std::vector<bool> rowUsed(cutting.size()), lineUsed(parts.size());
+        std::vector<double> rowLeft(cutting.size());
+        for (size_t r = 0; r < cutting.size(); ++r)
+            rowLeft[r] = road::Number(road::Cell(cutting[r], 2));
+        std::vector<bool> lineUsed(parts.size());
         for (size_t i = 0; i < t.pieces.size(); ++i) {
             const auto [length, width] = t.pieces[i];
             const std::string piece = "piece " + std::to_string(i + 1) + " (" + Size(length, width) + ")";
             bool inList = false, inExport = false;
             for (size_t r = 0; r < cutting.size() && !inList; ++r) {
                 const road::Row& row = cutting[r];
-                if (!rowUsed[r] && road::Cell(row, 9) == t.unit &&
-                    SameSize(road::Number(road::Cell(row, 3)), road::Number(road::Cell(row, 4)), length, width))
-                    inList = rowUsed[r] = true;
+                if (rowLeft[r] >= 1 && road::Cell(row, 9) == t.unit &&
+                    SameSize(road::Number(road::Cell(row, 3)), road::Number(road::Cell(row, 4)), length, width)) {
+                    inList = true;
+                    rowLeft[r] -= 1;
+                }
             }
             for (size_t r = 0; r < parts.size() && !inExport; ++r) {
                 const road::Row& row = parts[r];
@@ -489,6 +496,337 @@ std::vector<Finding> FittingsCosted(const Workshop& w)
     return found;
 }
 
+// ---- The joints of a sawn worktop ----
+
+struct Plane {
+    double x = 0, y = 0;
+};
+Plane operator-(const Plane& a, const Plane& b) { return {a.x - b.x, a.y - b.y}; }
+double Dot(const Plane& a, const Plane& b) { return a.x * b.x + a.y * b.y; }
+double Length(const Plane& v) { return std::hypot(v.x, v.y); }
+Plane Unit(const Plane& v)
+{
+    const double l = Length(v);
+    return l > 0 ? Plane{v.x / l, v.y / l} : Plane{};
+}
+std::string Text(const Plane& p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
+
+// The signed distance of p from the line through a and b (left of a to b positive).
+double FromLine(const Plane& p, const Plane& a, const Plane& b)
+{
+    const Plane u = Unit(b - a), d = p - a;
+    return u.x * d.y - u.y * d.x;
+}
+
+double FromSegment(const Plane& p, const Plane& a, const Plane& b)
+{
+    const Plane ab = b - a;
+    const double l2 = Dot(ab, ab), t = l2 > 0 ? std::clamp(Dot(p - a, ab) / l2, 0.0, 1.0) : 0;
+    return Length(p - Plane{a.x + t * ab.x, a.y + t * ab.y});
+}
+
+bool OnRing(const Plane& p, const std::vector<Plane>& ring, double within)
+{
+    for (size_t i = 0; i < ring.size(); ++i)
+        if (FromSegment(p, ring[i], ring[(i + 1) % ring.size()]) <= within)
+            return true;
+    return false;
+}
+
+bool InRing(const Plane& p, const std::vector<Plane>& ring)
+{
+    bool inside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+            inside = !inside;
+    return inside;
+}
+
+// A sawn worktop as its drawing holds it, in its own coordinates: its outline, the cuts the saw stored
+// (records "LWWS"), its pieces (the prisms that split its solids, each piece's in the others' solids), its
+// joint connectors (the symbols of its connector articles, their x axis across the joint) and their pockets
+// (the countertop drillings in the piece solids).
+struct SawnWorktop {
+    struct Cut {
+        std::string name;
+        Plane start, end;
+    };
+    struct Connector {
+        Plane at;
+        double angle = 0;
+    };
+    std::string unit;
+    std::vector<Plane> outline;
+    std::vector<Cut> cuts;
+    std::vector<std::vector<Plane>> pieces;
+    struct Pocket {
+        Plane at;
+        double diameter = 0;
+    };
+    std::vector<Connector> connectors;
+    std::vector<Pocket> pockets;
+};
+
+std::vector<double> Numbers(const std::string& list)
+{
+    std::vector<double> v;
+    std::istringstream in(list);
+    std::string n;
+    while (std::getline(in, n, ','))
+        v.push_back(std::stod(n));
+    return v;
+}
+
+double PayloadReal(const std::string& b, size_t at)
+{
+    const uint64_t bits = road::BigEndian(b, at, 8);
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+}
+
+std::vector<SawnWorktop> SawnWorktopsOfDump(const std::string& dump)
+{
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(dump);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+    }
+    static const std::regex format(R"re(#([0-9]+) format "([^"]*)")re"), recordOf(R"re(record of=#([0-9]+))re"),
+        vertex(R"(\((-?[0-9.e+-]+),(-?[0-9.e+-]+)\))"), matrix(R"(matrix=([-0-9.e+,]+))"),
+        top(R"( bottom=0 top=([-0-9.e+]+))"), definition(R"re(definition="([^"]*)" at=\((-?[0-9.e+-]+),(-?[0-9.e+-]+),)re"),
+        angle(R"( angle=(-?[0-9.e+-]+))"), thickness(R"re( 1="([-0-9.e+]*)")re"), unitField(R"re( 16="([^"]*)")re"),
+        pocketDiameter(R"re( 2="([-0-9.e+]+)")re");
+    std::set<std::string> drillings;
+    for (const std::string& line : lines) {
+        std::smatch m;
+        if (std::regex_search(line, m, format) && m[2] == "LW NC Countertop Drilling")
+            drillings.insert(m[1]);
+    }
+    auto indentOf = [&](size_t i) { return lines[i].find_first_not_of(' '); };
+    auto ring = [&](const std::string& line, const std::vector<double>& at) {
+        std::vector<Plane> r;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), vertex); it != std::sregex_iterator(); ++it) {
+            const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+            r.push_back(at.size() == 12 ? Plane{at[0] * x + at[3] * y + at[9], at[1] * x + at[4] * y + at[10]} : Plane{x, y});
+        }
+        // The closing repeat goes.
+        if (r.size() > 1 && Length(r.front() - r.back()) < 1e-6)
+            r.pop_back();
+        return r;
+    };
+    std::vector<SawnWorktop> worktops;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t w = indentOf(i);
+        if (w == std::string::npos || lines[i].compare(w, 1, "#") != 0 || lines[i].find(" plugin ") == std::string::npos)
+            continue;
+        size_t end = i + 1;
+        bool worktop = false;
+        for (; end < lines.size() && indentOf(end) != std::string::npos && indentOf(end) > w; ++end)
+            worktop = worktop || (indentOf(end) == w + 2 && lines[end].find(" tag=LWAS ") != std::string::npos);
+        if (!worktop)
+            continue;
+        SawnWorktop t;
+        std::set<std::string> articles;
+        double board = 0;
+        struct Prism {
+            double top, z;
+            std::vector<Plane> ring;
+        };
+        std::vector<Prism> prisms;
+        struct Symbol {
+            std::string article;
+            SawnWorktop::Connector c;
+        };
+        std::vector<Symbol> symbols;
+        for (size_t j = i + 1; j < end; ++j) {
+            const std::string& line = lines[j];
+            const size_t in = indentOf(j);
+            const size_t payload = line.find(" payload=");
+            const bool child = in == w + 2;
+            std::smatch m;
+            if (child && line.find(" tag=LWWS ") != std::string::npos && payload != std::string::npos) {
+                const std::string b = road::FromHex(line.substr(payload + 9));
+                size_t at = 4;
+                SawnWorktop::Cut cut;
+                cut.name = PayloadText(b, at);
+                if (at + 48 <= b.size()) {
+                    cut.start = {PayloadReal(b, at), PayloadReal(b, at + 8)};
+                    cut.end = {PayloadReal(b, at + 24), PayloadReal(b, at + 32)};
+                    t.cuts.push_back(cut);
+                }
+            } else if (child && line.find(" tag=LWAO ") != std::string::npos && payload != std::string::npos) {
+                const std::string b = road::FromHex(line.substr(payload + 9));
+                size_t at = 4;
+                PayloadText(b, at);
+                const std::string name = PayloadText(b, at), article = PayloadText(b, at);
+                if (name.rfind("WorktopConnector", 0) == 0 && !article.empty())
+                    articles.insert(article);
+            } else if (child && line.compare(in, 2, "~ ") == 0 && line.size() >= 11 &&
+                       line.compare(line.size() - 11, 11, " group plan") == 0 && j + 1 < end) {
+                t.outline = ring(lines[j + 1], {});
+            } else if (child && line.find(" record of=") != std::string::npos && std::regex_search(line, m, thickness)) {
+                board = std::stod(m[1]);
+                if (std::regex_search(line, m, unitField))
+                    t.unit = m[1];
+            } else if (line.find(" extrude ") != std::string::npos && std::regex_search(line, m, top) && j + 1 < end) {
+                const double height = std::stod(m[1]);
+                std::vector<double> at;
+                if (std::regex_search(line, m, matrix))
+                    at = Numbers(m[1]);
+                prisms.push_back({height, at.size() == 12 ? at[11] : 0, ring(lines[j + 1], at)});
+            } else if (line.find(" plugin matrix=") != std::string::npos && j + 1 < end &&
+                       std::regex_search(lines[j + 1], m, recordOf) && drillings.count(m[1]) &&
+                       std::regex_search(line, m, matrix)) {
+                const std::vector<double> at = Numbers(m[1]);
+                const Plane p{at.size() == 12 ? at[9] : 0, at.size() == 12 ? at[10] : 0};
+                const double diameter = std::regex_search(lines[j + 1], m, pocketDiameter) ? std::stod(m[1]) : 0;
+                if (std::none_of(t.pockets.begin(), t.pockets.end(),
+                                 [&](const SawnWorktop::Pocket& q) { return Length(p - q.at) < 1e-3; }))
+                    t.pockets.push_back({p, diameter});
+            } else if (child && line.find(" symbol ") != std::string::npos && std::regex_search(line, m, definition)) {
+                Symbol s{m[1], {{std::stod(m[2]), std::stod(m[3])}, 0}};
+                if (std::regex_search(line, m, angle))
+                    s.c.angle = std::stod(m[1]);
+                symbols.push_back(s);
+            }
+        }
+        // A piece's prism stands twice the board high from half the board below it.
+        for (const Prism& p : prisms)
+            if (board > 0 && std::fabs(p.top - 2 * board) < 1e-6 && std::fabs(p.z + board / 2) < 1e-6 && p.ring.size() >= 3 &&
+                std::none_of(t.pieces.begin(), t.pieces.end(), [&](const std::vector<Plane>& q) {
+                    return q.size() == p.ring.size() && std::equal(q.begin(), q.end(), p.ring.begin(), [](const Plane& a, const Plane& b) {
+                               return Length(a - b) < 1e-6;
+                           });
+                }))
+                t.pieces.push_back(p.ring);
+        for (const Symbol& s : symbols)
+            if (articles.count(s.article))
+                t.connectors.push_back(s.c);
+        worktops.push_back(t);
+        i = end - 1;
+    }
+    return worktops;
+}
+
+// The pieces of a sawn worktop meet on the cuts the saw stored: every edge where two pieces meet lies on a
+// cut, or on the joint of a cut from a corner of the outline (from the corner along its bisector, then on
+// parallel to the cut from that line), and every cut across the worktop has a joint. Each joint connector
+// lies on the joint, square across it, its pockets as far from it on either side and each wholly within
+// its piece.
+std::vector<Finding> PiecesMeetOnTheirCuts(const Workshop& w)
+{
+    constexpr double kOn = 0.05, kOff = 0.1, kSquare = 0.05 * M_PI / 180;
+    std::vector<Finding> found;
+    for (const SawnWorktop& t : SawnWorktopsOfDump(ReadText(w.folder / (w.kitchen + "-dump.txt")))) {
+        if (t.cuts.empty() || t.outline.size() < 3)
+            continue;
+        struct Joint {
+            Plane a, b;
+            bool onCut = false;
+        };
+        std::vector<Joint> joints;
+        for (const std::vector<Plane>& piece : t.pieces)
+            for (size_t k = 0; k < piece.size(); ++k) {
+                const Plane a = piece[k], b = piece[(k + 1) % piece.size()];
+                if (OnRing({(a.x + b.x) / 2, (a.y + b.y) / 2}, t.outline, kOn))
+                    continue;
+                if (std::none_of(joints.begin(), joints.end(), [&](const Joint& j) {
+                        return (Length(j.a - a) < kOn && Length(j.b - b) < kOn) || (Length(j.a - b) < kOn && Length(j.b - a) < kOn);
+                    }))
+                    joints.push_back({a, b});
+            }
+        std::string cutsText;
+        for (const SawnWorktop::Cut& cut : t.cuts) {
+            cutsText += (cutsText.empty() ? "cut " : "; cut ") + cut.name + " runs " + Text(cut.start) + "-" + Text(cut.end);
+            const Plane along = Unit(cut.end - cut.start);
+            bool met = false;
+            for (Joint& j : joints) {
+                const Plane d = Unit(j.b - j.a);
+                const bool parallel = std::fabs(along.x * d.y - along.y * d.x) < kSquare;
+                bool on = std::fabs(FromLine(j.a, cut.start, cut.end)) < kOn && std::fabs(FromLine(j.b, cut.start, cut.end)) < kOn;
+                for (const Plane& c : {cut.start, cut.end}) {
+                    size_t v = 0;
+                    while (v < t.outline.size() && Length(t.outline[v] - c) > kOn)
+                        ++v;
+                    if (on || v == t.outline.size())
+                        continue;
+                    const size_t n = t.outline.size();
+                    const Plane before = Unit(t.outline[(v + n - 1) % n] - c), after = Unit(t.outline[(v + 1) % n] - c);
+                    const Plane bisector{c.x + before.x + after.x, c.y + before.y + after.y};
+                    const bool mitre = (Length(j.a - c) < kOn || Length(j.b - c) < kOn) &&
+                                       std::fabs(FromLine(j.a, c, bisector)) < kOn && std::fabs(FromLine(j.b, c, bisector)) < kOn;
+                    const bool run = parallel && (std::fabs(FromLine(j.a, c, bisector)) < kOn || std::fabs(FromLine(j.b, c, bisector)) < kOn);
+                    on = mitre || run;
+                }
+                j.onCut = j.onCut || on;
+                met = met || on;
+            }
+            const Plane middle{(cut.start.x + cut.end.x) / 2, (cut.start.y + cut.end.y) / 2};
+            if (!met && InRing(middle, t.outline) && !OnRing(middle, t.outline, kOn))
+                found.push_back({t.unit, "cut " + cut.name + " " + Text(cut.start) + "-" + Text(cut.end), "drawing",
+                                 "the pieces do not meet on it (" + std::to_string(t.pieces.size()) + " pieces)"});
+        }
+        for (const Joint& j : joints)
+            if (!j.onCut)
+                found.push_back({t.unit, "joint " + Text(j.a) + "-" + Text(j.b), "drawing",
+                                 "the pieces meet on none of the worktop's cuts: " + cutsText});
+        if (joints.empty())
+            continue;
+        // Each pocket belongs to the connector nearest to it.
+        std::vector<std::vector<Plane>> pockets(t.connectors.size());
+        for (const SawnWorktop::Pocket& p : t.pockets) {
+            size_t nearest = 0;
+            for (size_t c = 1; c < t.connectors.size(); ++c)
+                if (Length(p.at - t.connectors[c].at) < Length(p.at - t.connectors[nearest].at))
+                    nearest = c;
+            if (nearest < pockets.size())
+                pockets[nearest].push_back(p.at);
+            // Wholly within a piece: the piece that holds its centre holds its rim, clear of every edge.
+            for (const std::vector<Plane>& piece : t.pieces) {
+                if (!InRing(p.at, piece))
+                    continue;
+                double clear = 1e100;
+                for (size_t k = 0; k < piece.size(); ++k)
+                    clear = std::min(clear, FromSegment(p.at, piece[k], piece[(k + 1) % piece.size()]));
+                if (clear < p.diameter / 2 - kOff)
+                    found.push_back({t.unit, "pocket D" + Number(p.diameter) + " at " + Text(p.at), "drawing",
+                                     "breaks out of its piece: its centre " + Number(clear) + " from the piece's edge"});
+            }
+        }
+        for (size_t c = 0; c < t.connectors.size(); ++c) {
+            const SawnWorktop::Connector& connector = t.connectors[c];
+            const Joint* joint = &joints.front();
+            for (const Joint& j : joints)
+                if (FromSegment(connector.at, j.a, j.b) < FromSegment(connector.at, joint->a, joint->b))
+                    joint = &j;
+            const std::string which = "connector at " + Text(connector.at), on = "the joint " + Text(joint->a) + "-" + Text(joint->b);
+            const double off = std::fabs(FromLine(connector.at, joint->a, joint->b));
+            if (off > kOff)
+                found.push_back({t.unit, which, "drawing", Number(off) + " off " + on});
+            const Plane across{std::cos(connector.angle * M_PI / 180), std::sin(connector.angle * M_PI / 180)};
+            const double turn = std::asin(std::min(1.0, std::fabs(Dot(across, Unit(joint->b - joint->a))))) * 180 / M_PI;
+            if (turn > 0.05)
+                found.push_back({t.unit, which, "drawing", "turned " + Number(turn) + " degrees from square across " + on});
+            double nearer = 1e100, farther = 0;
+            bool left = false, right = false;
+            std::string distances;
+            for (const Plane& p : pockets[c]) {
+                const double d = FromLine(p, joint->a, joint->b);
+                left = left || d > 0, right = right || d < 0;
+                nearer = std::min(nearer, std::fabs(d)), farther = std::max(farther, std::fabs(d));
+                distances += (distances.empty() ? "" : " and ") + Number(std::fabs(d));
+            }
+            if (!pockets[c].empty() && (!left || !right || farther - nearer > kOff))
+                found.push_back({t.unit, which, "drawing",
+                                 "its pockets " + distances + " from " + on + (left && right ? "" : ", all on one side")});
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& WorktopRules()
@@ -508,6 +846,10 @@ const std::vector<Rule>& WorktopRules()
          FittingsListed},
         {"WorktopFittingsCosted", "the costing holds the worktops' connectors and accessories, as many as they hold",
          FittingsCosted},
+        {"WorktopPiecesMeetOnTheirCuts",
+         "a worktop's pieces meet on its cuts, its joint connectors on the joint, their pockets as far from it on either "
+         "side and within the pieces",
+         PiecesMeetOnTheirCuts},
     };
     return rules;
 }

@@ -78,9 +78,9 @@ TEST(WorkshopWorktopFaultsTest, EachRuleNamesTheWorktopAndWhatIsMissing)
         {"WorktopCutOutsMilled", "the sink's cut-out not milled", "NC/Workshop/Worktop/001_Worktop 1.nc",
          "(CONTOUR F10 Z-43.00)\r\nG0 X1986.86", "", "", "0 cut-outs 760 x 460 milled for 1 SK-800"},
         {"WorktopJointPockets", "a connector's pocket not drilled", "NC/Workshop/Worktop/002_Worktop 1.nc",
-         "G81 X724", "", "", "joint connectors, NC/Workshop/Worktop: 5 pockets D35 drilled; its connectors hold 6"},
-        {"WorktopJointPockets", "a pocket off its piece", "NC/Workshop/Worktop/002_Worktop 1.nc", "G81 X724",
-         "X724", "X1124", "002_Worktop 1.nc, D35 at x 1124"},
+         "G81 X725", "", "", "joint connectors, NC/Workshop/Worktop: 5 pockets D35 drilled; its connectors hold 6"},
+        {"WorktopJointPockets", "a pocket off its piece", "NC/Workshop/Worktop/002_Worktop 1.nc", "G81 X725",
+         "X725", "X1125", "002_Worktop 1.nc, D35 at x 1125"},
         {"WorktopContoursNameARouter", "the joint's cut naming no tool", "NC/Workshop/Worktop/001_Worktop 1.nc",
          "(CONTOUR F10", "F10", "", "001_Worktop 1.nc, (CONTOUR  Z-43.00): a contour naming no tool"},
         {"WorktopContoursNameARouter", "a contour naming a drill", "NC/Workshop/Worktop/001_Worktop 1.nc",
@@ -91,6 +91,27 @@ TEST(WorkshopWorktopFaultsTest, EachRuleNamesTheWorktopAndWhatIsMissing)
          "HS-SK800", "", "", "SK-800, fittings list HS-SK800: 0 pieces listed; the worktops hold 1"},
         {"WorktopFittingsCosted", "the sink not costed", "Costing/Costing (Material) - Workshop.csv", "SK-800,Sink",
          "", "", "SK-800, material costing SK-800: 0 pieces costed; the worktops hold 1"},
+        // The joint runs from the inner corner (3000, -50) along its bisector, turns at (3006.86, -43.14) and
+        // goes on to the back edge beside the cut (3000, -50)-(3000, 600); its connectors stand on it at y
+        // 30, 275 and 520, their pockets 65 either side.
+        {"WorktopPiecesMeetOnTheirCuts", "a connector beside the joint", "Workshop-dump.txt",
+         "symbol \"WorktopConnector 0\"", "at=(3006.857864376274,", "at=(3000.84,",
+         "connector at (3000.84, 30), drawing: 6.02 off the joint (3006.86, -43.14)-(3006.86, 600)"},
+        {"WorktopPiecesMeetOnTheirCuts", "a connector turned on the joint", "Workshop-dump.txt",
+         "symbol \"WorktopConnector 0\"", "angle=0 ", "angle=-0.6 ",
+         "connector at (3006.86, 30), drawing: turned 0.6 degrees from square across the joint"},
+        {"WorktopPiecesMeetOnTheirCuts", "a pocket farther from the joint than its twin", "Workshop-dump.txt",
+         "plugin matrix=1,0,0,0,1,0,0,0,1,2941.857864376274,30,", "2941.857864376274", "2935.85",
+         "connector at (3006.86, 30), drawing: its pockets 71.01 and 65"},
+        {"WorktopPiecesMeetOnTheirCuts", "a pocket at the front edge", "Workshop-dump.txt",
+         "plugin matrix=1,0,0,0,1,0,0,0,1,2941.857864376274,30,", ",30,40", ",-40,40",
+         "pocket D35 at (2941.86, -40), drawing: breaks out of its piece: its centre 10 from the piece's edge"},
+        {"WorktopPiecesMeetOnTheirCuts", "a piece split askew", "Workshop-dump.txt", "(500,600) (3006.857864376274,600)",
+         "(3006.857864376274,600)", "(3026.857864376274,600)",
+         "joint (3026.86, 600)-(3006.86, -43.14), drawing: the pieces meet on none of the worktop's cuts: cut 0 runs "
+         "(3000, -50)-(3000, 600)"},
+        {"WorktopPiecesMeetOnTheirCuts", "the cut stored where the worktop was not cut", "Workshop-dump.txt",
+         "data tag=LWWS", "3040A77000", "3040A80000", "cut 0 (3072, -50)-(3000, 600), drawing: the pieces do not meet on it"},
     };
     const workshop::Workshop sample = Outputs(road);
     for (const auto& c : cases) {

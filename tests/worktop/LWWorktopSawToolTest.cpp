@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -29,7 +30,10 @@
 #include "worktop/LWWorktopSawTool.h"
 #include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopAccessoryServicesRegistration.h"
+#include "worktop/WorktopEdges.h"
+#include "worktop/WorktopPieces.h"
 #include "worktop/WorktopSawServices.h"
+#include "worktop/WorktopSegments.h"
 
 namespace {
 
@@ -111,6 +115,25 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
+    // An L worktop over two cabinets round a corner, without an edge profile: the run along y 600 with its
+    // front at y -50, the arm along x 1200 with its front at x 550; the inner front corner (550, -50).
+    void SelectNewL()
+    {
+        SelectNewWorktop({{0, -50}, {0, 600}, {1200, 600}, {1200, -600}, {550, -600}, {550, -50}},
+                         {kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront,
+                          kWorktopEdgeFront});
+    }
+    // The worktop on the path, its edges of those kinds from the path's first vertex on.
+    void SelectNewWorktop(const std::vector<WorldPt>& path, const std::vector<int16_t>& kinds)
+    {
+        WorktopToolFixture::SelectNewWorktop(path);
+        SegmentVertices vertices;
+        for (const WorldPt& p : path)
+            vertices.Append(p);
+        WorktopSegmentCache(fWorktop).SetAll(WorktopSegments(kinds), vertices, SegmentVertices(), true);
+        VWObjectHandle(fWorktop).Reset();
+    }
+    using WorktopToolFixture::SelectNewWorktop;
     bool AnyAlert(const char* text)
     {
         for (const AlertRecord& a : host().alerts().Records())
@@ -236,14 +259,8 @@ TEST_F(LWWorktopSawToolTest, AGuidedCutFromAVertexKeepsItsDirectionWithinFifteen
 // angles jump from 180 to -180, and a cursor on either side of that jump is inside the cone.
 TEST_F(LWWorktopSawToolTest, TheGuidedConeAtAVertexHoldsAcrossTheWestwardDirection)
 {
-    const std::vector<WorldPt> pointed = {{0, 0}, {0, 600}, {2700, 600}, {3000, 320}, {2700, 0}};
-    SelectNewWorktop(pointed);
-    SegmentVertices vertices;
-    for (const WorldPt& p : pointed)
-        vertices.Append(p);
-    WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
-                                                          kWorktopEdgeRight, kWorktopEdgeFront}),
-                                         vertices, SegmentVertices(), true);
+    SelectNewWorktop({{0, 0}, {0, 600}, {2700, 600}, {3000, 320}, {2700, 0}},
+                     {kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront});
     GiveTestProfile(d(), fWorktop);
     VWObjectHandle(fWorktop).Reset();
     ASSERT_TRUE(tools().Start("Worktop Saw"));
@@ -278,6 +295,73 @@ TEST_F(LWWorktopSawToolTest, TheGuidedConeAtAVertexHoldsAcrossTheWestwardDirecti
         EXPECT_NEAR(b.y, end.y, 1e-6) << b.degrees << " degrees: beyond the cone";
     }
     tools().End();
+}
+
+// An L worktop without an edge profile, whose corner frames have no area: the user snaps the first click
+// onto the inner front corner and the second onto the outer back corner, along the corner's bisector. The
+// cut is the bisector from corner to corner (a mitre), and its connectors lie on it, square across it.
+TEST_F(LWWorktopSawToolTest, ACornerOfAWorktopWithoutProfileSnappedToStartsACutAlongItsBisector)
+{
+    SelectNewL();
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(550, -50, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(1200, 600, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(1200, 600, 0)));
+    tools().End();
+    const WorktopSawCuts cuts = Cuts();
+    ASSERT_EQ(1u, cuts.size());
+    // Both ends are corners: either may come first.
+    const WorldPt3 inner = cuts[0].start.x < cuts[0].end.x ? cuts[0].start : cuts[0].end;
+    const WorldPt3 outer = cuts[0].start.x < cuts[0].end.x ? cuts[0].end : cuts[0].start;
+    EXPECT_NEAR(550, inner.x, 1e-6);
+    EXPECT_NEAR(-50, inner.y, 1e-6);
+    EXPECT_NEAR(1200, outer.x, 1e-6) << "to the outer corner, not square across the arm";
+    EXPECT_NEAR(600, outer.y, 1e-6);
+    ASSERT_EQ(3, ConnectorsOf(0));
+    std::vector<double> xs;
+    for (const WorktopAccessoryEntry& e : Connectors()) {
+        EXPECT_NEAR(e.localPoint.x - 600, e.localPoint.y, 1e-5) << "on the bisector";
+        EXPECT_NEAR(135, std::remainder(e.rotation, 180) + 180, 1e-6) << "square across it";
+        xs.push_back(e.localPoint.x);
+    }
+    // "80 0 -80": the first and the last 80 from the edges the mitre meets, square to them (the pockets,
+    // 65 either side across the mitre, stay 34 from the back edges), the middle one halfway.
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(550 + 80, xs[0], 1e-5);
+    EXPECT_NEAR(875, xs[1], 1e-5);
+    EXPECT_NEAR(1200 - 80, xs[2], 1e-5);
+}
+
+// A cut square across the arm from the back edge to the inner corner: the pieces meet on a joint that
+// runs from the corner along the bisector through the profile band, turns at its arc point and goes on
+// beside the drawn cut to the back edge. The connectors lie on that straight run, square across it, so that
+// their pockets stand as far from it on either side.
+TEST_F(LWWorktopSawToolTest, TheConnectorsOfACutFromTheInnerCornerLieOnTheJointsStraightRun)
+{
+    SelectNewL();
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(550, 600, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(550, -50, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(550, -50, 0)));
+    tools().End();
+    LWWorktopEdges edges(fWorktop);
+    edges.Update();
+    WorktopPieces processor(fWorktop, &edges, false);
+    VWPolyLineList pieces;
+    WorktopSawCuts cuts = Cuts();
+    processor.SplitByCuts(pieces, cuts);
+    const VWPolyLine arc = WorktopPieces::JointArcCorner(pieces);
+    ASSERT_EQ(3, arc.GetVertexCount()) << "the joint turns at its arc point";
+    // The arc point and the end of the straight run at the back edge.
+    const WorldPt turn = arc.GetVertexPoint(1);
+    const WorldPt back = arc.GetVertexPoint(0).y > arc.GetVertexPoint(2).y ? arc.GetVertexPoint(0) : arc.GetVertexPoint(2);
+    ASSERT_NEAR(turn.x, back.x, 1e-6) << "a straight run square across the arm";
+    ASSERT_GT(turn.x, 551) << "beside the drawn cut";
+    ASSERT_EQ(3, ConnectorsOf(0));
+    for (const WorktopAccessoryEntry& e : Connectors()) {
+        EXPECT_NEAR(turn.x, e.localPoint.x, 1e-6) << "on the joint at y " << e.localPoint.y;
+        EXPECT_NEAR(0, std::remainder(e.rotation, 180), 1e-6) << "square across it";
+    }
 }
 
 TEST_F(LWWorktopSawToolTest, ClicksOffTheFramesAreDroppedAndWithoutAWorktopTheToolSaysSo)

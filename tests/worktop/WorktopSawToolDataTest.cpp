@@ -78,9 +78,15 @@ TEST_F(WorktopClickFramesTest, EveryEdgeGetsItsBandAndTheSidesCountFrontRightBac
     EXPECT_EQ(0, frames.SideLineForFrame(4).GetVertexCount()) << "an index outside the frames selects nothing";
 }
 
-TEST_F(WorktopClickFramesTest, CornerFramesNeedAProfile)
+TEST_F(WorktopClickFramesTest, CornerFramesAreTwiceTheProfilesWidthAndWithoutOneHoldTheVertexAlone)
 {
-    EXPECT_FALSE(Frames().IsInCornerFrame(WorldPt3(0, 0, 0))) << "no profile: corner frames without area";
+    {
+        const WorldPt3 beside(0.5, 0, 0);
+        WorktopClickFrameHandler frames = Frames();
+        EXPECT_EQ(0, frames.CornerFrameIndex(WorldPt3(0, 0, 0))) << "no profile: a click snapped onto the vertex";
+        EXPECT_FALSE(frames.IsInCornerFrame(beside)) << "no profile: a frame without area around the vertex";
+        EXPECT_EQ(0, frames.EdgeFrameIndex(beside)) << "the front edge's";
+    }
     GiveTestProfile(d(), fWorktop);
     WorktopClickFrameHandler frames = Frames();
     EXPECT_TRUE(frames.IsInCornerFrame(WorldPt3(50, 50, 0))) << "twice the profile's width of 30 around the vertex";
