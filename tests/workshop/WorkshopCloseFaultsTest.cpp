@@ -1,0 +1,76 @@
+// Each rule of a unit's shell fails where the workshop would refuse the outputs: a copy of a fixture's road
+// with its drawing changed as a fault would change it (a leaf narrowed off its neighbour, a side standing out
+// of the back, a drawer's box run into a hinge plate), and the rule's new finding names the cabinet and the
+// value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
+{
+    // Each fault: the kitchen whose road it is planted in, the texts of its drawing dump and what the fault
+    // makes of them (every place of each). The finding must start with the cabinet and hold the value, and
+    // the road as written must not have it.
+    const struct {
+        const char* rule;
+        const char* fault;
+        const char* kitchen;
+        std::vector<std::pair<const char*, const char*>> texts;
+        const char* named;
+        const char* value;
+    } cases[] = {
+        {"FrontsCloseTheFront", "a leaf of a double door narrowed 18.5 off its twin", "Kitchen",
+         {{"(398.5,-19.5,", "(380,-19.5,"}, {"(398.5,-0.5,", "(380,-0.5,"}}, "Wardrobe",
+         "its right edge at x 380 lies open 21.5 to door 2 from z 119 to 2081"},
+        {"EveryBoardWithinTheDrawnOutline", "a side standing 16 out of the unit's back", "Kitchen",
+         {{"(0,552,100) (0,552,820) (19,552,820) (19,552,100)", "(0,576,100) (0,576,820) (19,576,820) (19,576,100)"}},
+         "Base 1", "back to y 576, the unit 560 deep: 16 behind its outline"},
+        {"EveryBoardWithinTheDrawnOutline", "a top standing over the unit's height", "Kitchen",
+         {{"(19,0,801) (19,0,820) (581,0,820) (581,0,801)", "(19,0,801) (19,0,830) (581,0,830) (581,0,801)"}},
+         "Base 1", "up to z 830, the unit 720 high from 100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        const fs::path road = road::FixtureFolder(c.kitchen);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), c.kitchen);
+        const fs::path file = copy.path() / (std::string(c.kitchen) + "-dump.txt");
+        std::string text = ReadFileBytes(file);
+        for (const auto& [from, to] : c.texts) {
+            const std::string was = from, is = to;
+            size_t at = text.find(was);
+            ASSERT_NE(std::string::npos, at) << "the road drew no " << was;
+            for (; at != std::string::npos; at = text.find(was, at + is.size()))
+                text.replace(at, was.size(), is);
+        }
+        WriteFileBytes(file, text);
+
+        const std::set<std::string> before = workshop::FindingTexts(
+            workshop::CloseRules(), workshop::Workshop::Read(road, c.kitchen, SourceDir() / "data"), c.rule);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::CloseRules(), workshop::Workshop::Read(copy.path(), c.kitchen, SourceDir() / "data"), c.rule);
+        const auto named = [&](const std::set<std::string>& found) {
+            return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+                return f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
+            });
+        };
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        EXPECT_FALSE(named(before)) << "the road already has it";
+        EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
+    }
+}
