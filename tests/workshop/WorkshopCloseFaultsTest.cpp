@@ -41,6 +41,9 @@ TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"EveryBoardWithinTheDrawnOutline", "a top standing over the unit's height", "Kitchen",
          {{"(19,0,801) (19,0,820) (581,0,820) (581,0,801)", "(19,0,801) (19,0,830) (581,0,830) (581,0,801)"}},
          "Base 1", "up to z 830, the unit 720 high from 100"},
+        {"DrawersClearTheHingePlates", "a hinge plate moved down beside the lower drawer", "DrawersBehindADoor",
+         {{"locus3d class=15 at=(19,37,957.5)", "locus3d class=15 at=(19,37,221.5)"}}, "Tall 1",
+         "runs into door 1's plate MP-K-NB at z 221.5 (x 19 to 28, z 195.5 to 247.5)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
