@@ -286,8 +286,7 @@ TEST_F(BlindFrontPageClipsTest, EachLeafsBoxAndTextShowTheClipsTheSelectionLeave
         ExpectSelection("NB-CF20");
         s.click(Page::kSecondClipsButton);
         EXPECT_EQ(clip, Shown(s, Page::kSecondClips, Page::kSecondClipsText));
-        EXPECT_EQ(3, List().CountMatching(kCodeFRBL, first, FittingList::kAnySide))
-            << "a side each that meets a board: none where the segments meet";
+        EXPECT_EQ(4, List().CountMatching(kCodeFRBL, first, FittingList::kAnySide)) << "a side each";
 
         s.click(Page::kTwoDoors);
         EXPECT_EQ(clip, Shown(s, Page::kSecondClips, Page::kSecondClipsText)) << "copied to the second leaf";
@@ -302,7 +301,7 @@ TEST_F(BlindFrontPageClipsTest, EachLeafsBoxAndTextShowTheClipsTheSelectionLeave
         EXPECT_EQ(clip, Shown(s, Page::kFirstClips, Page::kFirstClipsText));
         EXPECT_EQ(clip, Shown(s, Page::kSecondClips, Page::kSecondClipsText)) << "the first leaf's clips given";
         EXPECT_TRUE(s.enabled(Page::kSecondClipsButton));
-        EXPECT_EQ(3, List().CountMatching(kCodeFRBL, second, FittingList::kAnySide)) << "none where the segments meet";
+        EXPECT_EQ(4, List().CountMatching(kCodeFRBL, second, FittingList::kAnySide));
     });
 }
 

@@ -372,9 +372,7 @@ TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
     HangDoor(left);
     FrontEditController editor;
     editor.Init(&fUnit, root, &fOutline);
-    // The square corner takes the 110 degree hinge; the 155 degree one is not offered for it. Pasted as it
-    // is, the door hangs on the right segment's left edge, where the two meet without a board: no plate
-    // fits there, and it keeps no hinge; flipped, it hangs on the carcass side.
+    // The square corner takes the 110 degree hinge; the 155 degree one is not offered for it.
     for (const auto& [hinge, order, kept] : {std::tuple{"HI-110", "NB-HI110", true}, std::tuple{"HI-155", "NB-HI155", false}}) {
         Fittings().Clear();
         AddSet(hinge, order, left->GetId());
@@ -385,8 +383,8 @@ TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
             else
                 editor.PasteSegment(right);
             ASSERT_TRUE(right->HasDoor());
-            EXPECT_EQ(kept && flipped, Fittings().FindDoorHinge(right->GetId()) != nullptr) << hinge << flipped;
-            EXPECT_EQ(kept && flipped, Fittings().FindDoorMountingPlate(right->GetId()) != nullptr) << hinge << flipped;
+            EXPECT_EQ(kept, Fittings().FindDoorHinge(right->GetId()) != nullptr) << hinge << flipped;
+            EXPECT_EQ(kept, Fittings().FindDoorMountingPlate(right->GetId()) != nullptr) << hinge << flipped;
             EXPECT_NE(nullptr, Fittings().FindDoorHinge(left->GetId())) << "the copied door is not checked";
         }
     }
@@ -402,8 +400,6 @@ TEST_F(HingeRemoverTest, TheTreeWalkRenewsTheCountOfDoorsOnTheAutomaticCount)
         HangDoor(door);
         AddSet("HI-110", "NB-HI110", door->GetId());
     }
-    // The right door on the carcass side: where the segments meet there is no board to hang it on.
-    root->GetSecondChild()->GetDoor().SetHingeSide('r');
     TXString code;
     root->WriteFrontCode(code, &fUnit);
     fUnit.SetFrontCode(code, false);

@@ -521,7 +521,7 @@ TEST_F(FrontDivisionTabTest, EachPageLooksAsPinnedOnAFrontOfTwoDoors)
 8982 button 214,162,404,182 "Plinth" [x] disabled
 9708 group 4,226,414,306 "Part 1 / 2"
 9447 static 14,246,134,264 "Inside measures:"
-8686 static 140,246,210,264 "281"
+8686 static 140,246,210,264 "262"
 10037 static 212,246,224,264 "x"
 8641 static 226,246,296,264 "682"
 10039 static 298,246,310,264 "x"

@@ -443,7 +443,7 @@ TEST_F(FrontEditorTest, OkIsRefusedWhileASegmentIsTooNarrowForItsDrawerAndTheSeg
         if (std::string(a.text.bytes()).find("The segment") == 0)
             told.push_back(&a);
     ASSERT_EQ(1u, told.size());
-    EXPECT_EQ("The segment 'Right' is 21 wide between its boards: too narrow for its drawer, whose runners and box "
+    EXPECT_EQ("The segment 'Right' is 2 wide between its boards: too narrow for its drawer, whose runners and box "
               "sides take 63.",
               told[0]->text.bytes());
     EXPECT_EQ("Please make the unit wider, or change the division or the front design.", told[0]->advice.bytes());
