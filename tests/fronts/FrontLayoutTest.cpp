@@ -70,28 +70,6 @@ TEST_F(FrontLayoutTest, LengthSizesShareTheSpace)
     }
 }
 
-// Segments side by side without a divider meet without a board: neither keeps the carcass side it took from
-// the whole front on its inner edge (a front set in would give way to it), while a divider's thickness is
-// halved between them.
-TEST_F(FrontLayoutTest, SegmentsWithoutADividerMeetWithoutABoard)
-{
-    for (const bool divider : {false, true}) {
-        SCOPED_TRACE(divider ? "a partition 16 between" : "no divider");
-        FrontNode* root = MakeRoot(1000, 720, 'V');
-        root->SetFirstSideDimension(19);
-        root->SetSecondSideDimension(19);
-        FrontNode* left = Add(root, "600", nullptr);
-        FrontNode* right = Add(root, "0", nullptr);
-        if (divider)
-            right->SetDivider('M', 0, 16, 0);
-        EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
-        EXPECT_EQ(19, left->GetFirstSideDimension()) << "the carcass side";
-        EXPECT_EQ(divider ? 8 : 0, left->GetSecondSideDimension());
-        EXPECT_EQ(divider ? 8 : 0, right->GetFirstSideDimension());
-        EXPECT_EQ(19, right->GetSecondSideDimension()) << "the carcass side";
-    }
-}
-
 TEST_F(FrontLayoutTest, PercentSizes)
 {
     struct Case {

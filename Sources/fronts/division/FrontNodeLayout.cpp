@@ -437,11 +437,6 @@ bool FrontNode::LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, Fitti
                 previous->SetUpperBoardDimension(d / 2);
                 previous->SetSideValue('o', c->fDividerSideValue);
             }
-        } else if (previous && vertical) {
-            // Side by side without a divider: no board takes any of the two segments where they meet (what
-            // they inherited is the parent's side on its far edge), so a front set in runs to the other's.
-            c->SetFirstSideDimension(0);
-            previous->SetSecondSideDimension(0);
         }
         if (previous) {
             if (vertical) {
