@@ -805,8 +805,9 @@ TEST_F(FrontLayoutTest, TheHingesOfADoorOverDrawersStandClearOfThem)
     for (size_t i = 0; i < clear.size(); ++i) {
         EXPECT_GE(clear[i], 830 - 1e-9) << i;
         EXPECT_NEAR(0, std::fmod(clear[i] - free[4], 32), 1e-9) << i << " on the grid";
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(clear[i] - clear[i - 1], 256) << i << " spread over the edge above the drawers";
+        }
     }
 }
 
