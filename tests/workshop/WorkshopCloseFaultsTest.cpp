@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,19 +59,16 @@ TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         }
         WriteFileBytes(file, text);
 
-        const std::set<std::string> before = workshop::FindingTexts(
-            workshop::CloseRules(), workshop::Workshop::Read(road, c.kitchen, SourceDir() / "data"), c.rule);
-        const std::set<std::string> after = workshop::FindingTexts(
-            workshop::CloseRules(), workshop::Workshop::Read(copy.path(), c.kitchen, SourceDir() / "data"), c.rule);
-        const auto named = [&](const std::set<std::string>& found) {
-            return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
-                return f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
-            });
+        // The findings of the cabinet that hold the fault's value, on the road as written and on the copy.
+        const auto of = [&](const fs::path& folder) {
+            std::vector<std::string> found;
+            for (const std::string& f : workshop::FindingTexts(
+                     workshop::CloseRules(), workshop::Workshop::Read(folder, c.kitchen, SourceDir() / "data"), c.rule))
+                if (f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos)
+                    found.push_back(f);
+            return found;
         };
-        std::ostringstream shown;
-        for (const std::string& f : after)
-            shown << "\n  " << f;
-        EXPECT_FALSE(named(before)) << "the road already has it";
-        EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
+        EXPECT_TRUE(of(road).empty()) << "the road already has it";
+        EXPECT_FALSE(of(copy.path()).empty()) << "no finding of " << c.named << ": " << c.value;
     }
 }
