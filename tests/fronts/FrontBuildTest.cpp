@@ -455,6 +455,30 @@ TEST_F(FrontBuildTest, GapsAtConstructionBoardsAndFaceFrames)
     EXPECT_NEAR(19 - 4, depth, 1e-9);
 }
 
+// A front set in beside a segment with no divider between them gives way to no board there (the side the
+// segment took from the whole front is the carcass's far one); beside a partition it gives way to its half.
+TEST_F(FrontBuildTest, ASetInFrontGivesWayToNoBoardWhereNoDividerStands)
+{
+    for (const bool partition : {false, true}) {
+        SCOPED_TRACE(partition ? "a partition 16 between" : "no divider");
+        FrontNode* root = MakeRoot(1000, 720, 'V');
+        root->SetFirstSideDimension(19);
+        root->SetSecondSideDimension(19);
+        FrontNode* left = root->AddChild("600", Model());
+        FrontNode* right = root->AddChild("0", Model());
+        if (partition)
+            right->SetDivider('M', 0, 16, 0);
+        ASSERT_TRUE(root->Layout(Model(), 0, 0, true));
+        for (FrontNode* node : {left, right}) {
+            double top = 0, bottom = 0, l = 0, r = 0;
+            Model()->AdjustGapsForNeighbourBoards(node, 'z', 0, 0, false, top, bottom, l, r);
+            const double inner = partition ? 8 : 0;
+            EXPECT_NEAR(node == left ? 19 : inner, l, 1e-9) << (node == left ? "left" : "right") << " segment";
+            EXPECT_NEAR(node == left ? inner : 19, r, 1e-9) << (node == left ? "left" : "right") << " segment";
+        }
+    }
+}
+
 TEST_F(FrontBuildTest, FrontsSizedOverTheFrontsRunOverTheFillingsAndThePlinth)
 {
     FillingsRecord& fillings = *unit->GetFillingsModel()->GetRecord();

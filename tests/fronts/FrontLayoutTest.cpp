@@ -769,6 +769,48 @@ TEST_F(FrontLayoutTest, OnADoorTooLowForItsHingeDistancesTheHingesShareItsEdge)
     }
 }
 
+// A door over drawers made without their front panel: the drawers' boxes and front pieces run close to the
+// side its plates are screwed to, so no hinge stands within half a hinge's band (30) of a drawer segment. The
+// hinges the drawers would take move above them, onto the grid, and share the edge above them evenly; the
+// ones already clear stay (the upper end hinge), and a door with no drawer behind it keeps its own.
+TEST_F(FrontLayoutTest, TheHingesOfADoorOverDrawersStandClearOfThem)
+{
+    unit->SetHasPlinth(false);
+    unit->SetGridSpacing(32);
+    unit->SetGridStartOffset(37);
+    unit->SetHasHoleRow32(true);
+    HingeRecordValues record;
+    record.quantity = 5;
+    record.positionsText = "100 0 0 0 -100";
+    record.snapsToHoleGrid = true;
+    const auto hinges = [&](bool drawers) {
+        FrontNode* root = MakeRoot(550, 2200, 'H');
+        root->GetDoor().SetState(1);
+        root->GetDoor().SetHingeSide('l');
+        root->GetDoor().SetGapsAll(1.5, 1.5, 1.5, 1.5, 0);
+        for (const char* size : {"400", "400", "0"}) {
+            FrontNode* segment = Add(root, size, Model());
+            if (drawers && std::string(size) != "0")
+                segment->GetDrawer().SetState(1);
+        }
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+        root->ComputeHingePositions(record, *unit);
+        return root->GetDoor().GetHingePositions();
+    };
+    const std::vector<double> free = hinges(false), clear = hinges(true);
+    ASSERT_EQ(5u, free.size());
+    ASSERT_EQ(5u, clear.size());
+    EXPECT_LT(free[1], 800) << "without drawers the second hinge stands where the drawers would be";
+    EXPECT_NEAR(free[4], clear[4], 1e-9) << "the upper end hinge was clear";
+    for (size_t i = 0; i < clear.size(); ++i) {
+        EXPECT_GE(clear[i], 830 - 1e-9) << i;
+        EXPECT_NEAR(0, std::fmod(clear[i] - free[4], 32), 1e-9) << i << " on the grid";
+        if (i > 0) {
+            EXPECT_GE(clear[i] - clear[i - 1], 256) << i << " spread over the edge above the drawers";
+        }
+    }
+}
+
 TEST_F(FrontLayoutTest, AHandleStripWidensTheDoorEdgeAndTheRailShortensTheHingeRange)
 {
     unit->SetHasHoleRow32(false);

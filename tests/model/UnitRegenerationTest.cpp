@@ -567,6 +567,7 @@ TEST_F(UnitRegenerationTest, TheSidesAndTheBackStandWithinTheDrawnDepth)
         double sides;     // depth of the sides
         double backRear;  // the back's rear face behind the sides' rear edge (negative: in front of it)
         bool planOnly = false;  // a front view shortens its sides only by what the back itself stands out
+        double finished = 0;    // a finished back of this thickness behind the back
     } cases[] = {
         {"no back", false, B::kRebated, 8, 0, 8, 560, 0},
         {"face-fixed", true, B::kFaceFixed, 8, 0, 0, 552, 8},
@@ -578,6 +579,9 @@ TEST_F(UnitRegenerationTest, TheSidesAndTheBackStandWithinTheDrawnDepth)
         {"mitred", true, B::kMitred, 8, 0, 0, 560, 0},
         {"groove-captured and rebated", true, B::kGrooveRebated, 8, 3, 5, 560, 0},
         {"groove-captured, back past its rebate", true, B::kGrooveRebated, 12, 3, 5, 556, 4},
+        // The finished back stands behind the back and the sides: they give way to it as well.
+        {"grooved, set in 20, finished back 16", true, B::kGrooved, 8, 20, 8, 544, -20, false, 16},
+        {"face-fixed, finished back 16", true, B::kFaceFixed, 8, 0, 0, 536, 8, false, 16},
     };
     for (const int16_t polygonKind : {int16_t(0), int16_t(1)}) {
         for (const Case& c : cases) {
@@ -595,6 +599,8 @@ TEST_F(UnitRegenerationTest, TheSidesAndTheBackStandWithinTheDrawnDepth)
             r.SetBackThickness(c.thickness);
             r.SetBackSetback(c.setback);
             r.SetBackWidth(c.width);
+            r.SetHasFinishedBack(c.finished > 0);
+            r.SetFinishedBackThickness(c.finished);
             Extended2DPoly outline;
             if (polygonKind == 0) {
                 outline.SetRectangle(600, 560, 0);
@@ -615,7 +621,16 @@ TEST_F(UnitRegenerationTest, TheSidesAndTheBackStandWithinTheDrawnDepth)
             ASSERT_TRUE(PartBounds(cabinet.GetHandle(), 8, back)) << label;
             // The front is at the smallest y: the sides start there, the back's rear is the unit's rear.
             EXPECT_NEAR(c.backRear, back.maxY - side.maxY, 1e-6) << label;
-            EXPECT_NEAR(560, std::max(back.maxY, side.maxY) - side.minY, 1e-6) << label;
+            double rear = std::max(back.maxY, side.maxY);
+            if (c.finished > 0) {
+                WorldCube finished;
+                ASSERT_TRUE(PartBounds(cabinet.GetHandle(), BackModel::kFinishedBack, finished)) << label;
+                EXPECT_NEAR(c.finished, finished.maxY - finished.minY, 1e-6) << label;
+                // It stands behind everything else, the unit's rear its rear.
+                EXPECT_NEAR(rear, finished.minY, 1e-6) << label;
+                rear = finished.maxY;
+            }
+            EXPECT_NEAR(560, rear - side.minY, 1e-6) << label;
         }
     }
 }

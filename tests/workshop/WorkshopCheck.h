@@ -195,6 +195,9 @@ const std::vector<Rule>& WorktopRules();
 // every drawn face a proper outline, a clothes rail fitting between its
 // sides, the drawer fronts filling the front with their boxes within them.
 const std::vector<Rule>& KindsRules();
+// The rules of a unit's shell (WorkshopCloseCheck.cpp): its fronts close its front, its boards stand within its
+// drawn outline, the drawers behind a door clear the door's hinge plates.
+const std::vector<Rule>& CloseRules();
 // Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.
 const std::vector<Rule>& AllRules();
 

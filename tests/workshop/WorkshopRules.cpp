@@ -9,7 +9,8 @@ const std::vector<Rule>& AllRules()
     static const std::vector<Rule> rules = [] {
         std::vector<Rule> all = DoorRules();
         for (const std::vector<Rule>* table : {&InteriorRules(), &JointRules(), &DrawerRules(), &PriceRules(),
-                                               &ListRules(), &WorktopRules(), &KindsRules()})
+                                               &ListRules(), &WorktopRules(), &KindsRules(),
+                                               &CloseRules()})
             all.insert(all.end(), table->begin(), table->end());
         return all;
     }();

@@ -198,13 +198,20 @@ void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, c
     auto grows = [&](int32_t neighbour, bool edge) {
         return type == 'z' || SideSetback(*this, neighbour) < d || (faceFrame && edge);
     };
+    // Beside a segment with no divider between them there is no board to give way to: the side dimension
+    // the node keeps there is the carcass side it took from its parent. The divider belongs to the segment
+    // right of it (the node's own on its left).
+    auto board = [node](int32_t neighbour) {
+        const FrontNode* n = neighbour >= 0 ? FindFrontNodeById(node->GetRoot(), neighbour) : nullptr;
+        return !n || n->GetKindLetter() > ' ';
+    };
     if (grows(node->GetSideNeighbour3(), unit.HasFaceFrameTop()))
         top += node->GetFaceFrameTopDimension(unit);
     if (grows(node->GetSideNeighbour4(), unit.HasFaceFrameBottom()))
         bottom += node->GetFaceFrameBottomDimension(unit);
-    if (grows(node->GetSideNeighbour1(), unit.HasFaceFrameLeft()))
+    if (grows(node->GetSideNeighbour1(), unit.HasFaceFrameLeft()) && board(node->GetSideNeighbour1()))
         left += node->GetFaceFrameLeftDimension(unit);
-    if (grows(node->GetSideNeighbour2(), unit.HasFaceFrameRight()))
+    if (grows(node->GetSideNeighbour2(), unit.HasFaceFrameRight()) && board(node->GetSideNeighbour2()))
         right += node->GetFaceFrameRightDimension(unit);
 }
 

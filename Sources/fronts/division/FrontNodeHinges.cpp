@@ -1,10 +1,12 @@
 // The hinge preparation of a door node: the range of its hinge edge, the ends of the first and last
 // hinge (snapped to the hole grid when asked) and the spread of the others by the door element.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/MillimetreText.h"
@@ -21,6 +23,110 @@ namespace {
 
 // Two hinges' centres closer than this run their cups' fixings and their mounting plates into each other.
 constexpr double kLeastHingeSpacing = 64;
+// The height a hinge takes on its board, its mounting plate and arm with some play: a drawer's box or front
+// piece within half of it of a hinge's centre runs into the plate.
+constexpr double kHingeBand = 60;
+
+// The heights (along the door's hinge edge, as its hinge positions) that the drawers behind a door side-hung
+// on `side` take beside that edge: each drawer segment of the door's subtree that reaches the edge, whole
+// (its box and its front piece stand within it), widened by half a hinge's band and merged.
+std::vector<std::pair<double, double>> DrawerBandsBehind(FrontNode& door, char side, double offset)
+{
+    struct Context {
+        FrontNode* door;
+        char side;
+        double offset;
+        std::vector<std::pair<double, double>> bands;
+    } context{&door, side, offset, {}};
+    door.WalkTree(
+        [](FrontNode* n, void* data) {
+            Context& c = *static_cast<Context*>(data);
+            if (n == c.door || !n->HasDrawer())
+                return;
+            constexpr double kReach = 1;
+            const bool atEdge = c.side == 'l'
+                                    ? n->GetOutlineMinX() + n->GetLinkedSize() <=
+                                          c.door->GetOutlineMinX() + c.door->GetLinkedSize() + kReach
+                                    : n->GetOutlineMaxX() - n->GetRightLinkedSize() >=
+                                          c.door->GetOutlineMaxX() - c.door->GetRightLinkedSize() - kReach;
+            if (atEdge)
+                c.bands.emplace_back(n->GetOutlineMinY() + c.offset - kHingeBand / 2,
+                                     n->GetOutlineMaxY() + c.offset + kHingeBand / 2);
+        },
+        &context);
+    std::sort(context.bands.begin(), context.bands.end());
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& b : context.bands)
+        if (!merged.empty() && b.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, b.second);
+        else
+            merged.push_back(b);
+    return merged;
+}
+
+// A hinge whose plate a drawer behind the door would run past moves to the nearest height clear of the
+// drawers within [lo, hi], by whole grid steps when the hinges stand on the grid, and a hinge's spacing from
+// the others; one that finds no such height stays.
+std::vector<double> HingesClearOfDrawers(std::vector<double> positions,
+                                         const std::vector<std::pair<double, double>>& bands, double lo, double hi,
+                                         double step)
+{
+    const auto blocked = [&](double p) {
+        return std::any_of(bands.begin(), bands.end(), [p](const auto& b) { return p > b.first && p < b.second; });
+    };
+    std::vector<double> placed;
+    for (const double p : positions)
+        if (!blocked(p))
+            placed.push_back(p);
+    const auto crowded = [&](double p) {
+        return std::any_of(placed.begin(), placed.end(),
+                           [p](double q) { return std::fabs(p - q) < kLeastHingeSpacing - 1e-6; });
+    };
+    for (const double p : positions) {
+        if (!blocked(p))
+            continue;
+        double best = p;
+        for (const double sign : {1.0, -1.0}) {
+            // Out of the band the hinge stands in, then a step at a time past the next bands and hinges.
+            double q = p;
+            for (const auto& b : bands)
+                if (p > b.first && p < b.second)
+                    q = sign > 0 ? b.second : b.first;
+            if (step > 0)
+                q = p + sign * std::ceil(std::fabs(q - p) / step - 1e-9) * step;
+            const double by = step > 0 ? step : 1;
+            while (q >= lo && q <= hi && (blocked(q) || crowded(q)))
+                q += sign * by;
+            if (q >= lo && q <= hi && (best == p || std::fabs(q - p) < std::fabs(best - p)))
+                best = q;
+        }
+        placed.push_back(best);
+    }
+    std::sort(placed.begin(), placed.end());
+    // The hinges between two drawer bands (or a band and the door's end) that took a moved one share that
+    // run evenly from its lowest to its highest, as a door's hinges do along its edge.
+    const std::vector<double> wereAt = positions;
+    for (size_t i = 0; i < placed.size();) {
+        size_t j = i + 1;
+        const auto between = [&](double p, double q) {
+            return std::none_of(bands.begin(), bands.end(), [&](const auto& b) { return b.first > p && b.first < q; });
+        };
+        while (j < placed.size() && between(placed[i], placed[j]))
+            ++j;
+        const bool moved = std::any_of(placed.begin() + long(i), placed.begin() + long(j), [&](double p) {
+            return std::find(wereAt.begin(), wereAt.end(), p) == wereAt.end();
+        });
+        if (moved && j - i > 2) {
+            const double from = placed[i], share = (placed[j - 1] - from) / double(j - i - 1);
+            for (size_t k = i + 1; k + 1 < j; ++k) {
+                const double even = share * double(k - i);
+                placed[k] = from + (step > 0 ? std::round(even / step) * step : even);
+            }
+        }
+        i = j;
+    }
+    return placed;
+}
 
 }  // namespace
 
@@ -247,5 +353,17 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         out[size_t(n - 1)] = plate[size_t(n - 1)];
     }
     door.ComputeHingePositions(n, rel.data(), out.data(), snapped.data(), plate.data(), grid, spacing);
+    if (!topOrBottom && door.GetState() == 1) {
+        const double offset = a - GetOutlineMinY();
+        const std::vector<std::pair<double, double>> bands = DrawerBandsBehind(*this, side, offset);
+        if (!bands.empty()) {
+            const std::vector<double> moved =
+                HingesClearOfDrawers(door.GetHingePositions(), bands, a + startDistance + kHingeBand / 2,
+                                     b - endDistance - kHingeBand / 2, grid ? spacing : 0.0);
+            door.ClearHingePositions();
+            for (const double p : moved)
+                door.AddHingePosition(p);
+        }
+    }
     return grid;
 }

@@ -594,15 +594,11 @@ double CabinetUnit::BackInsetOf(bool excludeBack) const
 {
     double v = 0.0;
     if (HasBack()) {
-        // What the back takes behind the carcass: a back in a rebate or groove lies inside the sides and
-        // costs the carcass no depth.
+        // What the back takes behind the carcass (a finished back behind it too): a back in a rebate or
+        // groove lies inside the sides and costs the carcass no depth.
         v = fBackModel->GetProtrusion(true);
         if (GetBackKind() == 2)
             v = std::max(v, GetBackThickness() - GetBackWidth());
-        else if (GetBackKind() == 1)
-            v = std::max(v, GetBackThickness());
-        if (HasFinishedBack())
-            v = std::max(v, GetFinishedBackThickness());
     }
     double inset = excludeBack ? 0.0 : v;
     const double taken = excludeBack ? v : 0.0;

@@ -407,13 +407,18 @@ double BackModel::GetProtrusion(bool unitHasBack) const
     if (!unitHasBack)
         return 0.0;
     const double w = fRecord.GetBackThickness(), setback = fRecord.GetBackSetback();
+    double back = 0.0;
     switch (fRecord.GetKind()) {
-    case BackRecord::kFaceFixed: return w;
+    case BackRecord::kFaceFixed: back = w; break;
     case BackRecord::kRebated:
-    case BackRecord::kFreeStanding: return setback < 0 ? -setback : 0.0;
-    case BackRecord::kGrooveRebated: return std::max(0.0, w - setback - fRecord.GetBackWidth());
-    default: return 0.0;
+    case BackRecord::kFreeStanding: back = setback < 0 ? -setback : 0.0; break;
+    case BackRecord::kGrooveRebated: back = std::max(0.0, w - setback - fRecord.GetBackWidth()); break;
+    default: break;
     }
+    // The finished back is a further board behind the back (BuildFinishedBack), behind the sides too.
+    if (fRecord.HasFinishedBack())
+        back += fRecord.GetFinishedBackThickness();
+    return back;
 }
 
 void BackModel::ScrewPattern(double length, double corner, double spacing, int16_t& count, TXString& positions)

@@ -119,7 +119,7 @@ public:
     // The depth the back construction takes from the carcass; 0 without a back.
     double GetDepthAllowance(bool unitHasBack) const;
     double GetDepthAllowance() const;
-    // The depth the back adds behind the carcass; 0 without a back.
+    // The depth the back adds behind the carcass, its finished back's too; 0 without a back.
     double GetProtrusion(bool unitHasBack) const;
     double GetProtrusion() const;
     // A default screw positions text along the side's edge of the board outline, from the favourite's

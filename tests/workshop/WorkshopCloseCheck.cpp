@@ -1,0 +1,343 @@
+// The rules of a unit's shell as the drawing gives it: its fronts close its front, its boards stand within
+// the outline it was drawn and listed with, and the drawers behind a door run clear of the door's hinge
+// plates. Each reads the boards' extents in the cabinet's frame (x across from the left, y from the front
+// back, z up from the floor).
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "WorkshopCheck.h"
+
+namespace workshop {
+
+namespace {
+
+constexpr double kTolerance = 0.05;
+// The widest gap between two fronts, or between a front and what closes the front beside it.
+constexpr double kFrontGap = 5;
+// A board closes the front where it stands no further back than this behind the carcass's front: a
+// partition, a stop strip or a shelf set back a little still closes the slot between the fronts before it.
+constexpr double kClosingRecess = 40;
+// The mounting plate's stand-off from the board's face and its length up the board, where the catalogue has
+// no row of it.
+constexpr double kPlateHeight = 9, kPlateWidth = 52;
+
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+std::string ClassOf(const Workshop& w, const char* key)
+{
+    const auto at = w.classes.find(key);
+    return at == w.classes.end() ? std::string("-") : at->second;
+}
+
+void AddBox(Box& to, const Box& b)
+{
+    if (b.Empty())
+        return;
+    to.Add({b.min[0], b.min[1], b.min[2]});
+    to.Add({b.max[0], b.max[1], b.max[2]});
+}
+
+// The carcass: the extent of its two sides.
+Box CarcassOf(const Workshop& w, const Cabinet& c)
+{
+    const std::string left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    Box carcass;
+    for (const Board& b : c.boards)
+        if (!b.front && b.drawer < 0 && (b.className == left || b.className == right))
+            AddBox(carcass, b.box);
+    return carcass;
+}
+
+// ---- the fronts close the front ----
+
+// A piece seen from the front: its extent across (x) and up (z).
+struct Piece {
+    std::string name;
+    double x0, x1, z0, z1;
+    bool front;
+};
+
+// The fronts of a cabinet, seen from the front: its leaves, blind fronts, drawer fronts and the box front
+// pieces of drawers without a front of their own. False when a leaf's closed place is not in the drawing (a
+// framed leaf given in a frame of its own, or a leaf drawn open).
+bool FrontPieces(const Workshop& w, const Cabinet& c, std::vector<Piece>& pieces)
+{
+    const std::string panel = ClassOf(w, "Schublade-Front"), boxFront = ClassOf(w, "Schublade-Vorderstueck"),
+                      blind = ClassOf(w, "Frontblende");
+    for (const Door& d : c.doors) {
+        Box leaf = d.box;
+        if (leaf.Empty())
+            for (const Board& b : c.boards)
+                if (b.door == d.number - 1)
+                    AddBox(leaf, b.box);
+        // A leaf drawn open stands across the carcass's depth.
+        if (leaf.Empty() || leaf.Size(1) > 60)
+            return false;
+        pieces.push_back({d.Name(), leaf.min[0], leaf.max[0], leaf.min[2], leaf.max[2], true});
+    }
+    std::vector<Box> panels(size_t(c.drawers)), boxFronts(size_t(c.drawers));
+    int blinds = 0;
+    for (const Board& b : c.boards) {
+        if (b.box.Empty())
+            continue;
+        if (b.className == blind)
+            pieces.push_back({"blind front " + std::to_string(++blinds), b.box.min[0], b.box.max[0], b.box.min[2],
+                              b.box.max[2], true});
+        if (b.drawer >= 0 && b.drawer < c.drawers && b.className == panel)
+            AddBox(panels[size_t(b.drawer)], b.box);
+        if (b.drawer >= 0 && b.drawer < c.drawers && b.className == boxFront)
+            AddBox(boxFronts[size_t(b.drawer)], b.box);
+    }
+    for (int i = 0; i < c.drawers; ++i) {
+        const Box& p = panels[size_t(i)].Empty() ? boxFronts[size_t(i)] : panels[size_t(i)];
+        if (!p.Empty())
+            pieces.push_back({"drawer " + std::to_string(i + 1), p.min[0], p.max[0], p.min[2], p.max[2], true});
+    }
+    return true;
+}
+
+// Every edge of a front inside the carcass meets, within a gap, the next front or a board that closes the
+// front there: seen from the front, nothing uncovered wider than a gap beside any front. The boards that
+// close it are the carcass's and its dividers that stand at its front (a back or a nailer does not).
+std::vector<Finding> FrontsCloseTheFront(const Workshop& w)
+{
+    const std::set<std::string> behind = {ClassOf(w, "Rueckwand"), ClassOf(w, "RWAbschliessend"),
+                                          ClassOf(w, "RWAufhaenger-oben"), ClassOf(w, "RWAufhaenger-unten")};
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const Box carcass = CarcassOf(w, c);
+        std::vector<Piece> pieces;
+        if (carcass.Empty() || !FrontPieces(w, c, pieces) || pieces.empty())
+            continue;
+        const size_t fronts = pieces.size();
+        for (const Board& b : c.boards)
+            if (!b.front && b.drawer < 0 && !b.box.Empty() && !behind.count(b.className) &&
+                b.box.min[1] <= carcass.min[1] + kClosingRecess)
+                pieces.push_back({b.className, b.box.min[0], b.box.max[0], b.box.min[2], b.box.max[2], false});
+        // The lines every piece starts and ends at, across and up: an edge is looked along between them.
+        std::vector<double> xs = {carcass.min[0], carcass.max[0]}, zs = {carcass.min[2], carcass.max[2]};
+        for (const Piece& p : pieces)
+            xs.insert(xs.end(), {p.x0, p.x1}), zs.insert(zs.end(), {p.z0, p.z1});
+        std::sort(xs.begin(), xs.end());
+        std::sort(zs.begin(), zs.end());
+        // From an edge at `at` along the axis (0 across, 1 up) toward `sign`, at `place` on the other axis:
+        // how far it lies open, and the piece it meets (none at the carcass's end).
+        const auto open = [&](int axis, double at, int sign, double place, const Piece*& met) {
+            met = nullptr;
+            double nearest = 1e100;
+            for (const Piece& p : pieces) {
+                const double a0 = axis == 0 ? p.x0 : p.z0, a1 = axis == 0 ? p.x1 : p.z1;
+                const double b0 = axis == 0 ? p.z0 : p.x0, b1 = axis == 0 ? p.z1 : p.x1;
+                if (place <= b0 || place >= b1)
+                    continue;
+                // Its start, seen from the edge; a piece the edge lies in closes it at once.
+                const double from = sign > 0 ? a0 - at : at - a1, to = sign > 0 ? a1 - at : at - a0;
+                if (to <= kTolerance)
+                    continue;
+                const double d = std::max(0.0, from);
+                if (d < nearest)
+                    nearest = d, met = &p;
+            }
+            const double end = axis == 0 ? (sign > 0 ? carcass.max[0] - at : at - carcass.min[0])
+                                         : (sign > 0 ? carcass.max[2] - at : at - carcass.min[2]);
+            if (end < nearest)
+                nearest = std::max(0.0, end), met = nullptr;
+            return nearest;
+        };
+        std::set<std::pair<std::string, std::string>> reported;  // a slot between two pieces once
+        for (size_t f = 0; f < fronts; ++f) {
+            const Piece& p = pieces[f];
+            const struct {
+                int axis, sign;
+                double at;
+                const char* edge;
+            } edges[] = {{0, -1, p.x0, "left"}, {0, 1, p.x1, "right"}, {1, -1, p.z0, "lower"}, {1, 1, p.z1, "upper"}};
+            for (const auto& e : edges) {
+                const double lo = e.axis == 0 ? carcass.min[0] : carcass.min[2];
+                const double hi = e.axis == 0 ? carcass.max[0] : carcass.max[2];
+                // An edge on or beyond the carcass's outline has nothing of the carcass beyond it.
+                if ((e.sign > 0 && e.at >= hi - kTolerance) || (e.sign < 0 && e.at <= lo + kTolerance))
+                    continue;
+                // Along the edge, between the lines the pieces give, within the carcass.
+                const std::vector<double>& lines = e.axis == 0 ? zs : xs;
+                const double from = std::max(e.axis == 0 ? p.z0 : p.x0, e.axis == 0 ? carcass.min[2] : carcass.min[0]);
+                const double to = std::min(e.axis == 0 ? p.z1 : p.x1, e.axis == 0 ? carcass.max[2] : carcass.max[0]);
+                // The runs of lines along the edge where it lies open wider than a gap, each as narrow as its
+                // narrowest line: a slot is one wider than a gap both ways.
+                struct Run {
+                    double from = 0, to = 0, gap = 1e100;
+                    const Piece* meets = nullptr;
+                };
+                std::vector<Run> runs;
+                bool running = false;
+                for (size_t i = 0; i + 1 < lines.size(); ++i) {
+                    const double a = std::max(lines[i], from), b = std::min(lines[i + 1], to);
+                    if (b - a <= kTolerance)
+                        continue;
+                    const Piece* met = nullptr;
+                    const double gap = open(e.axis, e.at, e.sign, (a + b) / 2, met);
+                    if (gap <= kFrontGap + kTolerance) {
+                        running = false;
+                        continue;
+                    }
+                    if (!running)
+                        runs.push_back({a, b});
+                    running = true;
+                    Run& run = runs.back();
+                    run.to = b;
+                    if (gap < run.gap)
+                        run.gap = gap, run.meets = met;
+                }
+                for (const Run& run : runs) {
+                    if (run.to - run.from <= kFrontGap + kTolerance ||
+                        !reported.insert({p.name, run.meets ? run.meets->name : std::string()}).second ||
+                        (run.meets && reported.count({run.meets->name, p.name})))
+                        continue;
+                    const char* along = e.axis == 0 ? "z" : "x";
+                    found.push_back({c.name, p.name, "drawing",
+                                     std::string("its ") + e.edge + " edge at " + (e.axis == 0 ? "x " : "z ") +
+                                         Number(e.at) + " lies open " + Number(run.gap) + " to " +
+                                         (run.meets ? run.meets->name : std::string("the carcass's end")) + " from " +
+                                         along + " " + Number(run.from) + " to " + Number(run.to) +
+                                         ": a slot into the cabinet"});
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// ---- the boards within the drawn outline ----
+
+// Every board of a unit stands within the outline it was drawn with: across its width, from the front of
+// its carcass back to its depth, and up its height over what it stands on (the plinth). The fronts stand
+// before the carcass's front, which the drawn depth does not count; the scribes and double panels, fitted
+// to the wall or the next unit, stand beside a unit sized by its carcass.
+std::vector<Finding> EveryBoardWithinTheDrawnOutline(const Workshop& w)
+{
+    const std::set<std::string> plinth = {ClassOf(w, "Sockel-vorne"), ClassOf(w, "Sockel-hinten"),
+                                          ClassOf(w, "Sockel-links"), ClassOf(w, "Sockel-rechts"),
+                                          ClassOf(w, "Sockel-mitte"), ClassOf(w, "Sockel")};
+    std::set<std::string> beside;
+    for (const char* side : {"links", "rechts", "oben", "hinten"})
+        for (const char* kind : {"Blende-", "Blendenleiste-", "Kranzblende-", "Doppelseite-"})
+            beside.insert(ClassOf(w, (std::string(kind) + side).c_str()));
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        if (c.width <= 0 || c.depth <= 0 || c.height <= 0)
+            continue;
+        const Box carcass = CarcassOf(w, c);
+        // A unit on a drawn polygon takes its own outline, which its width and depth do not give.
+        if (carcass.Empty() || carcass.min[0] < -kTolerance || carcass.max[0] > c.width + kTolerance ||
+            carcass.min[1] < -kTolerance)
+            continue;
+        double bottom = carcass.min[2];
+        for (const Board& b : c.boards)
+            if (!b.front && b.drawer < 0 && !b.box.Empty() && !plinth.count(b.className))
+                bottom = std::min(bottom, b.box.min[2]);
+        for (const Board& b : c.boards) {
+            if (b.box.Empty() || beside.count(b.className))
+                continue;
+            const std::string name = b.className + (b.description.empty() ? "" : " " + b.description);
+            const std::string sizes = Number(b.length) + " x " + Number(b.width) + " x " + Number(b.thickness);
+            std::string fault;
+            if (b.box.min[0] < -kTolerance || b.box.max[0] > c.width + kTolerance)
+                fault = "across from x " + Number(b.box.min[0]) + " to " + Number(b.box.max[0]) + ", the unit " +
+                        Number(c.width) + " wide";
+            else if (b.box.max[1] > c.depth + kTolerance)
+                fault = "back to y " + Number(b.box.max[1]) + ", the unit " + Number(c.depth) + " deep: " +
+                        Number(b.box.max[1] - c.depth) + " behind its outline";
+            else if (!plinth.count(b.className) && b.box.max[2] > bottom + c.height + kTolerance)
+                fault = "up to z " + Number(b.box.max[2]) + ", the unit " + Number(c.height) + " high from " +
+                        Number(bottom);
+            if (!fault.empty())
+                found.push_back({c.name, name, sizes, fault});
+        }
+    }
+    return found;
+}
+
+// ---- drawers behind a door clear its hinges ----
+
+// A mounting plate stands off the face of the board it is screwed to by its height, over its width up the
+// board: no part of a drawer's box may run there (a drawer runs past the plate's place along the whole depth
+// as it opens). A box given way to the plates (spacers, a narrower box) or hinges placed between the drawers
+// hold it.
+std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
+{
+    std::map<std::string, std::pair<double, double>> plateSizes;  // article: height, width
+    for (const auto& row : CatalogueRows(w.programFolder, "MountingPlatesTech"))
+        if (row.count("id") && row.count("height") && row.count("width"))
+            plateSizes[row.at("id")] = {std::stod(row.at("height")), std::stod(row.at("width"))};
+    const std::string panel = ClassOf(w, "Schublade-Front");
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        if (c.drawers == 0 || c.plates.empty())
+            continue;
+        for (const Fitting& plate : c.plates) {
+            const auto size = plateSizes.find(plate.article);
+            const double height = size == plateSizes.end() ? kPlateHeight : size->second.first;
+            const double width = size == plateSizes.end() ? kPlateWidth : size->second.second;
+            // The leaf the plate carries: it stands into the cabinet toward that leaf.
+            const Door* leaf = nullptr;
+            for (const Door& d : c.doors)
+                if (!d.box.Empty() && plate.at.z > d.box.min[2] && plate.at.z < d.box.max[2] &&
+                    plate.at.x > d.box.min[0] - 40 && plate.at.x < d.box.max[0] + 40)
+                    leaf = &d;
+            if (!leaf)
+                continue;
+            const double inward = (leaf->box.min[0] + leaf->box.max[0]) / 2 > plate.at.x ? 1 : -1;
+            const double x0 = std::min(plate.at.x, plate.at.x + inward * height),
+                         x1 = std::max(plate.at.x, plate.at.x + inward * height);
+            const double z0 = plate.at.z - width / 2, z1 = plate.at.z + width / 2;
+            std::set<int> met;
+            for (const Board& b : c.boards) {
+                if (b.drawer < 0 || b.box.Empty() || b.className == panel || met.count(b.drawer))
+                    continue;
+                if (b.box.min[0] < x1 - kTolerance && b.box.max[0] > x0 + kTolerance && b.box.min[2] < z1 - kTolerance &&
+                    b.box.max[2] > z0 + kTolerance) {
+                    met.insert(b.drawer);
+                    found.push_back({c.name, "drawer " + std::to_string(b.drawer + 1), "drawing",
+                                     "its " + b.className + " from x " + Number(b.box.min[0]) + " to " +
+                                         Number(b.box.max[0]) + ", z " + Number(b.box.min[2]) + " to " +
+                                         Number(b.box.max[2]) + " runs into " + leaf->Name() + "'s plate " +
+                                         plate.article + " at z " + Number(plate.at.z) + " (x " + Number(x0) +
+                                         " to " + Number(x1) + ", z " + Number(z0) + " to " + Number(z1) + ")"});
+                }
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<Rule>& CloseRules()
+{
+    static const std::vector<Rule> rules = {
+        {"FrontsCloseTheFront",
+         "the fronts of a unit close its front: neighbouring fronts meet within their gap, or meet a board that closes "
+         "the rest",
+         FrontsCloseTheFront},
+        {"EveryBoardWithinTheDrawnOutline", "every board of a unit stands within its drawn outline (width, depth, height)",
+         EveryBoardWithinTheDrawnOutline},
+        {"DrawersClearTheHingePlates",
+         "a drawer behind a door clears the door's hinge plates: no part of its box where a plate stands off its board",
+         DrawersClearTheHingePlates},
+    };
+    return rules;
+}
+
+}  // namespace workshop

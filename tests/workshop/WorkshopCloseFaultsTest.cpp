@@ -1,0 +1,74 @@
+// Each rule of a unit's shell fails where the workshop would refuse the outputs: a copy of a fixture's road
+// with its drawing changed as a fault would change it (a leaf narrowed off its neighbour, a side standing out
+// of the back, a drawer's box run into a hinge plate), and the rule's new finding names the cabinet and the
+// value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
+{
+    // Each fault: the kitchen whose road it is planted in, the texts of its drawing dump and what the fault
+    // makes of them (every place of each). The finding must start with the cabinet and hold the value, and
+    // the road as written must not have it.
+    const struct {
+        const char* rule;
+        const char* fault;
+        const char* kitchen;
+        std::vector<std::pair<const char*, const char*>> texts;
+        const char* named;
+        const char* value;
+    } cases[] = {
+        {"FrontsCloseTheFront", "a leaf of a double door narrowed 18.5 off its twin", "Kitchen",
+         {{"(398.5,-19.5,", "(380,-19.5,"}, {"(398.5,-0.5,", "(380,-0.5,"}}, "Wardrobe",
+         "its right edge at x 380 lies open 21.5 to door 2 from z 119 to 2081"},
+        {"EveryBoardWithinTheDrawnOutline", "a side standing 16 out of the unit's back", "Kitchen",
+         {{"(0,552,100) (0,552,820) (19,552,820) (19,552,100)", "(0,576,100) (0,576,820) (19,576,820) (19,576,100)"}},
+         "Base 1", "back to y 576, the unit 560 deep: 16 behind its outline"},
+        {"EveryBoardWithinTheDrawnOutline", "a top standing over the unit's height", "Kitchen",
+         {{"(19,0,801) (19,0,820) (581,0,820) (581,0,801)", "(19,0,801) (19,0,830) (581,0,830) (581,0,801)"}},
+         "Base 1", "up to z 830, the unit 720 high from 100"},
+        {"DrawersClearTheHingePlates", "a hinge plate moved down beside the lower drawer", "DrawersBehindADoor",
+         {{"locus3d class=15 at=(19,37,957.5)", "locus3d class=15 at=(19,37,221.5)"}}, "Tall 1",
+         "runs into door 1's plate MP-K-NB at z 221.5 (x 19 to 28, z 195.5 to 247.5)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        const fs::path road = road::FixtureFolder(c.kitchen);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), c.kitchen);
+        const fs::path file = copy.path() / (std::string(c.kitchen) + "-dump.txt");
+        std::string text = ReadFileBytes(file);
+        for (const auto& [from, to] : c.texts) {
+            const std::string was = from, is = to;
+            size_t at = text.find(was);
+            ASSERT_NE(std::string::npos, at) << "the road drew no " << was;
+            for (; at != std::string::npos; at = text.find(was, at + is.size()))
+                text.replace(at, was.size(), is);
+        }
+        WriteFileBytes(file, text);
+
+        // The findings of the cabinet that hold the fault's value, on the road as written and on the copy.
+        const auto of = [&](const fs::path& folder) {
+            std::vector<std::string> found;
+            for (const std::string& f : workshop::FindingTexts(
+                     workshop::CloseRules(), workshop::Workshop::Read(folder, c.kitchen, SourceDir() / "data"), c.rule))
+                if (f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos)
+                    found.push_back(f);
+            return found;
+        };
+        EXPECT_TRUE(of(road).empty()) << "the road already has it";
+        EXPECT_FALSE(of(copy.path()).empty()) << "no finding of " << c.named << ": " << c.value;
+    }
+}
