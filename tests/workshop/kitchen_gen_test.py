@@ -196,7 +196,6 @@ class Coverage(unittest.TestCase):
         try:
             gen.DRAWER_FAVOURITES = saved[0] + ["Deep box 500"]
             gen.DOOR_FAVOURITES = saved[1] + ["Never drawn"]
-            gen.LEAF_FAVOURITES = gen.DOOR_FAVOURITES
             counts = gen.coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds(set())])
             self.assertGreater(counts["drawer favourite: Deep box 500"], 0)
             # A favourite the generator cannot draw, as one of a folder it does not read: named, and the
@@ -210,7 +209,6 @@ class Coverage(unittest.TestCase):
             self.assertRegex(out.getvalue(), r"\n     0  .*  NEVER DRAWN\n")
         finally:
             gen.DRAWER_FAVOURITES, gen.DOOR_FAVOURITES = saved
-            gen.LEAF_FAVOURITES = gen.DOOR_FAVOURITES
             gen.NOT_DRAWN.pop("door dialog: favourite Never drawn", None)
 
     def test_the_new_choices_through_their_dialogs(self):
@@ -230,7 +228,7 @@ class Coverage(unittest.TestCase):
         self.assertIn("tab 10738 2\n  check 8573 1\n  set 8043 16\n", script)
         # Base 2 turned round the corner at the run's end (Base 1's 1000), its back to the right wall.
         self.assertIn('place "LW KM PIO" 1000 0 -90 Base-2', script)
-        # The flap: Wall 1 hinged at its top; its insertion corner "left front bottom".
+        # The flap: Wall 1 hinged at its top; its insertion corner "left back bottom".
         self.assertIn("dialog #11229\n  click 7506\n  ok", script)
         self.assertIn("tab 10742 2\n  set 7980 1400\n  click 9019\n", script)
         # The saw from the inner corner (50 before both fronts) along the bisector.
@@ -238,13 +236,13 @@ class Coverage(unittest.TestCase):
         self.assertEqual({"blind front: on the unit", "blind front: beside a door, without a divider",
                           "Case: face frame rails through", "back: with a finished back", "worktop: round a corner",
                           "worktop saw: at the corner, along its bisector", "door dialog: hinged top",
-                          "door dialog: hinged right", "insertion corner: left front bottom"},
+                          "door dialog: hinged right", "insertion corner: left back bottom"},
                          gen.drawn_choices(k) & {
                              "blind front: on the unit", "blind front: beside a door, without a divider",
                              "Case: face frame rails through", "back: with a finished back", "worktop: round a corner",
                              "worktop: over one run", "worktop saw: at the corner, along its bisector",
                              "door dialog: hinged top", "door dialog: hinged right", "door dialog: hinged left",
-                             "insertion corner: left front bottom", "back: without a finished back"})
+                             "insertion corner: left back bottom", "back: without a finished back"})
 
 
 class MissingBuild(unittest.TestCase):
