@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The tests of scripts/kitchen-gen: its kitchens drawn from the seed alone and within the sizes it names,
---ci drawing around the known faults, a dialog's refusal read from a UI transcript, a hung road stopped, and
-a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
+the table of choices drawn by the CI set and read from the installation, --ci drawing around the known
+faults, a missing build named before any road runs, a dialog's refusal read from a UI transcript, a hung
+road stopped, and a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
 
   kitchen_gen_test.py LWHOST WORKSHOP-CHECK WORK-FOLDER
 """
