@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """The tests of scripts/kitchen-gen: its kitchens drawn from the seed alone and within the sizes it names,
---ci drawing around the known faults, a dialog's refusal read from a UI transcript, a hung road stopped, and
-a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
+the table of choices drawn by the CI set and read from the installation, --ci drawing around the known
+faults, a missing build named before any road runs, a dialog's refusal read from a UI transcript, a hung
+road stopped, and a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
 
   kitchen_gen_test.py LWHOST WORKSHOP-CHECK WORK-FOLDER
 """
 
+import contextlib
+import io
 import json
 import os
 import shutil
+import subprocess
 import sys
 import time
 import types
@@ -59,7 +63,10 @@ class Drawing(unittest.TestCase):
                     self.assertGreaterEqual(c["depth"], 510)
                     self.assertNotEqual(c["kind"], "wall")
                 front = c["front"]
-                fronts.add(front.get("design") or "%s %s" % (front["division"], front["front"]))
+                if "behind" in front or "blind" in front:
+                    fronts.add("behind" if "behind" in front else "blind")
+                else:
+                    fronts.add(front.get("design") or "%s %s" % (front["division"], front["front"]))
                 kinds.update(m["mod"] for m in c["mods"])
             for c in k["cabinets"]:
                 mods = [m["mod"] for m in c["mods"]]
@@ -98,11 +105,12 @@ class Drawing(unittest.TestCase):
         for kind, designs in gen.DESIGNS.items():
             for design, _ in designs:
                 self.assertIn(design, fronts)
-        self.assertEqual({"horizontal door", "horizontal drawer", "vertical door"},
-                         {f for f in fronts if f.split()[0] in ("horizontal", "vertical")})
-        self.assertEqual({"corner", "L", "leaf", "hinge_right", "open90", "lock", "framed", "blind_top",
-                          "drawer_handles", "back", "rebated_back", "brackets", "scribes", "plinth", "clothes_rail",
-                          "materials", "joints", "frontless", "stop", "stop_hinges"}, kinds)
+        self.assertEqual({"horizontal door", "horizontal drawer", "vertical door", "behind", "blind"},
+                         {f for f in fronts if f.split()[0] in ("horizontal", "vertical", "behind", "blind")})
+        self.assertEqual({"corner", "L", "leaf", "hinge", "open90", "lock", "framed", "blind_top",
+                          "drawer_handles", "back", "back_kind", "rebated_back", "brackets", "finished_back", "scribes",
+                          "plinth", "clothes_rail", "materials", "joints", "frontless", "stop", "stop_hinges",
+                          "face_frame", "insertion"}, kinds)
         self.assertTrue(0 < fromFront < 300, fromFront)
         self.assertGreater(hinged, 0)
 
@@ -153,6 +161,101 @@ class Drawing(unittest.TestCase):
         at = [script.index(step) for step in steps]
         self.assertEqual(sorted(at), at, script)
         self.assertEqual([0, 1], hinged_on_stops(k["cabinets"][0]))
+
+
+class Coverage(unittest.TestCase):
+    def test_the_ci_set_draws_every_choice_of_the_table(self):
+        seeds = gen.ci_seeds(set(gen.KNOWN_FAULTS))
+        counts = gen.coverage([gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS)) for seed in seeds])
+        self.assertEqual([], [key for key, n in counts.items() if not n and key not in gen.NOT_DRAWN])
+        # Every choice a kitchen draws is one of the table: none drawn under another name.
+        table = set(gen.choice_table())
+        for seed in range(300):
+            self.assertLessEqual(gen.drawn_choices(gen.draw_kitchen(seed)), table, seed)
+
+    def test_the_favourites_are_the_installations(self):
+        folder = os.path.join(gen.FAVOURITES, "Drawers")
+        self.assertEqual(sorted(os.path.splitext(f)[0] for f in os.listdir(folder)), gen.DRAWER_FAVOURITES)
+        for key in ["drawer favourite: " + f for f in gen.DRAWER_FAVOURITES] + \
+                ["door dialog: favourite " + f for f in gen.DOOR_FAVOURITES] + \
+                ["back: favourite " + f for f in gen.BACKS] + ["front design: " + d for d, _, _ in gen.DESIGN_TABLE]:
+            self.assertIn(key, gen.choice_table())
+
+    def test_a_favourite_added_is_drawn_and_one_never_drawn_fails(self):
+        saved = gen.DRAWER_FAVOURITES, gen.DOOR_FAVOURITES
+        try:
+            gen.DRAWER_FAVOURITES = saved[0] + ["Deep box 500"]
+            gen.DOOR_FAVOURITES = saved[1] + ["Never drawn"]
+            counts = gen.coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds(set())])
+            self.assertGreater(counts["drawer favourite: Deep box 500"], 0)
+            # A favourite the generator cannot draw, as one of a folder it does not read: named, and the
+            # coverage fails.
+            gen.NOT_DRAWN["door dialog: favourite Never drawn"] = "for the test"
+            kitchens = [gen.draw_kitchen(seed) for seed in range(1, 3)]
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                self.assertFalse(gen.print_coverage(kitchens, "two kitchens"))
+            self.assertIn("     -  door dialog: favourite Never drawn (not drawn: for the test)", out.getvalue())
+            self.assertRegex(out.getvalue(), r"\n     0  .*  NEVER DRAWN\n")
+        finally:
+            gen.DRAWER_FAVOURITES, gen.DOOR_FAVOURITES = saved
+            gen.NOT_DRAWN.pop("door dialog: favourite Never drawn", None)
+
+    def test_the_new_choices_through_their_dialogs(self):
+        k = fixture_kitchen()
+        k["cabinets"][0].update({"width": 1000, "front": {
+            "blind": "In-unit blind front", "blind_width": 600, "divider": False, "mount": "on", "door": "Two hinges",
+            "hinge": "right", "gives": "other"}, "mods": [{"mod": "face_frame", "kind": "rails through"},
+                                                        {"mod": "finished_back", "thickness": 16}]})
+        k["cabinets"][1].update({"turned": True})
+        k["cabinets"][2]["mods"] = [{"mod": "hinge", "side": "top"}, {"mod": "insertion", "corner": 5}]
+        k["saw"] = "corner bisector"
+        script = gen.render(k)
+        # The blind front 600 of the 1000 on the Division page, no divider beside the door, on the unit.
+        self.assertIn('click 7487\n  set 6515 "600 0"\n  click 9955\n', script)
+        self.assertIn('dialog #11252\n  select 8695 "In-unit blind front"\n  click 7511\n  ok\n', script)
+        self.assertIn("dialog #11206\n  check 10871 0\n  tab 10741 2\n  check 8293 1\n  click 8312\n  ok", script)
+        self.assertIn("tab 10738 2\n  check 8573 1\n  set 8043 16\n", script)
+        # Base 2 turned round the corner at the run's end (Base 1's 1000), its back to the right wall.
+        self.assertIn('place "LW KM PIO" 1000 0 -90 Base-2', script)
+        # The flap: Wall 1 hinged at its top; its insertion corner "left back bottom".
+        self.assertIn("dialog #11229\n  click 7506\n  ok", script)
+        self.assertIn("tab 10742 2\n  set 7980 1400\n  click 9019\n", script)
+        # The saw from the inner corner (50 before both fronts) along the bisector.
+        self.assertIn('tool start "Worktop Saw"\ntool click 950 -50\ntool move 1560 560\ntool click 1560 560\n', script)
+        self.assertEqual({"blind front: on the unit", "blind front: beside a door, without a divider",
+                          "Case: face frame rails through", "back: with a finished back", "worktop: round a corner",
+                          "worktop saw: at the corner, along its bisector", "door dialog: hinged top",
+                          "door dialog: hinged right", "insertion corner: left back bottom"},
+                         gen.drawn_choices(k) & {
+                             "blind front: on the unit", "blind front: beside a door, without a divider",
+                             "Case: face frame rails through", "back: with a finished back", "worktop: round a corner",
+                             "worktop: over one run", "worktop saw: at the corner, along its bisector",
+                             "door dialog: hinged top", "door dialog: hinged right", "door dialog: hinged left",
+                             "insertion corner: left back bottom", "back: without a finished back"})
+
+
+class MissingBuild(unittest.TestCase):
+    def test_named_and_no_kitchen_run(self):
+        # A program folder without what the build generates into it (the sample libraries): no road runs, the
+        # files are named with the build that makes them.
+        folder = os.path.join(WORK or "/tmp", "missing-build-%d" % os.getpid())
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(os.path.join(folder, "program"))
+        shutil.copy(os.path.join(CHECKOUT, "data", "LibrarySymbols.txt"), os.path.join(folder, "program"))
+        run = subprocess.run([os.path.join(CHECKOUT, "scripts", "kitchen-gen"), "--lwhost", "/bin/true",
+                              "--workshop-check", "/bin/true", "--program-folder", os.path.join(folder, "program"),
+                              os.path.join(folder, "out")], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.assertEqual(2, run.returncode, run.stdout + run.stderr)
+        self.assertEqual("", run.stdout)
+        self.assertIn("scripts/build default lw_programs workshop-check", run.stderr)
+        self.assertIn(os.path.join(folder, "program", "Libraries", "lw", "Sinks", "Holm & Sohn", "Sinks.lwd"), run.stderr)
+        self.assertIn(os.path.join(folder, "program", "Libraries", "lw", "Küche", "Handle parts", "HandleParts.vwx"),
+                      run.stderr)
+        self.assertFalse(os.path.exists(os.path.join(folder, "out", "K0001")))
+        shutil.rmtree(folder, ignore_errors=True)
+        # The checkout's own program folder has them all once built.
+        self.assertEqual([], [f for f in gen.generated_files(os.path.join(CHECKOUT, "data")) if not os.path.isfile(f)])
 
 
 class Shrinking(unittest.TestCase):
@@ -285,7 +388,7 @@ def fixture_kitchen():
         {"kind": "base", "name": "Base 1", "width": 500, "height": 720, "depth": 560, "mods": [],
          "front": {"design": "Kitchen door", "gives": "door"}},
         {"kind": "base", "name": "Base 2", "width": 500, "height": 720, "depth": 560,
-         "mods": [{"mod": "hinge_right"}], "front": {"design": "Kitchen door", "gives": "door"}},
+         "mods": [{"mod": "hinge", "side": "right"}], "front": {"design": "Kitchen door", "gives": "door"}},
         {"kind": "wall", "name": "Wall 1", "width": 600, "height": 720, "depth": 350, "mods": [],
          "front": {"design": "Kitchen wall door", "gives": "door"}},
     ]}
