@@ -5,9 +5,19 @@
 #include <cairo-svg.h>
 #include <zlib.h>
 
+#ifdef LW_HAVE_CAIRO_FT
+#include <cairo-ft.h>
+#include <fontconfig/fcfreetype.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sdk/FileReplacement.h"
@@ -228,6 +238,110 @@ std::mutex& CairoTextLock()
     static std::mutex lock;
     return lock;
 }
+
+#ifdef LW_HAVE_CAIRO_FT
+
+namespace {
+
+// What fontconfig makes of the picture font at the size, as cairo's own lookup of a toy face does for an
+// image surface: the pattern with the pixel size, the configuration's and the surface's font options, the
+// match. Fontconfig is safe to call from several threads.
+FcPattern* ResolvePictureFont(bool bold, double size)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return nullptr;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kPictureFont));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_surface_get_font_options(image, options);
+    cairo_ft_font_options_substitute(options, pattern);
+    cairo_font_options_destroy(options);
+    cairo_surface_destroy(image);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* resolved = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    return resolved;
+}
+
+}  // namespace
+
+// Each face is made from a FreeType face of this object's own library, so that cairo keeps it apart from
+// every other painter's (its fonts of a file are otherwise one for the whole process).
+struct PictureFonts::Faces {
+    FT_Library library = nullptr;
+    struct Face {
+        cairo_font_face_t* cairo = nullptr;
+    };
+    std::map<std::pair<bool, double>, Face> faces;
+
+    // Cairo lets go of each FreeType face when its font face goes, which may be after this object among
+    // the scaled fonts it keeps: the library stays.
+    ~Faces()
+    {
+        for (auto& [key, face] : faces)
+            if (face.cairo)
+                cairo_font_face_destroy(face.cairo);
+    }
+    static void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+
+    cairo_font_face_t* Make(bool bold, double size)
+    {
+        if (!library && FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            return nullptr;
+        }
+        FcPattern* resolved = ResolvePictureFont(bold, size);
+        if (!resolved)
+            return nullptr;
+        FcChar8* file = nullptr;
+        int index = 0;
+        FT_Face ft = nullptr;
+        if (FcPatternGetString(resolved, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetInteger(resolved, FC_INDEX, 0, &index) != FcResultMatch ||
+            FT_New_Face(library, reinterpret_cast<const char*>(file), index, &ft) != 0) {
+            FcPatternDestroy(resolved);
+            return nullptr;
+        }
+        FcPatternDel(resolved, FC_FT_FACE);
+        FcPatternAddFTFace(resolved, FC_FT_FACE, ft);
+        cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(resolved);
+        FcPatternDestroy(resolved);
+        static cairo_user_data_key_t ownsFace;
+        if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
+            cairo_font_face_set_user_data(face, &ownsFace, ft, DoneFace) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(face);
+            FT_Done_Face(ft);
+            return nullptr;
+        }
+        return face;
+    }
+};
+
+PictureFonts::PictureFonts() : fFaces(std::make_unique<Faces>()) {}
+PictureFonts::~PictureFonts() = default;
+
+cairo_font_face_t* PictureFonts::Face(bool bold, double size)
+{
+    auto [at, added] = fFaces->faces.try_emplace({bold, size});
+    if (added)
+        at->second.cairo = fFaces->Make(bold, size);
+    return at->second.cairo;
+}
+
+#else
+
+struct PictureFonts::Faces {};
+PictureFonts::PictureFonts() = default;
+PictureFonts::~PictureFonts() = default;
+cairo_font_face_t* PictureFonts::Face(bool, double) { return nullptr; }
+
+#endif
 
 bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint, std::string& png, std::string& error,
               const std::vector<uint32_t>* palette)
