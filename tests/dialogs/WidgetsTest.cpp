@@ -120,7 +120,7 @@ TEST_F(WidgetsTest, MessageDialogForms)
     for (const auto& c : cases) {
         driver().expect("LWMessageDialog", [&](Session& s) {
             EXPECT_EQ(s.control(12) != nullptr, c.hasSecond);
-            if (&c == &cases[4])
+            if (&c == &cases[4]) {
                 EXPECT_EQ("\n" + ItemLayout(*s.window()), R"(
 1 button 404,72,474,94 "OK"
 10 picture 8,8,56,56
@@ -128,6 +128,7 @@ TEST_F(WidgetsTest, MessageDialogForms)
 12 static 58,29,474,45 "Second"
 13 static 58,48,474,64 "https://example.com/aaaaaaaaaaaaaaaaaaaaaaaaaaa..."
 )");
+            }
             EXPECT_EQ(s.control(13) != nullptr, c.hasLink);
             if (c.hasLink) {
                 EXPECT_EQ(s.text(13), c.shown);
