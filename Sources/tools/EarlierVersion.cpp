@@ -15,13 +15,31 @@ size_t VersionFolderStart(const TXString& folder)
     return slash == TXString::npos ? 0 : slash + 1;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the year stands in the version's own folder name as a number of its own (not the end of "K12012");
+// npos when it does not.
+size_t YearInName(const TXString& name, std::string_view year, size_t from = 0)
+{
+    const std::string_view text = name.view();
+    for (size_t at = text.find(year, from); at != std::string_view::npos; at = text.find(year, at + 1)) {
+        const size_t end = at + year.size();
+        if ((at == 0 || !IsDigit(text[at - 1])) && (end == text.size() || !IsDigit(text[end])))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // The year stands in the version's own folder name only: the folders above it (a user name, a
 // "Projects2012") are the same for every version and keep their digits.
 TXString ReplaceInVersionFolder(const TXString& folder, std::string_view what, std::string_view with)
 {
     const size_t start = VersionFolderStart(folder);
     TXString name = folder.Mid(start);
-    name.ReplaceExact(what, with);
+    for (size_t at = YearInName(name, what); at != TXString::npos; at = YearInName(name, what, at + with.size())) {
+        name.Delete(at, what.size());
+        name.Insert(at, with);
+    }
     return folder.Left(start) + name;
 }
 
@@ -49,7 +67,7 @@ TXString DetectEarlierVersion()
 {
     // A version folder that does not name the current year cannot point at an earlier one.
     const TXString folder = GetUserFolder();
-    if (folder.Mid(VersionFolderStart(folder)).FindExact(kCurrentYear) == TXString::npos)
+    if (YearInName(folder.Mid(VersionFolderStart(folder)), kCurrentYear) == TXString::npos)
         return TXString();
     for (const char* year : {"2011", "2010", "2009"}) {
         if (VersionUserFolderExists(year))

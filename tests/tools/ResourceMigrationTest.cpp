@@ -189,6 +189,11 @@ TEST_F(MigrationTest, OnlyTheVersionFolderNameChangesItsYear)
     fs::create_directories(userDir() / "anna2011" / "Projects2011" / "Vizivud");
     env().userFolder = (above / "Vizivud").string() + "/";
     EXPECT_FALSE(HasEarlierVersion());
+    // Nor does one whose "2012" is the end of a longer number: the folder "K12011" beside it is no version.
+    fs::create_directories(userDir() / "K12012");
+    fs::create_directories(userDir() / "K12011");
+    env().userFolder = (userDir() / "K12012").string() + "/";
+    EXPECT_FALSE(HasEarlierVersion());
 }
 
 TEST_F(MigrationTest, DecliningWritesCancelKeepsTheLogAndIsNotAskedAgain)
