@@ -19,8 +19,9 @@ namespace ui {
 constexpr const char* kPictureFont = "DejaVu Sans";
 
 // Cairo's fonts are shared by the whole process, and its scaled fonts abort ("! scaled_font->cache_frozen")
-// when painters on several threads use and let go of them at once: whoever paints text off the main thread
-// holds this while it does, and a context that painted text is destroyed under it (PaintPng does so).
+// when painters on several threads use and let go of them at once: whoever paints text in the shared fonts
+// off the main thread holds this while it does (a painter with PictureFonts of its own does not), and a
+// context that painted text is destroyed under it (PaintPng does so).
 std::mutex& CairoTextLock();
 
 // The picture font for one painter: faces of its own, resolved as cairo resolves kPictureFont for an image
