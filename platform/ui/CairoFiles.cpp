@@ -13,8 +13,10 @@
 #include FT_FREETYPE_H
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
@@ -64,7 +66,7 @@ public:
     // The colour's index; -1 when the image has too many colours to go by.
     int Index(uint32_t colour)
     {
-        size_t slot = (colour * 2654435761u) >> 20 & (kSlots - 1);
+        size_t slot = (colour * 2654435761u) >> 18 & (kSlots - 1);
         while (fKeys[slot] != kFree) {
             if (fKeys[slot] == colour)
                 return fValues[slot];
@@ -74,30 +76,36 @@ public:
     }
 
 private:
-    // Colour to index, open addressing; kFree marks a free slot (pixels are 24-bit).
+    // Colour to index, open addressing; kFree marks a free slot (pixels are 24-bit). An image of more
+    // colours than kMostColours is no palette's; the slots, about five times as many, keep the probes short.
     static constexpr uint32_t kFree = 0xff000000;
-    static constexpr size_t kSlots = 4096;
+    static constexpr size_t kMostColours = 3071;
+    static constexpr size_t kSlots = 16384;
 
     int Add(uint32_t colour, size_t slot)
     {
-        if (fUsed + 1 >= kSlots * 3 / 4)
+        if (fUsed >= kMostColours)
             return -1;
         unsigned char v = 0;
+        const int32_t r = int32_t(colour >> 16 & 0xff), g = int32_t(colour >> 8 & 0xff), b = int32_t(colour & 0xff);
         if (fPalette.size() < 256) {
             v = static_cast<unsigned char>(fPalette.size());
+            fR[v] = r;
+            fG[v] = g;
+            fB[v] = b;
             fPalette.push_back(colour);
         } else {
-            long bestDistance = -1;
-            for (size_t i = 0; i < fPalette.size(); ++i) {
-                const long dr = long(colour >> 16 & 0xff) - long(fPalette[i] >> 16 & 0xff);
-                const long dg = long(colour >> 8 & 0xff) - long(fPalette[i] >> 8 & 0xff);
-                const long db = long(colour & 0xff) - long(fPalette[i] & 0xff);
-                const long distance = dr * dr + dg * dg + db * db;
-                if (bestDistance < 0 || distance < bestDistance) {
-                    bestDistance = distance;
-                    v = static_cast<unsigned char>(i);
-                }
+            // The first of the nearest: every distance at once (the channels kept apart for it), then the
+            // smallest, then where it stands first.
+            int32_t distance[256];
+            int32_t nearest = INT32_MAX;
+            for (size_t i = 0; i < 256; ++i) {
+                const int32_t dr = r - fR[i], dg = g - fG[i], db = b - fB[i];
+                distance[i] = dr * dr + dg * dg + db * db;
+                nearest = std::min(nearest, distance[i]);
             }
+            while (distance[v] != nearest)
+                ++v;
         }
         fKeys[slot] = colour;
         fValues[slot] = v;
@@ -106,6 +114,8 @@ private:
     }
 
     std::vector<uint32_t>& fPalette;
+    // The palette's channels, for the nearest colour once it is full.
+    int32_t fR[256], fG[256], fB[256];
     std::vector<uint32_t> fKeys;
     std::vector<unsigned char> fValues;
     size_t fUsed = 0;
@@ -122,19 +132,30 @@ bool ToPalette(const unsigned char* data, int width, int height, int stride, con
     for (uint32_t colour : seed)
         if (map.Index(colour & 0xffffff) < 0)
             return false;
+    // The colours met lately, each in a slot of its own: a smoothed edge goes back and forth between a few
+    // shades, which then cost no look-up in the map (that gives a colour met before the same index).
+    constexpr uint32_t kNone = 0xff000000;
+    uint32_t recent[256];
+    unsigned char recentIndex[256];
+    std::fill(std::begin(recent), std::end(recent), kNone);
     for (int y = 0; y < height; ++y) {
         const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
         *out++ = 0;  // no filter: runs of one index pack by themselves
-        uint32_t last = 0xff000000;
+        uint32_t last = kNone;
         unsigned char lastIndex = 0;
         for (int x = 0; x < width; ++x) {
             const uint32_t colour = pixels[x] & 0xffffff;
             if (colour != last) {
-                const int i = map.Index(colour);
-                if (i < 0)
-                    return false;
+                const size_t slot = (colour ^ colour >> 8 ^ colour >> 16) & 0xff;
+                if (recent[slot] != colour) {
+                    const int i = map.Index(colour);
+                    if (i < 0)
+                        return false;
+                    recent[slot] = colour;
+                    recentIndex[slot] = static_cast<unsigned char>(i);
+                }
                 last = colour;
-                lastIndex = static_cast<unsigned char>(i);
+                lastIndex = recentIndex[slot];
             }
             *out++ = lastIndex;
         }
