@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -21,6 +22,8 @@
 namespace fs = std::filesystem;
 
 namespace ui {
+
+class PictureFonts;
 
 namespace {
 
@@ -347,7 +350,8 @@ cairo_font_face_t* Face(bool bold)
 
 class CairoCanvas final : public Canvas {
 public:
-    explicit CairoCanvas(cairo_t* context) : cr(context) {}
+    // With fonts of its own, the painter paints its text beside the others; without, one label at a time.
+    CairoCanvas(cairo_t* context, PictureFonts* own) : cr(context), fonts(own) {}
     void Background() override
     {
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -375,9 +379,14 @@ public:
     void Fill(bool keep) override { keep ? cairo_fill_preserve(cr) : cairo_fill(cr); }
     void Text(double x, double y, const std::string& text, double size, bool bold, bool upright) override
     {
-        // The programs are painted side by side: one label at a time of them all.
-        const std::lock_guard fonts(CairoTextLock());
-        cairo_set_font_face(cr, Face(bold));
+        cairo_font_face_t* face = fonts ? fonts->Face(bold, size) : nullptr;
+        std::unique_lock<std::mutex> shared;
+        if (!face) {
+            // The programs are painted side by side: one label at a time of them all in the shared font.
+            shared = std::unique_lock(CairoTextLock());
+            face = Face(bold);
+        }
+        cairo_set_font_face(cr, face);
         cairo_set_font_size(cr, size);
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -401,6 +410,7 @@ public:
 
 private:
     cairo_t* cr;
+    PictureFonts* fonts;
 };
 
 #endif
@@ -611,13 +621,15 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
 
 }  // namespace
 
-bool PaintProgramPicture(const BoardProgram& program, std::string* png, std::string* svg, std::string& error)
+// fonts: the painter's own (null: the shared font).
+bool PaintProgramPicture(const BoardProgram& program, std::string* png, std::string* svg, std::string& error,
+                         PictureFonts* fonts)
 {
     const ProgramPictureLayout layout = LayOutProgramPicture(program);
     if (png) {
 #ifdef LW_HAVE_CAIRO
         const auto paint = [&](cairo_t* cr) {
-            CairoCanvas canvas(cr);
+            CairoCanvas canvas(cr, fonts);
             PaintProgram(canvas, program, layout);
         };
         // The picture's own colours kept exactly in its palette, the centre marks among them.
@@ -647,7 +659,7 @@ bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath
                          std::string& error)
 {
     std::string png, svg;
-    if (!PaintProgramPicture(program, pngPath.empty() ? nullptr : &png, svgPath.empty() ? nullptr : &svg, error))
+    if (!PaintProgramPicture(program, pngPath.empty() ? nullptr : &png, svgPath.empty() ? nullptr : &svg, error, nullptr))
         return false;
     return (pngPath.empty() || ReplaceFileContents(pngPath, png, &error, kReplaceLinkOptions)) &&
            (svgPath.empty() || ReplaceFileContents(svgPath, svg, &error, kReplaceLinkOptions));
@@ -655,6 +667,32 @@ bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath
 
 namespace {
 PaintThreadStart gPaintThreadStart = nullptr;
+
+// The painters' fonts, one set for each painter of a run, made on first use and kept for the process (cairo
+// keeps the scaled fonts it made of them): a run takes them all, so two runs at once take turns.
+class PainterFonts {
+public:
+    explicit PainterFonts(size_t painters) : fRun(Lock())
+    {
+#ifdef LW_HAVE_CAIRO
+        static std::vector<PictureFonts*> kept;
+        while (kept.size() < painters)
+            kept.push_back(new PictureFonts);
+        fFonts = kept.data();
+#endif
+        (void)painters;
+    }
+    PictureFonts* Of(size_t painter) const { return fFonts ? fFonts[painter] : nullptr; }
+
+private:
+    static std::mutex& Lock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    std::lock_guard<std::mutex> fRun;
+    PictureFonts* const* fFonts = nullptr;
+};
 }  // namespace
 
 void SetPaintThreadStart(PaintThreadStart start) { gPaintThreadStart = start; }
@@ -682,11 +720,12 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
     std::vector<Picture> pictures(std::min(kStretch, programs.size()));
     const size_t workers = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8,
                                              (programs.size() + 7) / 8});
+    const PainterFonts fonts(workers);
     FileSyncBatch batch;
     for (size_t first = 0; first < programs.size(); first += kStretch) {
         const size_t count = std::min(kStretch, programs.size() - first);
         std::atomic<size_t> next{0};
-        const auto work = [&] {
+        const auto work = [&](size_t painter) {
             for (size_t i; (i = next.fetch_add(1)) < count;) {
                 const fs::path& file = programs[first + i];
                 Picture& picture = pictures[i];
@@ -714,7 +753,7 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
                     picture.unreadable = true;
                     continue;
                 }
-                if (!PaintProgramPicture(program, &picture.png, &picture.svg, picture.error)) {
+                if (!PaintProgramPicture(program, &picture.png, &picture.svg, picture.error, fonts.Of(painter))) {
                     picture.error = file.string() + ": " + picture.error;
                     continue;
                 }
@@ -730,12 +769,13 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
             // A thread that cannot start leaves its share to the others and to this one; thrown on, it
             // would meet the joinable threads started before and end the program.
             try {
-                threads.push_back(gPaintThreadStart ? gPaintThreadStart(work) : std::thread(work));
+                const auto paint = [&work, w] { work(w); };
+                threads.push_back(gPaintThreadStart ? gPaintThreadStart(paint) : std::thread(paint));
             } catch (const std::system_error&) {
                 break;
             }
         }
-        work();
+        work(0);
         for (std::thread& t : threads)
             t.join();
         for (size_t i = 0; i < count; ++i) {

@@ -5,9 +5,21 @@
 #include <cairo-svg.h>
 #include <zlib.h>
 
+#ifdef LW_HAVE_CAIRO_FT
+#include <cairo-ft.h>
+#include <fontconfig/fcfreetype.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sdk/FileReplacement.h"
@@ -54,7 +66,7 @@ public:
     // The colour's index; -1 when the image has too many colours to go by.
     int Index(uint32_t colour)
     {
-        size_t slot = (colour * 2654435761u) >> 20 & (kSlots - 1);
+        size_t slot = (colour * 2654435761u) >> 18 & (kSlots - 1);
         while (fKeys[slot] != kFree) {
             if (fKeys[slot] == colour)
                 return fValues[slot];
@@ -64,30 +76,36 @@ public:
     }
 
 private:
-    // Colour to index, open addressing; kFree marks a free slot (pixels are 24-bit).
+    // Colour to index, open addressing; kFree marks a free slot (pixels are 24-bit). An image of more
+    // colours than kMostColours is no palette's; the slots, about five times as many, keep the probes short.
     static constexpr uint32_t kFree = 0xff000000;
-    static constexpr size_t kSlots = 4096;
+    static constexpr size_t kMostColours = 3071;
+    static constexpr size_t kSlots = 16384;
 
     int Add(uint32_t colour, size_t slot)
     {
-        if (fUsed + 1 >= kSlots * 3 / 4)
+        if (fUsed >= kMostColours)
             return -1;
         unsigned char v = 0;
+        const int32_t r = int32_t(colour >> 16 & 0xff), g = int32_t(colour >> 8 & 0xff), b = int32_t(colour & 0xff);
         if (fPalette.size() < 256) {
             v = static_cast<unsigned char>(fPalette.size());
+            fR[v] = r;
+            fG[v] = g;
+            fB[v] = b;
             fPalette.push_back(colour);
         } else {
-            long bestDistance = -1;
-            for (size_t i = 0; i < fPalette.size(); ++i) {
-                const long dr = long(colour >> 16 & 0xff) - long(fPalette[i] >> 16 & 0xff);
-                const long dg = long(colour >> 8 & 0xff) - long(fPalette[i] >> 8 & 0xff);
-                const long db = long(colour & 0xff) - long(fPalette[i] & 0xff);
-                const long distance = dr * dr + dg * dg + db * db;
-                if (bestDistance < 0 || distance < bestDistance) {
-                    bestDistance = distance;
-                    v = static_cast<unsigned char>(i);
-                }
+            // The first of the nearest: every distance at once (the channels kept apart for it), then the
+            // smallest, then where it stands first.
+            int32_t distance[256];
+            int32_t nearest = INT32_MAX;
+            for (size_t i = 0; i < 256; ++i) {
+                const int32_t dr = r - fR[i], dg = g - fG[i], db = b - fB[i];
+                distance[i] = dr * dr + dg * dg + db * db;
+                nearest = std::min(nearest, distance[i]);
             }
+            while (distance[v] != nearest)
+                ++v;
         }
         fKeys[slot] = colour;
         fValues[slot] = v;
@@ -96,6 +114,8 @@ private:
     }
 
     std::vector<uint32_t>& fPalette;
+    // The palette's channels, for the nearest colour once it is full.
+    int32_t fR[256], fG[256], fB[256];
     std::vector<uint32_t> fKeys;
     std::vector<unsigned char> fValues;
     size_t fUsed = 0;
@@ -112,19 +132,30 @@ bool ToPalette(const unsigned char* data, int width, int height, int stride, con
     for (uint32_t colour : seed)
         if (map.Index(colour & 0xffffff) < 0)
             return false;
+    // The colours met lately, each in a slot of its own: a smoothed edge goes back and forth between a few
+    // shades, which then cost no look-up in the map (that gives a colour met before the same index).
+    constexpr uint32_t kNone = 0xff000000;
+    uint32_t recent[256];
+    unsigned char recentIndex[256];
+    std::fill(std::begin(recent), std::end(recent), kNone);
     for (int y = 0; y < height; ++y) {
         const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
         *out++ = 0;  // no filter: runs of one index pack by themselves
-        uint32_t last = 0xff000000;
+        uint32_t last = kNone;
         unsigned char lastIndex = 0;
         for (int x = 0; x < width; ++x) {
             const uint32_t colour = pixels[x] & 0xffffff;
             if (colour != last) {
-                const int i = map.Index(colour);
-                if (i < 0)
-                    return false;
+                const size_t slot = (colour ^ colour >> 8 ^ colour >> 16) & 0xff;
+                if (recent[slot] != colour) {
+                    const int i = map.Index(colour);
+                    if (i < 0)
+                        return false;
+                    recent[slot] = colour;
+                    recentIndex[slot] = static_cast<unsigned char>(i);
+                }
                 last = colour;
-                lastIndex = static_cast<unsigned char>(i);
+                lastIndex = recentIndex[slot];
             }
             *out++ = lastIndex;
         }
@@ -228,6 +259,110 @@ std::mutex& CairoTextLock()
     static std::mutex lock;
     return lock;
 }
+
+#ifdef LW_HAVE_CAIRO_FT
+
+namespace {
+
+// What fontconfig makes of the picture font at the size, as cairo's own lookup of a toy face does for an
+// image surface: the pattern with the pixel size, the configuration's and the surface's font options, the
+// match. Fontconfig is safe to call from several threads.
+FcPattern* ResolvePictureFont(bool bold, double size)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return nullptr;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kPictureFont));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_surface_get_font_options(image, options);
+    cairo_ft_font_options_substitute(options, pattern);
+    cairo_font_options_destroy(options);
+    cairo_surface_destroy(image);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* resolved = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    return resolved;
+}
+
+}  // namespace
+
+// Each face is made from a FreeType face of this object's own library, so that cairo keeps it apart from
+// every other painter's (its fonts of a file are otherwise one for the whole process).
+struct PictureFonts::Faces {
+    FT_Library library = nullptr;
+    struct Face {
+        cairo_font_face_t* cairo = nullptr;
+    };
+    std::map<std::pair<bool, double>, Face> faces;
+
+    // Cairo lets go of each FreeType face when its font face goes, which may be after this object among
+    // the scaled fonts it keeps: the library stays.
+    ~Faces()
+    {
+        for (auto& [key, face] : faces)
+            if (face.cairo)
+                cairo_font_face_destroy(face.cairo);
+    }
+    static void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+
+    cairo_font_face_t* Make(bool bold, double size)
+    {
+        if (!library && FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            return nullptr;
+        }
+        FcPattern* resolved = ResolvePictureFont(bold, size);
+        if (!resolved)
+            return nullptr;
+        FcChar8* file = nullptr;
+        int index = 0;
+        FT_Face ft = nullptr;
+        if (FcPatternGetString(resolved, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetInteger(resolved, FC_INDEX, 0, &index) != FcResultMatch ||
+            FT_New_Face(library, reinterpret_cast<const char*>(file), index, &ft) != 0) {
+            FcPatternDestroy(resolved);
+            return nullptr;
+        }
+        FcPatternDel(resolved, FC_FT_FACE);
+        FcPatternAddFTFace(resolved, FC_FT_FACE, ft);
+        cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(resolved);
+        FcPatternDestroy(resolved);
+        static cairo_user_data_key_t ownsFace;
+        if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
+            cairo_font_face_set_user_data(face, &ownsFace, ft, DoneFace) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(face);
+            FT_Done_Face(ft);
+            return nullptr;
+        }
+        return face;
+    }
+};
+
+PictureFonts::PictureFonts() : fFaces(std::make_unique<Faces>()) {}
+PictureFonts::~PictureFonts() = default;
+
+cairo_font_face_t* PictureFonts::Face(bool bold, double size)
+{
+    auto [at, added] = fFaces->faces.try_emplace({bold, size});
+    if (added)
+        at->second.cairo = fFaces->Make(bold, size);
+    return at->second.cairo;
+}
+
+#else
+
+struct PictureFonts::Faces {};
+PictureFonts::PictureFonts() = default;
+PictureFonts::~PictureFonts() = default;
+cairo_font_face_t* PictureFonts::Face(bool, double) { return nullptr; }
+
+#endif
 
 bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint, std::string& png, std::string& error,
               const std::vector<uint32_t>* palette)

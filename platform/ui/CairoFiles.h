@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,9 +19,30 @@ namespace ui {
 constexpr const char* kPictureFont = "DejaVu Sans";
 
 // Cairo's fonts are shared by the whole process, and its scaled fonts abort ("! scaled_font->cache_frozen")
-// when painters on several threads use and let go of them at once: whoever paints text off the main thread
-// holds this while it does, and a context that painted text is destroyed under it (PaintPng does so).
+// when painters on several threads use and let go of them at once: whoever paints text in the shared fonts
+// off the main thread holds this while it does (a painter with PictureFonts of its own does not), and a
+// context that painted text is destroyed under it (PaintPng does so).
 std::mutex& CairoTextLock();
+
+// The picture font for one painter: faces of its own, resolved as cairo resolves kPictureFont for an image
+// surface, so that its text is the shared font's to the pixel, while painters on other threads, each with
+// fonts of their own, never meet in cairo's scaled fonts and paint text without CairoTextLock. One thread at
+// a time paints with an object; its faces live as long as it does, and the contexts that painted with them
+// are destroyed before it.
+class PictureFonts {
+public:
+    PictureFonts();
+    ~PictureFonts();
+    PictureFonts(const PictureFonts&) = delete;
+    PictureFonts& operator=(const PictureFonts&) = delete;
+    // The face for text of the size in device pixels; null when it cannot be made (the caller then paints
+    // with the shared face under the lock).
+    cairo_font_face_t* Face(bool bold, double size);
+
+private:
+    struct Faces;
+    std::unique_ptr<Faces> fFaces;
+};
 
 // The image as a PNG file's bytes, RGB with 8 bits a channel; false with the reason. With a palette, an
 // indexed image whose palette starts with those colours (0xRRGGBB), kept exactly, and holds up to 256:

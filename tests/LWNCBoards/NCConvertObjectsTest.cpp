@@ -406,8 +406,9 @@ TEST_F(NCConvertObjectsTest, OnlyOldContourObjectsAreConvertedAmongPluginObjects
         EXPECT_EQ(c.converted, made != nullptr);
         EXPECT_EQ(!c.converted, cannot);
         EXPECT_FALSE(error);
-        if (made)
+        if (made) {
             EXPECT_EQ(std::string(GetPluginTypeName(made).c_str()), c.legacy ? "NC contour" : "LW NC Contour");
+        }
     }
 }
 

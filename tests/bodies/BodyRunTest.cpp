@@ -373,9 +373,10 @@ TEST_F(BodyRunTest, EachPieceTakesItsJointsCodesAndTheListedWidthFollows)
             EXPECT_EQ(char(piece.GetMappedCode(1, 1, 3)), char(k.codes[i][1])) << "piece " << i + 1;
         }
         // The width the cutting list gives each piece: from its farthest corner to its farthest corner.
-        if (!k.bentTwice)
+        if (!k.bentTwice) {
             for (int i = 0; i < n; ++i)
                 EXPECT_NEAR(run->GetPieceDimensions(i)->width, k.widths[i], 1e-6) << "piece " << i + 1;
+        }
     }
 }
 

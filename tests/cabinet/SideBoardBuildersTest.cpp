@@ -168,8 +168,9 @@ TEST_F(SideBoardBuildersTest, AMiddleSideCutsTheLeftSideAndTheBottom)
         }
     }
     for (const Drawn& d : Pieces(cabinet))
-        if (d.hasRecord)
+        if (d.hasRecord) {
             EXPECT_GE(std::min(d.record.GetLength(), d.record.GetWidth()), 560) << d.record.GetPartType();
+        }
 
     // A paired middle side cuts at its position.
     unit.GetFrontNode()->GetSecondChild()->SetPaired(true);

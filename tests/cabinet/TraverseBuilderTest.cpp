@@ -165,8 +165,9 @@ TEST_F(TraverseBuilderTest, TheBackStretcherTakesTheBacksGrooveWithinItsDepth)
         const CuttingListInfo& r = pieces[0].record;
         EXPECT_EQ(c.topBoard ? 32 : 41, r.GetPartType()) << "the top board or the back stretcher";
         EXPECT_EQ(c.groove ? 10.0 : 0.0, r.GetMachiningValue(2)) << "the rebate";
-        if (c.groove)
+        if (c.groove) {
             EXPECT_EQ(1, r.GetMachiningCode1());
+        }
     }
 }
 

@@ -69,8 +69,9 @@ TEST_F(ArticleImportDialogTest, ControlsFollowThePathSourceAndDestination)
             EXPECT_EQ(s.control(row[1])->rect.left - s.control(row[0])->rect.right, gap);
             EXPECT_EQ(s.control(row[1])->rect.top, s.control(row[0])->rect.top);
             EXPECT_EQ(s.control(row[0])->rect.left, s.control(rows[0][0])->rect.left);
-            if (row[0] != rows[0][0])
+            if (row[0] != rows[0][0]) {
                 EXPECT_GT(s.control(row[0])->rect.top, s.control((&row)[-1][0])->rect.top);
+            }
         }
         s.click(ID::kChoose);
         EXPECT_EQ(path.bytes(), s.text(ID::kPath).bytes());

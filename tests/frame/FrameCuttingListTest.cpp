@@ -277,8 +277,9 @@ TEST_F(FrameCuttingListTest, MiddleMembersTakeTheFramesMiddleRailMaterialsElseTh
             const bool horizontal = kind == RahmenSegment::kHorizontal;
             const std::string material = horizontal ? c.rail : c.stile;
             EXPECT_EQ(material, records[0].GetMaterialName().bytes()) << kind;
-            if (material.empty())
+            if (material.empty()) {
                 EXPECT_EQ(horizontal ? 68 : 69, records[0].GetPartType()) << kind;
+            }
             // Listed at its own size: across the opening's 800 or up its 600, the 20 x 20 of its profile.
             EXPECT_EQ(horizontal ? 800 : 600, records[0].GetLength()) << kind;
             EXPECT_EQ(20, records[0].GetWidth()) << kind;

@@ -66,7 +66,7 @@ protected:
             CuttingListInfo record;
             CNCInfo nc;
             ReadFirstCuttingListInfo(m, record, nc);
-            char text[96];
+            char text[192];
             std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g, listed %d", c.minX, c.maxX, c.minY,
                           c.maxY, c.minZ, c.maxZ, int(record.GetLength()));
             boxes.push_back(text);

@@ -54,8 +54,9 @@ TEST_F(FrameParametersTest, EachMissingFieldOfTheMainParametersFailsTheBatch)
         d().RegisterPluginType(type, fields, nullptr);
         MCObjectHandle frame = d().CreatePluginObject(type, WorldPt(0, 0), 0);
         EXPECT_FALSE(LWRahmenPIO::WriteMainParameters(frame, 300, 200, "1", "S", "R", "P", "1 2"));
-        if (missing != FrameField::kSegmentPattern)
+        if (missing != FrameField::kSegmentPattern) {
             EXPECT_EQ("1 2", LWRahmenPIO::GetTextParameter(frame, FrameField::kSegmentPattern).bytes());
+        }
     }
     RegisterFrameType();
     EXPECT_TRUE(LWRahmenPIO::WriteMainParameters(MakeRectFrame(100, 50), 300, 200, "1", "S", "R", "P", "1 2"));

@@ -628,8 +628,9 @@ TEST_F(FrontBuildTest, BottomRunnerSlidesWithoutAHeightTakeTheirRunnersOrAreLeft
             EXPECT_GT(s.Height(), 1e-6) << "no slide drawn flat";
             asHigh += std::fabs(s.Height() - catalogue) < 1e-6 ? 1 : 0;
         }
-        if (catalogue > 0)
+        if (catalogue > 0) {
             EXPECT_EQ(2, asHigh) << "one slide a side as high as the runner";
+        }
         Model()->FreeTree();
     }
 }
@@ -1700,8 +1701,9 @@ TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
             Model()->FreeTree();
             continue;
         }
-        if (angle == 90)
+        if (angle == 90) {
             EXPECT_NEAR(598, OfType(Parts(), 3)[0].cube.minX, 1e-6) << "the door stands open about its right edge";
+        }
         // The closed handle's plan corners turned about the hinge (598, 0) towards the room.
         const double a = angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
         double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;

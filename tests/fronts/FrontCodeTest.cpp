@@ -343,8 +343,9 @@ TEST_F(FrontCodeTest, ADrawersFrontMaterialByNumberOrName)
         EXPECT_EQ(Child(1)->GetId(), 2) << code;
         const ConstructionGroupRef& front = Child(0)->GetDrawer().GetFrontMaterial();
         EXPECT_EQ(front.GetId(), c.id) << code;
-        if (*c.name)
+        if (*c.name) {
             EXPECT_EQ(front.GetName().bytes(), c.name) << code;
+        }
         const std::string written = Write();
         EXPECT_NE(written.find(std::string(" ") + c.group + " "), std::string::npos) << written;
     }

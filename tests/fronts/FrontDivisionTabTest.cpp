@@ -317,8 +317,9 @@ TEST_F(FrontDivisionTabTest, ThePickedCornerAppendsItsValueAndSelectsAbsolute)
                     size_t picture = 0;
                     for (const ui::DrawOp& op : corner.paint()) {
                         const std::string text = op.text.c_str();
-                        if (text.rfind("bitmap:", 0) == 0 && picture < 4)
+                        if (text.rfind("bitmap:", 0) == 0 && picture < 4) {
                             EXPECT_TRUE(seen[picture++].insert(text).second) << side << " " << face << ": " << text;
+                        }
                     }
                     EXPECT_EQ(4u, picture);
                 }

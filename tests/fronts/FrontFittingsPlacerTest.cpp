@@ -1425,8 +1425,9 @@ TEST_F(FrontDowelsTest, ShelfStudsPerEndByQuantityAndHoleRowsWithTheirDrillingCo
         EXPECT_EQ(1, first.GetFlag1());
         EXPECT_EQ(900, first.GetFace());
         EXPECT_EQ(c.frontCodeB, first.GetCodeB());
-        if (c.perEnd == 3)
+        if (c.perEnd == 3) {
             EXPECT_EQ(1, records[2].GetCodeB()) << "the middle stud is drilled: only the front and back ones meet the rows";
+        }
         EXPECT_NEAR(edge.GetMinZ() + std::max(15.0, c.frontDistance), first.GetPosition().Offset().y, 1e-6)
             << "the front stud at the row's distance, 15 at least";
         if (c.adjustable) {

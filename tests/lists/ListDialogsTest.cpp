@@ -1676,8 +1676,9 @@ TEST_F(PreferencesDialogTest, EachPagesLook)
             ASSERT_TRUE(tab);
             for (size_t i = 0; i < tab->children.size() && i < std::size(pages); ++i) {
                 s.tab(Pages::kTabControl, int(i));
-                if (pages[i])
+                if (pages[i]) {
                     EXPECT_EQ(pages[i], "\n" + ItemLayout(*tab->children[i])) << "page " << i;
+                }
             }
             s.cancel();
         },

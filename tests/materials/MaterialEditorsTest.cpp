@@ -503,8 +503,9 @@ TEST_F(MaterialEditorsTest, EveryEditorSetsItsFieldsOutInEvenRowsAndColumns)
                                 EXPECT_EQ(previousBottom + kGapBelow, item.top) << "row of " << id;
                         }
                         EXPECT_EQ(rowTop, item.top) << id;
-                        if (!first)
+                        if (!first) {
                             EXPECT_EQ(at(rows[r][c - 1]).right + kGapRight, item.left) << id;
+                        }
                         if (!columnLeft.count(static_cast<int>(c)))
                             columnLeft[static_cast<int>(c)] = item.left;
                         EXPECT_EQ(columnLeft[static_cast<int>(c)], item.left) << "column of " << id;

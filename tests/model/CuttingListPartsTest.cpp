@@ -435,10 +435,11 @@ TEST_F(FittingPartsTest, ABarrelsOwnKeyIsBoughtWithIt)
         // The key is listed in the lock accessories' construction group, as the case's key is.
         const std::vector<std::string> groups = Rows(
             cabinet, [](const PartListRecord& p) { return p.GetItemId().bytes() + "|" + std::to_string(p.GetUnitGroup()); });
-        if (std::string(c.expected).find("KEY") != std::string::npos)
+        if (std::string(c.expected).find("KEY") != std::string::npos) {
             EXPECT_NE(std::find(groups.begin(), groups.end(), std::string(c.chosenKey[0] ? c.chosenKey : c.rowKey) + "|1030"),
                       groups.end())
                 << c.what << " in " << testing::PrintToString(groups);
+        }
     }
 }
 

@@ -155,8 +155,9 @@ TEST_F(CabinetCommandsTest, TheInteriorReachesTheOtherSelectedCabinetsWhoKeepThe
         d.GetUnit().GetInteriorModel()->GetProperty(kFaceFrame, faceFrame);
         EXPECT_TRUE(faceFrame) << e.name;
         EXPECT_EQ(1, d.GetUnit().GetFittings()->GetList().CountMatching(0, -3, 'l')) << e.name;
-        if (const FittingRecord* pin = d.GetUnit().GetFittings()->GetList().Find(0, -3, 'l', 3))
+        if (const FittingRecord* pin = d.GetUnit().GetFittings()->GetList().Find(0, -3, 'l', 3)) {
             EXPECT_EQ("SP-5", std::string(pin->GetArticleId().bytes())) << e.name;
+        }
         EXPECT_EQ(TXString(e.name), d.GetUnitName());
         double w = 0, h = 0, dep = 0;
         d.GetDimensions(w, h, dep);

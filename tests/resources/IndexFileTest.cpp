@@ -103,8 +103,9 @@ TEST_F(IndexFileTest, NamesWithUmlautsAreFoundInTheSystemSetOfTheFile)
     for (const auto& c : cases) {
         TXString value;
         EXPECT_EQ(c.colour != nullptr, f.GetValue(c.name, "Colour", value)) << c.name;
-        if (c.colour)
+        if (c.colour) {
             EXPECT_EQ(c.colour, value.bytes()) << c.name;
+        }
     }
 }
 

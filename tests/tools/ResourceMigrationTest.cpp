@@ -154,6 +154,48 @@ TEST_F(MigrationTest, DetectionFindsTheNewestEarlierVersionOnly)
     EXPECT_TRUE(RunAutomaticMigration());
 }
 
+// The year is the version folder's alone: a user name or a project folder above it that holds "2012" (or
+// "2008") stays as it is, so the search looks beside the current version's folder and nowhere else.
+TEST_F(MigrationTest, OnlyTheVersionFolderNameChangesItsYear)
+{
+    const fs::path above = userDir() / "anna2012" / "Projects2012";
+    fs::create_directories(above / "Vizivud 2012");
+    fs::create_directories(above / "Vizivud 2010");
+    fs::create_directories(above / "Vizivud 13");
+    // Where every "2012" of the path replaced would lead.
+    fs::create_directories(userDir() / "anna2011" / "Projects2011" / "Vizivud 2011");
+    fs::create_directories(userDir() / "anna2008" / "Projects2008" / "Vizivud 2008");
+    env().userFolder = (above / "Vizivud 2012").string() + "/";
+
+    EXPECT_EQ("2010", DetectEarlierVersion().bytes());
+    struct Case {
+        const char* year;
+        fs::path folder;
+        bool exists;
+    };
+    const Case cases[] = {{"2011", above / "Vizivud 2011", false},
+                          {"2010", above / "Vizivud 2010", true},
+                          {"2008", above / "Vizivud 13", true}};
+    for (const Case& c : cases) {
+        TXString path;
+        bool exists = false;
+        GetVersionUserFolder(c.year, path, exists);
+        EXPECT_EQ(NativePath::FolderFromNative(c.folder.string()).bytes(), path.bytes()) << c.year;
+        EXPECT_EQ(c.exists, exists) << c.year;
+    }
+
+    // A version folder without the year has no earlier one, whatever the folders above it hold.
+    fs::create_directories(above / "Vizivud");
+    fs::create_directories(userDir() / "anna2011" / "Projects2011" / "Vizivud");
+    env().userFolder = (above / "Vizivud").string() + "/";
+    EXPECT_FALSE(HasEarlierVersion());
+    // Nor does one whose "2012" is the end of a longer number: the folder "K12011" beside it is no version.
+    fs::create_directories(userDir() / "K12012");
+    fs::create_directories(userDir() / "K12011");
+    env().userFolder = (userDir() / "K12012").string() + "/";
+    EXPECT_FALSE(HasEarlierVersion());
+}
+
 TEST_F(MigrationTest, DecliningWritesCancelKeepsTheLogAndIsNotAskedAgain)
 {
     MakeEarlier("2011");

@@ -708,8 +708,9 @@ TEST_F(GroovesAndHandlesTest, AHandleWhosePatternsLastHoleRunsOffTheBoardIsNotDr
         EXPECT_EQ(c.made ? 0 : -1, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
         const auto made = Objects();
         ASSERT_EQ(c.made, made.size());
-        if (c.made)
+        if (c.made) {
             EXPECT_NEAR(c.x, made[0].At().x, 1e-9);
+        }
     }
 }
 
@@ -1214,8 +1215,9 @@ TEST_F(GroovesAndHandlesTest, AFrameReachingPastBothEndsIsCutToTheBoardOnARectan
         fMeasure.AddJointPositionFrames();
         const auto made = Objects();
         ASSERT_EQ(k.frames, made.size()) << "outline " << (k.outline ? k.outline->GetVertexCount() : 0);
-        if (!made.empty())
+        if (!made.empty()) {
             EXPECT_DOUBLE_EQ(560, made[0].Real("LineLength")) << "cut to the side";
+        }
     }
     fMeasure.UnitOutline = nullptr;
     fMeasure.UnitOutlineKind = 0;

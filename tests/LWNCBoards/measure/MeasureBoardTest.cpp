@@ -362,8 +362,9 @@ TEST_F(MeasureBoardTest, MeasureModeZeroLaysAShelfOnTheUnitsAxes)
                 EXPECT_NEAR(k.width, box.Width(), 1e-6) << what;
                 EXPECT_NEAR(k.height, box.Height(), 1e-6) << what;
                 // The frame's x is the unit's: the board's left end at x 0 on either side.
-                if (k.mode == 0 && k.turnedUnit)
+                if (k.mode == 0 && k.turnedUnit) {
                     EXPECT_NEAR(0, std::min(b.GetFrontPoint(0).x, b.GetFrontPoint(1).x), 1e-6) << what;
+                }
             }
         }
     }
