@@ -475,6 +475,53 @@ TEST_F(ConnectorJointsTest, PositionsAlongTheBoardFollowTheQuantityTheBackAndThe
     EXPECT_EQ((std::vector<double>{50, 530}), Ys(Drill()));
 }
 
+TEST_F(ConnectorJointsTest, ABottomAndItsSideDrillTheTwoHalvesOfAJointAtOneDepth)
+{
+    // The bottom's connectors, 37 from each end, and the side's holes they meet, at depths from the unit's
+    // front; a back set in by an allowance of 10, held by the bottom or standing behind it.
+    fUnit->SetCornerDirection('L', 'o');
+    fMeasure.UnitBackAllowance = 10;
+    fMeasure.UnitBackKind = 2;
+    FittingRecord left = fConnector;
+    left.SetSide('L');
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "the back in the bottom " << held);
+        fUnit->SetBackInBottomBoard(held);
+        fMeasure.FittingContacts.clear();
+        UseBoard(1, 1, -1, -2);
+        Register(left, &fBolt);
+        std::vector<double> bottom = Ys(Drill());
+        ASSERT_EQ(2u, bottom.size());
+
+        // The left side, 19 thick, 560 deep, 720 high.
+        MeasureBoard side{nullptr, false, 0, nullptr};
+        const WorldPt3 outer[4] = {{0, 0, 0}, {0, 560, 0}, {0, 560, 720}, {0, 0, 720}};
+        const WorldPt3 inner[4] = {{19, 0, 0}, {19, 560, 0}, {19, 560, 720}, {19, 0, 720}};
+        side.SetKind(0);
+        side.SetPositionCode(2);
+        side.SetFaces(outer, 4, inner, 4);
+        side.Measure(WorldPt3(0, 0, 0));
+        PartListRecord sidePart;
+        sidePart.SetDimensions(720, 560, 19);
+        fMeasure.CurrentBoard = &side;
+        fMeasure.PartKind = 0;
+        fMeasure.BoardSize = WorldPt3(720, 560, 0);
+        fMeasure.SetCurrentPart(&sidePart, 1);
+        auto table = std::make_unique<JointDrillingTable>();
+        const int n = fMeasure.CollectSideJoints(*table);
+        ASSERT_EQ(2, n);
+        std::vector<double> sideDepths;
+        for (int i = 0; i < n; ++i) {
+            const JointDrilling& e = table->entries[size_t(i)];
+            sideDepths.push_back(std::round(fMeasure.BoardToUnit(WorldPt3(e.facePos.x, e.facePos.y, 0)).y * 1000) / 1000);
+        }
+        std::sort(sideDepths.begin(), sideDepths.end());
+        EXPECT_EQ(bottom, sideDepths);
+        EXPECT_EQ(held ? 560 - 37 - 10 : 560 - 37, bottom[1]) << "the bottom's own last connector";
+        fMeasure.CurrentBoard = nullptr;
+    }
+}
+
 TEST_F(ConnectorJointsTest, AStretcherSpreadsItsDrillingsAlongItsLengthAtItsLongEdges)
 {
     fUnit->SetCornerDirection('l', 'u');
