@@ -168,8 +168,9 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
             front = positions.GetFirstPosition();
             const double last = positions.GetLastPosition(length);
             back = last > 0 ? length - last : std::fabs(last);
-            // Counted from its back end, the board's last connector stands where the board drills it.
-            if (last <= 0 && PartKinds::In(c.PartKind, {1, 32, 26, 41, 2, 11, 54, 55}))
+            // Counted from its back end, the last connector of a board joined along its width stands where
+            // the board drills it.
+            if (last <= 0 && PartKinds::In(c.PartKind, {1, 32, 2, 11}))
                 back = LastJointFromBack(c.PartKind, c.PartLetter, c.PartPosition != 0, node, back);
         } else if (kind == kHingeKind && (EdgeIndex == 0 || UnitOutlineKind != 0)) {
             front = c.EndPoint.x;

@@ -475,23 +475,41 @@ TEST_F(ConnectorJointsTest, PositionsAlongTheBoardFollowTheQuantityTheBackAndThe
     EXPECT_EQ((std::vector<double>{50, 530}), Ys(Drill()));
 }
 
-TEST_F(ConnectorJointsTest, ABottomAndItsSideDrillTheTwoHalvesOfAJointAtOneDepth)
+TEST_F(ConnectorJointsTest, ABottomOrTopAndItsSideDrillTheTwoHalvesOfAJointAtOneDepth)
 {
-    // The bottom's connectors, 37 from each end, and the side's holes they meet, at depths from the unit's
-    // front; a back set in by an allowance of 10, held by the bottom or standing behind it.
-    fUnit->SetCornerDirection('L', 'o');
+    // The board's connectors, 37 from each end, and the side's holes they meet, at depths from the unit's
+    // front; a back set in by an allowance of 10, held by the board or standing behind it, and the board
+    // held back from the carcass's back or not.
     fMeasure.UnitBackAllowance = 10;
     fMeasure.UnitBackKind = 2;
-    FittingRecord left = fConnector;
-    left.SetSide('L');
-    for (const bool held : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "the back in the bottom " << held);
-        fUnit->SetBackInBottomBoard(held);
+    const struct {
+        int16_t kind;
+        bool held;
+        double backDistance;
+        double last;  // the board's own last connector, from its front
+    } cases[] = {
+        {1, false, 0, 560 - 37},
+        {1, true, 0, 560 - 37 - 10},
+        {1, true, 20, 560 - 37 - 10 + 20},
+        {32, true, 0, 560 - 37 - 10},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.kind << " the back in the board " << k.held
+                                        << " back distance " << k.backDistance);
+        const bool top = k.kind == 32;
+        fUnit->SetCornerDirection(top ? 'l' : 'L', top ? 'u' : 'o');
+        fUnit->SetBackInBottomBoard(!top && k.held);
+        fUnit->SetBackInTopBoard(top && k.held);
+        fUnit->SetBottomDistanceBack(top ? 0 : k.backDistance);
+        fUnit->SetTopDistanceBack(top ? k.backDistance : 0);
         fMeasure.FittingContacts.clear();
-        UseBoard(1, 1, -1, -2);
+        UseBoard(k.kind, top ? 0 : 1, -1, -2);
+        FittingRecord left = fConnector;
+        left.SetSide(top ? 'l' : 'L');
         Register(left, &fBolt);
-        std::vector<double> bottom = Ys(Drill());
-        ASSERT_EQ(2u, bottom.size());
+        const std::vector<double> board = Ys(Drill());
+        ASSERT_EQ(2u, board.size());
+        EXPECT_EQ(k.last, board[1]) << "the board's own last connector";
 
         // The left side, 19 thick, 560 deep, 720 high.
         MeasureBoard side{nullptr, false, 0, nullptr};
@@ -513,12 +531,13 @@ TEST_F(ConnectorJointsTest, ABottomAndItsSideDrillTheTwoHalvesOfAJointAtOneDepth
         std::vector<double> sideDepths;
         for (int i = 0; i < n; ++i) {
             const JointDrilling& e = table->entries[size_t(i)];
-            sideDepths.push_back(std::round(fMeasure.BoardToUnit(WorldPt3(e.facePos.x, e.facePos.y, 0)).y * 1000) / 1000);
+            const double depth = fMeasure.BoardToUnit(WorldPt3(e.facePos.x, e.facePos.y, 0)).y;
+            sideDepths.push_back(std::round(depth * 1000) / 1000);
         }
         std::sort(sideDepths.begin(), sideDepths.end());
-        EXPECT_EQ(bottom, sideDepths);
-        EXPECT_EQ(held ? 560 - 37 - 10 : 560 - 37, bottom[1]) << "the bottom's own last connector";
+        EXPECT_EQ(board, sideDepths) << "the side's holes";
         fMeasure.CurrentBoard = nullptr;
+        fMeasure.SetCurrentPart(&fPart, 1);
     }
 }
 
