@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "SideBoard.h"
 #include "model/partlists/CNCInfo.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -511,14 +512,9 @@ TEST_F(ConnectorJointsTest, ABottomOrTopAndItsSideDrillTheTwoHalvesOfAJointAtOne
         ASSERT_EQ(2u, board.size());
         EXPECT_EQ(k.last, board[1]) << "the board's own last connector";
 
-        // The left side, 19 thick, 560 deep, 720 high.
+        // The left side the board's left end meets.
         MeasureBoard side{nullptr, false, 0, nullptr};
-        const WorldPt3 outer[4] = {{0, 0, 0}, {0, 560, 0}, {0, 560, 720}, {0, 0, 720}};
-        const WorldPt3 inner[4] = {{19, 0, 0}, {19, 560, 0}, {19, 560, 720}, {19, 0, 720}};
-        side.SetKind(0);
-        side.SetPositionCode(2);
-        side.SetFaces(outer, 4, inner, 4);
-        side.Measure(WorldPt3(0, 0, 0));
+        MakeLeftSide(side);
         PartListRecord sidePart;
         sidePart.SetDimensions(720, 560, 19);
         fMeasure.CurrentBoard = &side;
