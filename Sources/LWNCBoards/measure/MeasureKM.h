@@ -501,7 +501,7 @@ public:
     // The table DrillHorizontalBoardJoints hands to the output: this board's halves of the connector, pin
     // and shelf-stud contacts it registered. The finished count.
     int CollectHorizontalBoardJoints(JointDrillingTable& table);
-    // A horizontal board's distance from its back end along the joint (its cutting-list letter, a bottom
+    // How far a horizontal board stands in front of the carcass's back (its cutting-list letter, a bottom
     // or not, its front node or null): the unit's or the node's back distance.
     double JointBackDistance(int32_t kind, char letter, bool bottom, const FrontNode* node) const;
     // Where a board's last connector counted from its back end stands, from that end: clear of a back the
