@@ -510,6 +510,37 @@ void MeasureKM::GetTraverseDepths(double& front, double& back, double& z)
 
 // ---- the drillings of horizontal boards ----
 
+double MeasureKM::JointBackDistance(int32_t kind, char letter, bool bottom, const FrontNode* node) const
+{
+    double bd = 0;
+    if (Unit) {
+        if (kind == 41 && !IsFrontOrBackLetter(letter))
+            bd = Unit->GetBackTraverseRecessBack();
+        if (PartKinds::In(kind, {1, 32, 26}))
+            bd = bottom ? Unit->GetBottomDistanceBack() : Unit->GetTopDistanceBack();
+    }
+    if (node)
+        bd = std::max(bd, node->GetKindValue());
+    return bd;
+}
+
+double MeasureKM::LastJointFromBack(int32_t kind, char letter, bool bottom, const FrontNode* node,
+                                    double fromBack) const
+{
+    const bool inTop = Unit && Unit->IsBackInTopBoard();
+    const bool inBottom = Unit && Unit->IsBackInBottomBoard();
+    const bool allowance = (kind == 1 && (inBottom || UnitBackKind == 4)) ||
+                           (kind == 32 && (inTop || UnitBackKind == 4)) ||
+                           (kind == 41 && !IsFrontOrBackLetter(letter) && (inTop || UnitBackKind == 4)) ||
+                           (PartKinds::In(kind, {11, 5, 54}) && node && node->GetMode() == 2);
+    if (allowance)
+        fromBack += UnitBackAllowance;
+    const double bd = JointBackDistance(kind, letter, bottom, node);
+    if (kind != 54 && bd + 15 <= fromBack)
+        fromBack -= bd;
+    return fromBack;
+}
+
 int MeasureKM::DrillHorizontalBoardJoints()
 {
     auto table = std::make_unique<JointDrillingTable>();
@@ -591,19 +622,12 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
         }
 
         // 4. The front and back distances.
-        double fd = 0, bd = 0;
-        if (Unit) {
-            if (PartKind == 41 && !IsFrontOrBackLetter(letter))
-                bd = Unit->GetBackTraverseRecessBack();
-            if (PartKinds::In(PartKind, {1, 32, 26})) {
-                fd = bottom ? Unit->GetBottomDistanceFront() : Unit->GetTopDistanceFront();
-                bd = bottom ? Unit->GetBottomDistanceBack() : Unit->GetTopDistanceBack();
-            }
-        }
-        if (node) {
+        double fd = 0;
+        if (Unit && PartKinds::In(PartKind, {1, 32, 26}))
+            fd = bottom ? Unit->GetBottomDistanceFront() : Unit->GetTopDistanceFront();
+        if (node)
             fd = std::max(fd, node->GetFittingOffset(nullptr, FrontModel));
-            bd = std::max(bd, node->GetKindValue());
-        }
+        const double bd = JointBackDistance(PartKind, letter, bottom, node);
 
         // 5. The quantity: a fitting of a front node stands for both ends.
         int Q = fitting.GetQuantity();
@@ -629,20 +653,10 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
                 fromEnd = true;
             }
         }
-        if (fromEnd) {
+        if (fromEnd)
             PL = along - PL;
-        } else {
-            const bool inTop = Unit && Unit->IsBackInTopBoard();
-            const bool inBottom = Unit && Unit->IsBackInBottomBoard();
-            const bool allowance = (PartKind == 1 && (inBottom || UnitBackKind == 4)) ||
-                                   (PartKind == 32 && (inTop || UnitBackKind == 4)) ||
-                                   (PartKind == 41 && !IsFrontOrBackLetter(letter) && (inTop || UnitBackKind == 4)) ||
-                                   (PartKinds::In(PartKind, {11, 5, 54}) && node && node->GetMode() == 2);
-            if (allowance)
-                PL += UnitBackAllowance;
-            if (PartKind != 54 && bd + 15 <= PL)
-                PL -= bd;
-        }
+        else
+            PL = LastJointFromBack(PartKind, letter, bottom, node, PL);
         if (PartKind == 54)
             std::swap(P0, PL);
         ReplaceIfBeyondPart(P0, size, DefaultFrontDistance);

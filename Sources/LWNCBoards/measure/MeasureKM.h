@@ -501,6 +501,13 @@ public:
     // The table DrillHorizontalBoardJoints hands to the output: this board's halves of the connector, pin
     // and shelf-stud contacts it registered. The finished count.
     int CollectHorizontalBoardJoints(JointDrillingTable& table);
+    // How far a horizontal board stands in front of the carcass's back (its cutting-list letter, a bottom
+    // or not, its front node or null): the unit's or the node's back distance.
+    double JointBackDistance(int32_t kind, char letter, bool bottom, const FrontNode* node) const;
+    // Where a board's last connector counted from its back end stands, from that end: clear of a back the
+    // board holds or one standing free, then less the board's back distance where that leaves room. The
+    // board and the side it meets both drill there.
+    double LastJointFromBack(int32_t kind, char letter, bool bottom, const FrontNode* node, double fromBack) const;
     int DrillPartitionJoints(const FittingRecord* fitting);
     int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
     int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);

@@ -168,6 +168,10 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
             front = positions.GetFirstPosition();
             const double last = positions.GetLastPosition(length);
             back = last > 0 ? length - last : std::fabs(last);
+            // Counted from its back end, the last connector of the bottom or top stands where the board
+            // drills it: clear of a back it holds, less its own distance from the back.
+            if (last <= 0 && (c.PartKind == 1 || c.PartKind == 32))
+                back = LastJointFromBack(c.PartKind, c.PartLetter, c.PartPosition != 0, node, back);
         } else if (kind == kHingeKind && (EdgeIndex == 0 || UnitOutlineKind != 0)) {
             front = c.EndPoint.x;
         }

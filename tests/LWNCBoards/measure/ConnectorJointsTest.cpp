@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "SideBoard.h"
 #include "model/partlists/CNCInfo.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -473,6 +474,67 @@ TEST_F(ConnectorJointsTest, PositionsAlongTheBoardFollowTheQuantityTheBackAndThe
     fMeasure.ReverseSide = fMeasure.BoardReverseSide = true;
     fUnit->SetCornerDirection('L', 'i');
     EXPECT_EQ((std::vector<double>{50, 530}), Ys(Drill()));
+}
+
+TEST_F(ConnectorJointsTest, ABottomOrTopAndItsSideDrillTheTwoHalvesOfAJointAtOneDepth)
+{
+    // The board's connectors, 37 from each end, and the side's holes they meet, at depths from the unit's
+    // front; a back set in by an allowance of 10, held by the board or standing behind it, and the board
+    // held back from the carcass's back or not.
+    fMeasure.UnitBackAllowance = 10;
+    fMeasure.UnitBackKind = 2;
+    const struct {
+        int16_t kind;
+        bool held;
+        double backDistance;
+        double last;  // the board's own last connector, from its front
+    } cases[] = {
+        {1, false, 0, 560 - 37},
+        {1, true, 0, 560 - 37 - 10},
+        {1, true, 20, 560 - 37 - 10 + 20},
+        {32, true, 0, 560 - 37 - 10},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.kind << " the back in the board " << k.held
+                                        << " back distance " << k.backDistance);
+        const bool top = k.kind == 32;
+        fUnit->SetCornerDirection(top ? 'l' : 'L', top ? 'u' : 'o');
+        fUnit->SetBackInBottomBoard(!top && k.held);
+        fUnit->SetBackInTopBoard(top && k.held);
+        fUnit->SetBottomDistanceBack(top ? 0 : k.backDistance);
+        fUnit->SetTopDistanceBack(top ? k.backDistance : 0);
+        fMeasure.FittingContacts.clear();
+        UseBoard(k.kind, top ? 0 : 1, -1, -2);
+        FittingRecord left = fConnector;
+        left.SetSide(top ? 'l' : 'L');
+        Register(left, &fBolt);
+        const std::vector<double> board = Ys(Drill());
+        ASSERT_EQ(2u, board.size());
+        EXPECT_EQ(k.last, board[1]) << "the board's own last connector";
+
+        // The left side the board's left end meets.
+        MeasureBoard side{nullptr, false, 0, nullptr};
+        MakeLeftSide(side);
+        PartListRecord sidePart;
+        sidePart.SetDimensions(720, 560, 19);
+        fMeasure.CurrentBoard = &side;
+        fMeasure.PartKind = 0;
+        fMeasure.BoardSize = WorldPt3(720, 560, 0);
+        fMeasure.SetCurrentPart(&sidePart, 1);
+        auto table = std::make_unique<JointDrillingTable>();
+        const int n = fMeasure.CollectSideJoints(*table);
+        ASSERT_EQ(2, n);
+        std::vector<double> sideDepths;
+        for (int i = 0; i < n; ++i) {
+            const JointDrilling& e = table->entries[size_t(i)];
+            const double depth = fMeasure.BoardToUnit(WorldPt3(e.facePos.x, e.facePos.y, 0)).y;
+            sideDepths.push_back(std::round(depth * 1000) / 1000);
+        }
+        std::sort(sideDepths.begin(), sideDepths.end());
+        EXPECT_EQ(board, sideDepths) << "the side's holes";
+        fMeasure.CurrentBoard = nullptr;
+        fMeasure.SetCurrentPart(&fPart, 1);
+    }
 }
 
 TEST_F(ConnectorJointsTest, AStretcherSpreadsItsDrillingsAlongItsLengthAtItsLongEdges)

@@ -22,6 +22,7 @@
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontNode.h"
 #include "SetBackZoneTree.h"
+#include "SideBoard.h"
 #include "model/unit/BackModel.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/InteriorModel.h"
@@ -40,13 +41,7 @@ protected:
         ResetProgramFolders();
         SetUpProgramFolders();
         RegisterNCObjectTypes();
-        // A left side standing in the unit: 19 thick (x), 560 deep from the front (y), 720 high (z).
-        const WorldPt3 outer[4] = {{0, 0, 0}, {0, 560, 0}, {0, 560, 720}, {0, 0, 720}};
-        const WorldPt3 inner[4] = {{19, 0, 0}, {19, 560, 0}, {19, 560, 720}, {19, 0, 720}};
-        fBoard.SetKind(0);
-        fBoard.SetPositionCode(2);
-        fBoard.SetFaces(outer, 4, inner, 4);
-        fBoard.Measure(WorldPt3(0, 0, 0));
+        MakeLeftSide(fBoard);
         fPart.SetDimensions(720, 560, 19);
         fMeasure.CurrentBoard = &fBoard;
         fMeasure.PartKind = 0;
