@@ -816,6 +816,52 @@ TEST_F(PartitionJointsTest, PinsOfTheLowerEndAreBoltHolesIntoTheEndFromTheRightF
     EXPECT_TRUE(Objects().empty());
 }
 
+// The last pin of an end counts from the back of the board the partition stands on: the bottom's back
+// distance (less the back's allowance where the bottom holds the back) or the back value of the node below,
+// beyond the partition's own back value.
+TEST_F(PartitionJointsTest, AnEndsLastPinKeepsToTheBackOfTheBoardBelow)
+{
+    fUnit->SetBottomDistanceBack(20);
+    fUnit->SetHasBack(true);
+    // The node below (7), under the root; the root owns its child.
+    FrontNode& below = *new FrontNode;
+    below.SetId(7);
+    below.SetKindValue(30);
+    below.SetParent(&fNode);
+    fNode.SetFirstChild(&below);
+    const struct {
+        const char* what;
+        int32_t below;
+        double ownBack, allowance;
+        bool backInBottom;
+        std::vector<double> xs;
+    } cases[] = {
+        {"no board below", -99, 0, 0, false, {40, 460}},
+        {"the bottom's back distance", -4, 0, 0, false, {40, 440}},
+        {"beyond the partition's own back", -4, 10, 0, false, {40, 450}},
+        {"a bottom holding the back", -4, 0, 9, true, {40, 449}},
+        {"a bottom before the back", -4, 0, 9, false, {40, 440}},
+        {"the node below", 7, 0, 0, false, {40, 430}},
+    };
+    int part = 2;
+    for (const auto& c : cases) {
+        fNode.SetSideNeighbours(-1, -2, -3, c.below);
+        fNode.SetKindValue(c.ownBack);
+        fMeasure.UnitBackAllowance = c.allowance;
+        fUnit->SetBackInBottomBoard(c.backInBottom);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord record;
+        fMeasure.SetCurrentPart(&record, part++);
+        fMeasure.FittingContacts.clear();
+        Register('L');
+        fPin.SetSide('L');
+        fMeasure.DrillPartitionJoints(&fPin);
+        EXPECT_EQ(c.xs, Xs(Objects())) << c.what;
+    }
+    fNode.SetFirstChild(nullptr);
+    delete &below;
+}
+
 // A division code of "x" at an end of a partition seen from the right: its joints are drilled all the same,
 // into the end from its own face.
 TEST_F(PartitionJointsTest, AnEndWithoutItsOwnFaceCodeIsDrilledFromItsSide)
