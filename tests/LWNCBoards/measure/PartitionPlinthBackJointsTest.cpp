@@ -973,6 +973,31 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheB
     EXPECT_EQ(2u, Objects().size()) << "a rotated front stretcher takes every contact alone";
 }
 
+// A front stretcher stood on its edge covers the partition's upper front corner: the pins go into the
+// partition's front edge, down the stretcher's depth from the top, through the stretcher's recess and
+// thickness.
+TEST_F(PartitionJointsTest, AStandingFrontStretchersPinsGoIntoThePartitionsFrontEdge)
+{
+    fUnit->SetDepth(560);
+    fUnit->SetHasFrontTraverse(true);
+    fUnit->SetFrontTraverseRotated(true);
+    fUnit->SetFrontTraverseDepth(150);
+    fUnit->SetFrontTraverseRecessFront(10);
+    fUnit->SetFrontTraverseThickness(19);
+    fNode.SetSideNeighbours(-1, -2, -3, -4);
+    Register('l');
+    fPin.SetSide('l');
+    fMeasure.DrillPartitionJoints(&fPin);
+    std::vector<std::string> made;
+    for (const Made& m : Objects())
+        made.push_back(std::to_string(std::lround(m.at.x)) + " " + std::to_string(std::lround(m.at.y)) + " " +
+                       std::to_string(std::lround(m.depth)) + " " + m.direction);
+    std::sort(made.begin(), made.end());
+    // Face 'r': the stretcher's recess in from the front and back out again; 40 below the top and 40 above
+    // the stretcher's lower edge (700 - 150); the end drilling depth, the recess and the thickness deep.
+    EXPECT_EQ((std::vector<std::string>{"0 590 54 Right", "0 660 54 Right"}), made);
+}
+
 TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
 {
     FittingRecord connector = Cam('L');
