@@ -973,6 +973,24 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheB
     EXPECT_EQ(2u, Objects().size()) << "a rotated front stretcher takes every contact alone";
 }
 
+// Under two lying stretchers each joint keeps to its stretcher: 40 in from its front and back edges, the
+// front one 5 behind the unit's front and 100 deep, the back one 7 before the unit's back and 100 deep.
+TEST_F(PartitionJointsTest, AnUpperEndUnderLyingStretchersKeepsToEachStretchersEdges)
+{
+    fUnit->SetDepth(500);
+    fUnit->SetHasFrontTraverse(true);
+    fUnit->SetFrontTraverseRecessFront(5);
+    fUnit->SetFrontTraverseDepth(100);
+    fUnit->SetHasBackTraverse(true);
+    fUnit->SetBackTraverseRecessBack(7);
+    fUnit->SetBackTraverseDepth(100);
+    fNode.SetSideNeighbours(-1, -2, -3, -4);
+    Register('l');
+    fPin.SetSide('l');
+    fMeasure.DrillPartitionJoints(&fPin);
+    EXPECT_EQ((std::vector<double>{45, 65, 393 + 40, 493 - 40}), Xs(Objects()));
+}
+
 // A front stretcher stood on its edge covers the partition's upper front corner: the pins go into the
 // partition's front edge, down the stretcher's depth from the top, through the stretcher's recess and
 // thickness.
