@@ -1,7 +1,9 @@
 // The part layout command's refusals before any run, Shift skipping the dimensioning dialog, and the
-// label distance of a run by its scale.
+// label distance of a run by its scale; the first measurable object of a selection.
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 #include "UiFixture.h"
 #include "LWNCBoards/measure/MeasureKM.h"
