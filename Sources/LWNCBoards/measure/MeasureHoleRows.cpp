@@ -114,7 +114,7 @@ bool MeasureKM::ContactTakesBackAllowance(const FittingContact& c) const
         return !Unit->IsBackInBottomBoard();
     if (c.PartKind == 32)
         return !Unit->IsBackInTopBoard();
-    if (c.PartKind == 5 || c.PartKind == 2 || c.PartKind == 11) {
+    if (c.PartKind == 5 || IsShelfKind(c.PartKind)) {
         const FrontNode* node = FindFrontNode(c.NodeId);
         return node && node->GetMode() != 2;
     }

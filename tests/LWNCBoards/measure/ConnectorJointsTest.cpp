@@ -195,6 +195,51 @@ TEST_F(ConnectorJointsTest, ATopsJointsLieAtTheSidesHeightLessWhatTheCornerTakes
     EXPECT_NEAR(720, secondOffset, 1e-9);
 }
 
+// A pair of row distances of a vertical board, shortened by the boards at its ends: a node's front offset and
+// its back value with the back's allowance (none for a node that takes no thickness for its neighbours), or
+// without a node the unit's distances at that board, with the allowance behind it when it does not hold the
+// back.
+TEST_F(ConnectorJointsTest, RowDistancesAreShortenedByTheBoardsAtTheEnds)
+{
+    fUnit->SetHasBack(true);
+    fUnit->SetBottomDistanceFront(6);
+    fUnit->SetBottomDistanceBack(7);
+    fUnit->SetTopDistanceFront(4);
+    fUnit->SetTopDistanceBack(3);
+    fMeasure.UnitBackKind = 3;
+    fMeasure.UnitBackAllowance = 9;
+    FrontNode lower, upper;
+    lower.SetDividerSideValue(5);
+    lower.SetKindValue(12);
+    upper.SetDividerSideValue(2);
+    upper.SetKindValue(1);
+    const struct {
+        const char* what;
+        bool lowerNode, upperNode;
+        int32_t lowerMode, sideKind;
+        bool backHeld;
+        double front, back;
+    } cases[] = {
+        {"lower node", true, false, 0, 1, false, 37 - 5, 37 - 12 - 9},
+        {"lower node through the allowance", true, false, 2, 1, false, 37 - 5, 37 - 12},
+        {"on the bottom", false, false, 0, 1, false, 37 - 6, 37 - 7 - 9},
+        {"on a bottom holding the back", false, false, 0, 1, true, 37 - 6, 37 - 7},
+        {"under the top", false, false, 0, 0, false, 37 - 4, 37 - 3 - 9},
+        {"a side of neither", false, false, 0, 2, false, 37, 37},
+        {"both nodes", true, true, 0, 1, false, 37 - 5 + 2, 37 - 12 - 9 + 1 + 9},
+    };
+    for (const auto& c : cases) {
+        lower.SetMode(c.lowerMode);
+        fUnit->SetBackInBottomBoard(c.backHeld);
+        fUnit->SetBackInTopBoard(c.backHeld);
+        double front = 37, back = 37;
+        EXPECT_EQ(0, fMeasure.AdjustRowForNodes(c.lowerNode ? &lower : nullptr, c.upperNode ? &upper : nullptr, front,
+                                                back, c.sideKind));
+        EXPECT_EQ(c.front, front) << c.what;
+        EXPECT_EQ(c.back, back) << c.what;
+    }
+}
+
 TEST_F(ConnectorJointsTest, StretchersAndTopsTakeTheirDepthsByTheirLetter)
 {
     fUnit->SetBackTraverseRecessTop(3);

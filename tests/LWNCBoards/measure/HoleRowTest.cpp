@@ -400,30 +400,45 @@ TEST_F(HoleRowTest, TheBackRowKeepsClearOfALetInBackOnlyForTheBoardsReachingIt)
     fMeasure.UnitBackKind = 2;
     fMeasure.UnitBackAllowance = 20;
     fMeasure.UnitHoleRowBack = 100;
+    // A board made from a front node stands in front of the back unless its node takes no thickness for
+    // its neighbours (mode 2).
+    FrontNode node;
+    node.SetId(4);
+    fMeasure.FrontRoot = &node;
     const struct {
         int32_t partKind;
         bool backInBottom;
+        int32_t nodeMode;  // -1: no node
         double backRow;
     } cases[] = {
-        {1, false, 560 - 100 - 20},  // a bottom in front of the back
-        {1, true, 560 - 100},        // a bottom holding the back reaches the side's back edge
-        {19, false, 560 - 100},      // a board without a node or carcass place
+        {1, false, -1, 560 - 100 - 20},  // a bottom in front of the back
+        {1, true, -1, 560 - 100},        // a bottom holding the back reaches the side's back edge
+        {19, false, -1, 560 - 100},      // a board without a node or carcass place
+        {5, false, 0, 560 - 100 - 20},   // a partition's construction board
+        {5, false, 2, 560 - 100},
+        {2, false, 0, 560 - 100 - 20},   // an adjustable shelf
+        {11, false, 0, 560 - 100 - 20},  // a fixed shelf
+        {11, false, 2, 560 - 100},
+        {54, false, 0, 560 - 100 - 20},  // a fixed middle board of the front
+        {54, false, 2, 560 - 100},
     };
     for (const auto& k : cases) {
         unit.SetBackInBottomBoard(k.backInBottom);
+        node.SetMode(std::max(0, k.nodeMode));
         fMeasure.FittingContacts.clear();
         PartListRecord part;
         fMeasure.SetCurrentPart(&part, 1);
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        AddContact(fConnector, 9.5 + 10 * 32, k.partKind, &fDowel);
+        AddContact(fConnector, 9.5 + 10 * 32, k.partKind, &fDowel, k.nodeMode < 0 ? -1 : 4);
         fMeasure.DrillSideHoleRow();
         std::vector<double> rowHoles;
         for (MCObjectHandle m : Members())
             if (std::stod(Parameter(m, "Durchmesser")) == 5)
                 rowHoles.push_back(560 - PIOBaseHandler(m).GetInsertionPoint().x);
-        ASSERT_EQ(1u, rowHoles.size()) << k.partKind << " " << k.backInBottom;
-        EXPECT_NEAR(k.backRow, rowHoles[0], 1e-6) << k.partKind << " " << k.backInBottom;
+        ASSERT_EQ(1u, rowHoles.size()) << k.partKind << " " << k.backInBottom << " " << k.nodeMode;
+        EXPECT_NEAR(k.backRow, rowHoles[0], 1e-6) << k.partKind << " " << k.backInBottom << " " << k.nodeMode;
     }
+    fMeasure.FrontRoot = nullptr;
     fMeasure.Unit = nullptr;
 }
 

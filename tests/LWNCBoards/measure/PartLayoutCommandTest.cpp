@@ -1,16 +1,20 @@
 // The part layout command's refusals before any run, Shift skipping the dimensioning dialog, and the
-// label distance of a run by its scale.
+// label distance of a run by its scale; the first measurable object of a selection.
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "UiFixture.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/MeasurableObjects.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/SQLTableList.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/records/UnitLinkCheck.h"
@@ -64,6 +68,59 @@ TEST_F(PartLayoutCommandTest, ASelectionWithoutUnitsRefusesUnlessShiftIsHeld)
 
 // Two cabinets with one identifier, as a copy leaves them: the measurement asks before it measures, and an
 // answer of "Abort" measures nothing and keeps the identifiers.
+// The selection's first measurable object, depth first through groups and symbols: a symbol whose definition
+// is a cabinet stands for it; whether a selection is all of one plug-in type.
+TEST_F(PartLayoutCommandTest, TheFirstMeasurableObjectIsFoundThroughGroupsAndSymbols)
+{
+    IHostDocument& doc = Host().Document();
+    for (const char* type : {"LW KM PIO", "LW Worktop", "LW Custom Part"})
+        if (!host().drawing().IsPluginTypeRegistered(type))
+            host().drawing().RegisterPluginType(type, {}, nullptr);
+    // An object that carries a cabinet's records.
+    const auto withUnit = [](MCObjectHandle h) {
+        CarcassRecord c(false);
+        c.SetName("Unit");
+        DataObject stored = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, CarcassRecord::kSize);
+        c.SwapByteOrder();
+        c.DataRecord::WriteToObject(stored, CarcassRecord::kSize);
+        return h;
+    };
+    const auto list = [](std::initializer_list<MCObjectHandle> objects) {
+        VWObjectList l;
+        for (MCObjectHandle h : objects)
+            l.Append(VWObjectHandle(h));
+        return l;
+    };
+    const MCObjectHandle cabinet = withUnit(host().drawing().CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0));
+    const MCObjectHandle bare = host().drawing().CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+    const MCObjectHandle worktop = host().drawing().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0);
+    const MCObjectHandle worktop2 = host().drawing().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0);
+    const MCObjectHandle custom = host().drawing().CreatePluginObject("LW Custom Part", WorldPt(0, 0), 0);
+
+    // A group in a group.
+    const MCObjectHandle outer = doc.CreateGroup(), inner = doc.CreateGroup();
+    doc.AddToContainer(doc.CreateGroup(), outer);
+    doc.AddToContainer(inner, outer);
+    doc.AddToContainer(cabinet, inner);
+    EXPECT_EQ(cabinet, FindMeasurableObject(list({bare, outer})));
+    // A symbol of a cabinet is its own result; one whose definition holds a cabinet gives that cabinet.
+    const MCObjectHandle unitDefinition = withUnit(host().drawing().CreateSymbolDefinition("Unit", nullptr));
+    const MCObjectHandle unitSymbol = doc.CreateSymbol(unitDefinition, WorldPt3(0, 0, 0), 0);
+    EXPECT_EQ(unitSymbol, FindMeasurableObject(list({unitSymbol})));
+    const MCObjectHandle holder = host().drawing().CreateSymbolDefinition("Holder", nullptr);
+    doc.AddToContainer(custom, holder);
+    EXPECT_EQ(custom, FindMeasurableObject(list({doc.CreateSymbol(holder, WorldPt3(0, 0, 0), 0)})));
+    // The first in list order; a plug-in object without a cabinet's records is passed over.
+    EXPECT_EQ(worktop, FindMeasurableObject(list({bare, worktop, outer})));
+    EXPECT_EQ(nullptr, FindMeasurableObject(list({bare, doc.CreateGroup()})));
+    EXPECT_EQ(nullptr, FindMeasurableObject(list({})));
+
+    EXPECT_FALSE(AllObjectsOfType("LW Worktop", list({worktop, cabinet})));
+    EXPECT_TRUE(AllObjectsOfType("LW Worktop", list({worktop, worktop2})));
+    EXPECT_FALSE(AllObjectsOfType("LW Worktop", list({worktop, outer})));
+    EXPECT_TRUE(AllObjectsOfType("LW Worktop", list({})));
+}
+
 TEST_F(PartLayoutCommandTest, CopiedUnitsAreCheckedBeforeAnythingIsMeasured)
 {
     if (!host().drawing().IsPluginTypeRegistered("LW KM PIO"))

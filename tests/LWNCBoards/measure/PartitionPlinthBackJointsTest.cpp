@@ -816,6 +816,52 @@ TEST_F(PartitionJointsTest, PinsOfTheLowerEndAreBoltHolesIntoTheEndFromTheRightF
     EXPECT_TRUE(Objects().empty());
 }
 
+// The last pin of an end counts from the back of the board the partition stands on: the bottom's back
+// distance (less the back's allowance where the bottom holds the back) or the back value of the node below,
+// beyond the partition's own back value.
+TEST_F(PartitionJointsTest, AnEndsLastPinKeepsToTheBackOfTheBoardBelow)
+{
+    fUnit->SetBottomDistanceBack(20);
+    fUnit->SetHasBack(true);
+    // The node below (7), under the root; the root owns its child.
+    FrontNode& below = *new FrontNode;
+    below.SetId(7);
+    below.SetKindValue(30);
+    below.SetParent(&fNode);
+    fNode.SetFirstChild(&below);
+    const struct {
+        const char* what;
+        int32_t below;
+        double ownBack, allowance;
+        bool backInBottom;
+        std::vector<double> xs;
+    } cases[] = {
+        {"no board below", -99, 0, 0, false, {40, 460}},
+        {"the bottom's back distance", -4, 0, 0, false, {40, 440}},
+        {"beyond the partition's own back", -4, 10, 0, false, {40, 450}},
+        {"a bottom holding the back", -4, 0, 9, true, {40, 449}},
+        {"a bottom before the back", -4, 0, 9, false, {40, 440}},
+        {"the node below", 7, 0, 0, false, {40, 430}},
+    };
+    int part = 2;
+    for (const auto& c : cases) {
+        fNode.SetSideNeighbours(-1, -2, -3, c.below);
+        fNode.SetKindValue(c.ownBack);
+        fMeasure.UnitBackAllowance = c.allowance;
+        fUnit->SetBackInBottomBoard(c.backInBottom);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord record;
+        fMeasure.SetCurrentPart(&record, part++);
+        fMeasure.FittingContacts.clear();
+        Register('L');
+        fPin.SetSide('L');
+        fMeasure.DrillPartitionJoints(&fPin);
+        EXPECT_EQ(c.xs, Xs(Objects())) << c.what;
+    }
+    fNode.SetFirstChild(nullptr);
+    delete &below;
+}
+
 // A division code of "x" at an end of a partition seen from the right: its joints are drilled all the same,
 // into the end from its own face.
 TEST_F(PartitionJointsTest, AnEndWithoutItsOwnFaceCodeIsDrilledFromItsSide)
@@ -925,6 +971,49 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheB
     fUnit->SetFrontTraverseDepth(150);
     fMeasure.DrillPartitionJoints(&fPin);
     EXPECT_EQ(2u, Objects().size()) << "a rotated front stretcher takes every contact alone";
+}
+
+// Under two lying stretchers each joint keeps to its stretcher: 40 in from its front and back edges, the
+// front one 5 behind the unit's front and 100 deep, the back one 7 before the unit's back and 100 deep.
+TEST_F(PartitionJointsTest, AnUpperEndUnderLyingStretchersKeepsToEachStretchersEdges)
+{
+    fUnit->SetDepth(500);
+    fUnit->SetHasFrontTraverse(true);
+    fUnit->SetFrontTraverseRecessFront(5);
+    fUnit->SetFrontTraverseDepth(100);
+    fUnit->SetHasBackTraverse(true);
+    fUnit->SetBackTraverseRecessBack(7);
+    fUnit->SetBackTraverseDepth(100);
+    fNode.SetSideNeighbours(-1, -2, -3, -4);
+    Register('l');
+    fPin.SetSide('l');
+    fMeasure.DrillPartitionJoints(&fPin);
+    EXPECT_EQ((std::vector<double>{45, 65, 393 + 40, 493 - 40}), Xs(Objects()));
+}
+
+// A front stretcher stood on its edge covers the partition's upper front corner: the pins go into the
+// partition's front edge, down the stretcher's depth from the top, through the stretcher's recess and
+// thickness.
+TEST_F(PartitionJointsTest, AStandingFrontStretchersPinsGoIntoThePartitionsFrontEdge)
+{
+    fUnit->SetDepth(560);
+    fUnit->SetHasFrontTraverse(true);
+    fUnit->SetFrontTraverseRotated(true);
+    fUnit->SetFrontTraverseDepth(150);
+    fUnit->SetFrontTraverseRecessFront(10);
+    fUnit->SetFrontTraverseThickness(19);
+    fNode.SetSideNeighbours(-1, -2, -3, -4);
+    Register('l');
+    fPin.SetSide('l');
+    fMeasure.DrillPartitionJoints(&fPin);
+    std::vector<std::string> made;
+    for (const Made& m : Objects())
+        made.push_back(std::to_string(std::lround(m.at.x)) + " " + std::to_string(std::lround(m.at.y)) + " " +
+                       std::to_string(std::lround(m.depth)) + " " + m.direction);
+    std::sort(made.begin(), made.end());
+    // Face 'r': the stretcher's recess in from the front and back out again; 40 below the top and 40 above
+    // the stretcher's lower edge (700 - 150); the end drilling depth, the recess and the thickness deep.
+    EXPECT_EQ((std::vector<std::string>{"0 590 54 Right", "0 660 54 Right"}), made);
 }
 
 TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)

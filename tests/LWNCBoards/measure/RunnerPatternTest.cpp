@@ -131,25 +131,33 @@ TEST_F(RunnerPatternTest, ARunnerBesideANeighbourNodeSitsOnItsBoardAndBehindTheD
         int32_t neighbourId;
         char type;
         int32_t closing;
+        double neighbourFront;  // the neighbour's front offset
+        bool mirrored;          // the runner on the drawer's second side
         double y, height;
     } cases[] = {
-        {7, 'a', 0, 37 + 22, 200 + 100 + 19},  // open drawer: moved back by its front, on the board
-        {7, 'S', 0, 37 - 22, 200 + 100 + 19},  // the other way for a closed one
-        {7, 'a', 1, 37 + 22, 200 + 100},       // a closed neighbour end has no board under the runner
-        {-1, 'a', 0, 37, 200},                 // a carcass side: the runner's own height and place
+        {7, 'a', 0, 0, false, 37 + 22, 200 + 100 + 19},  // open drawer: moved back by its front, on the board
+        {7, 'S', 0, 0, false, 37 - 22, 200 + 100 + 19},  // the other way for a closed one
+        {7, 'a', 1, 0, false, 37 + 22, 200 + 100},       // a closed neighbour end has no board under the runner
+        {-1, 'a', 0, 0, false, 37, 200},                 // a carcass side: the runner's own height and place
+        {7, 'a', 0, 30, false, 37 + 30, 200 + 100 + 19}, // behind the neighbour's deeper front
+        {7, 'a', 0, 0, true, 37 - 22, 200 + 100 + 19},   // the second side: its neighbour, the other way
     };
     double x = 0;
     for (const auto& k : cases) {
-        drawer.SetSideNeighbours(k.neighbourId, -2, -3, -4);
+        // The neighbour stands on the side the runner is on; the other side is the carcass's.
+        drawer.SetSideNeighbours(k.mirrored ? -1 : k.neighbourId, k.mirrored ? k.neighbourId : -2, -3, -4);
         front.SetTypeCode(k.type);
         drawer.SetDrawer(front);
         neighbour.SetAbschlussKind2(k.closing);
+        neighbour.SetDividerSideValue(k.neighbourFront);
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        fMeasure.CreateSliderPattern(fRunner, x += 50, 37, false, 4, 200);
+        fMeasure.CreateSliderPattern(fRunner, x += 50, 37, k.mirrored, 4, 200);
         MCObjectHandle made = Host().Document().FirstMember(fMeasure.WorkpieceGroup);
-        ASSERT_TRUE(made) << k.type << k.closing;
-        EXPECT_NEAR(k.y, PIOBaseHandler(made).GetInsertionPoint().y, 1e-9) << k.type << k.closing;
-        EXPECT_DOUBLE_EQ(k.height, fMeasure.SliderHeights.at({nullptr, 4})) << k.type << k.closing;
+        const std::string trace = std::string(1, k.type) + std::to_string(k.closing) + " " +
+                                  std::to_string(k.neighbourFront) + (k.mirrored ? " mirrored" : "");
+        ASSERT_TRUE(made) << trace;
+        EXPECT_NEAR(k.y, PIOBaseHandler(made).GetInsertionPoint().y, 1e-9) << trace;
+        EXPECT_DOUBLE_EQ(k.height, fMeasure.SliderHeights.at({nullptr, 4})) << trace;
     }
     fMeasure.FrontRoot = nullptr;
 }
