@@ -444,7 +444,7 @@ TEST_F(NCUserExportTest, AnExportKilledAmidItsRenamesIsToldUnfinishedByTheNext)
     EXPECT_EQ((std::vector<std::string>{"Export not finished.txt", "kitchen/" + programs.front()}),
               Files(ExportDir() / "Kitchen"))
         << "the killed export's temporary files are gone";
-    EXPECT_EQ((std::vector<std::string>{"kitchen/Door.nc", "kitchen/Shelf.nc", "kitchen/Side.nc"}),
+    EXPECT_EQ((std::vector<std::string>{"Units.txt", "kitchen/Door.nc", "kitchen/Shelf.nc", "kitchen/Side.nc"}),
               Files(ExportDir() / "Kitchen02"));
 
     // An export that finishes tells of no earlier one but the folder still unfinished.
