@@ -2,7 +2,8 @@
 // A board's NC program read back from its text, so that its picture shows what the machine is told:
 // the title comments of the program's template ("(WORKPIECE ...)", "(SIZE ...)", "(EDGES ...)"), every
 // drilling, grid, edge drilling, pocket and the paths of grooves, rabbets, saw cuts and contours. Lines it
-// does not understand are kept with their number; nothing in the text makes it fail.
+// does not understand are kept with their number; nothing in the text makes it fail. The program is in
+// the Windows character set; its texts read here are UTF-8.
 
 #include <string>
 #include <string_view>
