@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "formula/NCLogger.h"
 #include "formula/FormulaParser.h"
@@ -16,6 +17,18 @@ constexpr std::string_view kLoopEnd = "[#ENDCFOR#]";
 constexpr const char* kLoopLimitText = "ERROR:Loop limit reached.";
 
 }  // namespace
+
+TXString QuotedFormulaText(const TXString& value)
+{
+    std::string out;
+    out.reserve(value.bytes().size());
+    for (char c : value.bytes()) {
+        if (c == '\'' || c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return TXString(std::move(out));
+}
 
 TXString ExpandFormula(const TXString& formula, NCTools* tools, FormulaVariables* variables, int16_t decimals)
 {

@@ -10,6 +10,9 @@
 class NCTools;
 struct FormulaVariables;
 
+// A value as it stands inside a quoted text of a formula: a backslash before each quote and backslash, so
+// that the value reads back as it is and never ends the text it is put into.
+TXString QuotedFormulaText(const TXString& value);
 // The result text, or "ERROR while evaluating formula: " with the error text and ".".
 TXString ExpandFormula(const TXString& formula, NCTools* tools, FormulaVariables* variables, int16_t decimals);
 // Each top-level call has the work of kFormulaExpansionSteps and kFormulaExpansionBytes. Past it a

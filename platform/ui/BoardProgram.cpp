@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+#include "sdk/CharSets.h"
+
 namespace ui {
 
 namespace {
@@ -475,6 +477,11 @@ BoardProgram ReadBoardProgram(std::string_view text, const ProgramLimits& limits
         program.damage = "it is no program's text (a byte 0 at byte " + std::to_string(zero + 1) + ")";
     else if (!ended)
         program.damage = "it has no program end (M30): cut short, or no NC program";
+    // The program's texts are in the Windows character set, as the export writes them; the picture's in
+    // UTF-8.
+    for (std::string* text : {&program.name, &program.part, &program.partId, &program.unit, &program.material,
+                              &program.grain, &program.edges[0], &program.edges[1], &program.edges[2], &program.edges[3]})
+        *text = charsets::Cp1252ToUtf8(*text);
     return program;
 }
 

@@ -3,7 +3,8 @@
 // the title comments of the program's template ("(WORKPIECE ...)", "(SIZE ...)", "(EDGES ...)"), every
 // drilling, grid, edge drilling, pocket and the paths of grooves, rabbets, saw cuts and contours. Lines it
 // does not understand are kept with their number; a text that is no whole program (empty, not text, cut
-// short) is read as far as it goes and says why it is none.
+// short) is read as far as it goes and says why it is none. The program is in the Windows character set;
+// its texts read here are UTF-8.
 
 #include <string>
 #include <string_view>

@@ -1143,6 +1143,23 @@ TEST_F(CuttingListTest, ARowOfIdenticalUnitsCountsShelvesAndDoorsPerUnit)
     EXPECT_EQ(Texts(out), (Grid{{"Base 2"}, {"2 1 1"}, {"2 2 3"}}));
 }
 
+// The sheet's cells hold the host character set: every value a marker takes there, a unit's name as its
+// description, is converted from the system set once ("Sp\xFCle" in Windows bytes, "Sp\x9Fle" in Mac bytes).
+TEST_F(CuttingListTest, TheValuesOfTheMarkersReachTheSheetInTheHostCharacterSet)
+{
+    GenericTeilRecord u = Board();
+    u.unitName = "Sp\xFCle links";
+    u.quantity = 1;
+    TeileListe units;
+    units.Append(new GenericTeil(u));
+    AVMoebelInfoListe list;
+    list.CollectUnits(units, TeileListe());
+    const TemplateTable t = Table({{"[Project] [Items]"}, {"[ListStart]"}, {"[SeqNo] [UnitName]"}, {"[ListEnd]"}});
+    ListTable out;
+    UnitListSheetWriter("P-1", "M\xFCller", "K\xFC" "che", "Stra\xDF" "e").FillUnitList(out, t, list, prefs, "Kitchen", true);
+    EXPECT_EQ(Texts(out), (Grid{{"M\x9Fller Stra\xA7" "e"}, {"1.000000 Sp\x9Fle links"}}));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The builders, once and per unit
 

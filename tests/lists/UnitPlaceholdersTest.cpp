@@ -53,6 +53,25 @@ TEST_F(UnitPlaceholdersTest, UnitFormulasAreEvaluatedAndErrorsNamedByTheUnit)
               ExpandUnitFormula(fId, info, "FOO(1)"));
 }
 
+// A value put into a formula is a text of the formula language, quoted or not: its quotes and
+// backslashes stand for themselves, so a name never ends the quoted text it is put into.
+TEST_F(UnitPlaceholdersTest, AValueInAFormulaKeepsItsQuotesAndBackslashes)
+{
+    for (const char* name : {"Tom's sink", "Sink \"left\"", "A\\B", "ends in \\", "'", "Base 60"}) {
+        fRecord.SetName(name);
+        const UnitInfos info(fRecord);
+        EXPECT_EQ(TXString(name), ExpandUnitFormula(fId, info, "'[?UNITNAME]'")) << name;
+        EXPECT_EQ(TXString(name), ExpandUnitFormula(fId, info, "\"[?UNITNAME]\"")) << name;
+        EXPECT_EQ(TXString(name).bytes() + "-1", ExpandUnitFormula(fId, info, "'[?UNITNAME]-1'").bytes()) << name;
+        // Outside a formula the value stays as it is.
+        EXPECT_EQ(TXString(name), ExpandUnitPlaceholders(fId, info, "[?UNITNAME]")) << name;
+    }
+    CuttingListInfo part;
+    part.SetArticleNo("SP'W19");
+    const PartInfos withPart(fRecord, &part);
+    EXPECT_EQ(TXString("P7-SP'W19"), EvaluatePartLabel(fId, 7, withPart, "'P[?PARTNO]-[?MATERIAL]'"));
+}
+
 TEST_F(UnitPlaceholdersTest, PartLabelsFillThePartPlaceholdersThenEvaluate)
 {
     CuttingListInfo part;

@@ -280,20 +280,44 @@ TEST_F(MainDialogTest, TheInsertionPointPageMovesTheObjectSoThatTheUnitStaysAndT
     }
 }
 
-// A name with "&" stands in the name edit as it is and comes back unchanged on OK, however often the
-// dialog is opened: an edit is no label, so its "&" is not doubled.
-TEST_F(MainDialogTest, ANameWithAnAmpersandIsShownAndKeptAsItIs)
+// A name stands in the name edit as it is and comes back unchanged on OK, however often the dialog is
+// opened: an edit is no label, so its "&" is not doubled, and it holds the system character set, as the
+// name does, so a German letter is not converted on the way in.
+TEST_F(MainDialogTest, ANameIsShownAndKeptAsItIs)
 {
-    KMUIDriver d(Place("Unit-1"));
-    d.GetUnit().SetUnitName("Spuele & Herd");
-    for (int run = 0; run < 2; ++run) {
+    for (const char* kept : {"Spuele & Herd", "Sp\xFCle links", "\xC4\xD6\xDC\xDF \xB0"}) {
+        KMUIDriver d(Place("Unit-1"));
+        d.GetUnit().SetUnitName(kept);
+        for (int run = 0; run < 2; ++run) {
+            RunDialog(d, true, true, [&](Session& s) {
+                EXPECT_EQ(s.text(10473).bytes(), kept) << run;
+                s.ok();
+            });
+            char name[64] = {};
+            d.GetUnit().GetUnitName(name);
+            EXPECT_STREQ(name, kept) << run;
+        }
+    }
+}
+
+// A name longer than the unit keeps is cut to its 62 characters; a blank the cut leaves at the end goes.
+TEST_F(MainDialogTest, ALongNameIsCutWithoutABlankAtTheEnd)
+{
+    const std::string words = std::string(60, 'N') + " A tail";
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    for (const Case& c : {Case{words, words.substr(0, 62)}, Case{std::string(61, 'N') + " tail", std::string(61, 'N')},
+                          Case{std::string(59, 'N') + "    tail", std::string(59, 'N')}}) {
+        KMUIDriver d(Place("Unit-1"));
         RunDialog(d, true, true, [&](Session& s) {
-            EXPECT_EQ(s.text(10473).bytes(), "Spuele & Herd") << run;
+            s.set(10473, TXString(c.typed));
             s.ok();
         });
         char name[64] = {};
         d.GetUnit().GetUnitName(name);
-        EXPECT_STREQ(name, "Spuele & Herd") << run;
+        EXPECT_EQ(std::string(name), c.stored) << c.typed;
     }
 }
 

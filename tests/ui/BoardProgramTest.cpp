@@ -334,6 +334,30 @@ TEST(BoardProgramTest, DrillingsAndPathsPastTheirBoundAreCountedNotKept)
     EXPECT_EQ(Occurrences(svg.substr(svg.find("class=\"centres\"")), "h3v3h-3z"), 10u);
 }
 
+// A program holds the Windows character set, as the export writes it; its title reaches the picture, whose
+// texts are UTF-8 (an SVG says so), converted.
+TEST(BoardProgramTest, TheTitleIsReadInTheProgramsCharacterSet)
+{
+    const BoardProgram p = ReadBoardProgram("%027_Fachb\xF6" "den\n(WORKPIECE Fachboden P0-EI-19 UNIT Sp\xFC" "le links)\n"
+                                            "(SIZE 360 X 500 X 19 MATERIAL Ei\xDF" "e GRAIN along COUNT 1)\n"
+                                            "(EDGES LEFT=K\xE4nte RIGHT= FRONT= BACK=)\n");
+    EXPECT_EQ(p.name, "027_Fachb\u00f6den");
+    EXPECT_EQ(p.unit, "Sp\u00fcle links");
+    EXPECT_EQ(p.material, "Ei\u00dfe");
+    EXPECT_EQ(p.edges[0], "K\u00e4nte");
+#ifdef LW_HAVE_CAIRO
+    const fs::path file = fs::temp_directory_path() / ("lw-board-title-" + std::to_string(::getpid()) + ".svg");
+    std::string error;
+    ASSERT_TRUE(WriteProgramPicture(p, "", file.string(), error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    EXPECT_NE(svg.find("unit Sp\u00fcle links"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("Sp\xFC"), std::string::npos);
+#endif
+}
+
 TEST(BoardProgramTest, MachiningsOffTheBoard)
 {
     BoardProgram p = ReadBoardProgram("(SIZE 100.00 X 50.00 X 19.00 MATERIAL M GRAIN along COUNT 1)\n"

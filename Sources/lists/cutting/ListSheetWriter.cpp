@@ -140,7 +140,9 @@ void ListSheetWriter::ReplaceInCell(ListTable& table, TemplatePlaceholder::Posit
     const ListTableCell& cell = table.Cell(at.row, at.column);
     TXString text = cell.text;
     const bool formula = cell.formula || (valueIsFormula && text.Find(placeholder.view()) == 0);
-    text.Replace(placeholder.view(), value.view());
+    // The template's cells hold the host character set, the values the system set: a name, a description,
+    // a job's text are converted here, once, whichever list and marker they fill.
+    text.Replace(placeholder.view(), MacCharsetCopy(value).view());
     if (formula)
         table.SetCellFormula(at.row, at.column, text);
     else

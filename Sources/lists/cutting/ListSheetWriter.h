@@ -44,7 +44,8 @@ public:
     void IndexPlaceholder(const TXString& placeholder, const ListTable& table);
     void FillPlaceholders(ListTable& table, const WorkshopPreferences& prefs);
     // A value is text put into the template's cell: the cell stays a formula or a text as the template has
-    // it, unless the value is a formula that the cell starts with.
+    // it, unless the value is a formula that the cell starts with. Values are in the system character set
+    // and go in converted to the host's, as the cells hold it.
     void ReplacePlaceholder(ListTable& table, const TXString& placeholder, const TXString& value,
                             bool valueIsFormula = false);
     void ReplaceInCell(ListTable& table, TemplatePlaceholder::Position position, const TXString& placeholder,

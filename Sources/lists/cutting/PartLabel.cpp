@@ -4,7 +4,8 @@
 #include "lists/cutting/UnitPlaceholders.h"
 #include "model/records/UnitInfos.h"
 
-TXString ReplacePartPlaceholders(int32_t partNumber, const PartInfos& part, const TXString& text)
+TXString ReplacePartPlaceholders(int32_t partNumber, const PartInfos& part, const TXString& text,
+                                 PlaceholderValues values)
 {
     const Placeholder placeholders[] = {
         {"[?PARTNO]", [&] { return TXString(std::to_string(partNumber)); }},
@@ -17,7 +18,7 @@ TXString ReplacePartPlaceholders(int32_t partNumber, const PartInfos& part, cons
         {"[?PROJECTITEMDESCRIPTION]", [&] { return part.GetPositionDescription(); }},
         {"[?PROJECTITEMQUANTITY]", [&] { return part.GetPositionQuantity(); }},
     };
-    return ReplacePlaceholders(text, placeholders);
+    return ReplacePlaceholders(text, placeholders, values);
 }
 
 TXString EvaluatePartLabel(const UuidValue& unit, int32_t partNumber, const PartInfos& part,
@@ -25,5 +26,5 @@ TXString EvaluatePartLabel(const UuidValue& unit, int32_t partNumber, const Part
 {
     if (formula.IsEmpty())
         return {};
-    return EvaluateUnitFormula(unit, ReplacePartPlaceholders(partNumber, part, formula));
+    return EvaluateUnitFormula(unit, ReplacePartPlaceholders(partNumber, part, formula, PlaceholderValues::kInAFormula));
 }

@@ -6,12 +6,13 @@
 
 #include "database/catalogue/IDataTracker.h"
 #include "formula/FormulaParser.h"
+#include "formula/FormulaText.h"
 #include "core/text/UuidValue.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/partlists/ExportPartList.h"
 #include "model/records/UnitInfos.h"
 
-TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> placeholders)
+TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> placeholders, PlaceholderValues values)
 {
     const std::string& in = text.bytes();
     std::string out;
@@ -21,7 +22,8 @@ TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> 
         if (in[at] == '[') {
             for (const auto& [key, value] : placeholders) {
                 if (in.compare(at, std::char_traits<char>::length(key), key) == 0) {
-                    out += value().bytes();
+                    const TXString v = value();
+                    out += (values == PlaceholderValues::kInAFormula ? QuotedFormulaText(v) : v).bytes();
                     at += std::char_traits<char>::length(key);
                     replaced = true;
                     break;
@@ -34,7 +36,8 @@ TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> 
     return TXString(out);
 }
 
-TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, const TXString& text)
+TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, const TXString& text,
+                                PlaceholderValues values)
 {
     const Placeholder placeholders[] = {
         {"[?UNITUUID]", [&] { return id.ToString(); }},
@@ -60,7 +63,7 @@ TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, con
         {"[?CUSTOMERCITY]", [&] { return info.GetCity(); }},
         {"[?CUSTOMERSTREET]", [&] { return info.GetStreetName(); }},
     };
-    return ReplacePlaceholders(text, placeholders);
+    return ReplacePlaceholders(text, placeholders, values);
 }
 
 TXString EvaluateUnitFormula(const UuidValue& id, const TXString& text)
@@ -75,7 +78,7 @@ TXString EvaluateUnitFormula(const UuidValue& id, const TXString& text)
 
 TXString ExpandUnitFormula(const UuidValue& id, const IUnitInfos& info, const TXString& text)
 {
-    return EvaluateUnitFormula(id, ExpandUnitPlaceholders(id, info, text));
+    return EvaluateUnitFormula(id, ExpandUnitPlaceholders(id, info, text, PlaceholderValues::kInAFormula));
 }
 
 UnitDataFieldsWriter::UnitDataFieldsWriter(const ExportPartList& keywords, int32_t unit, const CarcassRecord& record,

@@ -16,14 +16,20 @@ class IUnitInfos;
 class UuidValue;
 
 using Placeholder = std::pair<const char*, std::function<TXString()>>;
+// How a value goes into the text: as it is, or as a formula's quoted text holds it (QuotedFormulaText),
+// for a text that is evaluated next.
+enum class PlaceholderValues { kAsTheyAre, kInAFormula };
 // Left to right, the first key of the table that matches at a place: the text after an inserted value
 // is read on, the value itself never again.
-TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> placeholders);
+TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> placeholders,
+                             PlaceholderValues values = PlaceholderValues::kAsTheyAre);
 
 // Each placeholder is replaced once, left to right: a value that holds a placeholder text stays as it is.
-TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, const TXString& text);
+TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, const TXString& text,
+                                PlaceholderValues values = PlaceholderValues::kAsTheyAre);
 // The result as text; an evaluation error answers "Formula Error " and the identifier.
 TXString EvaluateUnitFormula(const UuidValue& id, const TXString& text);
+// The placeholders filled in the formula's quoting, then evaluated: a name with a quote stays whole.
 TXString ExpandUnitFormula(const UuidValue& id, const IUnitInfos& info, const TXString& text);
 
 class UnitDataFieldsWriter {

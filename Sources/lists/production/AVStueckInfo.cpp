@@ -118,13 +118,6 @@ void CopyArticles(const AVArtikelInfoListe& from, AVArtikelInfoListe& to)
     }
 }
 
-TXString Host(const TXString& text)
-{
-    TXString host = text;
-    ConvertTextToMacCharset(host);
-    return host;
-}
-
 }  // namespace
 
 AVStueckInfo::AVStueckInfo(const AVStueckInfo& o)
@@ -210,10 +203,6 @@ void AVStueckInfo::SetBoardCatalogueData(const TXString& articleDescription, con
     fWaste = waste;
 }
 
-TXString AVStueckInfo::GetDescriptionHost() const { return Host(fDescription); }
-TXString AVStueckInfo::GetUnitGroupHost() const { return Host(fUnitGroup); }
-TXString AVStueckInfo::GetArticleDescriptionHost() const { return Host(fArticleDescription); }
-TXString AVStueckInfo::GetSupplierHost() const { return Host(fSupplier); }
 
 const AVArtikelInfo& AVStueckInfo::Article(const AVArtikelInfoListe& list, size_t n)
 {

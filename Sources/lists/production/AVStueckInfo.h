@@ -124,14 +124,10 @@ public:
 
     const TXString& GetItem() const { return fItem; }
     const TXString& GetDescription() const { return fDescription; }
-    TXString GetDescriptionHost() const;
     const TXString& GetUnitGroup() const { return fUnitGroup; }
-    TXString GetUnitGroupHost() const;
     const TXString& GetArticleDescription() const { return fArticleDescription; }
-    TXString GetArticleDescriptionHost() const;
     const TXString& GetOrderNumber() const { return fOrderNumber; }
     const TXString& GetSupplier() const { return fSupplier; }
-    TXString GetSupplierHost() const;
     TXString GetOrderNumberOrItem() const { return fOrderNumber.IsEmpty() ? fItem : fOrderNumber; }
     const TXString& GetUnitName() const { return fUnitName; }
     // Every unit whose parts the row holds, in the order they came, each with its count when there are

@@ -19,13 +19,6 @@ TXString Key(int16_t id) { return GetResourceString(kListCuttingListKeys, id); }
 TXString Number(double v) { return FormatNumberText(v, false); }
 TXString Length(double v) { return FormatNumberText(v, true); }
 
-TXString Host(const TXString& text)
-{
-    TXString host = text;
-    ConvertTextToMacCharset(host);
-    return host;
-}
-
 struct EntryMarker {
     int16_t id;
     std::function<TXString(const AVStueckInfo&, size_t)> value;
@@ -53,12 +46,12 @@ EntryMarkers CoveringMarkers(const WorkshopPreferences& prefs)
 {
     EntryMarkers m;
     AddPositionMarkers(m);
-    m.push_back({kKeyDescription, [](const AVStueckInfo& r, size_t) { return r.GetDescriptionHost(); }});
+    m.push_back({kKeyDescription, [](const AVStueckInfo& r, size_t) { return r.GetDescription(); }});
     m.push_back({kKeyCoveringItem, [](const AVStueckInfo& r, size_t) { return r.GetItem(); }});
     m.push_back({kKeyCoveringOrderNo, [](const AVStueckInfo& r, size_t) { return r.GetOrderNumber(); }});
     m.push_back({kKeyCoveringOrderNoItem, [](const AVStueckInfo& r, size_t) { return r.GetOrderNumberOrItem(); }});
-    m.push_back({kKeyCoveringDescription, [](const AVStueckInfo& r, size_t) { return r.GetArticleDescriptionHost(); }});
-    m.push_back({kKeyCoveringSupplier, [](const AVStueckInfo& r, size_t) { return r.GetSupplierHost(); }});
+    m.push_back({kKeyCoveringDescription, [](const AVStueckInfo& r, size_t) { return r.GetArticleDescription(); }});
+    m.push_back({kKeyCoveringSupplier, [](const AVStueckInfo& r, size_t) { return r.GetSupplier(); }});
     m.push_back({kKeyCoveringUnitPrice, [](const AVStueckInfo& r, size_t) { return FormatAmountText(r.GetUnitPrice()); }});
     m.push_back({kKeyCoveringQuantity, [](const AVStueckInfo& r, size_t) { return Number(double(r.GetQuantity())); }});
     m.push_back({kKeyCoveringLength, [](const AVStueckInfo& r, size_t) { return Length(r.GetLength()); }});
@@ -78,15 +71,15 @@ EntryMarkers FittingMarkers(const WorkshopPreferences& prefs)
     EntryMarkers m;
     AddPositionMarkers(m);
     m.push_back({kKeyFittingOrderNo, [](const AVStueckInfo& r, size_t) { return r.GetOrderNumber(); }});
-    m.push_back({kKeyFittingDescription, [](const AVStueckInfo& r, size_t) { return r.GetArticleDescriptionHost(); }});
-    m.push_back({kKeyFittingSupplier, [](const AVStueckInfo& r, size_t) { return r.GetSupplierHost(); }});
+    m.push_back({kKeyFittingDescription, [](const AVStueckInfo& r, size_t) { return r.GetArticleDescription(); }});
+    m.push_back({kKeyFittingSupplier, [](const AVStueckInfo& r, size_t) { return r.GetSupplier(); }});
     m.push_back({kKeyFittingAmount, [](const AVStueckInfo& r, size_t) { return Number(double(r.GetQuantity())); }});
     const TXString piece = GetListString(kListPiece);
     m.push_back({kKeyFittingUnit, [piece](const AVStueckInfo&, size_t) { return piece; }});
     m.push_back({kKeyFittingUnitPrice, [](const AVStueckInfo& r, size_t) { return FormatAmountText(r.GetUnitPrice()); }});
     m.push_back({kKeyFittingLineTotal,
                  [](const AVStueckInfo& r, size_t) { return FormatAmountText(double(r.GetQuantity()) * r.GetUnitPrice()); }});
-    const TXString currency = prefs.GetCurrencySuffix() == "IGNORE" ? TXString() : Host(prefs.GetCurrencySuffix());
+    const TXString currency = prefs.GetCurrencySuffix() == "IGNORE" ? TXString() : prefs.GetCurrencySuffix();
     m.push_back({kKeyCurrency, [currency](const AVStueckInfo&, size_t) { return currency; }});
     AddUnitSizeMarkers(m);
     return m;

@@ -17,13 +17,6 @@ namespace {
 
 TXString Key(int16_t id) { return GetResourceString(kListCuttingListKeys, id); }
 
-TXString Host(const TXString& text)
-{
-    TXString host = text;
-    ConvertTextToMacCharset(host);
-    return host;
-}
-
 TXString Number(double v) { return FormatNumberText(v, false); }
 TXString Length(double v) { return FormatNumberText(v, true); }
 TXString OrderNoOrItem(const AVArtikelInfo& a) { return a.GetOrderNumber().IsEmpty() ? a.GetArticleId() : a.GetOrderNumber(); }
@@ -50,8 +43,8 @@ void AddArticleMarkers(std::vector<PartMarker>& m, std::function<const AVArtikel
     m.push_back({item, [article](const PartRow& p) { return article(p.r).GetArticleId(); }});
     m.push_back({orderNo, [article](const PartRow& p) { return article(p.r).GetOrderNumber(); }});
     m.push_back({orderNoItem, [article](const PartRow& p) { return OrderNoOrItem(article(p.r)); }});
-    m.push_back({description, [article](const PartRow& p) { return Host(article(p.r).GetDescription()); }});
-    m.push_back({supplier, [article](const PartRow& p) { return Host(article(p.r).GetSupplier()); }});
+    m.push_back({description, [article](const PartRow& p) { return article(p.r).GetDescription(); }});
+    m.push_back({supplier, [article](const PartRow& p) { return article(p.r).GetSupplier(); }});
     m.push_back({unitPrice, [article](const PartRow& p) { return FormatAmountText(article(p.r).GetUnitPrice()); }});
 }
 
@@ -65,13 +58,13 @@ std::vector<PartMarker> MakePartMarkers()
     add(kKeyItemQuantity, [](const PartRow& p) { return p.r.GetItemQuantity(); });
     add(kKeyUnitName, [](const PartRow& p) { return p.r.GetUnitName(); });
     add(kKeyUnitNames, [](const PartRow& p) { return p.r.GetUnitNames(); });
-    add(kKeyDescription, [](const PartRow& p) { return p.r.GetDescriptionHost(); });
-    add(kKeyUnitGroup, [](const PartRow& p) { return p.r.GetUnitGroupHost(); });
+    add(kKeyDescription, [](const PartRow& p) { return p.r.GetDescription(); });
+    add(kKeyUnitGroup, [](const PartRow& p) { return p.r.GetUnitGroup(); });
     add(kKeyBoardItem, [](const PartRow& p) { return p.r.GetItem(); });
     add(kKeyBoardOrderNo, [](const PartRow& p) { return p.r.GetOrderNumber(); });
     add(kKeyBoardOrderNoItem, [](const PartRow& p) { return p.r.GetOrderNumberOrItem(); });
-    add(kKeyBoardDescription, [](const PartRow& p) { return p.r.GetArticleDescriptionHost(); });
-    add(kKeyBoardSupplier, [](const PartRow& p) { return p.r.GetSupplierHost(); });
+    add(kKeyBoardDescription, [](const PartRow& p) { return p.r.GetArticleDescription(); });
+    add(kKeyBoardSupplier, [](const PartRow& p) { return p.r.GetSupplier(); });
     add(kKeyBoardUnitPrice, [](const PartRow& p) { return FormatAmountText(p.r.GetUnitPrice()); });
     add(kKeyPartQuantity, [](const PartRow& p) { return Number(double(p.r.GetQuantity())); });
     add(kKeyThickness, [](const PartRow& p) { return Length(p.r.GetThickness()); });
@@ -93,8 +86,8 @@ std::vector<PartMarker> MakePartMarkers()
         {kKeyEdge1Item, 8, [](const AVArtikelInfo& a) { return a.GetArticleId(); }},
         {kKeyEdge1OrderNo, 8, [](const AVArtikelInfo& a) { return a.GetOrderNumber(); }},
         {kKeyEdge1OrderNoItem, 1, [](const AVArtikelInfo& a) { return OrderNoOrItem(a); }},
-        {kKeyEdge1Description, 8, [](const AVArtikelInfo& a) { return Host(a.GetDescription()); }},
-        {kKeyEdge1Supplier, 8, [](const AVArtikelInfo& a) { return Host(a.GetSupplier()); }},
+        {kKeyEdge1Description, 8, [](const AVArtikelInfo& a) { return a.GetDescription(); }},
+        {kKeyEdge1Supplier, 8, [](const AVArtikelInfo& a) { return a.GetSupplier(); }},
         {kKeyEdge1UnitPrice, 8, [](const AVArtikelInfo& a) { return FormatAmountText(a.GetUnitPrice()); }},
         {kKeyEdge1Thickness, 8, [](const AVArtikelInfo& a) { return Length(a.GetThickness()); }},
         {kKeyEdge1Exists, 8, [](const AVArtikelInfo& a) { return a.GetMark(); }},
@@ -134,8 +127,8 @@ std::vector<PartMarker> MakePartMarkers()
         {kKeyFinishingStep1Item, 5, [](const AVArtikelInfo& a) { return a.GetArticleId(); }},
         {kKeyFinishingStep1OrderNo, 5, [](const AVArtikelInfo& a) { return a.GetOrderNumber(); }},
         {kKeyFinishingStep1OrderNoItem, 1, [](const AVArtikelInfo& a) { return OrderNoOrItem(a); }},
-        {kKeyFinishingStep1Description, 5, [](const AVArtikelInfo& a) { return Host(a.GetDescription()); }},
-        {kKeyFinishingStep1Supplier, 5, [](const AVArtikelInfo& a) { return Host(a.GetSupplier()); }},
+        {kKeyFinishingStep1Description, 5, [](const AVArtikelInfo& a) { return a.GetDescription(); }},
+        {kKeyFinishingStep1Supplier, 5, [](const AVArtikelInfo& a) { return a.GetSupplier(); }},
         {kKeyFinishingStep1UnitPrice, 5, [](const AVArtikelInfo& a) { return FormatAmountText(a.GetUnitPrice()); }},
     };
     for (const auto& f : stepFamilies)
@@ -190,7 +183,7 @@ constexpr EdgeIdMarker kEdgeIdMarkers[] = {
     {kKeyEdgeIDItem, [](const IDInfo& e, size_t) { return e.GetId(); }},
     {kKeyEdgeIDOrderNo, [](const IDInfo& e, size_t) { return e.GetOrderNumber(); }},
     {kKeyEdgeIDThickness, [](const IDInfo& e, size_t) { return Length(e.GetAmount()); }},
-    {kKeyEdgeIDSupplier, [](const IDInfo& e, size_t) { return e.GetHostSupplier(); }},
+    {kKeyEdgeIDSupplier, [](const IDInfo& e, size_t) { return e.GetSupplier(); }},
 };
 
 // The markers of an edge-list row in replacement order.
@@ -204,12 +197,12 @@ constexpr EdgeMarker kEdgeMarkers[] = {
     {kKeyItemDescription, [](const AVStueckInfo& r, size_t) { return r.GetItemDescription(); }},
     {kKeyItemQuantity, [](const AVStueckInfo& r, size_t) { return r.GetItemQuantity(); }},
     {kKeyUnitName, [](const AVStueckInfo& r, size_t) { return r.GetUnitName(); }},
-    {kKeyDescription, [](const AVStueckInfo& r, size_t) { return r.GetDescriptionHost(); }},
+    {kKeyDescription, [](const AVStueckInfo& r, size_t) { return r.GetDescription(); }},
     {kKeyEdgeItem, [](const AVStueckInfo& r, size_t) { return r.GetItem(); }},
     {kKeyEdgeOrderNo, [](const AVStueckInfo& r, size_t) { return r.GetOrderNumber(); }},
     {kKeyEdgeOrderNoItem, [](const AVStueckInfo& r, size_t) { return r.GetOrderNumberOrItem(); }},
-    {kKeyEdgeDescription, [](const AVStueckInfo& r, size_t) { return r.GetArticleDescriptionHost(); }},
-    {kKeyEdgeSupplier, [](const AVStueckInfo& r, size_t) { return r.GetSupplierHost(); }},
+    {kKeyEdgeDescription, [](const AVStueckInfo& r, size_t) { return r.GetArticleDescription(); }},
+    {kKeyEdgeSupplier, [](const AVStueckInfo& r, size_t) { return r.GetSupplier(); }},
     {kKeyEdgeWaste, [](const AVStueckInfo& r, size_t) { return Number(r.GetWaste()); }},
     {kKeyEdgeUnitPrice, [](const AVStueckInfo& r, size_t) { return FormatAmountText(r.GetUnitPrice()); }},
     {kKeyEdgeQuantity, [](const AVStueckInfo& r, size_t) { return Number(double(r.GetQuantity())); }},

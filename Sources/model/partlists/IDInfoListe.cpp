@@ -1,15 +1,7 @@
 #include "model/partlists/IDInfoListe.h"
 
-#include "core/text/ResourceStrings.h"
 #include "core/settings/SalesInfoInterface.h"
 #include "core/text/Tolerance.h"
-
-TXString IDInfo::GetHostSupplier() const
-{
-    TXString supplier = fSupplier;
-    ConvertTextToMacCharset(supplier);
-    return supplier;
-}
 
 void IDInfo::SetCatalogueData(const TXString& description, const TXString& orderNumber, const TXString& supplier,
                               double cost, double amount)

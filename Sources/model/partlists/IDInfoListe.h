@@ -21,8 +21,6 @@ public:
     const TXString& GetDescription() const { return fDescription; }
     const TXString& GetOrderNumber() const { return fOrderNumber; }
     const TXString& GetSupplier() const { return fSupplier; }
-    // The supplier in the host's character set.
-    TXString GetHostSupplier() const;
     const TXString& GetListCode() const { return fListCode; }
     void SetListCode(const TXString& code) { fListCode = code; }
     double GetCost() const { return fCost; }

@@ -284,7 +284,15 @@ void CarcassRecord::SetInsertionOffset(const WorldPt3& p)
     std::memcpy(fInsertionOffset, xyz, sizeof xyz);
 }
 
-void CarcassRecord::SetName(const char* text) { CopyCStringField(fName, text, sizeof fName); }
+// A name longer than the field is cut to it; blanks the cut leaves at the end go with it (the rest of a
+// word would have followed them).
+void CarcassRecord::SetName(const char* text)
+{
+    CopyCStringField(fName, text, sizeof fName);
+    if (text && std::strlen(text) >= sizeof fName)
+        for (size_t n = std::strlen(fName); n > 0 && fName[n - 1] == ' '; --n)
+            fName[n - 1] = '\0';
+}
 void CarcassRecord::SetUnitClass(const char* text) { CopyCStringField(fUnitClass, text, sizeof fUnitClass); }
 void CarcassRecord::SetJobPositionName(const char* text) { CopyCStringField(fJobPositionName, text, sizeof fJobPositionName); }
 void CarcassRecord::SetColorTableName(const char* text) { CopyCStringField(fColorTableName, text, sizeof fColorTableName); }

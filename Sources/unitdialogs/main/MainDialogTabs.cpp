@@ -92,8 +92,10 @@ void CCabinetTab::LoadFromCabinet(CabinetUnit* unit)
         return;
     char buffer[64] = {};
     unit->GetUnitName(buffer);
-    // The name goes into an edit, which shows "&" as it is: doubled, it would come back doubled on OK.
-    fName = MacCharsetCopy(TXString(buffer));
+    // The name goes into an edit as it is: the edit shows "&" (doubled, it would come back doubled on OK)
+    // and holds the system character set, as the unit does (converted, a German letter would come back
+    // as another on OK).
+    fName = TXString(buffer);
     if (!fEditMode && fCheckSymbolName && !CADSymbol::IsSymbolNameFree(fName.c_str()))
         CADSymbol::MakeUniqueSymbolName(fName);
     unit->GetDimensions(fWidth, fHeight, fDepth);
