@@ -528,7 +528,7 @@ TEST(BoardProgramTest, ControlCharactersAndTheExportsCodePageLeaveTheSvgWellForm
                                  .replace(std::string(kProgram).find("UNIT Tall 1"), 11, "UNIT K\xFC" "che\x01\x07\x1b 1")
                                  .replace(0, 15, "%016_LW-\x1b[31mred");
     const BoardProgram p = ReadBoardProgram(text);
-    ASSERT_EQ(p.unit, "K\xFC" "che\x01\x07\x1b 1");
+    ASSERT_EQ(p.unit, "K\xC3\xBC" "che\x01\x07\x1b 1") << "read from the code page into UTF-8";
     const std::string svg = SvgOf(p);
     EXPECT_TRUE(charsets::IsValidUtf8(svg));
     for (size_t i = 0; i < svg.size(); ++i) {
