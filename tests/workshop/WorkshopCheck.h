@@ -195,6 +195,9 @@ const std::vector<Rule>& WorktopRules();
 // every drawn face a proper outline, a clothes rail fitting between its
 // sides, the drawer fronts filling the front with their boxes within them.
 const std::vector<Rule>& KindsRules();
+// The rules of a leaf's own kind (WorkshopLeafCheck.cpp): a flap drilled on its hinge edge, a door's filling
+// of its design within its frame, a drawer behind a closed door drawn closed.
+const std::vector<Rule>& LeafRules();
 // Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.
 const std::vector<Rule>& AllRules();
 

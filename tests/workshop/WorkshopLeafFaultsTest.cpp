@@ -1,0 +1,71 @@
+// Each rule of a leaf's own kind fails where the workshop would refuse the outputs: a copy of a regression
+// kitchen's road with one output changed as a fault would change it, and the rule's new finding names the
+// cabinet and the value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
+{
+    const struct {
+        const char* kitchen;
+        const char* rule;
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        const char* named;
+        const char* value;
+    } cases[] = {
+        {"DrawersBehindClosedDoor", "DrawerBehindAClosedDoorDrawnClosed", "a drawer's side drawn pulled out",
+         "DrawersBehindClosedDoor-dump.txt", "(24,16,123.5) (24,16,441) (40,16,441) (40,16,123.5)",
+         "(24,-284,123.5) (24,-284,441) (40,-284,441) (40,-284,123.5)", "Base 1",
+         "drawer 1, drawing: drawn from y -284 behind door 1, closed from y -19.5 to -0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        const fs::path road = road::FixtureFolder(c.kitchen);
+        const workshop::Workshop sample = workshop::Workshop::Read(road, c.kitchen, SourceDir() / "data");
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), c.kitchen);
+        const fs::path file = copy.path() / c.file;
+        std::string text = ReadFileBytes(file);
+        // The programs end their lines with CR LF.
+        const auto lines = [&text](std::string t) {
+            if (text.find("\r\n") != std::string::npos)
+                for (size_t n = t.find('\n'); n != std::string::npos; n = t.find('\n', n + 2))
+                    t.insert(n, "\r");
+            return t;
+        };
+        const std::string from = lines(c.text);
+        const size_t at = text.find(from);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
+        text.replace(at, from.size(), lines(c.faulty));
+        WriteFileBytes(file, text);
+
+        const std::set<std::string> before = workshop::FindingTexts(workshop::LeafRules(), sample, c.rule);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::LeafRules(), workshop::Workshop::Read(copy.path(), c.kitchen, SourceDir() / "data"), c.rule);
+        const auto named = [&](const std::set<std::string>& found) {
+            return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+                return f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
+            });
+        };
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        EXPECT_TRUE(before.empty()) << "the regression kitchen's road already breaks " << c.rule;
+        EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
+    }
+}
