@@ -608,6 +608,8 @@ std::vector<Finding> EachDoor(const Workshop& w, Check check)
     std::vector<Finding> findings;
     for (const Cabinet& cabinet : w.cabinets)
         for (const Door& door : cabinet.doors) {
+            if (HingedAtTopOrBottom(door))
+                continue;
             DoorView view{cabinet, door, door.Main(), {}, nullptr, {}, false};
             view.hinge = ArticleOf(w, door, view.article);
             view.cups = view.main && FindHingeEdge(*view.main, view.edge);
@@ -857,7 +859,7 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
     std::vector<Hung> left, right;
     for (const Cabinet& cabinet : w.cabinets)
         for (const Door& door : cabinet.doors) {
-            const char side = HingeSide(cabinet, door);
+            const char side = HingedAtTopOrBottom(door) ? 0 : HingeSide(cabinet, door);
             if (door.Main() && side)
                 (side == 'l' ? left : right).push_back({&cabinet, &door});
         }

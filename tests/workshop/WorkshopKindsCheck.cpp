@@ -243,6 +243,8 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const Door& d : c.doors) {
+            if (HingedAtTopOrBottom(d))
+                continue;
             const Program* main = d.Main();
             const std::vector<const Drilling*> cups = main ? main->Cups() : std::vector<const Drilling*>();
             const std::string leaf = d.Name() + (main ? " " + main->Name() : std::string());

@@ -28,6 +28,18 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         const char* named;
         const char* value;
     } cases[] = {
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a flap's cup left out", "NC/FlapHinges/Wall 1/007_LW-Tuer.nc",
+         "G81 X696 Y373.5 Z-12.5 R2 F2000 (D35.00)\n", "", "Wall 1",
+         "1 cups on a flap 796 wide hinged at its top, 2 by its width; the drawing has 2 hinges on it"},
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a fixing drilled across the edge from its cup",
+         "NC/FlapHinges/Wall 1/007_LW-Tuer.nc", "G81 X77.5 Y364 Z-9.5", "G81 X100 Y351 Z-9.5", "Wall 1",
+         "1 fixings 45 apart along the flap's edge beside the cup, 2 by HI-110"},
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a plate left out of the top", "NC/FlapHinges/Wall 1/004_LW-KbodenT.nc",
+         "G81 X679.00 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)\n", "", "Wall 1",
+         "no plate punched 679 along the board for door 1's hinge at x 698 (a flap hinged at its top)"},
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a bottom-hinged flap's handle by its hinges",
+         "NC/FlapHinges/Wall 2/013_LW-Tuer.nc", "Y336.00 Z-20", "Y60.00 Z-20", "Wall 2",
+         "a handle hole 37.5 from the cups' line, on the hinge edge's half of the flap"},
         {"GlassDoorFilling", "DoorFillingOfItsDesignInItsFrame", "a filling standing out of its frame's back",
          "GlassDoorFilling-dump.txt", "(61.5,-0.5,161.5) (61.5,-0.5,768.5) (438.5,-0.5,768.5) (438.5,-0.5,161.5)",
          "(61.5,3.5,161.5) (61.5,3.5,768.5) (438.5,3.5,768.5) (438.5,3.5,161.5)", "Base 1",
