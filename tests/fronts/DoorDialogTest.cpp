@@ -426,7 +426,8 @@ TEST_F(DoorDialogTest, APairsHandleAtTheLeftMiddleIsInnerAndItsPresetSelectsBoth
 }
 
 // A single door's handle follows a new hinge side, keeping its angle; a click on the side already chosen
-// leaves it where it is.
+// leaves it where it is. A flap's handle goes to the middle of the edge that opens, across from its hinges,
+// and from there a door hinged at a side takes it to the top of its free edge.
 TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
 {
     struct Case {
@@ -436,7 +437,10 @@ TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
     };
     const Case cases[] = {
         {0, {Page::kHingeRight}, 3},
-        {7, {Page::kHingeBottom}, 8},
+        {7, {Page::kHingeBottom}, 7},
+        {3, {Page::kHingeTop}, 8},
+        {3, {Page::kHingeTop, Page::kHingeBottom}, 7},
+        {3, {Page::kHingeTop, Page::kHingeLeft}, 3},
         {3, {Page::kHingeLeft}, 3},
         {0, {Page::kHingeRight, Page::kHingeRight}, 3},
         {0, {Page::kHingeRight, Page::kHingeLeft}, 0},

@@ -458,7 +458,7 @@ void CDoorHandleTab::AdaptToHinges(int hingeSide, bool twoLeaves)
 {
     // A flap opens at the edge across from its hinges: its handle goes to that edge's middle, and a door
     // hinged at a side again takes it from there to the top of its free edge; between sides it is mirrored.
-    const int type = fLeaf1.GetSelectedType();
+    const int type = fLeaf1.GetSelectedType(), angle = fLeaf1.GetAngle();
     if (twoLeaves)
         fLeaf1.SelectByType(9);
     else if (hingeSide == 3 || hingeSide == 4)
@@ -467,6 +467,8 @@ void CDoorHandleTab::AdaptToHinges(int hingeSide, bool twoLeaves)
         fLeaf1.SelectByType(hingeSide == 1 ? 3 : 0);
     else if (hingeSide == 1 || hingeSide == 2)
         fLeaf1.MirrorLeftRight();
+    if (!twoLeaves)
+        fLeaf1.SetAngle(angle);
 }
 
 void CDoorHandleTab::SelectPositionOppositeHinges()
