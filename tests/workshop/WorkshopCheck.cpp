@@ -1397,6 +1397,26 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
 }
 
+bool CopyRoadWithFault(const fs::path& from, const fs::path& to, const std::string& kitchen, const std::string& file,
+                       const std::string& text, const std::string& faulty)
+{
+    CopyRoad(from, to, kitchen);
+    std::string bytes = ReadFileBytes(to / file);
+    const auto lines = [&bytes](std::string t) {
+        if (bytes.find("\r\n") != std::string::npos)
+            for (size_t n = t.find('\n'); n != std::string::npos; n = t.find('\n', n + 2))
+                t.insert(n, "\r");
+        return t;
+    };
+    const std::string was = lines(text);
+    const size_t at = bytes.find(was);
+    if (at == std::string::npos)
+        return false;
+    bytes.replace(at, was.size(), lines(faulty));
+    WriteFileBytes(to / file, bytes);
+    return true;
+}
+
 const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf)
 {
     const bool facesX = !leaf.Empty() && leaf.Size(0) <= kThickestSide && leaf.Size(1) > kThickestSide;
