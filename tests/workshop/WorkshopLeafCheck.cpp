@@ -3,6 +3,7 @@
 // door ask.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -279,24 +280,39 @@ std::vector<Finding> FlapDrilledOnItsHingeEdge(const Workshop& w)
     return found;
 }
 
+// A board article's material without its thickness ("SP-W16" "SP-W", "EI-19" "EI-").
+std::string Family(const std::string& article)
+{
+    size_t end = article.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(article[end - 1])))
+        --end;
+    return article.substr(0, end);
+}
+
 // A framed door's filling is cut from the board its design's filling group names in the cabinet's material
-// set (the front code's "FT <kind>"), and stands within its frame's thickness: its board's faces between the
-// frame's.
+// set (the front code's "FT <kind> <offset> <groove> <thickness>"), or from that board's material at the
+// thickness the design gives it (a design's 16 mm panel in a set of 19 mm oak fillings); and it stands within
+// its frame's thickness: its board's faces between the frame's.
 std::vector<Finding> DoorFillingOfItsDesignInItsFrame(const Workshop& w)
 {
     const std::string filling = ClassOf(w, "Tuer-Fuellung");
     const std::set<std::string> frame = {ClassOf(w, "Tuer-Rahmen-aufrecht"), ClassOf(w, "Tuer-Rahmen-quer")};
     const std::map<std::string, CabinetRecords> records = ReadCabinetRecords(w);
-    const std::regex group(R"(FT\s+<(\d+)>)");
+    const std::regex group(R"(FT\s+<(\d+)>\s+\S+\s+\S+\s+([\d.]+))");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         const auto r = records.find(c.name);
-        std::set<std::string> named;  // the boards the cabinet's front code names for its fillings
+        // The boards the cabinet's front code names for its fillings, and each one's material at the
+        // thickness named with it.
+        std::set<std::string> named;
+        std::set<std::pair<std::string, long>> materials;
         if (r != records.end())
             for (auto m = std::sregex_iterator(r->second.frontCode.begin(), r->second.frontCode.end(), group);
                  m != std::sregex_iterator(); ++m)
-                if (const auto board = r->second.boards.find(std::stoi((*m)[1])); board != r->second.boards.end())
+                if (const auto board = r->second.boards.find(std::stoi((*m)[1])); board != r->second.boards.end()) {
                     named.insert(board->second);
+                    materials.insert({Family(board->second), std::lround(std::stod((*m)[2]) * 10)});
+                }
         for (const Door& d : c.doors) {
             Box members;
             double thickness = 0;
@@ -309,7 +325,8 @@ std::vector<Finding> DoorFillingOfItsDesignInItsFrame(const Workshop& w)
                 if (b.door != d.number - 1 || b.className != filling)
                     continue;
                 const std::string part = d.Name() + " filling " + b.article;
-                if (!named.empty() && !named.count(b.article)) {
+                if (!named.empty() && !named.count(b.article) &&
+                    !materials.count({Family(b.article), std::lround(b.thickness * 10)})) {
                     std::string boards;
                     for (const std::string& n : named)
                         boards += (boards.empty() ? "" : " or ") + n;

@@ -45,10 +45,11 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "(61.5,3.5,161.5) (61.5,3.5,768.5) (438.5,3.5,768.5) (438.5,3.5,161.5)", "Base 1",
          "door 1 filling SP-W16, drawing: a filling board from y -12.5 to 3.5 in a frame 22 thick from y -22.5 to -0.5: 4 "
          "out of its back"},
-        // The front code's filling group changed from the set's door filling (kind 13) to a kind of its 19 mm board.
+        // The front code's filling group changed from the set's door filling (kind 13) to its vertical glazing
+        // beads (kind 59, solid wood).
         {"GlassDoorFilling", "DoorFillingOfItsDesignInItsFrame", "a filling cut from another board than its design's",
-         "GlassDoorFilling-dump.txt", "465420203C31333E", "465420203C31313E", "Base 1",
-         "door 1 filling SP-W16, drawing: a filling 16 thick cut from SP-W16 where its design names SP-W19"},
+         "GlassDoorFilling-dump.txt", "465420203C31333E", "465420203C35393E", "Base 1",
+         "door 1 filling SP-W16, drawing: a filling 16 thick cut from SP-W16 where its design names SW-W10"},
         {"DrawersBehindClosedDoor", "DrawerBehindAClosedDoorDrawnClosed", "a drawer's side drawn pulled out",
          "DrawersBehindClosedDoor-dump.txt", "(24,16,123.5) (24,16,441) (40,16,441) (40,16,123.5)",
          "(24,-284,123.5) (24,-284,441) (40,-284,441) (40,-284,123.5)", "Base 1",
