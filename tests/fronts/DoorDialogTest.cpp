@@ -3,6 +3,7 @@
 
 #include "TabbedLayout.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <cstdlib>
@@ -426,7 +427,8 @@ TEST_F(DoorDialogTest, APairsHandleAtTheLeftMiddleIsInnerAndItsPresetSelectsBoth
 }
 
 // A single door's handle follows a new hinge side, keeping its angle; a click on the side already chosen
-// leaves it where it is.
+// leaves it where it is. A flap's handle goes to the middle of the edge that opens, across from its hinges,
+// and from there a door hinged at a side takes it to the top of its free edge.
 TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
 {
     struct Case {
@@ -436,7 +438,10 @@ TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
     };
     const Case cases[] = {
         {0, {Page::kHingeRight}, 3},
-        {7, {Page::kHingeBottom}, 8},
+        {7, {Page::kHingeBottom}, 7},
+        {3, {Page::kHingeTop}, 8},
+        {3, {Page::kHingeTop, Page::kHingeBottom}, 7},
+        {3, {Page::kHingeTop, Page::kHingeLeft}, 3},
         {3, {Page::kHingeLeft}, 3},
         {0, {Page::kHingeRight, Page::kHingeRight}, 3},
         {0, {Page::kHingeRight, Page::kHingeLeft}, 0},
@@ -447,6 +452,7 @@ TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
         e.SetHandleCount(1);
         e.SetHandlePosition(c.startType, 0);
         e.SetHandleRotation(0, 90);
+        e.SetHandleHorizontalOffset(0, 40);
         EXPECT_EQ(1, Run([&](ui::Session& s) {
             for (int radio : c.hingeRadios)
                 s.click(radio);
@@ -455,6 +461,12 @@ TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
         EXPECT_EQ(c.storedType, door->Door().GetHandlePositionType(0, 0, false, false))
             << c.startType << " after " << c.hingeRadios.size() << " clicks, the last on " << c.hingeRadios.back();
         EXPECT_EQ(90, door->Door().GetHandlePosition(0)) << "the angle is kept";
+        // A flap's handle stands in the middle of its edge, not shifted as from a corner.
+        const bool flap = std::find(c.hingeRadios.begin(), c.hingeRadios.end(), int(Page::kHingeTop)) !=
+                              c.hingeRadios.end() ||
+                          std::find(c.hingeRadios.begin(), c.hingeRadios.end(), int(Page::kHingeBottom)) !=
+                              c.hingeRadios.end();
+        EXPECT_EQ(flap ? 0 : 40, door->Door().GetHandleHorizontalOffset(0)) << "along the edge";
     }
     // Two leaves start at the inner top corner: door 1's top left, door 2's top right.
     EXPECT_EQ(2, Run([&](ui::Session& s) {

@@ -498,7 +498,6 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
     } cases[] = {
         {"hinged at the middle side", 'r', 1, 2, 2, 2, 2, 0},
         {"hinged at the carcass", 'l', 1, 2, 2, 0, 0, 2},
-        {"a flap", 'o', 1, 2, 0, 0, 0, 0},
         {"no hinges", 'r', 1, 0, 0, 0, 0, 0},
         {"a double door", 'l', 2, 2, 4, 2, 2, 2},
         {"a hinge without its plate", 'r', 1, 2, 2, 0, 0, 0, false},
@@ -573,6 +572,53 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
                 EXPECT_TRUE(std::fabs(step) < 1e-6 || std::fabs(step - 32) < 1e-6) << m.position.z << " on the grid";
             }
         }
+    }
+}
+
+// A flap hangs on its hinges along its hinge edge: the cups in a line across its width by its top (bottom)
+// edge, each hinge turned about the depth (its arm down from the top edge, up from the bottom one), and a
+// plate at each on the board that edge closes, the carcass top (bottom) here, under (over) the cups; no marker
+// goes to a side.
+TEST_F(FrontFittingsPlacerTest, AFlapHangsOnItsHingeEdgeWithItsPlatesOnTheBoardThere)
+{
+    for (const char hinge : {'o', 'u'}) {
+        SCOPED_TRACE(std::string(1, hinge));
+        unit->GetLeftSidePositions().Clear();
+        unit->GetRightSidePositions().Clear();
+        Fittings().Clear();
+        FrontNode* side = BuildDivider('V', 'M', false, [&](FrontNode& door) {
+            door.GetDoor().SetState(1);
+            door.GetDoor().SetTypeCode('a');
+            door.GetDoor().SetHingeSide(hinge);
+            door.GetDoor().SetThickness(19);
+            door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        });
+        FrontNode* door = Model()->GetRootNode()->GetFirstChild();
+        unit->SetHasHoleRow32(false);
+        AddHinge(Fittings(), door->GetId(), 2, true, false, "PL-0");
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceHinges(cabinet.GetHandle());
+        std::vector<MachiningRecord> cups, plates;
+        CollectRecords(cabinet.GetHandle(), cups, FrontFittingsPlacer::kCodeDOBN);
+        CollectRecords(cabinet.GetHandle(), plates, FrontFittingsPlacer::kCodeDOGP);
+        ASSERT_EQ(2u, cups.size());
+        ASSERT_EQ(2u, plates.size());
+        EXPECT_EQ(0, side->GetPositionList(1).Count());
+        EXPECT_EQ(0, unit->GetLeftSidePositions().Count() + unit->GetRightSidePositions().Count());
+        const double cupHeight = cups[0].GetPosition().Offset().z;
+        std::multiset<long> cupsAlong, platesAlong;
+        for (const MachiningRecord& r : cups) {
+            EXPECT_NEAR(cupHeight, r.GetPosition().Offset().z, 1e-9) << "one line along the edge";
+            EXPECT_NEAR(hinge == 'o' ? -1 : 1, r.GetPosition().Axis(0).z, 1e-9) << "into the leaf from its edge";
+            cupsAlong.insert(std::lround(r.GetPosition().Offset().x * 10));
+        }
+        EXPECT_GT(std::abs(*cupsAlong.rbegin() - *cupsAlong.begin()), 500) << "spread across the width";
+        for (const MachiningRecord& p : plates) {
+            EXPECT_EQ(hinge == 'o' ? kCarcassTop : kCarcassBottom, p.GetComponentId());
+            EXPECT_EQ(hinge == 'o', p.GetPosition().Offset().z > cupHeight) << "on the board the edge closes";
+            platesAlong.insert(std::lround(p.GetPosition().Offset().x * 10));
+        }
+        EXPECT_EQ(cupsAlong, platesAlong) << "a plate at each hinge";
     }
 }
 

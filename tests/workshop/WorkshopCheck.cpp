@@ -608,6 +608,8 @@ std::vector<Finding> EachDoor(const Workshop& w, Check check)
     std::vector<Finding> findings;
     for (const Cabinet& cabinet : w.cabinets)
         for (const Door& door : cabinet.doors) {
+            if (HingedAtTopOrBottom(door))
+                continue;
             DoorView view{cabinet, door, door.Main(), {}, nullptr, {}, false};
             view.hinge = ArticleOf(w, door, view.article);
             view.cups = view.main && FindHingeEdge(*view.main, view.edge);
@@ -857,7 +859,7 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
     std::vector<Hung> left, right;
     for (const Cabinet& cabinet : w.cabinets)
         for (const Door& door : cabinet.doors) {
-            const char side = HingeSide(cabinet, door);
+            const char side = HingedAtTopOrBottom(door) ? 0 : HingeSide(cabinet, door);
             if (door.Main() && side)
                 (side == 'l' ? left : right).push_back({&cabinet, &door});
         }
@@ -1393,6 +1395,26 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
     fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
     for (const char* folder : {"NC", "Lists", "Costing", "Project"})
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
+}
+
+bool CopyRoadWithFault(const fs::path& from, const fs::path& to, const std::string& kitchen, const std::string& file,
+                       const std::string& text, const std::string& faulty)
+{
+    CopyRoad(from, to, kitchen);
+    std::string bytes = ReadFileBytes(to / file);
+    const auto lines = [&bytes](std::string t) {
+        if (bytes.find("\r\n") != std::string::npos)
+            for (size_t n = t.find('\n'); n != std::string::npos; n = t.find('\n', n + 2))
+                t.insert(n, "\r");
+        return t;
+    };
+    const std::string was = lines(text);
+    const size_t at = bytes.find(was);
+    if (at == std::string::npos)
+        return false;
+    bytes.replace(at, was.size(), lines(faulty));
+    WriteFileBytes(to / file, bytes);
+    return true;
 }
 
 const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf)

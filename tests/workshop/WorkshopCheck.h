@@ -130,6 +130,10 @@ std::vector<std::map<std::string, std::string>> CatalogueRows(const std::filesys
 // The road's outputs that the check reads (the drawing dump, the classes, the parts export, the NC programs,
 // the lists and the costing), copied into `to`, for a fault to be made in the copy.
 void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& kitchen);
+// CopyRoad, then one text of one output of the copy (`file` below it) replaced as a fault would change it (in a
+// program, whose lines end with CR LF, the texts' lines end so too); false when the road wrote no such text.
+bool CopyRoadWithFault(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& kitchen,
+                       const std::string& file, const std::string& text, const std::string& faulty);
 
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
 int HingesForHeight(double height);
@@ -195,6 +199,12 @@ const std::vector<Rule>& WorktopRules();
 // every drawn face a proper outline, a clothes rail fitting between its
 // sides, the drawer fronts filling the front with their boxes within them.
 const std::vector<Rule>& KindsRules();
+// A leaf hinged at its top or bottom (a flap): two hinges or more, all drawn at one height; the door rules
+// of side-hinged leaves leave it to the flap's rule (WorkshopLeafCheck.cpp).
+bool HingedAtTopOrBottom(const Door& door);
+// The rules of a leaf's own kind (WorkshopLeafCheck.cpp): a flap drilled on its hinge edge, a door's filling
+// of its design within its frame, a drawer behind a closed door drawn closed.
+const std::vector<Rule>& LeafRules();
 // The rules of a unit's shell (WorkshopCloseCheck.cpp): its fronts close its front, its boards stand within its
 // drawn outline, the drawers behind a door clear the door's hinge plates.
 const std::vector<Rule>& CloseRules();

@@ -243,6 +243,8 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const Door& d : c.doors) {
+            if (HingedAtTopOrBottom(d))
+                continue;
             const Program* main = d.Main();
             const std::vector<const Drilling*> cups = main ? main->Cups() : std::vector<const Drilling*>();
             const std::string leaf = d.Name() + (main ? " " + main->Name() : std::string());
@@ -676,8 +678,14 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 continue;
             }
             const Box& p = frontless ? boxFronts[size_t(i)] : panels[size_t(i)];
+            // A drawer behind a door is closed by the door: its front is none of the cabinet's face.
+            const bool behindDoor = std::any_of(c.doors.begin(), c.doors.end(), [&](const Door& d) {
+                return !d.box.Empty() && overlaps(p, d.box, 0) && overlaps(p, d.box, 2) &&
+                       p.min[1] >= d.box.max[1] - kTolerance;
+            });
             // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
-            fronts.push_back({name, p, frontless});
+            if (!behindDoor)
+                fronts.push_back({name, p, frontless});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())
                 continue;

@@ -123,21 +123,8 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
         TempFolder copy;
-        workshop::CopyRoad(road, copy.path(), "Kitchen");
-        fs::path file = copy.path() / c.file;
-        std::string text = ReadFileBytes(file);
-        // The programs end their lines with CR LF.
-        const auto lines = [&text](std::string t) {
-            if (text.find("\r\n") != std::string::npos)
-                for (size_t n = t.find('\n'); n != std::string::npos; n = t.find('\n', n + 2))
-                    t.insert(n, "\r");
-            return t;
-        };
-        const std::string from = lines(c.text);
-        const size_t at = text.find(from);
-        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
-        text.replace(at, from.size(), lines(c.faulty));
-        WriteFileBytes(file, text);
+        ASSERT_TRUE(workshop::CopyRoadWithFault(road, copy.path(), "Kitchen", c.file, c.text, c.faulty))
+            << "the road wrote no such text in " << c.file;
 
         const std::set<std::string> before = workshop::FindingTexts(workshop::KindsRules(), sample, c.rule);
         const std::set<std::string> after = workshop::FindingTexts(

@@ -9,7 +9,7 @@ const std::vector<Rule>& AllRules()
     static const std::vector<Rule> rules = [] {
         std::vector<Rule> all = DoorRules();
         for (const std::vector<Rule>* table : {&InteriorRules(), &JointRules(), &DrawerRules(), &PriceRules(),
-                                               &ListRules(), &WorktopRules(), &KindsRules(),
+                                               &ListRules(), &WorktopRules(), &KindsRules(), &LeafRules(),
                                                &CloseRules()})
             all.insert(all.end(), table->begin(), table->end());
         return all;

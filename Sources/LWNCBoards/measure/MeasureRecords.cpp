@@ -87,6 +87,17 @@ bool HingeFixingsLeft(const MachiningRecord& record)
     return record.GetSide() == 'l';
 }
 
+// Where a cup's fixings lie from it: in from the hinge edge, toward the leaf's inside. A flap's hinge turns
+// about the depth (a side's turns only in plan): its cups by the top (bottom) edge, along the board's x, have
+// them below (above) the cup.
+TXString HingeFixingsText(const MachiningRecord& record)
+{
+    const double down = record.GetPosition().Axis(0).z;
+    if (std::fabs(down) > 0.5)
+        return down < 0 ? "Unten" : "Oben";
+    return HingeFixingsLeft(record) ? "Links" : "Rechts";
+}
+
 // The three axis rows turned by the board's rotation; the translation unset until oriented.
 TransformMatrix RotateIntoBoard(const TransformMatrix& t, const TransformMatrix& board)
 {
@@ -888,7 +899,7 @@ void MeasureKM::CreateRecordHingeCup(const MachiningRecord& record)
     cup.SetReal("DuebelAbstand", record.GetValue(4));
     cup.SetDrillDepth(record.GetValue(5));
     cup.SetReal("DuebelBohrTiefe", record.GetValue(6));
-    cup.SetDowelPosition(HingeFixingsLeft(record) ? "Links" : "Rechts");
+    cup.SetDowelPosition(HingeFixingsText(record));
     cup.SetShowDistanceX(BohrungMass);
     cup.SetBool("AbstandYBemassung", BohrungMass);
     cup.SetDistanceX(DimensionDistanceX);
@@ -910,6 +921,10 @@ void MeasureKM::CreateMountingPlateDrillings(const MachiningRecord& record)
     const double d = record.GetValue(0), spacing = record.GetValue(1), depth = record.GetValue(2);
     const bool cross = record.GetJointLetter() == 'K';
     const bool code10 = record.GetCodeA() == 10;
+    // A cross plate's two holes lie along the hinge's axis (the plate's z): up a side, along the board under a
+    // flap hinged at its top.
+    const WorldPt3 axis = record.GetPosition().Axis(2);
+    const bool alongX = cross && std::fabs(axis.x) > std::fabs(axis.y);
     const TXString article = record.GetSecondArticleText();
     const double length = std::fabs(BoardSize.x);
     if (code10) {
@@ -919,14 +934,14 @@ void MeasureKM::CreateMountingPlateDrillings(const MachiningRecord& record)
             return;
     }
     const bool dimensioned = BohrungMass && d != UnitHoleRowDiameter;
-    const WorldPt q = cross ? WorldPt(0, spacing / 2) : WorldPt(0, 0);
+    const WorldPt q = alongX ? WorldPt(spacing / 2, 0) : cross ? WorldPt(0, spacing / 2) : WorldPt(0, 0);
     CreatePlateHole(WorldPt(p.x - q.x, p.y - q.y), d, depth, false, article, dimensioned, record.GetTypeCode(),
                     BohrungMass, BohrungMass, length);
     WorldPt second;
     if (cross) {
         if (MountingplateCenterpunch && !code10)
             CreatePlateHole(p, d, 0, true, article, false, record.GetMachiningKind(), false, false, length);
-        second = WorldPt(p.x, p.y + spacing / 2);
+        second = alongX ? WorldPt(p.x + spacing / 2, p.y) : WorldPt(p.x, p.y + spacing / 2);
     } else {
         second = WorldPt(p.x + (ReverseSide ? -spacing : spacing), p.y);
     }

@@ -838,6 +838,10 @@ WorldPt3 FrontFittingsPlacer::EndDirection(FrontNode* /*node*/, char /*letter*/)
 
 namespace {
 
+// The class entries of the carcass bottom and top boards.
+constexpr int32_t kBottomBoardClassEntry = 0;
+constexpr int32_t kTopBoardClassEntry = 1;
+
 // The board of a built front: the object at or below it (depth first through groups) that carries the
 // board's cutting-list record. Machining records go in there, where the measurement reads them.
 MCObjectHandle BoardWithCuttingListRecord(MCObjectHandle object, int depth = 0)
@@ -906,10 +910,8 @@ void FrontFittingsPlacer::PlaceHinges(MCObjectHandle unitObject)
 void FrontFittingsPlacer::PlaceDoorHinges(FrontNode& node)
 {
     const char side = char(std::tolower(static_cast<unsigned char>(node.Door().GetHingeSide())));
-    // Flaps hinged at the top or bottom get their fittings elsewhere.
-    if (side == 'o' || side == 'u')
-        return;
-    // A double door, or a door over a front corner, is hinged left on its first leaf and right on its second.
+    // A double door, or a door over a front corner, is hinged left on its first leaf and right on its second; a
+    // flap on its top or bottom edge.
     const bool single = !node.HasTwoDoorLeaves();
     PlaceLeafHinges(node, single ? side : 'l', 0);
     PlaceLeafHinges(node, single ? side : 'r', 1);
@@ -939,7 +941,10 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     const char typeLetter = char(std::tolower(static_cast<unsigned char>(node.GetActiveElement()
                                                                              ? node.GetActiveElement()->GetTypeCode()
                                                                              : node.Door().GetTypeCode())));
-    const EdgeLine3D edge = node.GetBody(4 + leaf).GetEdgeLine(side == 'l' ? 6 : 7);
+    // A flap hangs on its top (bottom) edge: its cups go in along that edge, its plates onto the board above
+    // (below) it.
+    const bool flap = side == 'o' || side == 'u';
+    const EdgeLine3D edge = node.GetBody(4 + leaf).GetEdgeLine(flap ? (side == 'o' ? 4 : 5) : side == 'l' ? 6 : 7);
     if (edge.GetSegmentCount() == 0)
         return 0;
     const WorldPt3 start = edge.GetStartPoint();
@@ -992,6 +997,10 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     TransformMatrix T2;
     if (side == 'r')
         T2 = T2.Then(fRotations[kY180]);
+    // A flap's hinge turns about the depth: its arm points down from the top edge (up from the bottom one).
+    const TransformMatrix flapTurn = TransformMatrix::RotationY(side == 'o' ? 90 : -90);
+    if (flap)
+        T2 = flapTurn;
     T2 = T2.Then(R);
 
     // Where the plate sits across the neighbour board.
@@ -1014,6 +1023,14 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         T1 = T1.Then(cupTurn);
         // Front-tree points have y as height and z as depth.
         P = cupTurn.TransformVector(P) + WorldPt3(start.x, start.z, 0);
+        if (flap) {
+            // Along the flap's width, the cup distance in from its hinge edge.
+            const double in = hinge->GetD27() + hinge->GetD26() / 2;
+            P = WorldPt3(positions[size_t(i)], start.z, start.y + (side == 'o' ? -in : in));
+            if (fUnit->HasPlinth() && fUnit->HasFrontFaceFrameKind() && fUnit->GetPolygonKind() == 1)
+                P.z -= fUnit->GetPlinthHeight();
+            T1 = flapTurn;
+        }
         T1.SetOffset(P);
         TransformMatrix T2i = T2;
         T2i.SetOffset(P);
@@ -1078,6 +1095,10 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         marker.fitting = plate;
         marker.plateOffset = plateOffset;
         marker.secondCode = gridSnap ? 1 : 0;
+        if (flap) {
+            PlaceFlapPlate(node, side, P, plateOffset, *plate);
+            continue;
+        }
         const int32_t neighbour = side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1();
         if (neighbour < 0) {
             (side == 'r' ? fUnit->GetRightSidePositions() : fUnit->GetLeftSidePositions()).Append(marker);
@@ -1108,6 +1129,34 @@ void FrontFittingsPlacer::PlaceMountingPlate(int32_t neighbourId, char side, dou
     MCObjectHandle board = neighbour->GetObjectHandle(0, bodyIndex);
     AddFittingMachiningRecord(neighbourId, M, 5, plate, side == 'r' && neighbourId > 0 ? 1 : 0,
                               board ? board : fUnitObject, symbol, gridSnap);
+}
+
+void FrontFittingsPlacer::PlaceFlapPlate(FrontNode& node, char side, const WorldPt3& hinge, double offset,
+                                         const FittingRecord& plate)
+{
+    // The board the hinge edge closes: a shelf or division of the front above (below), else the carcass top
+    // (bottom).
+    const int32_t neighbourId = side == 'o' ? node.GetSideNeighbour3() : node.GetSideNeighbour4();
+    MCObjectHandle board = nullptr;
+    if (FrontNode* neighbour = neighbourId > 0 ? fModel->FindNode(neighbourId) : nullptr) {
+        board = BoardWithCuttingListRecord(neighbour->GetObjectHandle(0, 0));
+    } else if (fUnitObject) {
+        const int32_t wanted = DediroVedodir::Instance()->GetClassID(side == 'o' ? kTopBoardClassEntry
+                                                                                 : kBottomBoardClassEntry,
+                                                                     true);
+        for (MCObjectHandle m = Doc().FirstMember(fUnitObject); m && !board; m = Doc().NextObject(m))
+            if (wanted > 0 && Doc().GetClassIndex(m) == wanted)
+                board = BoardWithCuttingListRecord(m);
+    }
+    // On the face toward the flap: under the board above, on the board below; as far behind the carcass
+    // front as a side's plate.
+    const double face = side == 'o' ? node.GetOutlineMaxY() - node.GetUpperBoardDimension()
+                                    : node.GetOutlineMinY() + node.GetLowerBoardDimension();
+    TransformMatrix M = TransformMatrix::RotationY(side == 'o' ? 90 : -90);
+    M.SetOffset(WorldPt3(hinge.x, offset, face));
+    MCObjectHandle symbol = PlaceSymbol(plate.GetT16(), M, kHingeLibraryKind);
+    AddFittingMachiningRecord(neighbourId > 0 ? neighbourId : side == 'o' ? kCarcassTop : kCarcassBottom, M, 5, plate,
+                              0, board ? board : fUnitObject, symbol, false);
 }
 
 void FrontFittingsPlacer::PlaceMiddleSideHoleRows(MCObjectHandle unitObject)

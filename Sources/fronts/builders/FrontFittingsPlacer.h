@@ -80,6 +80,9 @@ private:
     // One plate on the middle side beside the leaf, with its "DOGP" record; nothing when the id finds no node.
     void PlaceMountingPlate(int32_t neighbourId, char side, double offset, double height, bool gridSnap,
                             const FittingRecord& plate);
+    // The plate of a flap's hinge on the board its hinge edge closes (the top over a flap hinged at its top, 'o';
+    // the bottom under one hinged at its bottom, 'u'), under or on that board's face at the hinge's place along it.
+    void PlaceFlapPlate(FrontNode& node, char side, const WorldPt3& hinge, double offset, const FittingRecord& plate);
     void AddMarker(FrontNode& node, char letter, const WorldPt3& position, int32_t kind = 3);
     // The dowels of one end (wooden pins, "DUEB" records) and the studs of one end of a shelf ("BOTR").
     // A bolt without a cam (with or without its socket) is placed as the dowels are: its end in the joined

@@ -1,6 +1,7 @@
 // A front of kind 1 built from frame parts: two stiles, two rails, a panel and muntins, each a board
 // part of the unit with its own part kind, class, material and appearance, cut from the front body.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -244,7 +245,11 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
         } else {
             z.ClearShape();
         }
+        // The filling stands in its frame: an offset from the front that would put it out of the frame's
+        // back stops at the back face.
         d = e.GetFrameValueE();
+        if (P <= T)
+            d = std::clamp(d, 0.0, T - P);
         BoxBody b1 = body;
         b1.OffsetFace0(mode, railsBuilt ? W - g : 0);
         b1.OffsetFace1(mode, railsBuilt ? W - g : 0);

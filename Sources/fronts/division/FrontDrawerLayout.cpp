@@ -60,6 +60,15 @@ WorldPt3 UnitDirection(const EdgeLine3D& edge)
     return l > 0 ? WorldPt3(v.x / l, v.y / l, v.z / l) : WorldPt3(0, 0, 0);
 }
 
+// A drawer behind a door drawn closed cannot stand pulled out: it would run through the door.
+bool BehindClosedDoor(const FrontNode& node)
+{
+    for (const FrontNode* up = node.GetParent(); up; up = up->GetParent())
+        if (up->HasDoor() && up->Door().GetOpeningAngle1() == 0)
+            return true;
+    return false;
+}
+
 WorldPt3 Scaled(const WorldPt3& v, double f) { return WorldPt3(v.x * f, v.y * f, v.z * f); }
 
 double Length(const EdgeLine3D& e)
@@ -385,6 +394,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     const double t = e.GetFrontThickness();
     const char type = Lower(e.GetTypeCode());
     const bool faceFrame = unit.GetFaceFrameKind() != 'N';
+    noPullOut = noPullOut || BehindClosedDoor(*node);
     const double pull = noPullOut ? 0 : e.GetDrawerOpening();
 
     Extended2DPoly outline = node->GetOutline();

@@ -456,12 +456,25 @@ void CDoorHandleTab::UpdateControls()
 
 void CDoorHandleTab::AdaptToHinges(int hingeSide, bool twoLeaves)
 {
-    if (twoLeaves)
+    // A flap opens at the edge across from its hinges: its handle goes to that edge's middle, and a door
+    // hinged at a side again takes it from there to the top of its free edge; between sides it is mirrored.
+    const int type = fLeaf1.GetSelectedType(), angle = fLeaf1.GetAngle();
+    if (twoLeaves) {
         fLeaf1.SelectByType(9);
-    else if (hingeSide == 1 || hingeSide == 2)
+    } else if (hingeSide == 3 || hingeSide == 4) {
+        fLeaf1.SelectByType(hingeSide == 3 ? 8 : 7);
+        // In the middle, not shifted along the edge as from a side's corner.
+        GetPreview().ReadControls();
+        GetPreview().SetHorizontalOffset(0);
+        if (GetSafeHwnd())
+            ShowPageValues();
+    } else if ((hingeSide == 1 || hingeSide == 2) && (type == 7 || type == 8)) {
+        fLeaf1.SelectByType(hingeSide == 1 ? 3 : 0);
+    } else if (hingeSide == 1 || hingeSide == 2) {
         fLeaf1.MirrorLeftRight();
-    else if (hingeSide == 3 || hingeSide == 4)
-        fLeaf1.MirrorTopBottom();
+    }
+    if (!twoLeaves)
+        fLeaf1.SetAngle(angle);
 }
 
 void CDoorHandleTab::SelectPositionOppositeHinges()

@@ -9,6 +9,8 @@
 #include "core/text/ResourceStrings.h"
 #include "dialogs/PictureDialogItems.h"
 #include "fronts/division/FrontElement.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/materials/Platten.h"
 #include "model/unit/CabinetUnit.h"
 #include "unitdialogs/frontpanels/BlindFrontDialog.h"
 #include "unitdialogs/frontpanels/CDrawerDialog.h"
@@ -551,6 +553,15 @@ template <class Tab>
 double FrameTabPage<Tab>::ReadViewThickness(View view)
 {
     return this->IsWindow() ? ViewOf(view).ReadThickness() : FrameTabModel::ReadViewThickness(view);
+}
+
+template <class Tab>
+double FrameTabPage<Tab>::GroupBoardThickness(View view)
+{
+    const double shown = ReadViewThickness(view);
+    CabinetUnit* unit = ViewOf(view).GetUnit();
+    const MaterialTemplate* material = unit ? unit->GetMaterialForEntry(GetViewGroup(view)) : nullptr;
+    return material ? GetBoardThicknessById(material->GetArticleNo(), shown) : shown;
 }
 
 template <class Tab>

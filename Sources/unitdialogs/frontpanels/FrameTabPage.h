@@ -119,6 +119,7 @@ public:
     double ReadViewThickness(View view) override;
     void SetViewThickness(View view, double thickness) override;
     void SetViewGroup(View view, const ConstructionGroupRef& group) override;
+    double GroupBoardThickness(View view) override;
     RahmenVorschauHelper* GetFramePreview() override { return fPreview.get(); }
     void RedrawPicture(int16_t id) override;
     void RefreshFrameMode() override;

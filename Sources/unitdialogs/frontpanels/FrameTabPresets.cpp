@@ -98,12 +98,15 @@ void FrameTabPreset::ReadFill(LWFileReader& r)
     v.grooveDepth = Length(r, kKeyGrooveDepth, v.grooveDepth);
     v.muntinWidth = Length(r, kKeyMuntinWidth, v.muntinWidth);
     o.SetViewThickness(View::kMuntinView, Length(r, kKeyMuntinThickness, o.ReadViewThickness(View::kMuntinView)));
-    o.SetViewThickness(View::kPanelView, Length(r, kKeyPanelThickness, o.ReadViewThickness(View::kPanelView)));
     v.panelOffset = Length(r, kKeyPanelOffset, v.panelOffset);
     v.panel = r.GetBoolDefault(Key(kKeyPanel), v.panel);
     const FrameTabPartKinds& kinds = PartKindsOf(fFront);
     ReadGroup(r, View::kPanelView, kKeyPanelGroup, kKeyPanelGroupName, kinds.panel);
     ReadGroup(r, View::kMuntinView, kKeyMuntinGroup, kKeyMuntinGroupName, kinds.muntins);
+    // A preset that names no panel thickness cuts the panel from the board its group names: the page's
+    // value may be a plain door's, of the door board.
+    const double panel = Length(r, kKeyPanelThickness, 0);
+    o.SetViewThickness(View::kPanelView, panel > 0 ? panel : o.GroupBoardThickness(View::kPanelView));
 }
 
 void FrameTabPreset::ReadFrame(LWFileReader& r)

@@ -54,6 +54,8 @@ public:
     virtual double ReadViewThickness(View view) = 0;
     virtual void SetViewThickness(View view, double thickness) = 0;
     virtual ConstructionGroupRef GetViewGroup(View view) = 0;
+    // The thickness of the board the view's group names in the unit's materials (the view's own without one).
+    virtual double GroupBoardThickness(View view) { return ReadViewThickness(view); }
     virtual void SetViewGroup(View view, const ConstructionGroupRef& group) = 0;
     // The modern-frame section names; null while the page has none.
     virtual RahmenVorschauHelper* GetFramePreview() { return nullptr; }

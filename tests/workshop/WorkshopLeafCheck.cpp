@@ -1,0 +1,410 @@
+// The rules of a leaf's own kind: a flap hinged at its top or bottom, a framed door's filling, the drawers
+// behind a door. Each holds what the drawing shows of the leaf against what its design, its hinges and its
+// door ask.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace workshop {
+
+namespace {
+
+constexpr double kTolerance = 0.05;
+// A material record's fields: its board article and the part kind it is the material of.
+constexpr size_t kMaterialArticleAt = 54, kMaterialPartKindAt = 742;
+
+bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
+
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+std::string ClassOf(const Workshop& w, const char* key)
+{
+    const auto at = w.classes.find(key);
+    return at == w.classes.end() ? std::string("-") : at->second;
+}
+
+// What a cabinet's own records say of its fronts: the board its material set gives each part kind, and its
+// front code.
+struct CabinetRecords {
+    std::map<int, std::string> boards;
+    std::string frontCode;
+};
+
+std::string PayloadOf(const std::string& line)
+{
+    const size_t at = line.find(" payload=");
+    return at == std::string::npos ? std::string() : road::FromHex(line.substr(at + 9));
+}
+
+std::string TextAt(const std::string& bytes, size_t offset, size_t size)
+{
+    if (offset >= bytes.size())
+        return {};
+    return std::string(bytes.c_str() + offset, strnlen(bytes.c_str() + offset, std::min(size, bytes.size() - offset)));
+}
+
+// The records of every cabinet of the drawing dump, by cabinet name (each cabinet's records follow its
+// BOXX record, which names it).
+std::map<std::string, CabinetRecords> ReadCabinetRecords(const Workshop& w)
+{
+    std::map<std::string, CabinetRecords> cabinets;
+    std::istringstream in(ReadFileBytes(w.folder / (w.kitchen + "-dump.txt")));
+    CabinetRecords* current = nullptr;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" record=") == std::string::npos)
+            continue;
+        if (line.find(" record=BOXX/") != std::string::npos) {
+            current = &cabinets[TextAt(PayloadOf(line), 54, 32)];
+        } else if (current && line.find(" record=MTPL/") != std::string::npos) {
+            const std::string bytes = PayloadOf(line);
+            if (bytes.size() > kMaterialPartKindAt + 1)
+                current->boards[(static_cast<unsigned char>(bytes[kMaterialPartKindAt]) << 8) |
+                                static_cast<unsigned char>(bytes[kMaterialPartKindAt + 1])] =
+                    TextAt(bytes, kMaterialArticleAt, 50);
+        } else if (current && line.find(" record=FACO/") != std::string::npos) {
+            const std::string bytes = PayloadOf(line);
+            current->frontCode = bytes.size() > 54 ? TextAt(bytes, 54, bytes.size() - 54) : std::string();
+        }
+    }
+    return cabinets;
+}
+
+bool Overlap(const Box& a, const Box& b, int axis)
+{
+    return a.min[axis] < b.max[axis] - 1 && a.max[axis] > b.min[axis] + 1;
+}
+
+// The thickest board of a door: its leaf's (a framed door's frame).
+double LeafThickness(const Cabinet& c, int door)
+{
+    double t = 0;
+    for (const Board& b : c.boards)
+        if (b.door == door)
+            t = std::max(t, b.thickness);
+    return t;
+}
+
+// A door drawn closed: its leaf no deeper than its boards are thick (an open leaf stands turned out of the front).
+bool DrawnClosed(const Cabinet& c, const Door& d)
+{
+    return !d.box.Empty() && d.box.Size(1) <= LeafThickness(c, d.number - 1) + kTolerance;
+}
+
+// The hinge side of each leaf its front code lays out, in the order of its doors ('l', 'r', 'o' top, 'u'
+// bottom): a door's "T <type> <preset> (<sizes>) <state> <side>", a double door's (state 2) leaves left and right.
+std::vector<char> LeafSides(const std::string& frontCode)
+{
+    static const std::regex door(R"((?:^|\s)T[OP3]? (?:as|gs|si|sa|zs|b[az] \d+|c[az] \d+) [UN]DP (?:\([^)]*\) )?(\d) (ob|re|un|li) )");
+    std::vector<char> sides;
+    for (auto m = std::sregex_iterator(frontCode.begin(), frontCode.end(), door); m != std::sregex_iterator(); ++m) {
+        if ((*m)[1] == "2") {
+            sides.push_back('l');
+            sides.push_back('r');
+            continue;
+        }
+        const std::string side = (*m)[2];
+        sides.push_back(side == "ob" ? 'o' : side == "un" ? 'u' : side == "re" ? 'r' : 'l');
+    }
+    return sides;
+}
+
+// A leaf hinged at its top or bottom ('o', 'u'): by its front code, else by its drawn hinges, all at one height
+// in the half of the leaf toward that edge; 0 for a leaf hinged at a side.
+char FlapEdge(const Cabinet& c, const Door& d, const std::vector<char>& sides)
+{
+    if (sides.size() == c.doors.size() && size_t(d.number) <= sides.size()) {
+        const char s = sides[size_t(d.number - 1)];
+        return s == 'o' || s == 'u' ? s : 0;
+    }
+    if (!HingedAtTopOrBottom(d) || d.box.Empty())
+        return 0;
+    return d.hinges.front().at.z > (d.box.min[2] + d.box.max[2]) / 2 ? 'o' : 'u';
+}
+
+void Add(Box& to, const Box& b)
+{
+    to.Add({b.min[0], b.min[1], b.min[2]});
+    to.Add({b.max[0], b.max[1], b.max[2]});
+}
+
+// A leaf hinged at its top or bottom hangs on its hinges along that edge: a cup per hinge its width asks (2, and
+// one more above each of 900, 1600 and 2000), on one line the catalogue's cup distance in from the edge, at the
+// drawing's hinges, each with a plate punched at its place along the board the edge closes (the carcass top
+// over a flap hinged at its top); its handle on the half of the edge that opens.
+std::vector<Finding> FlapDrilledOnItsHingeEdge(const Workshop& w)
+{
+    const std::map<std::string, CabinetRecords> records = ReadCabinetRecords(w);
+    const std::set<std::string> across = {ClassOf(w, "KbodenT"), ClassOf(w, "KbodenB"), ClassOf(w, "Fachboden"),
+                                          ClassOf(w, "Konstruktionsboden")};
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const auto r = records.find(c.name);
+        const std::vector<char> sides = r == records.end() ? std::vector<char>() : LeafSides(r->second.frontCode);
+        for (const Door& d : c.doors) {
+            const char edge = FlapEdge(c, d, sides);
+            if (!edge)
+                continue;
+            const std::string where = edge == 'o' ? "top" : "bottom";
+            const road::Program* p = d.Main();
+            if (!p) {
+                found.push_back({c.name, d.Name(), "-", "no NC program of the flap"});
+                continue;
+            }
+            const std::string part = d.Name() + " " + p->Name();
+            const double width = d.box.Empty() ? std::max(p->x, p->y) : d.box.Size(0);
+            const int asked = HingesForHeight(width);
+            const std::vector<const road::Drilling*> cups = p->Cups();
+            // The program's axis along the flap's width, and its cups' coordinate across it.
+            const int along = std::fabs(p->x - width) <= std::fabs(p->y - width) ? 0 : 1;
+            const double extent = along == 0 ? p->y : p->x;
+            const auto acrossOf = [along](const road::Drilling& h) { return along == 0 ? h.y : h.x; };
+            const auto alongOf = [along](const road::Drilling& h) { return along == 0 ? h.x : h.y; };
+            if (int(cups.size()) != asked || cups.size() != d.hinges.size())
+                found.push_back({c.name, part, "-",
+                                 std::to_string(cups.size()) + " cups on a flap " + Number(width) + " wide hinged at its " +
+                                     where + ", " + std::to_string(asked) + " by its width; the drawing has " +
+                                     std::to_string(d.hinges.size()) + " hinges on it"});
+            if (cups.empty())
+                continue;
+            const double line = acrossOf(*cups.front());
+            const bool far = line > extent / 2;
+            const std::string article = d.hinges.empty() ? std::string() : d.hinges.front().article;
+            const auto h = w.hinges.find(article);
+            for (const road::Drilling* cup : cups) {
+                const double in = far ? extent - acrossOf(*cup) : acrossOf(*cup);
+                if (!Near(acrossOf(*cup), line))
+                    found.push_back({c.name, part, cup->line, "a cup off the line of the flap's first cup"});
+                else if (h != w.hinges.end() &&
+                         !std::any_of(h->second.cupDistances.begin(), h->second.cupDistances.end(), [&](double distance) {
+                             return Near(in, distance + h->second.cupDiameter / 2);
+                         }))
+                    found.push_back({c.name, part, cup->line,
+                                     "a cup centre " + Number(in) + " from the flap's hinge edge, off " + article +
+                                         "'s cup distance"});
+                if (h == w.hinges.end())
+                    continue;
+                // Its pair of fixings along the edge, the catalogue's distance apart, both farther in than the cup.
+                int fixings = 0;
+                for (const road::Drilling& f : p->drillings) {
+                    const double fin = far ? extent - acrossOf(f) : acrossOf(f);
+                    if (f.diameter < road::kSmallestCup && !f.through && fin > in && fin - in <= h->second.cupDiameter &&
+                        Near(f.depth, h->second.fixingDepth) &&
+                        Near(std::fabs(alongOf(f) - alongOf(*cup)), h->second.fixingDistance / 2))
+                        ++fixings;
+                }
+                if (fixings != 2)
+                    found.push_back({c.name, part, cup->line,
+                                     std::to_string(fixings) + " fixings " + Number(h->second.fixingDistance) +
+                                         " apart along the flap's edge beside the cup, 2 by " + article});
+            }
+            // The drawn hinges at the edge the front hinges the flap on, the cups at their places along it.
+            std::map<const Board*, std::vector<double>> plates;  // the hinges' places across the cabinet, by board
+            for (const Fitting& hinge : d.hinges) {
+                if (!d.box.Empty() && (hinge.at.z > (d.box.min[2] + d.box.max[2]) / 2) != (edge == 'o'))
+                    found.push_back({c.name, d.Name(), "drawing",
+                                     "a hinge " + Number(hinge.at.z) + " high, off the flap's " + where + " edge"});
+                const double x = d.box.Empty() ? 0 : hinge.at.x - d.box.min[0];
+                if (!d.box.Empty() && !std::any_of(cups.begin(), cups.end(), [&](const road::Drilling* cup) {
+                        return Near(alongOf(*cup), x, 0.5) || Near(alongOf(*cup), width - x, 0.5);
+                    }))
+                    found.push_back({c.name, part, "-", "no cup at the hinge " + Number(x) + " along the flap"});
+                // Its plate on the board the hinge edge closes.
+                const Board* board = nullptr;
+                for (const Board& b : c.boards) {
+                    if (b.front || b.door >= 0 || b.drawer >= 0 || !across.count(b.className) || b.box.Empty() ||
+                        hinge.at.x < b.box.min[0] || hinge.at.x > b.box.max[0])
+                        continue;
+                    const double gap = edge == 'o' ? b.box.min[2] - hinge.at.z : hinge.at.z - b.box.max[2];
+                    const double best = !board ? 1e100
+                                        : edge == 'o' ? board->box.min[2] - hinge.at.z
+                                                      : hinge.at.z - board->box.max[2];
+                    if (gap > -b.thickness - 40 && gap < 40 && std::fabs(gap) < std::fabs(best))
+                        board = &b;
+                }
+                if (!board || !board->program) {
+                    found.push_back({c.name, d.Name(), "drawing",
+                                     "no board with a program on the flap's " + where + " edge for its hinge at x " +
+                                         Number(hinge.at.x)});
+                    continue;
+                }
+                plates[board].push_back(hinge.at.x);
+            }
+            // Each board's plates at the hinges' places along it, its program running either way along the board.
+            for (const auto& [board, xs] : plates) {
+                const road::Program& q = *board->program;
+                const double length = std::max(q.x, q.y);
+                const auto punched = [&](double at) {
+                    return std::any_of(q.punches.begin(), q.punches.end(), [&](const road::Drilling& punch) {
+                        return Near(q.x >= q.y ? punch.x : punch.y, at, 0.5);
+                    });
+                };
+                std::vector<double> missing[2];
+                for (const double x : xs)
+                    for (int way = 0; way < 2; ++way) {
+                        const double along = x - board->box.min[0];
+                        if (!punched(way == 0 ? along : length - along))
+                            missing[way].push_back(along);
+                    }
+                for (const double along : missing[missing[1].size() < missing[0].size() ? 1 : 0])
+                    found.push_back({c.name, q.Name(), "-",
+                                     "no plate punched " + Number(along) + " along the board for " + d.Name() +
+                                         "'s hinge at x " + Number(along + board->box.min[0]) + " (a flap hinged at its " +
+                                         where + ")"});
+            }
+            // The handle on the half of the edge that opens: its holes the farther from the cups' line.
+            if (!d.handle.empty() && std::none_of(p->drillings.begin(), p->drillings.end(),
+                                                  [](const road::Drilling& hole) { return hole.through; }))
+                found.push_back({c.name, part, "-", "no handle holes for the flap's handle " + d.handle});
+            for (const road::Drilling& hole : p->drillings)
+                if (hole.through && std::fabs(acrossOf(hole) - line) <= extent / 2)
+                    found.push_back({c.name, part, hole.line,
+                                     "a handle hole " + Number(std::fabs(acrossOf(hole) - line)) +
+                                         " from the cups' line, on the hinge edge's half of the flap"});
+        }
+    }
+    return found;
+}
+
+// A board article's material without its thickness ("SP-W16" "SP-W", "EI-19" "EI-").
+std::string Family(const std::string& article)
+{
+    size_t end = article.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(article[end - 1])))
+        --end;
+    return article.substr(0, end);
+}
+
+// A framed door's filling is cut from the board its design's filling group names in the cabinet's material
+// set (the front code's "FT <kind> <offset> <groove> <thickness>"), or from that board's material at the
+// thickness the design gives it (a design's 16 mm panel in a set of 19 mm oak fillings); and it stands within
+// its frame's thickness: its board's faces between the frame's.
+std::vector<Finding> DoorFillingOfItsDesignInItsFrame(const Workshop& w)
+{
+    const std::string filling = ClassOf(w, "Tuer-Fuellung");
+    const std::set<std::string> frame = {ClassOf(w, "Tuer-Rahmen-aufrecht"), ClassOf(w, "Tuer-Rahmen-quer")};
+    const std::map<std::string, CabinetRecords> records = ReadCabinetRecords(w);
+    const std::regex group(R"(FT\s+<(\d+)>\s+\S+\s+\S+\s+([\d.]+))");
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const auto r = records.find(c.name);
+        // The boards the cabinet's front code names for its fillings, and each one's material at the
+        // thickness named with it.
+        std::set<std::string> named;
+        std::set<std::pair<std::string, long>> materials;
+        if (r != records.end())
+            for (auto m = std::sregex_iterator(r->second.frontCode.begin(), r->second.frontCode.end(), group);
+                 m != std::sregex_iterator(); ++m)
+                if (const auto board = r->second.boards.find(std::stoi((*m)[1])); board != r->second.boards.end()) {
+                    named.insert(board->second);
+                    materials.insert({Family(board->second), std::lround(std::stod((*m)[2]) * 10)});
+                }
+        for (const Door& d : c.doors) {
+            Box members;
+            double thickness = 0;
+            for (const Board& b : c.boards)
+                if (b.door == d.number - 1 && frame.count(b.className) && !b.box.Empty()) {
+                    Add(members, b.box);
+                    thickness = std::max(thickness, b.thickness);
+                }
+            for (const Board& b : c.boards) {
+                if (b.door != d.number - 1 || b.className != filling)
+                    continue;
+                const std::string part = d.Name() + " filling " + b.article;
+                if (!named.empty() && !named.count(b.article) &&
+                    !materials.count({Family(b.article), std::lround(b.thickness * 10)})) {
+                    std::string boards;
+                    for (const std::string& n : named)
+                        boards += (boards.empty() ? "" : " or ") + n;
+                    found.push_back({c.name, part, "drawing",
+                                     "a filling " + Number(b.thickness) + " thick cut from " + b.article +
+                                         " where its design names " + boards});
+                }
+                // A leaf drawn closed has its frame's thickness across y.
+                if (members.Empty() || b.box.Empty() || members.Size(1) > thickness + kTolerance)
+                    continue;
+                // The board from its back face (a raised panel's field may stand proud of the board's front).
+                const double face = b.box.max[1] - b.thickness;
+                const double front = members.min[1] - face, back = b.box.max[1] - members.max[1];
+                if (front > kTolerance || back > kTolerance)
+                    found.push_back({c.name, part, "drawing",
+                                     "a filling board from y " + Number(face) + " to " + Number(b.box.max[1]) +
+                                         " in a frame " + Number(thickness) + " thick from y " +
+                                         Number(members.min[1]) + " to " + Number(members.max[1]) + ": " +
+                                         Number(std::max(front, back)) + " out of its " +
+                                         (back > kTolerance ? "back" : "front")});
+            }
+        }
+    }
+    return found;
+}
+
+// Every piece of a drawer behind a closed door stands behind the door's back face: drawn pulled out, it would
+// run through the door.
+std::vector<Finding> DrawerBehindAClosedDoorDrawnClosed(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        std::vector<Box> drawers(size_t(c.drawers));
+        for (const Board& b : c.boards)
+            if (b.drawer >= 0 && !b.box.Empty()) {
+                drawers[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]});
+                drawers[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+            }
+        for (const Door& d : c.doors) {
+            if (!DrawnClosed(c, d))
+                continue;
+            for (size_t i = 0; i < drawers.size(); ++i) {
+                const Box& b = drawers[i];
+                if (b.Empty() || !Overlap(b, d.box, 0) || !Overlap(b, d.box, 2) || b.max[1] <= d.box.max[1])
+                    continue;  // beside or in front of the door: not behind it
+                if (b.min[1] < d.box.max[1] - kTolerance)
+                    found.push_back({c.name, "drawer " + std::to_string(i + 1), "drawing",
+                                     "drawn from y " + Number(b.min[1]) + " behind " + d.Name() +
+                                         ", closed from y " + Number(d.box.min[1]) + " to " + Number(d.box.max[1]) +
+                                         ": pulled " + Number(d.box.max[1] - b.min[1]) + " through the door"});
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+bool HingedAtTopOrBottom(const Door& door)
+{
+    return door.hinges.size() >= 2 && std::all_of(door.hinges.begin(), door.hinges.end(), [&](const Fitting& h) {
+               return std::fabs(h.at.z - door.hinges.front().at.z) <= 1;
+           });
+}
+
+const std::vector<Rule>& LeafRules()
+{
+    static const std::vector<Rule> rules = {
+        {"FlapDrilledOnItsHingeEdge",
+         "a leaf hinged at its top or bottom is drilled for its hinges on that edge and its handle on the edge that opens",
+         FlapDrilledOnItsHingeEdge},
+        {"DoorFillingOfItsDesignInItsFrame",
+         "a door's filling is on the board or glass its design names and within its frame's thickness",
+         DoorFillingOfItsDesignInItsFrame},
+        {"DrawerBehindAClosedDoorDrawnClosed", "a drawer behind a closed door is drawn closed",
+         DrawerBehindAClosedDoorDrawnClosed},
+    };
+    return rules;
+}
+
+}  // namespace workshop

@@ -1,0 +1,80 @@
+// Each rule of a leaf's own kind fails where the workshop would refuse the outputs: a copy of a regression
+// kitchen's road with one output changed as a fault would change it, and the rule's new finding names the
+// cabinet and the value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
+{
+    const struct {
+        const char* kitchen;
+        const char* rule;
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        const char* named;
+        const char* value;
+    } cases[] = {
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a flap's cup left out", "NC/FlapHinges/Wall 1/007_LW-Tuer.nc",
+         "G81 X696 Y373.5 Z-12.5 R2 F2000 (D35.00)\n", "", "Wall 1",
+         "1 cups on a flap 796 wide hinged at its top, 2 by its width; the drawing has 2 hinges on it"},
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a fixing drilled across the edge from its cup",
+         "NC/FlapHinges/Wall 1/007_LW-Tuer.nc", "G81 X77.5 Y364 Z-9.5", "G81 X100 Y351 Z-9.5", "Wall 1",
+         "1 fixings 45 apart along the flap's edge beside the cup, 2 by HI-110"},
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a plate left out of the top", "NC/FlapHinges/Wall 1/004_LW-KbodenT.nc",
+         "G81 X679.00 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)\n", "", "Wall 1",
+         "no plate punched 679 along the board for door 1's hinge at x 698 (a flap hinged at its top)"},
+        {"FlapHinges", "FlapDrilledOnItsHingeEdge", "a bottom-hinged flap's handle by its hinges",
+         "NC/FlapHinges/Wall 2/013_LW-Tuer.nc", "Y336.00 Z-20", "Y60.00 Z-20", "Wall 2",
+         "a handle hole 37.5 from the cups' line, on the hinge edge's half of the flap"},
+        {"GlassDoorFilling", "DoorFillingOfItsDesignInItsFrame", "a filling standing out of its frame's back",
+         "GlassDoorFilling-dump.txt", "(61.5,-0.5,161.5) (61.5,-0.5,768.5) (438.5,-0.5,768.5) (438.5,-0.5,161.5)",
+         "(61.5,3.5,161.5) (61.5,3.5,768.5) (438.5,3.5,768.5) (438.5,3.5,161.5)", "Base 1",
+         "door 1 filling SP-W16, drawing: a filling board from y -12.5 to 3.5 in a frame 22 thick from y -22.5 to -0.5: 4 "
+         "out of its back"},
+        // The front code's filling group changed from the set's door filling (kind 13) to its vertical glazing
+        // beads (kind 59, solid wood).
+        {"GlassDoorFilling", "DoorFillingOfItsDesignInItsFrame", "a filling cut from another board than its design's",
+         "GlassDoorFilling-dump.txt", "465420203C31333E", "465420203C35393E", "Base 1",
+         "door 1 filling SP-W16, drawing: a filling 16 thick cut from SP-W16 where its design names SW-W10"},
+        {"DrawersBehindClosedDoor", "DrawerBehindAClosedDoorDrawnClosed", "a drawer's side drawn pulled out",
+         "DrawersBehindClosedDoor-dump.txt", "(24,16,123.5) (24,16,441) (40,16,441) (40,16,123.5)",
+         "(24,-284,123.5) (24,-284,441) (40,-284,441) (40,-284,123.5)", "Base 1",
+         "drawer 1, drawing: drawn from y -284 behind door 1, closed from y -19.5 to -0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        const fs::path road = road::FixtureFolder(c.kitchen);
+        const workshop::Workshop sample = workshop::Workshop::Read(road, c.kitchen, SourceDir() / "data");
+        TempFolder copy;
+        ASSERT_TRUE(workshop::CopyRoadWithFault(road, copy.path(), c.kitchen, c.file, c.text, c.faulty))
+            << "the road wrote no such text in " << c.file;
+
+        const std::set<std::string> before = workshop::FindingTexts(workshop::LeafRules(), sample, c.rule);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::LeafRules(), workshop::Workshop::Read(copy.path(), c.kitchen, SourceDir() / "data"), c.rule);
+        const auto named = [&](const std::set<std::string>& found) {
+            return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+                return f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
+            });
+        };
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        EXPECT_TRUE(before.empty()) << "the regression kitchen's road already breaks " << c.rule;
+        EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
+    }
+}
