@@ -145,6 +145,26 @@ TEST_F(FrontChangeDialogTest, AFavouriteFillsTheTemplateAndResetsTheKindChoice)
     EXPECT_EQ("Framed", dialog.GetFavouriteName().bytes());
 }
 
+// The drawer opening comes from the opening dialog alone: a favourite read afterwards names none and keeps it.
+TEST_F(FrontChangeDialogTest, TheDrawerOpeningConfirmedStaysThroughAFavourite)
+{
+    D dialog(nullptr, nullptr, nullptr, nullptr);
+    RunChange(dialog, [&](ui::Session& s) {
+        s.check(D::kOpeningCheck, 1);
+        Driver().expect("FrontenTauschOpenDialog", [](ui::Session& o) {
+            o.set(Opening::kDrawerOpening, TXString("350"));
+            o.ok();
+        });
+        s.click(D::kOpeningButton);
+        s.select(D::kFavorites, TXString("Framed"));
+        s.ok();
+    });
+    FrontChangeSettings settings;
+    dialog.FillSettings(settings);
+    EXPECT_TRUE(settings.changeOpening);
+    EXPECT_DOUBLE_EQ(350, settings.drawerOpening);
+}
+
 TEST_F(FrontChangeDialogTest, AFavouritesHandlePlacementIsKept)
 {
     // Set-up starts handle 0 at position type 0; a favourite's "Placement" then sets it (top middle, 7),
