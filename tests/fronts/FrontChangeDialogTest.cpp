@@ -355,6 +355,11 @@ TEST_F(FrontChangeDialogTest, TheOpeningPictureFollowsTheAngleAndTheAngleStoresW
     Opening dialog(nullptr, nullptr, nullptr, &e);
     Run(dialog, "FrontenTauschOpenDialog", [](ui::Session& s) {
         EXPECT_EQ("45", s.text(Opening::kAngle).bytes());
+        const ui::Window* slider = s.control(Opening::kSlider);
+        ASSERT_NE(nullptr, slider);
+        EXPECT_EQ("0..180/30", std::to_string(slider->minimum) + ".." + std::to_string(slider->maximum) + "/" +
+                                   std::to_string(slider->tickFrequency))
+            << "a tick every 30 degrees";
         s.select(Opening::kSlider, 90);
         EXPECT_EQ("90", s.text(Opening::kAngle).bytes());
         s.set(Opening::kAngle, TXString("90.7"));

@@ -257,6 +257,7 @@ bool FrontenTauschOpenDialog::InitDialog()
     fSlider = std::make_unique<CSliderCtrl>();
     fSlider->SubclassDlgItem(kSlider, this);
     fSlider->SetRange(0, 180);
+    fSlider->SetTicFreq(30);
     SetItemInt(kAngle, long(fElement->GetOpeningAngle1()));
     SetItemDimensionOrDash(kDrawerOpening, fDrawerOpening);
     UpdateControls();
