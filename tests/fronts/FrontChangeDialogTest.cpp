@@ -1134,6 +1134,7 @@ TEST_F(FrontChangeDialogTest, EachDialogLooksAsPinnedOnATemplateOfItsOwn)
 8222 edit 90,70,160,92 "60"
 8221 edit 170,70,240,92 "22"
 11041 edit 250,70,320,92 "0"
+11042 static 250,54,335,68 "Add to Length:"
 10154 edit 10,100,80,122 "22"
 10189 edit 90,100,160,122 "0"
 10152 edit 170,100,240,122 "0"

@@ -811,7 +811,7 @@ bool FrontenTauschRahmenDialog::InitDialog()
     SetTitleById(20218);
     SetStandardTexts();
     for (auto [control, text] : {std::pair<int, int>{kPanel, 19641}, {kMuntins, 20149}, {kClassic, 20009},
-                                 {kModern, 20025}, {kChamferHeading, 19607}})
+                                 {kModern, 20025}, {kChamferHeading, 19607}, {kAdditionLabel, 20316}})
         SetItemTextById(text, control);
     AttachThemedIconButton(fFrameSave, kFrameSave, kIconPresetSave);
     AttachThemedIconButton(fFillSave, kFillSave, kIconPresetSave);
@@ -934,7 +934,8 @@ void FrontenTauschRahmenDialog::UpdateControls()
     for (PictureItem* item : fJointItems)
         if (item)
             item->SetEnabled(joints);
-    for (int control : {int(kStileWidth), int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
+    for (int control : {int(kStileWidth), int(kRailWidth), int(kFrameThickness), int(kAddition), int(kAdditionLabel),
+                        int(kPanelOffset), int(kGrooveDepth),
                         int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets),
                         int(kHorizontalMuntins), int(kVerticalMuntins), int(kOuterProfileWidth),
                         int(kOuterProfileHeight), int(kInnerProfileWidth), int(kInnerProfileHeight),
