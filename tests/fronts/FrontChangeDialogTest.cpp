@@ -584,6 +584,41 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
 
 // The profile of the frame pieces and the chamfer of the panel are typed in the dialog; muntins take the
 // chamfer's places, and without a panel its fields are closed.
+// Every field, preset popup and picture of the classic frame explains itself in the description field.
+TEST_F(FrontChangeDialogTest, TheFrameDialogsFieldsShowTheirHelp)
+{
+    FrontElement e;
+    e.SetKind(1);
+    e.SetHasFilling(true);
+    e.SetHasBars(true);
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    const std::pair<int, const char*> cases[] = {
+        {Frame::kFramePresets, "Select one of the saved defaults for the frame profile."},
+        {Frame::kFrameSave, "Saves the current configuration for the frame profile as a default setting."},
+        {Frame::kStileWidth, "Width of frame piece."},
+        {Frame::kRailWidth, "Width of frame piece."},
+        {Frame::kJointPicture1, "Width of frame piece."},
+        {Frame::kJointPicture2, "Width of frame piece."},
+        {Frame::kFrameThickness, "Thickness of frame piece."},
+        {Frame::kAddition, "Add length"},
+        {Frame::kPanel, "Activates the frame panel for the frame."},
+        {Frame::kFillPresets, "Select one of the saved defaults for the frame panel."},
+        {Frame::kFillSave, "Saves the current configuration for the frame panel as a default setting."},
+        {Frame::kHorizontalMuntins, "Number of horizontal muntins."},
+        {Frame::kVerticalMuntins, "Number of vertical muntins."},
+        {Frame::kPanelOffset, "Distance between top edge of frame to top edge of panel."},
+        {Frame::kMuntinWidth, "Width of muntin."},
+        {Frame::kMitred, "Frame pieces are mitred."},
+    };
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        for (const auto& [control, text] : cases) {
+            s.hover(control);
+            EXPECT_EQ(std::string(text), s.text(Frame::kHelpField).bytes()) << control;
+        }
+        s.cancel();
+    });
+}
+
 TEST_F(FrontChangeDialogTest, TheFrameDialogEditsTheProfileAndTheChamferOfTheClassicFrame)
 {
     FrontElement classic;

@@ -820,7 +820,11 @@ bool FrontenTauschRahmenDialog::InitDialog()
                                  {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545},
                                  {kInnerProfileWidth, 1549}, {kInnerProfileHeight, 1546}, {kOuterProfileWidth, 1550},
                                  {kOuterProfileHeight, 1547}, {kProfileOffset, 1517}, {kProfileWidth, 1516},
-                                 {kProfileHeight2, 1515}, {kProfileHeight1, 1514}})
+                                 {kProfileHeight2, 1515}, {kProfileHeight1, 1514}, {kFramePresets, 1548},
+                                 {kFrameSave, 1553}, {kStileWidth, 1508}, {kRailWidth, 1508}, {kJointPicture2, 1508},
+                                 {kJointPicture1, 1508}, {kFrameThickness, 1509}, {kAddition, 1557}, {kPanel, 1534},
+                                 {kFillPresets, 1518}, {kFillSave, 1519}, {kHorizontalMuntins, 1506},
+                                 {kVerticalMuntins, 1513}, {kPanelOffset, 1556}, {kMuntinWidth, 1554}})
         AddHelpItem(control, help);
     for (const MaterialControls& m : kMaterials) {
         SetItemTextById(19801, m.button);
