@@ -363,6 +363,28 @@ TEST_F(FittingsPageTest, HingeListsPositionsAndTheSecondLeaf)
     });
 }
 
+// A segment shown after another never keeps that one's hinges: a door without hinges shows no positions, a
+// blind front (which takes no hinges) no list.
+TEST_F(FittingsPageTest, ASegmentShowsOnlyItsOwnHingesAfterAnother)
+{
+    Layout();
+    AddSet(b->GetId(), "NB-1");
+    c->GetDoor().SetState(1);
+    FrontNode* a = Model()->GetRootNode()->GetFirstChild();
+    a->GetBlindFront().SetState(1);
+    Run([&](ui::Session& s, FrontEditDialogLW& editor, Tab&) {
+        SelectSegment(editor, b);
+        ASSERT_EQ("100 -100", std::string(s.text(Tab::kPositions1).bytes()));
+        SelectSegment(editor, c);
+        EXPECT_TRUE(s.visible(Tab::kPositions1));
+        EXPECT_EQ("", std::string(s.text(Tab::kPositions1).bytes())) << "the door has no hinges";
+        SelectSegment(editor, b);
+        SelectSegment(editor, a);
+        EXPECT_TRUE(s.visible(Tab::kList1));
+        EXPECT_EQ(std::string::npos, std::string(s.text(Tab::kList1).bytes()).find("NB-1")) << "a blind front";
+    });
+}
+
 TEST_F(FittingsPageTest, HingesGoToTheOtherLeafOnlyWhenItHasNoneAndIsHingedAlike)
 {
     Layout();

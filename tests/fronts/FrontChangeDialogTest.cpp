@@ -145,6 +145,26 @@ TEST_F(FrontChangeDialogTest, AFavouriteFillsTheTemplateAndResetsTheKindChoice)
     EXPECT_EQ("Framed", dialog.GetFavouriteName().bytes());
 }
 
+// The drawer opening comes from the opening dialog alone: a favourite read afterwards names none and keeps it.
+TEST_F(FrontChangeDialogTest, TheDrawerOpeningConfirmedStaysThroughAFavourite)
+{
+    D dialog(nullptr, nullptr, nullptr, nullptr);
+    RunChange(dialog, [&](ui::Session& s) {
+        s.check(D::kOpeningCheck, 1);
+        Driver().expect("FrontenTauschOpenDialog", [](ui::Session& o) {
+            o.set(Opening::kDrawerOpening, TXString("350"));
+            o.ok();
+        });
+        s.click(D::kOpeningButton);
+        s.select(D::kFavorites, TXString("Framed"));
+        s.ok();
+    });
+    FrontChangeSettings settings;
+    dialog.FillSettings(settings);
+    EXPECT_TRUE(settings.changeOpening);
+    EXPECT_DOUBLE_EQ(350, settings.drawerOpening);
+}
+
 TEST_F(FrontChangeDialogTest, AFavouritesHandlePlacementIsKept)
 {
     // Set-up starts handle 0 at position type 0; a favourite's "Placement" then sets it (top middle, 7),
@@ -335,6 +355,11 @@ TEST_F(FrontChangeDialogTest, TheOpeningPictureFollowsTheAngleAndTheAngleStoresW
     Opening dialog(nullptr, nullptr, nullptr, &e);
     Run(dialog, "FrontenTauschOpenDialog", [](ui::Session& s) {
         EXPECT_EQ("45", s.text(Opening::kAngle).bytes());
+        const ui::Window* slider = s.control(Opening::kSlider);
+        ASSERT_NE(nullptr, slider);
+        EXPECT_EQ("0..180/30", std::to_string(slider->minimum) + ".." + std::to_string(slider->maximum) + "/" +
+                                   std::to_string(slider->tickFrequency))
+            << "a tick every 30 degrees";
         s.select(Opening::kSlider, 90);
         EXPECT_EQ("90", s.text(Opening::kAngle).bytes());
         s.set(Opening::kAngle, TXString("90.7"));
@@ -559,6 +584,41 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
 
 // The profile of the frame pieces and the chamfer of the panel are typed in the dialog; muntins take the
 // chamfer's places, and without a panel its fields are closed.
+// Every field, preset popup and picture of the classic frame explains itself in the description field.
+TEST_F(FrontChangeDialogTest, TheFrameDialogsFieldsShowTheirHelp)
+{
+    FrontElement e;
+    e.SetKind(1);
+    e.SetHasFilling(true);
+    e.SetHasBars(true);
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    const std::pair<int, const char*> cases[] = {
+        {Frame::kFramePresets, "Select one of the saved defaults for the frame profile."},
+        {Frame::kFrameSave, "Saves the current configuration for the frame profile as a default setting."},
+        {Frame::kStileWidth, "Width of frame piece."},
+        {Frame::kRailWidth, "Width of frame piece."},
+        {Frame::kJointPicture1, "Width of frame piece."},
+        {Frame::kJointPicture2, "Width of frame piece."},
+        {Frame::kFrameThickness, "Thickness of frame piece."},
+        {Frame::kAddition, "Add length"},
+        {Frame::kPanel, "Activates the frame panel for the frame."},
+        {Frame::kFillPresets, "Select one of the saved defaults for the frame panel."},
+        {Frame::kFillSave, "Saves the current configuration for the frame panel as a default setting."},
+        {Frame::kHorizontalMuntins, "Number of horizontal muntins."},
+        {Frame::kVerticalMuntins, "Number of vertical muntins."},
+        {Frame::kPanelOffset, "Distance between top edge of frame to top edge of panel."},
+        {Frame::kMuntinWidth, "Width of muntin."},
+        {Frame::kMitred, "Frame pieces are mitred."},
+    };
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        for (const auto& [control, text] : cases) {
+            s.hover(control);
+            EXPECT_EQ(std::string(text), s.text(Frame::kHelpField).bytes()) << control;
+        }
+        s.cancel();
+    });
+}
+
 TEST_F(FrontChangeDialogTest, TheFrameDialogEditsTheProfileAndTheChamferOfTheClassicFrame)
 {
     FrontElement classic;
@@ -1109,6 +1169,7 @@ TEST_F(FrontChangeDialogTest, EachDialogLooksAsPinnedOnATemplateOfItsOwn)
 8222 edit 90,70,160,92 "60"
 8221 edit 170,70,240,92 "22"
 11041 edit 250,70,320,92 "0"
+11042 static 250,54,335,68 "Add to Length:"
 10154 edit 10,100,80,122 "22"
 10189 edit 90,100,160,122 "0"
 10152 edit 170,100,240,122 "0"

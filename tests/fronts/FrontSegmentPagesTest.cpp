@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -321,6 +322,17 @@ TEST_F(FrontSegmentPagesTest, AnInsertedSymbolAsDeepAsTheSegmentTakesItsBack)
         EXPECT_EQ("Appliances / Ovens.lib", std::string(s.text(Segment::kSymbolPlace).c_str()));
         EXPECT_FALSE(right->GetElementFlag()) << "the segment's back panel goes";
         EXPECT_TRUE(right->HasSymbol());
+        // The dividers and boards around the segment are marked, and nothing else.
+        std::vector<const FrontNode*> around;
+        for (int32_t id : {right->GetSideNeighbour1(), right->GetSideNeighbour2(), right->GetSideNeighbour3(),
+                           right->GetSideNeighbour4()})
+            if (const FrontNode* n = id > 0 ? Model()->FindNode(id) : nullptr)
+                around.push_back(n);
+        ASSERT_FALSE(around.empty());
+        for (const FrontNode* n : {root, root->GetFirstChild(), right}) {
+            const bool neighbour = std::find(around.begin(), around.end(), n) != around.end();
+            EXPECT_EQ(neighbour ? 1 : 0, n->GetMarker()) << n->GetId();
+        }
         s.ok();
     });
     EXPECT_TRUE(unit->HasBack()) << "a sub-segment keeps the unit's back";

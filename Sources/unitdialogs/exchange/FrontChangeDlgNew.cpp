@@ -229,8 +229,8 @@ void FrontChangeDlgNew::OnFavouriteChosen()
     if (!path.IsEmpty()) {
         LWDefaultsReader reader(path, true);
         if (reader.IsLoaded()) {
+            // A favourite names no drawer opening: the opening dialog's confirmed value stays.
             ReadFavourite(reader, fTemplate);
-            fDrawerOpening = fTemplate.GetDrawerOpening();
             ShowValues();
             UpdateControls();
         }

@@ -257,6 +257,7 @@ bool FrontenTauschOpenDialog::InitDialog()
     fSlider = std::make_unique<CSliderCtrl>();
     fSlider->SubclassDlgItem(kSlider, this);
     fSlider->SetRange(0, 180);
+    fSlider->SetTicFreq(30);
     SetItemInt(kAngle, long(fElement->GetOpeningAngle1()));
     SetItemDimensionOrDash(kDrawerOpening, fDrawerOpening);
     UpdateControls();
@@ -810,7 +811,7 @@ bool FrontenTauschRahmenDialog::InitDialog()
     SetTitleById(20218);
     SetStandardTexts();
     for (auto [control, text] : {std::pair<int, int>{kPanel, 19641}, {kMuntins, 20149}, {kClassic, 20009},
-                                 {kModern, 20025}, {kChamferHeading, 19607}})
+                                 {kModern, 20025}, {kChamferHeading, 19607}, {kAdditionLabel, 20316}})
         SetItemTextById(text, control);
     AttachThemedIconButton(fFrameSave, kFrameSave, kIconPresetSave);
     AttachThemedIconButton(fFillSave, kFillSave, kIconPresetSave);
@@ -819,7 +820,11 @@ bool FrontenTauschRahmenDialog::InitDialog()
                                  {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545},
                                  {kInnerProfileWidth, 1549}, {kInnerProfileHeight, 1546}, {kOuterProfileWidth, 1550},
                                  {kOuterProfileHeight, 1547}, {kProfileOffset, 1517}, {kProfileWidth, 1516},
-                                 {kProfileHeight2, 1515}, {kProfileHeight1, 1514}})
+                                 {kProfileHeight2, 1515}, {kProfileHeight1, 1514}, {kFramePresets, 1548},
+                                 {kFrameSave, 1553}, {kStileWidth, 1508}, {kRailWidth, 1508}, {kJointPicture2, 1508},
+                                 {kJointPicture1, 1508}, {kFrameThickness, 1509}, {kAddition, 1557}, {kPanel, 1534},
+                                 {kFillPresets, 1518}, {kFillSave, 1519}, {kHorizontalMuntins, 1506},
+                                 {kVerticalMuntins, 1513}, {kPanelOffset, 1556}, {kMuntinWidth, 1554}})
         AddHelpItem(control, help);
     for (const MaterialControls& m : kMaterials) {
         SetItemTextById(19801, m.button);
@@ -933,7 +938,8 @@ void FrontenTauschRahmenDialog::UpdateControls()
     for (PictureItem* item : fJointItems)
         if (item)
             item->SetEnabled(joints);
-    for (int control : {int(kStileWidth), int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
+    for (int control : {int(kStileWidth), int(kRailWidth), int(kFrameThickness), int(kAddition), int(kAdditionLabel),
+                        int(kPanelOffset), int(kGrooveDepth),
                         int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets),
                         int(kHorizontalMuntins), int(kVerticalMuntins), int(kOuterProfileWidth),
                         int(kOuterProfileHeight), int(kInnerProfileWidth), int(kInnerProfileHeight),

@@ -196,7 +196,8 @@ public:
     static constexpr int kTemplate = 11190;
     enum : int {
         kClassic = 10146, kModern = 10166, kMitred = 8200, kTopContinuous = 8193, kSidesContinuous = 8226,
-        kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kPanelOffset = 10189,
+        kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kAdditionLabel = 11042,
+        kPanelOffset = 10189,
         kGrooveDepth = 10152, kPanel = 10141, kMuntins = 8203, kHorizontalMuntins = 8204, kVerticalMuntins = 8229,
         kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kFramePresets = 10172,
         // The frame pieces' profile and the panel's chamfer.

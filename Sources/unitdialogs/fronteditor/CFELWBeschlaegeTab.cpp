@@ -428,8 +428,13 @@ void CFELWBeschlaegeTab::ShowDoorFittings(int text, int edit, int door)
     }
     if (fNode->HasDrawer())
         code = kCodeDRWZ;
-    if (code == 0)
+    // The fields keep no text of the segment shown before: a blind front has no list, a leaf without
+    // hinges no positions.
+    SetItemText(edit, TXString());
+    if (code == 0) {
+        SetItemText(text, TXString());
         return;
+    }
     TXString list;
     const FittingRecord* last = List().DescribeOthers(list, code, id);
     if (code == kCodeDOOR) {
