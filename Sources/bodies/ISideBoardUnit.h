@@ -1,6 +1,6 @@
 #pragma once
 // What a carcass or middle side board asks of its cabinet unit while it is drawn with its notches: the
-// plinth and its notch values, the outline and face-frame kinds, the top closure and corner joints, and
+// plinth and its notch values, the outline kind, the sides run to the floor, the top closure and corner joints, and
 // the notches and nodes of the unit's front tree. The unit implements it; the kernel names no model type.
 
 #include <cstdint>
@@ -19,7 +19,8 @@ public:
     virtual double GetPlinthNotchFrontHeight() const = 0;
     virtual double GetPlinthNotchBackHeight() const = 0;
     virtual int16_t GetPolygonKind() const = 0;
-    virtual bool HasFrontFaceFrameKind() const = 0;
+    // The sides run down past the plinth to the floor.
+    virtual bool HasSidesToBottom() const = 0;
     virtual double GetTopClosureThickness() const = 0;
     virtual char GetCornerJointKind(char letter) const = 0;
 

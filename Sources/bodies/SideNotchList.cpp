@@ -21,7 +21,7 @@ int16_t SideNotchList::Collect(double a, double b)
 {
     const bool front = fSideCode == kFront;
     double f = 0;
-    if (fUnit.GetPolygonKind() == 1 && fUnit.HasPlinth() && fUnit.HasFrontFaceFrameKind())
+    if (fUnit.GetPolygonKind() == 1 && fUnit.HasPlinth() && fUnit.HasSidesToBottom())
         f = fUnit.GetPlinthHeight();
     if (fUnit.HasPlinth()) {
         const double depth = front ? fUnit.GetPlinthNotchFront() : fUnit.GetPlinthNotchBack();
@@ -64,7 +64,7 @@ const SideNotch* SideNotchList::GetNotch(int index) const
 
 double SideNotchList::GetPlinthShift(int sideReference) const
 {
-    if (sideReference <= 0 && fUnit.HasPlinth() && fUnit.GetPolygonKind() == 2 && !fUnit.HasFrontFaceFrameKind())
+    if (sideReference <= 0 && fUnit.HasPlinth() && fUnit.GetPolygonKind() == 2 && !fUnit.HasSidesToBottom())
         return -fUnit.GetPlinthHeight();
     return 0;
 }

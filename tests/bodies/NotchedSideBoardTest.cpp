@@ -30,7 +30,7 @@ struct FakeUnit : ISideBoardUnit {
     bool plinth = false;
     double plinthHeight = 0, notchFront = 0, notchBack = 0, notchFrontHeight = 0, notchBackHeight = 0;
     int16_t polygonKind = 0;
-    bool faceFrame = false;
+    bool sidesToBottom = false;
     double topClosure = 19;
     char joint = 'G';
     std::vector<SideNotch> frontTree, backTree;
@@ -46,7 +46,7 @@ struct FakeUnit : ISideBoardUnit {
     double GetPlinthNotchFrontHeight() const override { return notchFrontHeight; }
     double GetPlinthNotchBackHeight() const override { return notchBackHeight; }
     int16_t GetPolygonKind() const override { return polygonKind; }
-    bool HasFrontFaceFrameKind() const override { return faceFrame; }
+    bool HasSidesToBottom() const override { return sidesToBottom; }
     double GetTopClosureThickness() const override { return topClosure; }
     char GetCornerJointKind(char letter) const override
     {
@@ -80,7 +80,7 @@ TEST(SideNotchListTest, PlinthNotch)
     struct Case {
         const char* name;
         int16_t polygonKind;
-        bool faceFrame;
+        bool sidesToBottom;
         int sideCode;
         double subtrahend;
         std::vector<SideNotch> want;
@@ -88,9 +88,9 @@ TEST(SideNotchListTest, PlinthNotch)
     const Case cases[] = {
         {"front", 0, false, SideNotchList::kFront, 10, {{50, 0, 120}}},
         {"back", 0, false, SideNotchList::kBack, 0, {{40, 0, 80}}},
-        {"kind 1 with face frame runs from -h", 1, true, SideNotchList::kFront, 10, {{50, -100, 20}}},
-        {"kind 1 without face frame", 1, false, SideNotchList::kFront, 0, {{60, 0, 120}}},
-        {"kind 2 with face frame", 2, true, SideNotchList::kFront, 0, {{60, 0, 120}}},
+        {"kind 1, sides to the floor: from -h", 1, true, SideNotchList::kFront, 10, {{50, -100, 20}}},
+        {"kind 1, sides on the plinth", 1, false, SideNotchList::kFront, 0, {{60, 0, 120}}},
+        {"kind 2, sides to the floor", 2, true, SideNotchList::kFront, 0, {{60, 0, 120}}},
         {"depth not above the subtrahend", 0, false, SideNotchList::kFront, 60, {}},
     };
     for (const Case& c : cases) {
@@ -102,7 +102,7 @@ TEST(SideNotchListTest, PlinthNotch)
         unit.notchBack = 40;
         unit.notchBackHeight = 80;
         unit.polygonKind = c.polygonKind;
-        unit.faceFrame = c.faceFrame;
+        unit.sidesToBottom = c.sidesToBottom;
         SideNotchList list(unit, c.sideCode, 3, 0);
         EXPECT_EQ(list.Collect(c.subtrahend, 0), int16_t(c.want.size())) << c.name;
         EXPECT_EQ(Notches(list), c.want) << c.name;
@@ -142,7 +142,7 @@ TEST(SideNotchListTest, PlinthShift)
     EXPECT_EQ(list.GetPlinthShift(0), -100);
     EXPECT_EQ(list.GetPlinthShift(-2), -100);
     EXPECT_EQ(list.GetPlinthShift(1), 0);
-    unit.faceFrame = true;
+    unit.sidesToBottom = true;
     EXPECT_EQ(list.GetPlinthShift(0), 0);
 }
 

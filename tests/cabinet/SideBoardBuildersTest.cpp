@@ -235,25 +235,38 @@ TEST_F(SideBoardBuildersTest, FiveCutsKeepEveryPiece)
     EXPECT_DOUBLE_EQ(990.5, right.GetBuiltPieces().back().minX);
 }
 
-TEST_F(SideBoardBuildersTest, PlinthAndFaceFrameExtendOnlyTheLastPiece)
+TEST_F(SideBoardBuildersTest, SidesToTheFloorExtendOnlyTheLastPieceOverThePlinth)
 {
-    Extended2DPoly outline = Outline();
+    const Extended2DPoly drawn = Outline();
     Divide({600}, 2, 2);
     unit.SetHasPlinth(true);
     unit.SetPlinthHeight(100);
-    unit.SetFaceFrameKind('A');
-    const CADObject cabinet = NewCabinet();
-    LeftSideBuilder left(&unit);
-    left.Build(outline, cabinet);
-    ASSERT_EQ(2u, left.GetBuiltPieces().size());
-    EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetBottomKind());
-    EXPECT_EQ('P', left.GetBuiltPieces()[1].codes.GetBottomKind()) << "the last piece stands on the plinth";
-    BoxBody last = left.GetPieceBody(0);
-    last.UpdateBounds();
-    EXPECT_DOUBLE_EQ(-100, last.GetMinY()) << "the last piece reaches down over the plinth";
-    WorldCube first;
-    ASSERT_TRUE(Host().Document().Get3DBounds(left.GetBuiltPieces()[0].group, first));
-    EXPECT_NEAR(0, first.minY, 1e-9) << "the first piece is not extended";
+    // A face frame stands on the carcass front: the sides stay on the plinth. Sides that run down to the
+    // floor reach over it.
+    const struct {
+        char faceFrame;
+        bool sidesToBottom;
+        double lastMin;
+    } cases[] = {{'A', false, 19}, {'N', true, -100}, {'A', true, -100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.faceFrame << " " << c.sidesToBottom);
+        unit.SetFaceFrameKind(c.faceFrame);
+        unit.SetHasSidesToBottom(c.sidesToBottom);
+        Extended2DPoly outline = drawn;
+        const CADObject cabinet = NewCabinet();
+        LeftSideBuilder left(&unit);
+        left.Build(outline, cabinet);
+        ASSERT_EQ(2u, left.GetBuiltPieces().size());
+        EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetBottomKind());
+        if (c.sidesToBottom)
+            EXPECT_EQ('P', left.GetBuiltPieces()[1].codes.GetBottomKind()) << "the last piece stands on the floor";
+        BoxBody last = left.GetPieceBody(0);
+        last.UpdateBounds();
+        EXPECT_DOUBLE_EQ(c.lastMin, last.GetMinY()) << "on the bottom board, or down over the plinth";
+        WorldCube first;
+        ASSERT_TRUE(Host().Document().Get3DBounds(left.GetBuiltPieces()[0].group, first));
+        EXPECT_NEAR(0, first.minY, 1e-9) << "the first piece is not extended";
+    }
 }
 
 TEST_F(SideBoardBuildersTest, ABackOfKindSixMitresTheSideUnlessNoBackPanelReachesIt)

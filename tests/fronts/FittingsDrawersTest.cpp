@@ -90,11 +90,14 @@ TEST_F(FittingsDrawersTest, HingesOfADoubleDoorAndTheirHeightOverThePlinth)
     EXPECT_EQ("49,895-51,895", lines[30]);
     EXPECT_EQ("549,905-551,905", lines[2 * 39 + 21]);
 
-    // Over a plinth of 100 with a front face frame the stored positions count from the floor.
+    // Over a plinth of 100 a face frame leaves the positions as stored; with the sides down to the floor
+    // they count from the floor.
     unit->SetHasPlinth(true);
     unit->SetPlinthHeight(100);
     unit->SetFaceFrameKind('F');
     unit->SetPolygonKind(1);
+    EXPECT_EQ("39,900-41,900", HingeTicks(Lines(Layers(root, kLayerHinges)))[0]);
+    unit->SetHasSidesToBottom(true);
     EXPECT_EQ("39,1000-41,1000", HingeTicks(Lines(Layers(root, kLayerHinges)))[0]);
     unit->SetPolygonKind(2);
     EXPECT_EQ("39,900-41,900", HingeTicks(Lines(Layers(root, kLayerHinges)))[0]);

@@ -656,7 +656,7 @@ TEST_F(FrontLayoutTest, HingePositions)
 // The hinges go along the door's hinge edge, from its lower end; on a carcass of size kind 1 with a face
 // frame and a plinth the door stands the plinth higher. Either leaf of a double door, and a door hinged on
 // its top edge, take the same range.
-TEST_F(FrontLayoutTest, TheHingeRangeRisesByThePlinthOnlyOnAFaceFramedCarcassOfKindOne)
+TEST_F(FrontLayoutTest, TheHingeRangeRisesByThePlinthOnlyOnSidesToTheFloorOfKindOne)
 {
     FrontNode* root = MakeRoot(600, 1000, 'H');
     Add(root, "300", Model());
@@ -664,23 +664,25 @@ TEST_F(FrontLayoutTest, TheHingeRangeRisesByThePlinthOnlyOnAFaceFramedCarcassOfK
     ASSERT_TRUE(root->Layout(Model(), 0, 0, true));
     ASSERT_NEAR(300, door->GetOutlineMinY(), 1e-9);
     unit->SetPlinthHeight(100);
+    // A face frame on the carcass front leaves the sides on the plinth and the range where it is.
+    unit->SetFaceFrameKind('F');
     const struct {
         bool plinth;
-        char faceFrame;
+        bool sidesToBottom;
         int16_t polygonKind;
         char hinge;
         int state;
         bool secondLeaf;
         double raised;
     } cases[] = {
-        {true, 'F', 1, 'l', 1, false, 100}, {true, 'F', 1, 'r', 1, false, 100}, {true, 'F', 1, 'o', 1, false, 100},
-        {true, 'F', 1, 'l', 2, true, 100},  {false, 'F', 1, 'l', 1, false, 0},  {true, 'N', 1, 'l', 1, false, 0},
-        {true, 'F', 0, 'l', 1, false, 0},   {true, 'F', 2, 'r', 1, false, 0},   {true, 'F', 0, 'l', 2, false, 0},
+        {true, true, 1, 'l', 1, false, 100}, {true, true, 1, 'r', 1, false, 100}, {true, true, 1, 'o', 1, false, 100},
+        {true, true, 1, 'l', 2, true, 100},  {false, true, 1, 'l', 1, false, 0},  {true, false, 1, 'l', 1, false, 0},
+        {true, true, 0, 'l', 1, false, 0},   {true, true, 2, 'r', 1, false, 0},   {true, true, 0, 'l', 2, false, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.plinth << c.faceFrame << c.polygonKind << c.hinge << c.state);
+        SCOPED_TRACE(testing::Message() << c.plinth << c.sidesToBottom << c.polygonKind << c.hinge << c.state);
         unit->SetHasPlinth(c.plinth);
-        unit->SetFaceFrameKind(c.faceFrame);
+        unit->SetHasSidesToBottom(c.sidesToBottom);
         unit->SetPolygonKind(c.polygonKind);
         door->GetDoor().SetState(c.state);
         door->GetDoor().SetHingeSide(c.hinge);

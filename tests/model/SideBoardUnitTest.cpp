@@ -22,7 +22,7 @@ TEST_F(SideBoardUnitTest, TheUnitAnswersTheSideBoardQueries)
     unit.SetPlinthNotchBackHeight(90);
     unit.SetPolygonKind(1);
     const CabinetSideBoardUnit side(unit);
-    EXPECT_FALSE(side.HasFrontFaceFrameKind());
+    EXPECT_FALSE(side.HasSidesToBottom());
     // Until the front tree exists no node is found; then a node of the tree answers its first termination
     // kind, and an id the tree does not hold none.
     int32_t kind = 7;
@@ -45,9 +45,16 @@ TEST_F(SideBoardUnitTest, TheUnitAnswersTheSideBoardQueries)
     EXPECT_EQ(front.GetNotch(0)->start, 0);
     EXPECT_EQ(front.GetNotch(0)->end, 120);
 
-    // A face frame at the front moves the plinth notch of an outline of kind 1 down by the plinth.
+    // A face frame stands on the carcass front and leaves the sides on the plinth: the notch stays.
     unit.SetFaceFrameKind('F');
-    EXPECT_TRUE(side.HasFrontFaceFrameKind());
+    EXPECT_FALSE(side.HasSidesToBottom());
+    SideNotchList framed(side, SideNotchList::kBack, 0, 0);
+    ASSERT_EQ(framed.Collect(0, 0), 1);
+    EXPECT_EQ(framed.GetNotch(0)->start, 0);
+    EXPECT_EQ(framed.GetNotch(0)->end, 90);
+    // Sides that run down past the plinth to the floor move the notch of an outline of kind 1 down by it.
+    unit.SetHasSidesToBottom(true);
+    EXPECT_TRUE(side.HasSidesToBottom());
     SideNotchList back(side, SideNotchList::kBack, 0, 0);
     ASSERT_EQ(back.Collect(0, 0), 1);
     EXPECT_EQ(back.GetNotch(0)->depth, 30);

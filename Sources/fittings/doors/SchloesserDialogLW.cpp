@@ -34,7 +34,7 @@ SchloesserDialogLW::SchloesserDialogLW(CabinetUnit* unit, FrontNode* node, bool 
     if (unit && unit->GetFittings())
         fFittings = &unit->GetFittings()->GetList();
     if (node) {
-        const bool faceFrame = unit && unit->HasFrontFaceFrameKind();
+        const bool faceFrame = unit && unit->HasFaceFrame();
         fNoRod = node->GetRodLockSituation(faceFrame, fTopRodBlocked, fBottomRodBlocked) == kNoRods ? 1 : 0;
     }
     fCaseTable = std::make_unique<SchlossKasten>();

@@ -170,7 +170,7 @@ void BaenderDrawer::DrawHingesAlongEdge(const FrontElement* door, const EdgeLine
         return;
     const WorldPt p0 = edge.GetFirstSegment().GetStartXY();
     const double o = side == 'r' || side == 'o' ? -kHingeInset : kHingeInset;
-    const double z = fUnit && fUnit->HasPlinth() && fUnit->HasFrontFaceFrameKind() && fUnit->GetPolygonKind() != 2
+    const double z = fUnit && fUnit->HasPlinth() && fUnit->HasSidesToBottom() && fUnit->GetPolygonKind() != 2
                          ? fUnit->GetPlinthHeight()
                          : 0.0;
     const bool upright = side == 'l' || side == 'r';

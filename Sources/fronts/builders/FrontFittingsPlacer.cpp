@@ -1015,7 +1015,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         WorldPt3 P(x, 0, positions[size_t(i)]);
         if (typeLetter == 'g')
             P.x += linked;
-        if (fUnit->HasPlinth() && fUnit->HasFrontFaceFrameKind() && fUnit->GetPolygonKind() == 1)
+        if (fUnit->HasPlinth() && fUnit->HasSidesToBottom() && fUnit->GetPolygonKind() == 1)
             P.z -= fUnit->GetPlinthHeight();
         TransformMatrix T1;
         if (side == 'r')

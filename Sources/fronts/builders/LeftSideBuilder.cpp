@@ -53,7 +53,7 @@ void LeftSideBuilder::Build(const Extended2DPoly& unitOutline, const CADObject& 
         bottom = 'P';
     c.SetTopKind(top);
     c.SetBottomKind(bottom);
-    const bool plinthInside = unit.HasPlinth() && unit.HasFrontFaceFrameKind();
+    const bool plinthInside = unit.HasPlinth() && unit.HasSidesToBottom();
     if (plinthInside)
         c.SetBottomKind('P');
 

@@ -144,7 +144,7 @@ void RightSideBuilder::Build(const Extended2DPoly& unitOutline, const CADObject&
 
         piece.Normalize(true);
         piece.FillBodyEdges(b);
-        if (!node && unit.HasPlinth() && unit.HasFrontFaceFrameKind()) {
+        if (!node && unit.HasPlinth() && unit.HasSidesToBottom()) {
             b.InsetFace1(kind, unit.GetPlinthHeight());
             p.SetBottomKind('P');
         }

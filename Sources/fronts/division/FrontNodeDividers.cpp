@@ -234,9 +234,9 @@ double FrontNode::GetHoleGridDistance(CabinetUnit& unit)
     double s = left.GetSegmentCount() > 0 ? left.GetMinY() : GetOutlineMinY();
     if (unit.HasPlinth()) {
         if (unit.GetPolygonKind() == 2) {
-            if (!(unit.HasFrontFaceFrameKind() && unit.HasPlinthHoleRow()))
+            if (!(unit.HasSidesToBottom() && unit.HasPlinthHoleRow()))
                 s -= unit.GetPlinthHeight();
-        } else if (unit.HasFrontFaceFrameKind() && unit.HasPlinthHoleRow()) {
+        } else if (unit.HasSidesToBottom() && unit.HasPlinthHoleRow()) {
             s += unit.GetPlinthHeight();
         }
     }

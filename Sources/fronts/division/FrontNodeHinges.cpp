@@ -215,7 +215,7 @@ void FrontNode::CountHingesOfHeight(FittingList* list, CabinetUnit* unit)
 void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, bool secondLeaf) const
 {
     const double offset =
-        unit.HasPlinth() && unit.HasFrontFaceFrameKind() && unit.GetPolygonKind() == 1 ? unit.GetPlinthHeight() : 0.0;
+        unit.HasPlinth() && unit.HasSidesToBottom() && unit.GetPolygonKind() == 1 ? unit.GetPlinthHeight() : 0.0;
     start = GetOutlineMinY() + offset;
     end = GetOutlineMaxY() + offset;
     char side = Door().GetHingeSide();
@@ -321,7 +321,7 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         // down to the floor.
         if (unit.GetPolygonKind() == 2)
             origin = RowGridOrigin(unit);
-        else if (unit.HasPlinth() && !unit.HasPlinthHoleRow() && unit.HasFrontFaceFrameKind())
+        else if (unit.HasPlinth() && !unit.HasPlinthHoleRow() && unit.HasSidesToBottom())
             origin += std::fmod(unit.GetPlinthHeight(), spacing);
         double g = std::fmod(origin, spacing);
         if (g < first)

@@ -16,7 +16,7 @@ public:
     double GetPlinthNotchFrontHeight() const override { return fUnit.GetPlinthNotchFrontHeight(); }
     double GetPlinthNotchBackHeight() const override { return fUnit.GetPlinthNotchBackHeight(); }
     int16_t GetPolygonKind() const override { return fUnit.GetPolygonKind(); }
-    bool HasFrontFaceFrameKind() const override { return fUnit.HasFrontFaceFrameKind(); }
+    bool HasSidesToBottom() const override { return fUnit.HasSidesToBottom(); }
     double GetTopClosureThickness() const override { return fUnit.GetTopClosureThickness(); }
     char GetCornerJointKind(char letter) const override { return fUnit.GetCornerJointKind(letter); }
     void CollectFrontTreeNotches(SideNotchList& list, bool front, double subtrahend,

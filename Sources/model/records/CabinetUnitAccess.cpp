@@ -63,7 +63,6 @@ FrontNode* CabinetUnit::GetFrontNode() const
     return fFrontModel ? UnitFrontDivision::RootNode()(*fFrontModel) : nullptr;
 }
 
-bool CabinetUnit::HasFrontFaceFrameKind() const { return GetFaceFrameKind() != 'N'; }
 
 void CabinetUnit::CollectFrontTreeNotches(SideNotchList& list, bool front, double subtrahend, double topAllowance) const
 {

@@ -465,8 +465,9 @@ public:
     bool ReadColorSet(const TXString& name);
     // None without a front tree.
     FrontNode* GetFrontNode() const;
-    // Side board queries: a face frame other than 'N' at the front; the front tree's notches and nodes.
-    bool HasFrontFaceFrameKind() const;
+    // A face frame on the carcass front (of a kind other than 'N').
+    bool HasFaceFrame() const { return GetFaceFrameKind() != 'N'; }
+    // Side board queries: the front tree's notches and nodes.
     void CollectFrontTreeNotches(SideNotchList& list, bool front, double subtrahend, double topAllowance) const;
     bool GetFrontNodeTerminationKind(int32_t id, int32_t& kind) const;
     // Whether the side boards take the notched build: a rectangular outline without mitred corners and
@@ -580,7 +581,6 @@ private:
     double BottomInsetOf() const;
     double FrontInsetOf() const;
     double BackInsetOf(bool excludeBack) const;
-    bool HasFaceFrame() const { return GetFaceFrameKind() != 'N'; }
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords(Extended2DPoly* outline);
     void ApplyOutlineInsets(Extended2DPoly& outline);

@@ -215,7 +215,7 @@ void CFELWAufteilungTab::ApplyDividerDefaults(FrontNode* child, bool dividerOnly
     if (fNode)
         child->SetElementFlag(fNode->GetElementFlag());
 
-    if (fUnit && fUnit->HasFrontFaceFrameKind() && child->GetParent()) {
+    if (fUnit && fUnit->HasFaceFrame() && child->GetParent()) {
         const char direction = child->GetParent()->GetOrientation();
         child->SetFaceFrameFlag(p.HasFaceFrame(direction));
         child->SetFaceFrameValue(1, p.GetFaceFrameWidth(direction));

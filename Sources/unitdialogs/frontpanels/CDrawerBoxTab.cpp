@@ -1354,7 +1354,7 @@ void CDrawerBoxTab::AdjustToGrid()
     if (fRunnerPositionEditable)
         p = std::max(p, Edit(kRunnerPosition));
     const double g = std::max(r->GetRunnerLowerRecess(), Edit(kSideRecessBottom));
-    if (fUnit->HasPlinth() && fUnit->HasFrontFaceFrameKind() && fUnit->HasPlinthHoleRow())
+    if (fUnit->HasPlinth() && fUnit->HasSidesToBottom() && fUnit->HasPlinthHoleRow())
         base += fUnit->GetPlinthHeight();
     if (GetCheck(kKindU))
         p = fNode->GetBottomRecess() - r->GetRunnerClearance() + p;

@@ -347,7 +347,7 @@ void CDrawerDialog::UpdateControls()
             SelectComboText(kPresetPopup, name);
     }
     // A handle does not keep a lock off the drawer: the lock sits beside it.
-    const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFrontFaceFrameKind();
+    const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFaceFrame();
     const bool possible = fNode && fNode->CanHaveLock(GetFrontKind(), kLockHingeSide, faceFrame) != 0;
     EnableItem(kLock, possible && !fUsesDocumentDefaults);
 }

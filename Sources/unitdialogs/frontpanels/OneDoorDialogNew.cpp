@@ -237,7 +237,7 @@ bool OneDoorDialogNew::CanNodeHaveLock() const
 {
     if (!fNode || !fDoorTab)
         return false;
-    const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFrontFaceFrameKind();
+    const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFaceFrame();
     return fNode->CanHaveLock(CDoorDoorTab::LetterFromOpeningType(fDoorTab->GetOpeningType()), GetHingeSideNumber(),
                               faceFrame) != 0;
 }
