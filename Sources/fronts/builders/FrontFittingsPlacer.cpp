@@ -1027,7 +1027,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
             // Along the flap's width, the cup distance in from its hinge edge.
             const double in = hinge->GetD27() + hinge->GetD26() / 2;
             P = WorldPt3(positions[size_t(i)], start.z, start.y + (side == 'o' ? -in : in));
-            if (fUnit->HasPlinth() && fUnit->HasFrontFaceFrameKind() && fUnit->GetPolygonKind() == 1)
+            if (fUnit->HasPlinth() && fUnit->HasSidesToBottom() && fUnit->GetPolygonKind() == 1)
                 P.z -= fUnit->GetPlinthHeight();
             T1 = flapTurn;
         }
