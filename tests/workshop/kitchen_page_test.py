@@ -159,12 +159,12 @@ class Roads(unittest.TestCase):
         folder = self.runs["Smith: kitchen"][0]
         count, found, _, text = sections(os.path.join(folder, "Smith: kitchen.html"))
         headings = ["Tom's sink", "Tom's sink (2)", 'Wall "1/2"',
-                    "The wall cabinet over the window, left of the extractor hood, "]
+                    "The wall cabinet over the window, left of the extractor hood,"]
         self.assertEqual(count, 4)
         self.assertEqual([h for _, h, _ in found], headings)
         self.assertEqual(len({i for i, _, _ in found}), 4)
         folders = [folders_of(p) for _, _, p in found]
-        self.assertEqual(folders, [{"NC/Smith: kitchen/Tom"}, {"NC/Smith: kitchen/Tom (2)"},
+        self.assertEqual(folders, [{"NC/Smith: kitchen/Tom's sink"}, {"NC/Smith: kitchen/Tom's sink (2)"},
                                    {'NC/Smith: kitchen/Wall "12"'},
                                    {"NC/Smith: kitchen/The wall cabinet over the window, left of the extractor hood,"}])
         # The first is the 600 cabinet (its door 716 x 596), the second the 800 one (two doors 716 x 396.5).
