@@ -364,6 +364,7 @@ void CFELWAufteilungTab::OnNew()
     for (FrontNode* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
         if (!child->IsFirstChild())
             ApplyPreferences(child);
+        child->HingeAwayFromTheDoorBeside();
         CountNewDoorHinges(child);
     }
     OnValueChanged();
