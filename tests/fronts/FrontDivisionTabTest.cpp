@@ -249,6 +249,17 @@ TEST_F(FrontDivisionTabTest, DoorsSideBySideWithoutDividersHangOnTheEdgeThatHasA
             for (const FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
                 sides += n->HasDoor() ? n->Door().GetHingeSide() : '-';
             EXPECT_EQ(c.expected, sides) << c.count << " doors, divider radio " << c.dividers << ", hinged " << c.hinge;
+            if (c.dividers == Tab::kNoDividers && c.count == 2 && c.hinge == 'l') {
+                // A door added to the row by Edit: the new last one hangs on the right side; the one before
+                // it, now between two doors, stays.
+                s.set(Tab::kQuantity, "3");
+                s.set(Tab::kValues, "0 0 0");
+                s.click(Tab::kEdit);
+                sides.clear();
+                for (const FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
+                    sides += n->HasDoor() ? n->Door().GetHingeSide() : '-';
+                EXPECT_EQ("lrr", sides) << "a third door added by Edit";
+            }
             s.cancel();
         });
     }

@@ -434,6 +434,7 @@ void CFELWAufteilungTab::OnEdit()
             continue;
         if (!directionChanged && position < fDivisionCount && !c->IsFirstChild())
             ApplyPreferences(c);
+        c->HingeAwayFromTheDoorBeside();
         CountNewDoorHinges(c);
     }
     if (fEditor) {
