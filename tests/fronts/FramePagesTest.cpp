@@ -227,6 +227,27 @@ TEST_F(FramePagesTest, AnUnframedDoorShowsTheModernHalfAndShiftShowsBothRadios)
 
 // The large H picture switches a classic H frame between rails and stiles and rails only; the V picture
 // with H checked turns to a V frame with its rails; the G picture gives both members.
+// A framed door whose dialog is OK'd without its Frame page opened keeps its frame: the page shows the
+// door's values when the dialog opens, so that the OK reads them back and not its empty fields.
+TEST_F(FramePagesTest, AnOkWithoutTheFramePageKeepsTheFrame)
+{
+    FrontElement& door = node->GetDoor();
+    MakeClassic(door, 'H');
+    door.SetThickness(16);
+    door.SetFrameValueE(6);
+    door.SetFrameValueF(10);
+    EXPECT_EQ(ui::IDOK, RunDoor([](ui::Session& s) { s.ok(); }, false, false));
+    EXPECT_EQ(1, door.GetKind());
+    EXPECT_EQ('H', char(door.GetFrameType()));
+    EXPECT_EQ(60.0, door.GetFrameValueA());
+    EXPECT_EQ(60.0, door.GetFrameValueB());
+    EXPECT_EQ(22.0, door.GetFrameThickness());
+    EXPECT_EQ(16.0, door.GetThickness());
+    EXPECT_EQ(6.0, door.GetFrameValueE());
+    EXPECT_EQ(10.0, door.GetFrameValueF());
+    EXPECT_TRUE(door.HasFilling());
+}
+
 TEST_F(FramePagesTest, TypePicturesOfAClassicDoorSetTheTypeAndItsMembers)
 {
     MakeClassic(node->GetDoor(), 'H');

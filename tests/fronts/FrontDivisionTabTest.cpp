@@ -219,6 +219,52 @@ TEST_F(FrontDivisionTabTest, TheShorthandFillsTheWidthOnlyWithASizeThatReads)
     }
 }
 
+// Doors side by side with no divider between them: a door whose hinge edge meets the next door has nothing
+// to hang on, so it hangs on its other edge, on the carcass side; a door between two others stays as it is.
+// Beside a partition every door keeps the favourite's side.
+TEST_F(FrontDivisionTabTest, DoorsSideBySideWithoutDividersHangOnTheEdgeThatHasABoard)
+{
+    const struct {
+        int dividers, count;
+        char hinge;            // the door favourite's side
+        const char* expected;  // the doors' sides from the left
+    } cases[] = {
+        {Tab::kNoDividers, 2, 'l', "lr"}, {Tab::kNoDividers, 2, 'r', "lr"}, {Tab::kNoDividers, 3, 'l', "llr"},
+        {Tab::kNoDividers, 3, 'r', "lrr"}, {Tab::kDividers, 2, 'l', "ll"}, {Tab::kDoubleDividers, 2, 'r', "rr"},
+    };
+    for (const auto& c : cases) {
+        // Door favourites hinged left and right (the side a number, 1 left, 2 right).
+        WriteFileBytes(Resources() / "Favorites" / "Doors" / "Hinged left.txt", "Beschlagseite:1\r\n");
+        WriteFileBytes(Resources() / "Favorites" / "Doors" / "Hinged right.txt", "Beschlagseite:2\r\n");
+        FrontNode* root = Layout("", 1000, 720);
+        Run(root, [&](ui::Session& s, FrontEditDialogLW& editor, Tab&) {
+            Select(editor, root);
+            s.set(Tab::kQuantity, std::to_string(c.count).c_str());
+            s.click(Tab::kVertical);
+            s.click(c.dividers);
+            s.check(Tab::kDoor, 1);
+            s.select(Tab::kDoorPopup, c.hinge == 'r' ? "Hinged right" : "Hinged left");
+            s.click(Tab::kNew);
+            std::string sides;
+            for (const FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
+                sides += n->HasDoor() ? n->Door().GetHingeSide() : '-';
+            EXPECT_EQ(c.expected, sides) << c.count << " doors, divider radio " << c.dividers << ", hinged " << c.hinge;
+            if (c.dividers == Tab::kNoDividers && c.count == 2 && c.hinge == 'l') {
+                // A door added to the row by Edit: the new last one hangs on the right side; the one before
+                // it, now between two doors, stays.
+                s.set(Tab::kQuantity, "3");
+                s.set(Tab::kValues, "0 0 0");
+                s.click(Tab::kEdit);
+                sides.clear();
+                for (const FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
+                    sides += n->HasDoor() ? n->Door().GetHingeSide() : '-';
+                EXPECT_EQ("lrr", sides) << "a third door added by Edit";
+            }
+            s.cancel();
+        });
+    }
+}
+
 TEST_F(FrontDivisionTabTest, EditKeepsAsManyChildrenAsValuesAndADirectionChangeRenewsTheDividers)
 {
     FrontNode* root = Layout("", 1000, 720);

@@ -233,6 +233,27 @@ void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, boo
     }
 }
 
+bool FrontNode::HingeAwayFromTheDoorBeside()
+{
+    if (!HasDoor() || Door().GetState() != 1 || !fParent || fParent->GetOrientation() != 'V')
+        return false;
+    // The divider between two segments belongs to the second.
+    const FrontNode* previous = GetPreviousSibling();
+    const bool doorOnTheLeft = previous && !HasDivider() && previous->HasDoor();
+    const bool doorOnTheRight = fNextSibling && !fNextSibling->HasDivider() && fNextSibling->HasDoor();
+    const char side = char(std::tolower(static_cast<unsigned char>(Door().GetHingeSide())));
+    char other = 0;
+    if (side == 'l' && doorOnTheLeft && !doorOnTheRight)
+        other = 'r';
+    else if (side == 'r' && doorOnTheRight && !doorOnTheLeft)
+        other = 'l';
+    if (!other)
+        return false;
+    GetDoor().SetHingeSide(other);
+    GetDoor().MoveHandlesOffHingeEdge();
+    return true;
+}
+
 double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const
 {
     const FrontElement* active = GetActiveElement();

@@ -364,6 +364,7 @@ void CFELWAufteilungTab::OnNew()
     for (FrontNode* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
         if (!child->IsFirstChild())
             ApplyPreferences(child);
+        child->HingeAwayFromTheDoorBeside();
         CountNewDoorHinges(child);
     }
     OnValueChanged();
@@ -433,6 +434,7 @@ void CFELWAufteilungTab::OnEdit()
             continue;
         if (!directionChanged && position < fDivisionCount && !c->IsFirstChild())
             ApplyPreferences(c);
+        c->HingeAwayFromTheDoorBeside();
         CountNewDoorHinges(c);
     }
     if (fEditor) {

@@ -296,7 +296,11 @@ void OneDoorDialogNew::ShowAllValues()
 
 void OneDoorDialogNew::ShowValues()
 {
-    CTabbedDialog::ShowValues();
+    // Every page shows its values (the base would reach them through ShowAllValues, which here shows only
+    // the dialog's own boxes: the frame page, never filled, gave an OK its empty fields, a framed door's
+    // frame 0 wide and 0 thick), then page 0 comes forward.
+    CTabbedDialog::ShowAllValues();
+    SelectTab(0);
     ShowAllValues();
 }
 
