@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "HostFixture.h"
 #include "geometry/Extended2DPoly.h"
@@ -402,10 +403,22 @@ TEST_F(MachiningRecordPlacementTest, RecordAxesFollowThePartKindAndTheMachiningK
         {8, 39, "1 0 0 | 0 0 1 | 0 1 0"},
         {54, 33, "0 0 1 | -1 0 0 | 0 1 0"},
         {62, 16, "1 0 0 | 0 0 1 | 0 1 0"},
+        {31, 38, "0 0 -1 | 1 0 0 | 0 -1 0"},
+        {31, 36, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {32, 36, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {11, 14, "0 1 0 | -1 0 0 | 0 0 1"},
+        {26, 33, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {41, 36, "1 0 0 | 0 1 0 | 0 0 1"},
+        {11, 33, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {-5, 16, "0 0 -1 | 1 0 0 | 0 1 0"},
+        {-8, 39, "-1 0 0 | 0 0 -1 | 0 1 0"},
     };
     for (const auto& c : cases) {
-        fMeasure.PartKind = c.part;
+        // A negative kind: the board on its reverse side, or (a back) a record of the left side.
+        fMeasure.PartKind = std::abs(c.part);
+        fMeasure.BoardReverseSide = c.part == -5;
         MachiningRecord r;
+        r.SetItemNumber(c.part == -8 ? 0 : 5);
         r.SetMachiningKind(c.machining);
         TransformMatrix p;
         p.SetOffset(WorldPt3(1, 2, 3));
@@ -423,6 +436,7 @@ TEST_F(MachiningRecordPlacementTest, RecordAxesFollowThePartKindAndTheMachiningK
         EXPECT_EQ(WorldPt3(7, 8, 9), q.Offset());
         EXPECT_EQ(WorldPt3(7, 8, 9), r.GetEndPosition().Offset());
     }
+    fMeasure.BoardReverseSide = false;
 }
 
 TEST_F(MachiningRecordPlacementTest, TheWorkpieceTakesItsFacesTextureTurned)
