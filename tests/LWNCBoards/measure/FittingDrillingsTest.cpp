@@ -107,6 +107,18 @@ protected:
         return Objects();
     }
 
+    // A shelf stud fitting: its holes 5 across and 12 deep, 37 from the edge.
+    static FittingRecord Stud(int16_t quantity)
+    {
+        FittingRecord stud;
+        stud.SetFittingKind(3);
+        stud.SetQuantity(quantity);
+        stud.SetStudDiameter(5);
+        stud.SetStudDepth(12);
+        stud.SetStudFrontDistance(37);
+        return stud;
+    }
+
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
     PartListRecord fPart;
     MeasureKM fMeasure;
@@ -698,12 +710,7 @@ TEST_F(FittingDrillingsTest, StudRowsStepEvenlyThroughTheMiddleRowOrToTheBackRow
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
         PartListRecord part;
         fMeasure.SetCurrentPart(&part, 1);
-        FittingRecord stud;
-        stud.SetFittingKind(3);
-        stud.SetQuantity(c.quantity);
-        stud.SetStudDiameter(5);
-        stud.SetStudDepth(12);
-        stud.SetStudFrontDistance(37);
+        const FittingRecord stud = Stud(c.quantity);
         fMeasure.PartKind = 2;
         fMeasure.ReverseSide = false;
         fMeasure.DrillShelfStuds(stud, true);
@@ -746,12 +753,7 @@ TEST_F(FittingDrillingsTest, TheStudsOfAShelfInNestedSetBackZonesAreDrilledOnThe
         PartListRecord part;
         fMeasure.SetCurrentPart(&part, 1);
         fMeasure.CurrentNode = &shelf;
-        FittingRecord stud;
-        stud.SetFittingKind(3);
-        stud.SetQuantity(4);
-        stud.SetStudDiameter(5);
-        stud.SetStudDepth(12);
-        stud.SetStudFrontDistance(37);
+        const FittingRecord stud = Stud(4);
         fMeasure.PartKind = 2;
         fMeasure.ReverseSide = false;
         fMeasure.DrillShelfStuds(stud, true);
