@@ -474,7 +474,7 @@ void MeasureKM::OrientMachining(MachiningRecord& record, const WorldPt3& point) 
         }
     } else if ((k == 1 || k == 32 || k == 2 || k == 11) && m == 14) {
         Apply(p, Rotation(0));
-    } else if ((k == 1 || k == 32 || k == 26 || k == 41) && (m == 33 || m == 36) && !(k >= 26 && m == 36)) {
+    } else if (((k == 1 || k == 32) && (m == 33 || m == 36)) || ((k == 26 || k == 41) && m == 33)) {
         SwapRows(p, 0, 2);
         Apply(p, Rotation(3));
     } else if ((k == 2 || k == 11) && m == 33) {

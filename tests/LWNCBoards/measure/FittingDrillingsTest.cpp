@@ -107,6 +107,18 @@ protected:
         return Objects();
     }
 
+    // A shelf stud fitting: its holes 5 across and 12 deep, 37 from the edge.
+    static FittingRecord Stud(int16_t quantity)
+    {
+        FittingRecord stud;
+        stud.SetFittingKind(3);
+        stud.SetQuantity(quantity);
+        stud.SetStudDiameter(5);
+        stud.SetStudDepth(12);
+        stud.SetStudFrontDistance(37);
+        return stud;
+    }
+
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
     PartListRecord fPart;
     MeasureKM fMeasure;
@@ -663,6 +675,68 @@ TEST_F(FittingDrillingsTest, ShelfStudsAreListedByTheShelfAndDrilledInPairsByThe
     EXPECT_NEAR(37, made[2].at.y, 1e-9);
 }
 
+// The rows of a shelf's studs, from the front row (683 on a board 720 long) to the back row (37): evenly
+// spread, through the unit's middle row where the node range holds the front row, or straight to the back
+// row from a node with stud rows of its own. The pairs stand the studs' front distance less half the
+// node's second set-back from either edge.
+TEST_F(FittingDrillingsTest, StudRowsStepEvenlyThroughTheMiddleRowOrToTheBackRow)
+{
+    const struct {
+        const char* name;
+        int16_t quantity;
+        bool middleRow;
+        bool nodeRange;
+        int16_t rowsBelow;
+        std::vector<double> rows;
+    } cases[] = {
+        {"evenly", 6, true, false, 0, {683, 360, 37}},
+        {"through the middle row", 6, true, true, 0, {683, 433, 37}},
+        {"four rows evenly", 8, false, false, 0, {683, 467.666666666667, 252.333333333333, 37}},
+        {"a node's own rows", 8, false, false, 1, {683, 37}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CabinetUnit unit(false);
+        unit.GetInteriorModel()->GetRecord()->SetHasMiddleHoleRow(c.middleRow);
+        fMeasure.Unit = &unit;
+        FrontNode node;
+        node.SetId(5);
+        node.SetOutline(Extended2DPoly(560, 300, 1));
+        node.SetDividerEndValue(6);
+        node.SetClusterStepsBelow(c.rowsBelow);
+        fMeasure.CurrentNode = &node;
+        fMeasure.FittingContacts.clear();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        const FittingRecord stud = Stud(c.quantity);
+        fMeasure.PartKind = 2;
+        fMeasure.ReverseSide = false;
+        fMeasure.DrillShelfStuds(stud, true);
+        ASSERT_EQ(1u, fMeasure.GetFittingContacts().size());
+
+        fMeasure.PartKind = 0;
+        SetBoard(560, 720, 19);
+        fMeasure.UnitHasHoleRow32 = true;
+        fMeasure.UnitHoleRowFront = 37;
+        fMeasure.UnitHoleRowBack = 37;
+        fMeasure.UnitHoleRowMiddle = 250;
+        // Without nodes listed, the range holds every height within it.
+        fMeasure.BackFieldNodeList.Setup(-1, false, 0, 0, c.nodeRange ? 1000 : 0);
+        fMeasure.ReverseSide = true;
+        fMeasure.DrillShelfStuds(stud, false);
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(2 * c.rows.size(), made.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_NEAR(i % 2 == 0 ? 34 : 560 - 34, made[i].at.x, 1e-9) << i;
+            EXPECT_NEAR(c.rows[i / 2], made[i].at.y, 1e-9) << i;
+        }
+        fMeasure.CurrentNode = nullptr;
+        fMeasure.Unit = nullptr;
+    }
+}
+
 // A shelf in nested set-back zones stands behind the inner zone's board by its own set-back (its board is
 // that much shallower); its studs are drilled where the carcass rows lie, 100 from the carcass front.
 TEST_F(FittingDrillingsTest, TheStudsOfAShelfInNestedSetBackZonesAreDrilledOnTheCarcassRows)
@@ -679,12 +753,7 @@ TEST_F(FittingDrillingsTest, TheStudsOfAShelfInNestedSetBackZonesAreDrilledOnThe
         PartListRecord part;
         fMeasure.SetCurrentPart(&part, 1);
         fMeasure.CurrentNode = &shelf;
-        FittingRecord stud;
-        stud.SetFittingKind(3);
-        stud.SetQuantity(4);
-        stud.SetStudDiameter(5);
-        stud.SetStudDepth(12);
-        stud.SetStudFrontDistance(37);
+        const FittingRecord stud = Stud(4);
         fMeasure.PartKind = 2;
         fMeasure.ReverseSide = false;
         fMeasure.DrillShelfStuds(stud, true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "HostFixture.h"
 #include "geometry/Extended2DPoly.h"
@@ -277,6 +278,54 @@ TEST_F(MachiningRecordPlacementTest, APartitionTakesJointsOnlyFromTheFrontNodeBe
     fMeasure.FrontRoot = nullptr;
 }
 
+// The face a record's depth is measured from (0 the front face, 1 the back face): by the machining, the
+// board, the source board and which of the two has the record on its reverse side; the first rule that
+// applies gives it.
+TEST_F(MachiningRecordPlacementTest, TheReferenceFaceFollowsTheMachiningTheBoardAndTheSource)
+{
+    // The root node has the current node 7 above it and the carcass's left side (-1) beside it.
+    FrontNode root;
+    root.SetId(0);
+    root.SetSideNeighbours(-1, -2, 7, -4);
+    fMeasure.FrontRoot = &root;
+    const struct {
+        int32_t kind, source, machining;
+        bool a, b;
+        int32_t side, current;
+        int face;
+        int32_t measured;  // the measured part's kind when it is not the board's, else -1
+    } cases[] = {
+        {42, 27, 0, true, false, 0, 0, 1, -1},   {1, 5, 0, false, true, 0, 0, 1, -1},    {32, 42, 0, false, true, 0, 0, 1, -1}, {32, 0, 0, true, false, 0, 0, 1, -1},
+        {26, 0, 0, true, false, 0, 0, 0, -1},    {31, 0, 0, false, true, 0, 0, 0, -1},   {0, 0, 0, false, true, 0, 0, 1, -1},
+        {11, 5, 0, false, true, 0, 0, 1, -1},    {54, 0, 0, true, false, 0, 0, 1, -1},   {5, 11, 0, false, true, 0, 0, 1, -1},
+        {5, 0, 0, true, false, 0, 0, 1, -1},     {5, 0, 0, false, true, 0, 0, 0, -1},    {26, 5, 16, false, true, 0, 0, 0, -1},
+        {41, 0, 16, false, true, 0, 0, 1, -1},   {5, 5, 16, true, false, 0, 0, 1, -1},   {5, 0, 16, false, true, 0, 0, 1, -1},
+        {5, 0, 16, true, false, 0, 0, 0, -1},    {39, 0, 16, false, false, 0, 0, 0, -1}, {37, 0, 16, false, false, 0, 0, 0, -1},
+        {7, 0, 16, false, false, 0, 0, 1, -1},   {40, 0, 16, false, false, 0, 0, 1, -1}, {16, 0, 16, false, false, 0, 0, 1, -1},
+        {25, 0, 16, false, false, 0, 0, 1, -1},  {0, 5, 19, true, false, 0, 0, 1, -1},   {3, 5, 9, false, false, 0, 0, 0, -1},
+        {0, 0, 3, false, false, 0, 0, 1, 2}, {2, 0, 14, false, false, 0, 7, 1, -1},  {2, 0, 14, false, false, 0, 8, 0, -1},
+        {62, 0, 14, false, false, 0, 0, 1, -1},  {31, 0, 14, false, false, 0, 0, 1, -1}, {5, 0, 14, false, false, 0, 7, 1, -1},
+        {5, 0, 14, true, false, 0, -1, 1, -1},   {5, 0, 14, false, false, 0, -1, 0, -1}, {17, 0, 16, false, false, 2, 0, 1, -1},
+        {17, 0, 16, false, false, 4, 0, 1, -1},  {17, 0, 16, false, false, 3, 0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "board " << c.kind << ", source " << c.source << ", machining " << c.machining
+                                        << ", faces " << c.a << c.b << ", node " << c.current);
+        MachiningRecord r = Drilling({0, 0, 0});
+        r.SetItemNumber(int16_t(c.source));
+        r.SetMachiningKind(int16_t(c.machining));
+        r.SetFlag1(c.a ? 1 : 0);
+        r.SetFlag2(c.b ? 1 : 0);
+        r.SetCode32(c.side);
+        r.SetComponentId(0);
+        fMeasure.PartKind = c.measured >= 0 ? c.measured : c.kind;
+        fMeasure.CurrentNodeId = c.current;
+        EXPECT_EQ(c.face, fMeasure.SelectReferenceFace(c.kind, r));
+    }
+    fMeasure.FrontRoot = nullptr;
+    fMeasure.PartKind = 2;
+}
+
 TEST_F(MachiningRecordPlacementTest, TheMacroSitsAtTheCornerOfThePartOrigin)
 {
     NCMacroSpec spec;
@@ -354,10 +403,22 @@ TEST_F(MachiningRecordPlacementTest, RecordAxesFollowThePartKindAndTheMachiningK
         {8, 39, "1 0 0 | 0 0 1 | 0 1 0"},
         {54, 33, "0 0 1 | -1 0 0 | 0 1 0"},
         {62, 16, "1 0 0 | 0 0 1 | 0 1 0"},
+        {31, 38, "0 0 -1 | 1 0 0 | 0 -1 0"},
+        {31, 36, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {32, 36, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {11, 14, "0 1 0 | -1 0 0 | 0 0 1"},
+        {26, 33, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {41, 36, "1 0 0 | 0 1 0 | 0 0 1"},
+        {11, 33, "0 0 1 | 1 0 0 | 0 -1 0"},
+        {-5, 16, "0 0 -1 | 1 0 0 | 0 1 0"},
+        {-8, 39, "-1 0 0 | 0 0 -1 | 0 1 0"},
     };
     for (const auto& c : cases) {
-        fMeasure.PartKind = c.part;
+        // A negative kind: the board on its reverse side, or (a back) a record of the left side.
+        fMeasure.PartKind = std::abs(c.part);
+        fMeasure.BoardReverseSide = c.part == -5;
         MachiningRecord r;
+        r.SetItemNumber(c.part == -8 ? 0 : 5);
         r.SetMachiningKind(c.machining);
         TransformMatrix p;
         p.SetOffset(WorldPt3(1, 2, 3));
@@ -375,6 +436,7 @@ TEST_F(MachiningRecordPlacementTest, RecordAxesFollowThePartKindAndTheMachiningK
         EXPECT_EQ(WorldPt3(7, 8, 9), q.Offset());
         EXPECT_EQ(WorldPt3(7, 8, 9), r.GetEndPosition().Offset());
     }
+    fMeasure.BoardReverseSide = false;
 }
 
 TEST_F(MachiningRecordPlacementTest, TheWorkpieceTakesItsFacesTextureTurned)

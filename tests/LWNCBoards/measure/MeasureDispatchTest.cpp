@@ -171,6 +171,103 @@ TEST_F(MeasureDispatchTest, APartitionOrAShelfWithAGroovedFaceRunsItsBackGroove)
     fMeasure.CurrentBoard = &fBoard;
 }
 
+// The node of a part entry: a second leaf's id names its node; a paired partition is measured from the
+// side its node stands on and takes that side's terminations; a missing node is skipped.
+TEST_F(MeasureDispatchTest, APartsNodeIsFoundThroughASecondLeafsIdAndAPairedPartitionFromItsOwnSide)
+{
+    CabinetUnit unit(false);
+    auto root = std::make_unique<FrontNode>();
+    root->SetId(0);
+    FrontNode* node = root->AddChild("300", nullptr);
+    node->SetId(79);
+    node->SetPaired(true);
+    for (int n = 1; n <= 4; ++n)
+        node->SetAbschlussKind(n, 10 + n);
+    unit.GetFrontAufteilungModel()->SetRootNode(std::move(root));
+    fMeasure.Unit = &unit;
+    fMeasure.FrontModel = unit.GetFrontAufteilungModel();
+    const struct {
+        int32_t kind;
+        int32_t nodeId;
+        int32_t secondPosition;
+        bool reverse;
+        bool skipped;
+        bool fromRight;
+        int32_t upper, lower;
+    } cases[] = {
+        {3, 79 + 987654321, 0, false, false, false, 0, 0},
+        {3, 80, 0, false, true, false, 0, 0},
+        {5, 79, 2, false, true, false, 11, 12},
+        {5, 79, 2, true, false, false, 11, 12},
+        {5, 79, 3, false, false, true, 13, 14},
+        {5, 79, 3, true, true, true, 13, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", node " << c.nodeId << ", second position "
+                                        << c.secondPosition << (c.reverse ? ", reverse" : ", main"));
+        CuttingListInfo record;
+        record.SetBodyRun(0, c.secondPosition, 0);
+        fBoard.SetRecord(record);
+        fMeasure.PartKind = c.kind;
+        fMeasure.ReverseSide = c.reverse;
+        fMeasure.CurrentNodeId = c.nodeId;
+        EXPECT_EQ(c.skipped, fMeasure.SelectPartNode());
+        EXPECT_EQ(c.nodeId == 80 ? nullptr : node, fMeasure.CurrentNode);
+        EXPECT_EQ(c.kind == 5, fMeasure.PartitionPaired);
+        EXPECT_EQ(c.fromRight, fMeasure.PartitionFromRight);
+        EXPECT_EQ(c.upper, fMeasure.PartitionUpperTermination);
+        EXPECT_EQ(c.lower, fMeasure.PartitionLowerTermination);
+    }
+    fMeasure.FrontModel = nullptr;
+    fMeasure.Unit = nullptr;
+}
+
+// The node range the hole rows read: the board by its kind, the face, and the grid's heights, from the
+// grid start (less the node's lowest point for a board of a node) to the unit's height less the grid end.
+TEST_F(MeasureDispatchTest, TheNodeRangeNamesTheBoardItsFaceAndTheGridsHeights)
+{
+    CabinetUnit unit(false);
+    unit.SetHeight(720);
+    auto root = std::make_unique<FrontNode>();
+    root->SetId(0);
+    FrontNode* node = root->AddChild("300", nullptr);
+    node->SetId(6);
+    Extended2DPoly outline;
+    outline.SetKind(0);
+    outline.SetYRange(100, 400);
+    node->SetOutline(outline);
+    unit.GetFrontAufteilungModel()->SetRootNode(std::move(root));
+    fMeasure.Unit = &unit;
+    fMeasure.FrontModel = unit.GetFrontAufteilungModel();
+    fMeasure.UnitGridStartOffset = 9.5;
+    fMeasure.UnitGridEndOffset = 12;
+    const struct {
+        int32_t kind;
+        bool reverse;
+        int32_t id;
+        bool side;
+        double start;
+    } cases[] = {
+        {0, false, -1, false, 9.5}, {1, false, -4, false, 9.5},   {5, true, 6, true, 9.5 - 100},
+        {11, false, 6, false, 9.5 - 100}, {23, true, 6, true, 9.5 - 100}, {31, false, -2, true, 9.5},
+        {32, false, -3, false, 9.5}, {2, false, -1, true, 9.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.reverse ? ", reverse" : ", main"));
+        fPart.SetNodeIds({6});
+        fMeasure.PartKind = c.kind;
+        fBoard = MeasureBoard(nullptr, c.reverse, 0, nullptr);
+        SetFaces(4);
+        fMeasure.SetupNodeRange();
+        EXPECT_EQ(c.id, fMeasure.BackFieldNodeList.id);
+        EXPECT_EQ(c.side, fMeasure.BackFieldNodeList.sideFlag);
+        EXPECT_DOUBLE_EQ(c.start, fMeasure.BackFieldNodeList.start);
+        EXPECT_DOUBLE_EQ(720 - 12, fMeasure.BackFieldNodeList.end);
+    }
+    fMeasure.FrontModel = nullptr;
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(MeasureDispatchTest, ABoardThatIsNotARectangleOnlyCollectsButABottom)
 {
     SetFaces(4);
