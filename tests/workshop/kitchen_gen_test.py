@@ -35,12 +35,20 @@ class Drawing(unittest.TestCase):
 
     def test_the_stops_leave_every_other_choice_of_a_seed_as_it_was(self):
         drawn = 0
+        kitchens = []
         for seed in range(300):
             k = gen.draw_kitchen(seed)
             for c in k["cabinets"]:
                 drawn += any(m["mod"] == "stop" for m in c["mods"])
                 c["mods"] = [m for m in c["mods"] if m["mod"] not in ("stop", "stop_hinges")]
-            self.assertEqual(gen.draw_kitchen(seed, 0, {"mod:stop"}), k, seed)
+            kitchens.append(k)
+        saved = gen.draw_stops
+        try:
+            gen.draw_stops = lambda rng, k: None
+            for seed, k in enumerate(kitchens):
+                self.assertEqual(gen.draw_kitchen(seed), k, seed)
+        finally:
+            gen.draw_stops = saved
         self.assertGreater(drawn, 0)
 
     def test_sizes_and_choices_within_the_catalogue(self):
@@ -115,18 +123,27 @@ class Drawing(unittest.TestCase):
         self.assertGreater(hinged, 0)
 
     def test_ci_draws_none_of_the_known_faults(self):
-        for seed in range(300):
-            k = gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS))
-            for c in k["cabinets"]:
-                if "polygonal-unit" in gen.KNOWN_FAULTS:
-                    self.assertNotEqual("poly", c["kind"])
-                front = c["front"]
-                self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
-                for m in c["mods"]:
-                    self.assertNotIn("%s:%s" % (m["mod"], m.get("favourite")), gen.KNOWN_FAULTS)
-                    self.assertNotIn("mod:" + m["mod"], gen.KNOWN_FAULTS)
-            if "handles-from-front" in gen.KNOWN_FAULTS:
-                self.assertFalse(k["handles_from_front"])
+        for seed in gen.ci_seeds():
+            self.assertEqual([], gen.known_faults(gen.draw_kitchen(seed)), seed)
+        # A kind made a known fault leaves the CI set, and the choices only it draws are named with it.
+        saved = dict(gen.KNOWN_FAULTS)
+        try:
+            gen.KNOWN_FAULTS["tall units"] = ("SomeRule", "for the test",
+                                              gen.any_cabinet(lambda c: c["kind"] == "tall"))
+            for seed in gen.ci_seeds():
+                self.assertNotIn("tall", [c["kind"] for c in gen.draw_kitchen(seed)["cabinets"]], seed)
+            excused = gen.only_with_known_faults()
+            self.assertEqual(["tall units"], excused["unit: tall"])
+            self.assertNotIn("unit: wall", excused)
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                self.assertTrue(gen.print_coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds()], "CI",
+                                                   excused))
+            self.assertIn("     -  unit: tall (not drawn: only with the known faults tall units)\n", out.getvalue())
+            self.assertNotIn("NEVER DRAWN", out.getvalue())
+        finally:
+            gen.KNOWN_FAULTS.clear()
+            gen.KNOWN_FAULTS.update(saved)
 
     def test_the_script_draws_each_cabinet_through_its_dialogs(self):
         k = fixture_kitchen()
@@ -165,9 +182,10 @@ class Drawing(unittest.TestCase):
 
 class Coverage(unittest.TestCase):
     def test_the_ci_set_draws_every_choice_of_the_table(self):
-        seeds = gen.ci_seeds(set(gen.KNOWN_FAULTS))
-        counts = gen.coverage([gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS)) for seed in seeds])
-        self.assertEqual([], [key for key, n in counts.items() if not n and key not in gen.NOT_DRAWN])
+        counts = gen.coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds()])
+        excused = gen.only_with_known_faults()
+        self.assertEqual([], [key for key, n in counts.items() if not n and key not in gen.NOT_DRAWN and
+                              key not in excused])
         # Every choice a kitchen draws is one of the table: none drawn under another name.
         table = set(gen.choice_table())
         for seed in range(300):
@@ -186,7 +204,7 @@ class Coverage(unittest.TestCase):
         try:
             gen.DRAWER_FAVOURITES = saved[0] + ["Deep box 500"]
             gen.DOOR_FAVOURITES = saved[1] + ["Never drawn"]
-            counts = gen.coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds(set())])
+            counts = gen.coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds()])
             self.assertGreater(counts["drawer favourite: Deep box 500"], 0)
             # A favourite the generator cannot draw, as one of a folder it does not read: named, and the
             # coverage fails.
