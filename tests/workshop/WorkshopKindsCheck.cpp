@@ -566,20 +566,23 @@ std::vector<Finding> EveryFaceAProperOutline(const Workshop& w)
     return found;
 }
 
-// A clothes rail of the catalogue, as the parts export lists it, is as long as the room between its
-// cabinet's sides, less at most its bearings' play.
+// A clothes rail of the catalogue, as the parts export lists it, is as long as the room between two of its
+// cabinet's uprights, less at most its bearings' play: its sides, or a side and a partition or two partitions
+// where the rail hangs in a column.
 std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
 {
     std::set<std::string> rails;
     for (const auto& row : CatalogueRows(w.programFolder, "ClothesRailsTech"))
         rails.insert(row.at("id"));
     const std::string left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    const std::set<std::string> partitions = {ClassOf(w, "Mittelwand"), ClassOf(w, "Mittelwand2")};
     std::vector<Finding> found;
     for (const ListedPiece& p : ExportPieces(w)) {
         if (!rails.count(p.article))
             continue;
         const Cabinet* c = CabinetNamed(w, p.unit);
         const Board *l = nullptr, *r = nullptr;
+        std::vector<const Board*> uprights;
         if (c)
             for (const Board& b : c->boards) {
                 if (b.box.Empty() || b.front)
@@ -588,16 +591,35 @@ std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
                     l = &b;
                 else if (b.className == right)
                     r = &b;
+                else if (!partitions.count(b.className))
+                    continue;
+                uprights.push_back(&b);
             }
         if (!l || !r) {
             found.push_back({p.unit, p.name + " " + p.article, p.where, "a clothes rail in a cabinet without two sides"});
             continue;
         }
+        bool fits = false;
+        std::vector<double> rooms;
+        for (const Board* a : uprights)
+            for (const Board* b : uprights) {
+                const double room = b->box.min[0] - a->box.max[0];
+                if (room <= 0)
+                    continue;
+                rooms.push_back(room);
+                fits = fits || (p.length <= room + kSizeTolerance && p.length >= room - kRailPlay - kSizeTolerance);
+            }
+        if (fits)
+            continue;
+        std::sort(rooms.begin(), rooms.end());
+        std::string apart;
+        for (double room : rooms)
+            apart += (apart.empty() ? "" : ", ") + Number(room);
         const double room = r->box.min[0] - l->box.max[0];
-        if (p.length > room + kSizeTolerance || p.length < room - kRailPlay - kSizeTolerance)
-            found.push_back({p.unit, p.name + " " + p.article, p.where,
-                             "a rail " + Number(p.length) + " long between sides " + Number(room) + " apart (" +
-                                 Number(room - kRailPlay) + " to " + Number(room) + ")"});
+        found.push_back({p.unit, p.name + " " + p.article, p.where,
+                         "a rail " + Number(p.length) + " long between sides " + Number(room) + " apart (" +
+                             Number(room - kRailPlay) + " to " + Number(room) + ")" +
+                             (rooms.size() > 1 ? "; the rooms between its sides and partitions: " + apart : "")});
     }
     return found;
 }
@@ -1083,7 +1105,8 @@ const std::vector<Rule>& KindsRules()
          HandlesDrilledInOnePieceClearOfJoints},
         {"EveryFaceAProperOutline", "every drawn board face a proper outline: no corner twice, no edges crossing, an area",
          EveryFaceAProperOutline},
-        {"ClothesRailFitsBetweenItsSides", "a clothes rail as long as the room between its sides, less its play",
+        {"ClothesRailFitsBetweenItsSides",
+         "a clothes rail as long as the room between its sides or partitions, less its play",
          ClothesRailFitsBetweenItsSides},
         {"DrawerFrontsFillTheFront", "the fronts fill the front's height, each drawer's box within its front",
          DrawerFrontsFillTheFront},
