@@ -474,4 +474,25 @@ TEST_F(UsedFittingsDialogTest, TheSinksHingesDeletedFromTheListLeaveTheUnitWitho
     EXPECT_NE(std::string::npos, after.find("Bar-Handle-128")) << after;
 }
 
+// Descriptions and order numbers are kept in the system character set: the list shows their umlauts as
+// they are, the fitting's own and those of a bracket's further pieces alike.
+TEST_F(UsedFittingsDialogTest, DescriptionsAndOrderNumbersKeepTheirUmlautsInTheList)
+{
+    FittingRecord r;
+    r.SetFromCatalogue("SB-L", MakeTag('S', 'H', 'A', 'H'), -5, ' ', 39, "HS-SBL", "Holm & Sohn");
+    r.SetDescription("Schrankaufh\xE4nger links");
+    r.SetT5("SC-L");
+    r.SetAccessoryOrderNumber2("HS-\xDC");
+    r.SetT12("Abdeckkappe f\xFCr \xD8 35");
+    Fittings().Add(r);
+    Run([&](ui::Session& s) {
+        const std::vector<ui::ListRow>& rows = s.control(Dialog::kList)->rows;
+        ASSERT_EQ(2u, rows.size());
+        EXPECT_EQ("Schrankaufh\xE4nger links", rows[0].cells[Dialog::kDescriptionColumn].text.bytes());
+        EXPECT_EQ("HS-\xDC", rows[1].cells[Dialog::kArticleColumn].text.bytes());
+        EXPECT_EQ("Abdeckkappe f\xFCr \xD8 35", rows[1].cells[Dialog::kDescriptionColumn].text.bytes());
+        s.ok();
+    });
+}
+
 }  // namespace
