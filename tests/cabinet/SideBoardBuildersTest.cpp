@@ -258,8 +258,9 @@ TEST_F(SideBoardBuildersTest, SidesToTheFloorExtendOnlyTheLastPieceOverThePlinth
         left.Build(outline, cabinet);
         ASSERT_EQ(2u, left.GetBuiltPieces().size());
         EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetBottomKind());
-        if (c.sidesToBottom)
+        if (c.sidesToBottom) {
             EXPECT_EQ('P', left.GetBuiltPieces()[1].codes.GetBottomKind()) << "the last piece stands on the floor";
+        }
         BoxBody last = left.GetPieceBody(0);
         last.UpdateBounds();
         EXPECT_DOUBLE_EQ(c.lastMin, last.GetMinY()) << "on the bottom board, or down over the plinth";
