@@ -408,9 +408,14 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     std::vector<const FrontNode*> nodes;
     // Only the fields on the face being grooved: a partition or fixed shelf has fields on both.
     const int32_t fieldList = PartKind == 31 || ((PartKind == 5 || PartKind == 11) && reverseEntry) ? 1 : 0;
+    // A node not laid out (a drawing measured as saved keeps only the root's outline) has no extent along
+    // the board to make a field of.
+    const auto laidOut = [horizontal](const FrontNode& n) {
+        return horizontal ? n.GetOutlineMaxX() > n.GetOutlineMinX() : n.GetOutlineMaxY() > n.GetOutlineMinY();
+    };
     if (anyInset)
         for (const FrontNode* n : BackFieldNodeList.GetNodes(fieldList))
-            if (n && n->GetElementFlag())
+            if (n && n->GetElementFlag() && laidOut(*n))
                 nodes.push_back(n);
     if (nodes.empty()) {
         fields.emplace_back(0, boardLength);

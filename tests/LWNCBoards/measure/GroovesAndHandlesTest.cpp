@@ -380,6 +380,41 @@ TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMea
     fMeasure.Unit = nullptr;
 }
 
+// A measured drawing's front tree is read from its code, not laid out: only the root has an outline. A
+// compartment with its back but no outline of its own makes no back field: a field of 0 to 0 was clamped to
+// the stopped start and cut a second groove across the groove's line there, half its width past the stop.
+TEST_F(GroovesAndHandlesTest, ACompartmentNotLaidOutMakesNoBackFieldOfItsOwn)
+{
+    FrontNode root;
+    root.SetId(0);
+    root.SetSideNeighbours(-1, -2, -3, -4);
+    root.SetOutline(BandOutline(600, 0, 720));
+    root.SetElementFlag(true);
+    FrontNode* compartment = root.AddChild("300", nullptr);
+    compartment->SetId(1);
+    compartment->SetSideNeighbours(-1, 2, -3, -4);
+    compartment->SetElementFlag(true);
+
+    CabinetUnit unit;  // its corners at the sides: the sides run past the top and the bottom
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetLB(true);
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetLT(true);
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetDim(30);
+    fMeasure.Unit = &unit;
+    fMeasure.FrontRoot = &root;
+    MakeBoard(0, 560, 720, 19, 8, 10, 15);
+    fMeasure.BackFieldNodeList.Setup(-1, false, 0, 0, 720);
+    fMeasure.BackFieldNodeList.Fill(&root);
+    fMeasure.AddBackGroove(0);
+    fMeasure.FrontRoot = nullptr;
+    fMeasure.Unit = nullptr;
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_TRUE(made[0].Bool("EingesetztStart"));
+    EXPECT_TRUE(made[0].Bool("EingesetztEnde"));
+    EXPECT_NEAR(30, MinY(made[0].Path()), 1e-9);
+    EXPECT_NEAR(690, MaxY(made[0].Path()), 1e-9);
+}
+
 // A side of a slanted unit runs along its body edge (here tan 0.75: 1.25 mm of board per mm of height).
 // Leaning in over the bottom (20 thick), its back field begins and ends 20 * 0.75 further along; a sloped
 // bottom or top leaning in over the left side (20) likewise.
