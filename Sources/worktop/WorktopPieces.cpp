@@ -404,9 +404,39 @@ void WorktopPieces::ExtendCutToOutline(const VWPolyLine& polygon, const VWPolyLi
         longer.ExtendEnds(fCutExtension);
         closed.IntersectLine(longer.GetVertexPoint(0), longer.GetVertexPoint(1), crossings);
     };
+    const WorldPt a = line.GetVertexPoint(0), b = line.GetVertexPoint(1);
+    const WorldPt drawnMiddle((a.x + b.x) / 2, (a.y + b.y) / 2);
+    const bool drawnInside = Inside(polygon, drawnMiddle) && !OnBoundary(polygon, drawnMiddle);
     auto usable = [&] {
-        return crossings.size() >= 2 && !Same(crossings[0], crossings[1]) && OnBoundary(polygon, crossings[0]) &&
-               OnBoundary(polygon, crossings[1]);
+        if (crossings.size() < 2)
+            return false;
+        if (!drawnInside)
+            return !Same(crossings[0], crossings[1]) && OnBoundary(polygon, crossings[0]) &&
+                   OnBoundary(polygon, crossings[1]);
+        // A cut drawn across the worktop is the run of its line through the worktop that holds the drawn
+        // cut, between the crossings either side of it: a line that also runs along an edge of the outline
+        // (the back stepping at the joint of two bases of different depths) or crosses it again elsewhere
+        // has more crossings than the two ends.
+        const WorldPt d = Unit(b - a);
+        auto along = [&](const WorldPt& p) { return (p.x - a.x) * d.x + (p.y - a.y) * d.y; };
+        const double middle = along(drawnMiddle);
+        int before = -1, after = -1;
+        for (int i = 0; i < int(crossings.size()); ++i) {
+            const double t = along(crossings[size_t(i)]);
+            if (t <= middle && (before == -1 || t > along(crossings[size_t(before)])))
+                before = i;
+            if (t >= middle && (after == -1 || t < along(crossings[size_t(after)])))
+                after = i;
+        }
+        if (before == -1 || after == -1 || before == after)
+            return false;
+        const WorldPt p = crossings[size_t(std::min(before, after))], q = crossings[size_t(std::max(before, after))];
+        const WorldPt runMiddle((p.x + q.x) / 2, (p.y + q.y) / 2);
+        if (Same(p, q) || !OnBoundary(polygon, p) || !OnBoundary(polygon, q) || !Inside(polygon, runMiddle) ||
+            OnBoundary(polygon, runMiddle))
+            return false;
+        crossings = {p, q};
+        return true;
     };
     cross();
     while (!usable()) {
@@ -471,6 +501,16 @@ void WorktopPieces::CutAtCorner(const VWPolyLine& q, VWPolyLineList& pieces, con
     // Without the corner's vertex there is no corner to joint: the straight split stands.
     if (k == -1 || n < 3)
         return;
+    // The joint shape carries the front edge round an inner corner; a corner off the front edge (the back
+    // stepping where bases of different depths meet) is sawn straight.
+    if (const VWPolyLine3D* front = fEdges ? fEdges->GetFrontEdge() : nullptr; front && front->GetVertexCount() >= 2) {
+        bool onFront = false;
+        for (int16_t i = 0; i + 1 < front->GetVertexCount() && !onFront; ++i)
+            onFront = OnSegmentWithin(C, PlanPoint(front->GetVertexPoint(i)), PlanPoint(front->GetVertexPoint(int16_t(i + 1))),
+                                      kArcPoint);
+        if (!onFront)
+            return;
+    }
     WorldPt s = Unit(C - O);
     const double a1 = Degrees(C - O), a2 = Degrees(O - C);
     WorldPt dPrev = Unit(q.GetVertexPoint(int16_t((k + n - 1) % n)) - C);

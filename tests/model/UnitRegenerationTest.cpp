@@ -574,6 +574,9 @@ TEST_F(UnitRegenerationTest, TheSidesAndTheBackStandWithinTheDrawnDepth)
         {"rebated, rebate as deep as the back", true, B::kRebated, 8, 0, 8, 560, 0},
         {"rebated, back 2 thicker than its rebate", true, B::kRebated, 10, 0, 8, 558, 2, true},
         {"grooved, set in 20", true, B::kGrooved, 8, 20, 8, 560, -20},
+        // The page's set-back and width of 0 put the groove at the rear: the back stands out its thickness.
+        {"grooved, set-back and width 0", true, B::kGrooved, 8, 0, 0, 552, 8},
+        {"grooved, set-back 0, groove 5 for a back of 8", true, B::kGrooved, 8, 0, 5, 557, 3},
         {"free-standing, set in 10", true, B::kFreeStanding, 8, 10, 0, 560, -10},
         {"free-standing, set out 5", true, B::kFreeStanding, 8, -5, 0, 555, 5},
         {"mitred", true, B::kMitred, 8, 0, 0, 560, 0},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "HostFixture.h"
@@ -269,6 +270,62 @@ TEST_F(WorktopPiecesTest, ACutFromTheInnerCornerBecomesAJointUnlessItIsTheBisect
         WorldPt box[4];
         WorktopPieces::JointCornerBox(out, box);
         EXPECT_EQ(arc.GetVertexPoint(1), box[3]);
+    }
+}
+
+// A worktop over a base 550 deep and one 590 deep beside it, 50 over their fronts: its back steps at the
+// joint, x 850. The saw's cut along the joint, however the user draws it (from the front to the step's
+// corner, as the tool's guided cut from the front edge stores it; past both edges; from the deeper back
+// down), runs on the joint from the front edge to the step, and the worktop comes in two rectangles as deep
+// as the bases under them: no joint shape at the step's corner, no spike along the step.
+TEST_F(WorktopPiecesTest, ACutAtAStepInTheBackSplitsTheWorktopOnTheJoint)
+{
+    const std::vector<WorldPt> stepped = {{0, -50}, {0, 550}, {850, 550}, {850, 590}, {2000, 590}, {2000, -50}};
+    const struct Case {
+        const char* what;
+        WorldPt a, b;
+    } cases[] = {
+        {"from the bases' front to the step's corner", {850, 0}, {850, 550}},
+        {"from the front edge past the deeper back", {850, -50}, {850, 700}},
+        {"from the deeper back to the front", {850, 590}, {850, 0}},
+        {"short, within the shallower piece", {850, 100}, {850, 300}},
+    };
+    for (const bool profile : {false, true}) {
+        const VWObjectHandle worktop = NewWorktop(stepped, false);
+        SegmentVertices vertices;
+        for (const WorldPt& p : stepped)
+            vertices.Append(p);
+        WorktopSegmentCache(worktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
+                                                             kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront}),
+                                            vertices, SegmentVertices(), true);
+        if (profile)
+            GiveProfile(worktop);
+        LWWorktopEdges edges(worktop);
+        edges.Update();
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (profile ? ", profiled" : "");
+            WorktopPieces pieces(worktop, &edges, false);
+            VWPolyLineList out;
+            WorktopSawCuts cuts{Cut(c.a, c.b)};
+            pieces.SplitByCuts(out, cuts);
+            EXPECT_EQ(2u, out.size()) << what;
+            if (out.size() != 2)
+                continue;
+            std::vector<double> areas = {Area(*out[0]), Area(*out[1])};
+            std::sort(areas.begin(), areas.end());
+            EXPECT_NEAR(850 * 600, areas[0], 1e-3) << what;
+            EXPECT_NEAR(1150 * 640, areas[1], 1e-3) << what;
+            for (const auto& piece : out) {
+                EXPECT_EQ(4, piece->GetVertexCount()) << what;
+                EXPECT_EQ(0, ArcVertices(*piece, 20)) << what;
+            }
+            // The stored cut is the joint: x 850 from the front edge to the step.
+            EXPECT_EQ(1, cuts[0].placed) << what;
+            EXPECT_NEAR(850, cuts[0].start.x, 1e-9) << what;
+            EXPECT_NEAR(850, cuts[0].end.x, 1e-9) << what;
+            EXPECT_NEAR(-50, std::min(cuts[0].start.y, cuts[0].end.y), 1e-9) << what;
+            EXPECT_NEAR(550, std::max(cuts[0].start.y, cuts[0].end.y), 1e-9) << what;
+        }
     }
 }
 

@@ -412,6 +412,9 @@ double BackModel::GetProtrusion(bool unitHasBack) const
     case BackRecord::kFaceFixed: back = w; break;
     case BackRecord::kRebated:
     case BackRecord::kFreeStanding: back = setback < 0 ? -setback : 0.0; break;
+    // A groove closer to the back than the back is thick (a set-back and width left at 0) puts the back
+    // behind the sides: the carcass gives way to what stands out.
+    case BackRecord::kGrooved:
     case BackRecord::kGrooveRebated: back = std::max(0.0, w - setback - fRecord.GetBackWidth()); break;
     default: break;
     }
