@@ -484,7 +484,8 @@ TEST_F(FrontNodeTest, NodeFittingOperationsOfTheList)
 
 // A door made framed takes its handle onto the stile it opens at: a bar upright down the stile's middle as
 // far below the rail as it stood below the door's edge, a knob in the middle of the stile; a pair's go to
-// the inner stiles; a door hung at the top, a handle strip and a height from the floor keep what they have.
+// the inner stiles; a flap hung at its top or bottom has its handle along the middle of the rail it opens at,
+// centred; a handle strip and a height from the floor keep what they have.
 TEST(FrontElementTest, AFramedDoorsHandleGoesOntoTheStileItOpensAt)
 {
     const struct {
@@ -502,7 +503,10 @@ TEST(FrontElementTest, AFramedDoorsHandleGoesOntoTheStileItOpensAt)
         {"bar from the floor", 'l', 0, 'o', false, false, true, 'r', 'o', 90, 30, 60},
         {"knob", 'l', 0, 'o', true, false, false, 'r', 'm', 0, (60 - 25) / 2.0, 0},
         {"pair", 'l', 2, 'o', false, false, false, 'i', 'o', 90, 30, 60 + 60},
-        {"hung at the top", 'o', 0, 'o', false, false, false, 'a', 'o', 0, 40, 60},
+        {"flap hung at the top", 'o', 0, 'o', false, false, false, 'm', 'u', 0, 0, 30},
+        {"flap hung at the bottom", 'u', 0, 'm', false, false, false, 'm', 'o', 0, 0, 30},
+        {"knob on a flap", 'u', 0, 'o', true, false, false, 'm', 'o', 0, 0, 30},
+        {"flap's bar from the floor", 'u', 0, 'o', false, false, true, 'a', 'o', 0, 40, 60},
         {"handle strip", 'l', 0, 'o', false, true, false, 'a', 'o', 0, 40, 60},
     };
     for (const auto& c : cases) {

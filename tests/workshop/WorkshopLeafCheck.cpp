@@ -166,9 +166,13 @@ std::vector<Finding> FlapDrilledOnItsHingeEdge(const Workshop& w)
                 continue;
             }
             const std::string part = d.Name() + " " + p->Name();
-            const double width = d.box.Empty() ? std::max(p->x, p->y) : d.box.Size(0);
-            const int asked = HingesForHeight(width);
             const std::vector<const road::Drilling*> cups = p->Cups();
+            // The flap's width: its drawn extent across the cabinet; for a flap drawn open (turned, no extent in
+            // the cabinet's frame) the program's length along which its cups lie apart.
+            double width = d.box.Empty() ? std::max(p->x, p->y) : d.box.Size(0);
+            if (d.box.Empty() && cups.size() >= 2)
+                width = std::fabs(cups[0]->x - cups[1]->x) >= std::fabs(cups[0]->y - cups[1]->y) ? p->x : p->y;
+            const int asked = HingesForHeight(width);
             // The program's axis along the flap's width, and its cups' coordinate across it.
             const int along = std::fabs(p->x - width) <= std::fabs(p->y - width) ? 0 : 1;
             const double extent = along == 0 ? p->y : p->x;
@@ -266,15 +270,47 @@ std::vector<Finding> FlapDrilledOnItsHingeEdge(const Workshop& w)
                                          "'s hinge at x " + Number(along + board->box.min[0]) + " (a flap hinged at its " +
                                          where + ")"});
             }
-            // The handle on the half of the edge that opens: its holes the farther from the cups' line.
-            if (!d.handle.empty() && std::none_of(p->drillings.begin(), p->drillings.end(),
-                                                  [](const road::Drilling& hole) { return hole.through; }))
+            // The handle on the edge that opens: its holes in the flap's programs (a framed flap's members'), or in
+            // their back sides where the handles are drilled from the front.
+            const auto through = [&c](const road::Program& q) {
+                std::vector<const road::Drilling*> holes;
+                for (const road::Program* face : ProgramsOf(c, q))
+                    for (const road::Drilling& hole : face->drillings)
+                        if (hole.through)
+                            holes.push_back(&hole);
+                return holes;
+            };
+            size_t handleHoles = 0;
+            for (const road::Program* q : d.programs)
+                handleHoles += through(*q).size();
+            if (!d.handle.empty() && handleHoles == 0)
                 found.push_back({c.name, part, "-", "no handle holes for the flap's handle " + d.handle});
-            for (const road::Drilling& hole : p->drillings)
-                if (hole.through && std::fabs(acrossOf(hole) - line) <= extent / 2)
-                    found.push_back({c.name, part, hole.line,
-                                     "a handle hole " + Number(std::fabs(acrossOf(hole) - line)) +
+            // A plain flap's holes lie the farther from its cups' line (its back side sees it from the other face,
+            // mirrored along the edge: as far from the line); a framed flap's member on its hinge edge takes none.
+            const bool framed = d.programs.size() > 1;
+            for (const road::Drilling* hole : through(*p))
+                if (framed)
+                    found.push_back({c.name, part, hole->line, "a handle hole in the flap's member on its hinge edge"});
+                else if (std::fabs(acrossOf(*hole) - line) <= extent / 2)
+                    found.push_back({c.name, part, hole->line,
+                                     "a handle hole " + Number(std::fabs(acrossOf(*hole) - line)) +
                                          " from the cups' line, on the hinge edge's half of the flap"});
+            // A framed flap's handle member in the half of the flap away from its hinges, where the drawing gives
+            // its members' places.
+            Box all;
+            for (const Box& b : d.programBoxes)
+                if (!b.Empty())
+                    Add(all, b);
+            for (const road::Program* q : d.programs) {
+                const Box b = d.BoxOf(*q);
+                if (!framed || q == p || b.Empty() || all.Empty() || through(*q).empty())
+                    continue;
+                const double middle = (b.min[2] + b.max[2]) / 2, half = (all.min[2] + all.max[2]) / 2;
+                if (edge == 'u' ? middle <= half : middle >= half)
+                    found.push_back({c.name, d.Name() + " " + q->Name(), "-",
+                                     "the handle on a member " + Number(middle - all.min[2]) + " up the flap " +
+                                         Number(all.Size(2)) + " high, on its hinge edge's half"});
+            }
         }
     }
     return found;

@@ -15,6 +15,7 @@
 #include "fronts/division/FrontNodeCodes.h"
 #include "fronts/builders/LeftSideBuilder.h"
 #include "fronts/builders/RightSideBuilder.h"
+#include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowBuilder.h"
 #include "geometry/HoleRowPositions.h"
@@ -1037,7 +1038,14 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         // A leaf drawn open turns its hinges about its axis, unless they go into its board, which stands
         // turned itself (the board builder turns the door's group): there they keep the closed leaf's place.
         const double opening = node.GetModelValue(leaf);
-        if (std::fabs(opening) > 1e-9 && !holderTurnsWithLeaf) {
+        if (std::fabs(opening) > 1e-9 && !holderTurnsWithLeaf && flap) {
+            // A flap turns about its hinge edge, as its frame does (the front builder's axis: the edge's
+            // back line, the front one of an inset leaf).
+            const bool inset = typeLetter == 'g' || typeLetter == 'z' || typeLetter == 'c' || typeLetter == 'i';
+            const EdgeLine3D mark = node.GetBody(4 + leaf).GetEdgeLine(side == 'o' ? (inset ? 0 : 4) : (inset ? 1 : 5));
+            if (mark.GetSegmentCount() > 0)
+                T1 = T1.Then(RotationAboutBodyAxis(mark.GetStartPoint(), mark.GetEndPoint(), opening));
+        } else if (std::fabs(opening) > 1e-9 && !holderTurnsWithLeaf) {
             const WorldPt3 h = node.GetPoint(leaf);
             const WorldPt3 axis(h.x, h.z, h.y);
             T1 = T1.Then(TransformMatrix::Translation(-axis.x, -axis.y, -axis.z))

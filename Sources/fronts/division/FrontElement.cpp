@@ -252,6 +252,20 @@ void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth
     if (fHandleCount <= 0 || fHandleRailFlag || stileWidth <= 0)
         return;
     const char hinge = char(std::tolower(static_cast<unsigned char>(fHingeSide)));
+    // A flap opens at the edge across from its hinges: its handle lies along the middle of that edge's rail,
+    // centred on the flap, a knob as a bar.
+    if (fState != 2 && (hinge == 'o' || hinge == 'u')) {
+        for (int slot = 0; slot < fHandleCount && slot < 2; ++slot) {
+            if (fFloorFlag[slot])
+                continue;
+            fHorizontal[slot] = 'm';
+            fVertical[slot] = hinge == 'o' ? 'u' : 'o';
+            fFirstValue[slot] = 0;
+            fHorizontalOffset[slot] = 0;
+            fVerticalOffset[slot] = std::max(railWidth, 0.0) / 2;
+        }
+        return;
+    }
     char column = 0;
     if (fState == 2)
         column = 'i';

@@ -37,8 +37,9 @@ public:
     // A door made framed: its handle goes onto the stile of the edge it opens at (a pair's inner edges),
     // clear of the rails and of the stile's joints. A bar stands upright along the middle of the stile in
     // the row it had, as far from the rail as it stood from the door's edge but 10 at least (its holes' rims
-    // clear of the rail's joint); a knob, knobWidth wide, sits in the middle of the stile. Handle strips,
-    // and doors hinged at the top or bottom, keep theirs.
+    // clear of the rail's joint); a knob, knobWidth wide, sits in the middle of the stile. A flap hinged at
+    // its top or bottom takes its handle along the middle of the rail it opens at, centred across the flap (one
+    // placed from the floor keeps its place). Handle strips keep theirs.
     void PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth);
     void MirrorChamfers();
 

@@ -18,6 +18,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -84,6 +85,7 @@ void OneDoorDialogNew::LoadFromCabinet(CabinetUnit*)
     fUsesDocumentDefaults = fNode->UsesDocumentDefaults() ? 1 : 0;
     fLoci = fNode->Door().GetKind() == 3 ? 1 : 0;
     fWasFramed = fNode->Door().GetKind() == 1 || fNode->Door().GetKind() == 2 ? 1 : 0;
+    fLoadedHingeSide = char(std::tolower(static_cast<unsigned char>(fNode->Door().GetHingeSide())));
     // The handle page may ask the kind before the front page has first read its controls.
     fFrameTabKind = fNode->Door().GetKind();
 }
@@ -393,7 +395,10 @@ void OneDoorDialogNew::StoreValues()
         fSymbols->TakeAfter();
     }
     CTabbedDialog::StoreValues();
-    if (fNode && !fWasFramed)
+    // A framed door hung anew at its top or bottom takes its handle onto the rail it now opens at, as a door
+    // made framed does.
+    const char hinge = fNode ? char(std::tolower(static_cast<unsigned char>(fNode->Door().GetHingeSide()))) : 0;
+    if (fNode && (!fWasFramed || ((hinge == 'o' || hinge == 'u') && hinge != fLoadedHingeSide)))
         PlaceHandleOnStile(fNode->GetDoor());
     // A door that can no longer take a lock loses its lock records.
     CabinetUnit* unit = GetCabinetUnit();

@@ -131,6 +131,7 @@ protected:
     uint8_t fLoci = 0;
     // The door was framed when the dialog opened: a door made framed here takes its handle to a stile.
     uint8_t fWasFramed = 0;
+    char fLoadedHingeSide = 0;  // the door's hinge side as the dialog opened
     uint8_t fConstructing = 1;
     uint8_t fUsesDocumentDefaults = 0;
     int fFrameTabKind = 0;
