@@ -248,13 +248,17 @@ std::vector<Finding> FlapDrilledOnItsHingeEdge(const Workshop& w)
                 }
                 plates[board].push_back(hinge.at.x);
             }
-            // Each board's plates at the hinges' places along it, its program running either way along the board.
+            // Each board's plates at the hinges' places along it, its program running either way along the board:
+            // along the axis as long as the board is wide across the cabinet (a base unit's bottom may be deeper
+            // than it is wide), else along its longer one.
             for (const auto& [board, xs] : plates) {
                 const road::Program& q = *board->program;
-                const double length = std::max(q.x, q.y);
+                const double wide = board->box.max[0] - board->box.min[0];
+                const bool alongX = Near(q.x, wide, 0.5) != Near(q.y, wide, 0.5) ? Near(q.x, wide, 0.5) : q.x >= q.y;
+                const double length = alongX ? q.x : q.y;
                 const auto punched = [&](double at) {
                     return std::any_of(q.punches.begin(), q.punches.end(), [&](const road::Drilling& punch) {
-                        return Near(q.x >= q.y ? punch.x : punch.y, at, 0.5);
+                        return Near(alongX ? punch.x : punch.y, at, 0.5);
                     });
                 };
                 std::vector<double> missing[2];
