@@ -567,15 +567,16 @@ std::vector<Finding> EveryFaceAProperOutline(const Workshop& w)
 }
 
 // A clothes rail of the catalogue, as the parts export lists it, is as long as the room between two of its
-// cabinet's uprights, less at most its bearings' play: its sides, or a side and a partition or two partitions
-// where the rail hangs in a column.
+// cabinet's uprights, less at most its bearings' play: its sides, or a side and a partition (or a stop strip
+// made of one) where the rail hangs in a column.
 std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
 {
     std::set<std::string> rails;
     for (const auto& row : CatalogueRows(w.programFolder, "ClothesRailsTech"))
         rails.insert(row.at("id"));
     const std::string left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
-    const std::set<std::string> partitions = {ClassOf(w, "Mittelwand"), ClassOf(w, "Mittelwand2")};
+    const std::set<std::string> partitions = {ClassOf(w, "Mittelwand"), ClassOf(w, "Mittelwand2"),
+                                              ClassOf(w, "Schlagleiste-senkrecht")};
     std::vector<Finding> found;
     for (const ListedPiece& p : ExportPieces(w)) {
         if (!rails.count(p.article))
