@@ -1259,17 +1259,23 @@ TEST_F(FrontDowelsTest, ASinglePinStandsAtItsDistanceFromTheFrontOrTheBackOfTheJ
 }
 
 // A partition's lower end on the carcass side (end kinds 2 and 3) takes its pin in its own end: inside
-// the partition, the division value from one of its faces, whichever end kind.
+// the partition, the division value from one of its faces, whichever end kind; a value of 0 is the
+// partition's middle, as the Fittings page shows it.
 TEST_F(FrontDowelsTest, ALowerSideEndsPinStaysInsideThePartition)
 {
-    for (const bool centre : {true, false}) {
+    struct Case {
+        bool centre;
+        double z, across;
+    };
+    for (const Case& c : {Case{true, 6, 9.5}, Case{false, 6, 6}, Case{true, 0, 9.5}, Case{false, 0, 9.5}}) {
         for (const int32_t end : {2, 3}) {
-            SCOPED_TRACE(testing::Message() << "end kind " << end << (centre ? ", centred" : ", 6 in"));
+            SCOPED_TRACE(testing::Message() << "end kind " << end << (c.centre ? ", centred" : ", not centred")
+                                            << ", Z " << c.z);
             Fittings().Clear();
-            SetCenterPins(centre);
+            SetCenterPins(c.centre);
             FrontNode* side = BuildDivider('V', 'M');
             for (int i = 0; i < 7; ++i)
-                side->SetDivisionValue(i, 6);
+                side->SetDivisionValue(i, c.z);
             side->SetAbschlussKind2(end);
             side->GetPreviousSibling()->SetKBUFlag(true);
             AddDowel(kCodeFAUF, side->GetId(), 'L', "50", 1);
@@ -1279,7 +1285,7 @@ TEST_F(FrontDowelsTest, ALowerSideEndsPinStaysInsideThePartition)
             board.UpdateBounds();
             const double x = records[0].GetPosition().Offset().x;
             EXPECT_EQ('L', records[0].GetCode32());
-            EXPECT_NEAR(centre ? 9.5 : 6, std::min(x - board.GetMinX(), board.GetMaxX() - x), 1e-9) << x;
+            EXPECT_NEAR(c.across, std::min(x - board.GetMinX(), board.GetMaxX() - x), 1e-9) << x;
         }
     }
 }
@@ -1751,10 +1757,11 @@ TEST_F(FrontFittingsPlacerTest, APartitionsLowerEndOnTheCarcassTakesItsDepthFrom
 }
 
 // A stop shelf (its L flag) jointed 'u': each bolt lies beside its cam by the joint's Z measure, at the
-// cam's own height, in the side's face; the cam the bolt's reach in from it.
+// cam's own height, in the side's face; the cam the bolt's reach in from it. A Z measure of 0 is the
+// 19 mm shelf's middle, as the Fittings page shows and stores it: not its face, where no bolt can go.
 TEST_F(FrontFittingsPlacerTest, AStopShelfsLowerJointsSetTheBoltsBesideTheCamsByTheZMeasure)
 {
-    for (double z : {7.0, 9.0}) {
+    for (double z : {7.0, 9.0, 0.0}) {
         SCOPED_TRACE(z);
         FrontNode* shelf = BuildDivider('H', 'F');
         shelf->SetLDivider(true, 0);
@@ -1773,7 +1780,7 @@ TEST_F(FrontFittingsPlacerTest, AStopShelfsLowerJointsSetTheBoltsBesideTheCamsBy
             const bool left = r.GetCode32() == 'l';
             EXPECT_NEAR(left ? 19 : 581, bolt.x, 1e-9) << "the bolt in the side's face";
             EXPECT_NEAR(left ? 24 : -24, cam.x - bolt.x, 1e-9);
-            EXPECT_NEAR(z, bolt.y - cam.y, 1e-9);
+            EXPECT_NEAR(z == 0 ? 9.5 : z, bolt.y - cam.y, 1e-9);
             EXPECT_NEAR(cam.z, bolt.z, 1e-9) << "at the cam's height";
         }
     }

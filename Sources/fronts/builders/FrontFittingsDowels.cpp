@@ -97,10 +97,14 @@ void FrontFittingsPlacer::PlaceDowels(FrontNode& n, char letter, int index, cons
     const bool box = letter == 'f' || letter == 'h';
     // Across the edge: half the board with centred pins; else the box's pin distance (the drawer-box page's)
     // or the division value. A bolt lies on the connectors' axis, the division value.
-    const double c = bolt           ? n.GetDivisionValue(fSideIndex)
+    // A division value of 0 would put the pin in the board's face: it is the middle, as the Fittings page
+    // shows and stores it.
+    const double value = n.GetDivisionValue(fSideIndex);
+    const double z = value == 0 ? fThickness / 2 : value;
+    const double c = bolt           ? z
                      : fCenterPins ? fThickness / 2
                      : box         ? n.GetJointPinDistance(letter == 'h', dowel.GetReferenceDistance())
-                                   : n.GetDivisionValue(fSideIndex);
+                                   : z;
     const size_t used = std::min(positions.size(), size_t(std::max(count, 0)));
     for (size_t i = 0; i < used; ++i) {
         const double e = positions[i];

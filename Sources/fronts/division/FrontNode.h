@@ -402,11 +402,13 @@ public:
     void SetDivisionCode(int i, int32_t v) { if (i >= 0 && i < 7) fDivisionCodes[i] = v; }
     void CopyDivisionEntriesFrom(const FrontNode& other);
     // The Z measure of the joint of entry i across a board that thick: its value, or the board's middle for
-    // an entry never set (code 'x' or none), whose value says nothing.
+    // an entry never set (code 'x' or none), whose value says nothing, and for a measure of 0, which would
+    // put the joint in the board's face: the Fittings page shows and stores 0 as the middle.
     double GetJointZMeasure(int i, double boardThickness) const
     {
         const int32_t code = GetDivisionCode(i);
-        return code == 'x' || code == 0 ? boardThickness / 2 : GetDivisionValue(i);
+        const double value = GetDivisionValue(i);
+        return code == 'x' || code == 0 || value == 0 ? boardThickness / 2 : value;
     }
     double GetDivisionValueForSide(char letter) const;
     int32_t GetDivisionCodeForSide(char letter) const;

@@ -1138,8 +1138,9 @@ TEST_F(PartitionJointsTest, ConnectorsYDimensionsTakeTheBoardsRunningOffsets)
 
 
 // An end's Z measure says where across the partition its connectors sit; an end whose entry was never set
-// (code 'x', as a front design may store it) has them in the board's middle, not in its face. The second
-// board of a paired partition, whose lower end is entry 4, takes them in its right face either way.
+// (code 'x', as a front design may store it) or whose measure is 0 (which the Fittings page shows and stores
+// as the middle) has them in the board's middle, not in its face. The second board of a paired partition,
+// whose lower end is entry 4, takes them in its right face either way.
 TEST_F(PartitionJointsTest, ConnectorsOfAnEndNeverSetSitInTheBoardsMiddle)
 {
     const FittingRecord connector = Cam('R');
@@ -1151,7 +1152,7 @@ TEST_F(PartitionJointsTest, ConnectorsOfAnEndNeverSetSitInTheBoardsMiddle)
         double value;
         int32_t code;
         double positionZ;
-    } cases[] = {{0, 'x', 9.5}, {6, 'r', 6}, {0, 'r', 0}};
+    } cases[] = {{0, 'x', 9.5}, {6, 'r', 6}, {0, 'r', 9.5}};
     int part = 2;
     for (const auto& c : cases) {
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
