@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "HostFixture.h"
+#include "RoadOutputs.h"
 #include "WorkshopCheck.h"
 
 namespace workshop {
@@ -282,10 +284,37 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
         if (row.count("id") && row.count("height") && row.count("width"))
             plateSizes[row.at("id")] = {std::stod(row.at("height")), std::stod(row.at("width"))};
     const std::string panel = ClassOf(w, "Schublade-Front");
+    std::map<std::string, std::string> orderNumbers;  // spacer article: its order number
+    for (const auto& row : CatalogueRows(w.programFolder, "MiscellaneousSales"))
+        if (row.count("id") && row.count("supplier_id"))
+            orderNumbers[row.at("id")] = row.at("supplier_id");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         if (c.drawers == 0 || c.plates.empty())
             continue;
+        // The spacers that keep the boxes clear are listed, as many as are drawn, and stand on the runner's
+        // holes (the runners' rule holds those drilled under each slide).
+        const std::string listName = "List (Functional Hardware) - " + c.name;
+        const road::Table list =
+            road::ParseDelimited(ReadFileBytes(w.folder / "Lists" / "Cabinets" / (listName + ".csv")), ',');
+        const int header = road::FindRow(list, {"Order No.", "Qty"});
+        for (const auto& [article, pieces] : RunnerSpacers(w, c)) {
+            if (article == "-") {
+                found.push_back({c.name, "drawing", "spacers",
+                                 std::to_string(pieces) + " runner spacers drawn of a thickness the catalogue has no "
+                                                          "spacer of"});
+                continue;
+            }
+            int listed = 0;
+            const auto order = orderNumbers.find(article);
+            if (header >= 0 && order != orderNumbers.end())
+                for (size_t r = size_t(header) + 1; r < list.size(); ++r)
+                    if (road::Cell(list[r], size_t(road::Column(list[size_t(header)], "Order No."))) == order->second)
+                        listed += int(road::Number(road::Cell(list[r], size_t(road::Column(list[size_t(header)], "Qty")))));
+            if (listed != pieces)
+                found.push_back({c.name, listName, article,
+                                 std::to_string(pieces) + " runner spacers drawn, " + std::to_string(listed) + " listed"});
+        }
         for (const Fitting& plate : c.plates) {
             const auto size = plateSizes.find(plate.article);
             const double height = size == plateSizes.end() ? kPlateHeight : size->second.first;
@@ -323,6 +352,40 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
 }
 
 }  // namespace
+
+std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c)
+{
+    std::set<std::string> articles;
+    for (const auto& row : CatalogueRows(w.programFolder, "MiscellaneousTech"))
+        if (row.count("id") && row.count("kind") && row.at("kind") == "Spacer")
+            articles.insert(row.at("id"));
+    const std::string slide = ClassOf(w, "Auszug");
+    std::map<int, Box> drawers;  // the extent of each drawer's parts
+    for (const Board& b : c.boards)
+        if (b.drawer >= 0)
+            AddBox(drawers[b.drawer], b.box);
+    std::map<std::string, int> spacers;
+    for (const Board& s : c.boards) {
+        if (s.drawer < 0 || s.className != slide || s.box.Empty())
+            continue;
+        // The spacer stands outside its runner, toward the carcass.
+        const Box& d = drawers[s.drawer];
+        const bool left = s.box.min[0] + s.box.max[0] < d.min[0] + d.max[0];
+        for (const Board& r : c.boards) {
+            if (&r == &s || r.drawer != s.drawer || r.className != slide || r.box.Empty() ||
+                r.box.min[2] > s.box.min[2] + kTolerance || r.box.max[2] < s.box.max[2] - kTolerance)
+                continue;
+            const bool inside = left ? std::fabs(r.box.min[0] - s.box.max[0]) < kTolerance
+                                     : std::fabs(r.box.max[0] - s.box.min[0]) < kTolerance;
+            if (!inside || r.box.Size(0) < kTolerance)
+                continue;
+            const std::string id = "MI-DS" + Number(std::round(s.box.Size(0)));
+            ++spacers[articles.count(id) ? id : "-"];
+            break;
+        }
+    }
+    return spacers;
+}
 
 const std::vector<Rule>& CloseRules()
 {
