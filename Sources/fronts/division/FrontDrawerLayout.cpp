@@ -308,7 +308,8 @@ bool FrontAufteilungModel::SlidesAreSlabsBehindTheFront(const BoxBody& side, con
     return square(outline.CornerCosine(kSideLeft, kSideFront)) && square(outline.CornerCosine(kSideRight, kSideFront));
 }
 
-double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left) const
+double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates,
+                                              double* behind) const
 {
     // Only a runner screwed to the carcass side beside the box stands on a spacer.
     const char runner = Upper(node.GetSFLetter());
@@ -347,10 +348,16 @@ double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left) const
     double a = 0, b = 0;
     door->GetHingeRange(*fUnit, a, b, false);
     const double shift = door->GetOutlineMinY() - a, half = plate->GetD22() / 2;
-    for (const double p : door->Door().GetHingePositions())
-        if (p + shift + half > node.GetOutlineMinY() && p + shift - half < node.GetOutlineMaxY())
-            return plate->GetD21();
-    return 0;
+    bool within = false;
+    for (const double p : door->Door().GetHingePositions()) {
+        within = within || (p + shift + half > node.GetOutlineMinY() && p + shift - half < node.GetOutlineMaxY());
+        if (plates)
+            plates->emplace_back(p + shift - half, p + shift + half);
+    }
+    // A plate reaches as far back from its holes as up the board from its middle.
+    if (behind)
+        *behind = door->GetHingePlateDepth(plate, values.snapsToHoleGrid && fUnit->HasHoleRow32(), *fUnit) + half;
+    return within ? plate->GetD21() : 0;
 }
 
 void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left,
@@ -898,7 +905,7 @@ CADObjectGroup BuildSlidePart(const SlideSetup& s, const BoxBody& body, int mode
 // The spacer a runner stands on, clear of a door's plates: as high and long as the slide whose body is
 // given, between it and the carcass side.
 void AddSpacer(const SlideSetup& setup, CADObjectGroup& drawer, const BoxBody& slide, int mode, bool right,
-               double thickness)
+               double thickness, const std::vector<std::pair<double, double>>& plates, double behind)
 {
     if (!(thickness > 0))
         return;
@@ -907,13 +914,20 @@ void AddSpacer(const SlideSetup& setup, CADObjectGroup& drawer, const BoxBody& s
         body.InsetFace3(mode, thickness);
     else
         body.InsetFace2(mode, thickness);
+    // Beside a plate it shares a height with, it starts behind the plate, where the runner's rear holes hold it.
+    body.UpdateBounds();
+    const double z0 = body.GetMinY(), z1 = body.GetMaxY();
+    if (std::any_of(plates.begin(), plates.end(), [&](const auto& p) { return p.first < z1 && p.second > z0; }) &&
+        behind > 0 && behind < Length(body.GetEdgeLine(8)))
+        body.OffsetFace4(mode, behind);
     AddTo(drawer, BuildSlidePart(setup, body, mode, right, thickness, 0, right ? 3 : 2, 8, 0, 0));
 }
 
 // Slides 'S' and 'N': one slide per side beside the box side, in the drawer group or, as two-part slides,
 // in a subgroup per side with the runner part under the box.
 void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
-                     int mode, bool listFlag, bool noPullOut, bool nRunner, const double spacers[2])
+                     int mode, bool listFlag, bool noPullOut, bool nRunner, const double spacers[2],
+                     const std::vector<std::pair<double, double>>& plates, double behind)
 {
     const FittingRecord* fitting =
         unit.GetFittings() ? unit.GetFittings()->GetList().FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
@@ -987,7 +1001,7 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
             AddTo(drawer, slide);
         }
         if (!nRunner)
-            AddSpacer(setup, drawer, body, mode, side == 1, spacers[side]);
+            AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind);
     }
 }
 
@@ -997,8 +1011,12 @@ int FrontAufteilungModel::BuildSlidesS(FrontNode* node, Extended2DPoly& outline,
                                        BoxBody& left, BoxBody& right, bool listFlag, bool noPullOut)
 {
     if (node && fUnit) {
-        const double spacers[2] = {HingePlateSpacer(*node, true), HingePlateSpacer(*node, false)};
-        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, false, spacers);
+        std::vector<std::pair<double, double>> plates;
+        double behind = 0;
+        const double spacers[2] = {HingePlateSpacer(*node, true, &plates, &behind),
+                                   HingePlateSpacer(*node, false, &plates, &behind)};
+        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, false, spacers,
+                        plates, behind);
     }
     return 0;
 }
@@ -1008,7 +1026,7 @@ int FrontAufteilungModel::BuildSlidesN(FrontNode* node, Extended2DPoly& outline,
 {
     if (node && fUnit) {
         const double none[2] = {0, 0};
-        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, true, none);
+        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, true, none, {}, 0);
     }
     return 0;
 }
@@ -1067,7 +1085,8 @@ namespace {
 // centred on the runner's drilling line (moved out with the box by half its pull-out, as side slides are).
 // False when the runner gives no room, height or line: the slides are then built from the node's values.
 bool BuildConcealedSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer, BoxBody& left,
-                          BoxBody& right, int mode, bool listFlag, bool noPullOut, const double spacers[2])
+                          BoxBody& right, int mode, bool listFlag, bool noPullOut, const double spacers[2],
+                          const std::vector<std::pair<double, double>>& plates, double behind)
 {
     const FittingRecord* fitting =
         unit.GetFittings() ? unit.GetFittings()->GetList().FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
@@ -1096,7 +1115,7 @@ bool BuildConcealedSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& dr
         else
             body.InsetFace3(mode, room);
         AddTo(drawer, BuildSlidePart(setup, body, mode, side == 1, room, 0, side == 0 ? 2 : 3, 8, 0, 0));
-        AddSpacer(setup, drawer, body, mode, side == 1, spacers[side]);
+        AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind);
     }
     return true;
 }
@@ -1109,8 +1128,11 @@ int FrontAufteilungModel::BuildSlidesU(FrontNode* node, Extended2DPoly& outline,
     if (!node || !fUnit)
         return 0;
     FrontNode& n = *node;
-    const double spacers[2] = {HingePlateSpacer(n, true), HingePlateSpacer(n, false)};
-    if (BuildConcealedSlides(n, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, spacers))
+    std::vector<std::pair<double, double>> plates;
+    double behind = 0;
+    const double spacers[2] = {HingePlateSpacer(n, true, &plates, &behind), HingePlateSpacer(n, false, &plates, &behind)};
+    if (BuildConcealedSlides(n, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, spacers, plates,
+                             behind))
         return 0;
     const double sideThickness = n.GetSZValue(3), grooveDepth = n.GetSBValue(2), spacing = n.GetSBValue(5);
     const double runnerWidth = n.GetSFValue(2), runnerInset = n.GetSFValue(3), runnerHeight = n.GetSFValue(4);
