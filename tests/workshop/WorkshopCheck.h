@@ -220,5 +220,10 @@ std::string ProgramSizeLine(const road::Program& p);
 // What the drawing sets into each worktop, read from its dump: unit name -> article -> pieces (its
 // accessories and its joint connectors).
 std::map<std::string, std::map<std::string, int>> WorktopFittings(const Workshop& w);
+// The spacers the runners of a cabinet's drawers stand on, read from its drawing: a slide of a drawer with
+// another of its slides against its inner face, over the same height; by the catalogue's spacer of their
+// thickness (the miscellaneous fittings' "Spacer" MI-DS<thickness>, "-" for a thickness the catalogue has
+// none of) -> pieces.
+std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c);
 
 }  // namespace workshop

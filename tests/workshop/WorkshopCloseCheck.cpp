@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "HostFixture.h"
+#include "RoadOutputs.h"
 #include "WorkshopCheck.h"
 
 namespace workshop {
@@ -271,6 +273,34 @@ std::vector<Finding> EveryBoardWithinTheDrawnOutline(const Workshop& w)
 
 // ---- drawers behind a door clear its hinges ----
 
+// The spacers a cabinet's runners stand on: each slide of a drawer with another of its slides against its
+// inner face (toward the drawer's middle), over the same height.
+std::vector<const Board*> SpacerBoards(const Workshop& w, const Cabinet& c)
+{
+    const std::string slide = ClassOf(w, "Auszug");
+    std::map<int, Box> drawers;  // the extent of each drawer's parts
+    for (const Board& b : c.boards)
+        if (b.drawer >= 0)
+            AddBox(drawers[b.drawer], b.box);
+    std::vector<const Board*> spacers;
+    for (const Board& s : c.boards) {
+        if (s.drawer < 0 || s.className != slide || s.box.Empty())
+            continue;
+        const Box& d = drawers[s.drawer];
+        const bool left = s.box.min[0] + s.box.max[0] < d.min[0] + d.max[0];
+        const bool carries = std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& r) {
+            return &r != &s && r.drawer == s.drawer && r.className == slide && !r.box.Empty() &&
+                   r.box.Size(0) > kTolerance && r.box.min[2] <= s.box.min[2] + kTolerance &&
+                   r.box.max[2] >= s.box.max[2] - kTolerance &&
+                   (left ? std::fabs(r.box.min[0] - s.box.max[0]) < kTolerance
+                         : std::fabs(r.box.max[0] - s.box.min[0]) < kTolerance);
+        });
+        if (carries)
+            spacers.push_back(&s);
+    }
+    return spacers;
+}
+
 // A mounting plate stands off the face of the board it is screwed to by its height, over its width up the
 // board: no part of a drawer's box may run there (a drawer runs past the plate's place along the whole depth
 // as it opens). A box given way to the plates (spacers, a narrower box) or hinges placed between the drawers
@@ -282,10 +312,38 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
         if (row.count("id") && row.count("height") && row.count("width"))
             plateSizes[row.at("id")] = {std::stod(row.at("height")), std::stod(row.at("width"))};
     const std::string panel = ClassOf(w, "Schublade-Front");
+    std::map<std::string, std::string> orderNumbers;  // spacer article: its order number
+    for (const auto& row : CatalogueRows(w.programFolder, "MiscellaneousSales"))
+        if (row.count("id") && row.count("supplier_id"))
+            orderNumbers[row.at("id")] = row.at("supplier_id");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         if (c.drawers == 0 || c.plates.empty())
             continue;
+        // The spacers that keep the boxes clear are listed, as many as are drawn, and stand on the runner's
+        // holes (the runners' rule holds those drilled under each slide).
+        const std::string listName = "List (Functional Hardware) - " + c.name;
+        const road::Table list =
+            road::ParseDelimited(ReadFileBytes(w.folder / "Lists" / "Cabinets" / (listName + ".csv")), ',');
+        const int header = road::FindRow(list, {"Order No.", "Qty"});
+        const std::vector<const Board*> spacers = SpacerBoards(w, c);
+        for (const auto& [article, pieces] : RunnerSpacers(w, c)) {
+            if (article == "-") {
+                found.push_back({c.name, "drawing", "spacers",
+                                 std::to_string(pieces) + " runner spacers drawn of a thickness the catalogue has no "
+                                                          "spacer of"});
+                continue;
+            }
+            int listed = 0;
+            const auto order = orderNumbers.find(article);
+            if (header >= 0 && order != orderNumbers.end())
+                for (size_t r = size_t(header) + 1; r < list.size(); ++r)
+                    if (road::Cell(list[r], size_t(road::Column(list[size_t(header)], "Order No."))) == order->second)
+                        listed += int(road::Number(road::Cell(list[r], size_t(road::Column(list[size_t(header)], "Qty")))));
+            if (listed != pieces)
+                found.push_back({c.name, listName, article,
+                                 std::to_string(pieces) + " runner spacers drawn, " + std::to_string(listed) + " listed"});
+        }
         for (const Fitting& plate : c.plates) {
             const auto size = plateSizes.find(plate.article);
             const double height = size == plateSizes.end() ? kPlateHeight : size->second.first;
@@ -306,6 +364,12 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
             for (const Board& b : c.boards) {
                 if (b.drawer < 0 || b.box.Empty() || b.className == panel || met.count(b.drawer))
                     continue;
+                // A spacer stays on the carcass side: it meets the plate only where the plate stands, as far
+                // back from its holes as it reaches up the board.
+                const bool fixed = std::find(spacers.begin(), spacers.end(), &b) != spacers.end();
+                if (fixed && (b.box.min[1] >= plate.at.y + width / 2 - kTolerance ||
+                              b.box.max[1] <= plate.at.y - width / 2 + kTolerance))
+                    continue;
                 if (b.box.min[0] < x1 - kTolerance && b.box.max[0] > x0 + kTolerance && b.box.min[2] < z1 - kTolerance &&
                     b.box.max[2] > z0 + kTolerance) {
                     met.insert(b.drawer);
@@ -323,6 +387,20 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
 }
 
 }  // namespace
+
+std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c)
+{
+    std::set<std::string> articles;
+    for (const auto& row : CatalogueRows(w.programFolder, "MiscellaneousTech"))
+        if (row.count("id") && row.count("kind") && row.at("kind") == "Spacer")
+            articles.insert(row.at("id"));
+    std::map<std::string, int> spacers;
+    for (const Board* s : SpacerBoards(w, c)) {
+        const std::string id = "MI-DS" + Number(std::round(s->box.Size(0)));
+        ++spacers[articles.count(id) ? id : "-"];
+    }
+    return spacers;
+}
 
 const std::vector<Rule>& CloseRules()
 {

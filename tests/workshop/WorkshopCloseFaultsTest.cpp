@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -42,6 +43,10 @@ TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"DrawersClearTheHingePlates", "a hinge plate moved down beside the lower drawer", "DrawersBehindADoor",
          {{"locus3d class=15 at=(19,37,957.5)", "locus3d class=15 at=(19,37,221.5)"}}, "Tall 1",
          "runs into door 1's plate MP-K-NB at z 221.5 (x 19 to 28, z 195.5 to 247.5)"},
+        {"DrawersClearTheHingePlates", "a spacer run forward beside the plate over it", "DrawersOnSpacers",
+         {{"(19,63,631)", "(19,0,631)"}, {"(19,63,676)", "(19,0,676)"}, {"(28,63,676)", "(28,0,676)"},
+          {"(28,63,631)", "(28,0,631)"}},
+         "Base 3", "its LW-Auszug from x 19 to 28, z 631 to 676 runs into door 1's plate MP-K-NB at z 701.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
@@ -71,4 +76,30 @@ TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         EXPECT_TRUE(of(road).empty()) << "the road already has it";
         EXPECT_FALSE(of(copy.path()).empty()) << "no finding of " << c.named << ": " << c.value;
     }
+}
+
+TEST(WorkshopCloseFaultsTest, SpacersDrawnAreListed)
+{
+    // Base 1's fittings list with one of its two spacers dropped.
+    const fs::path road = road::FixtureFolder("DrawersOnSpacers");
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), "DrawersOnSpacers");
+    const fs::path list = copy.path() / "Lists/Cabinets/List (Functional Hardware) - Base 1.csv";
+    std::string text = ReadFileBytes(list);
+    const std::string was = "NB-DS9,Runner spacer 9,Nordbeschlag,Base 1,2,piece";
+    const size_t at = text.find(was);
+    ASSERT_NE(std::string::npos, at) << "Base 1 lists no spacers";
+    text.replace(at, was.size(), "NB-DS9,Runner spacer 9,Nordbeschlag,Base 1,1,piece");
+    WriteFileBytes(list, text);
+    const auto of = [](const fs::path& folder) {
+        return workshop::FindingTexts(workshop::CloseRules(),
+                                      workshop::Workshop::Read(folder, "DrawersOnSpacers", SourceDir() / "data"),
+                                      "DrawersClearTheHingePlates");
+    };
+    EXPECT_TRUE(of(road).empty());
+    const std::set<std::string> found = of(copy.path());
+    EXPECT_EQ(1u, found.size());
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
+        return f.rfind("Base 1, ", 0) == 0 && f.find("MI-DS9: 2 runner spacers drawn, 1 listed") != std::string::npos;
+    })) << (found.empty() ? std::string("no finding") : *found.begin());
 }

@@ -63,8 +63,8 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "GlassDoorFilling-dump.txt", "465420203C31333E", "465420203C35393E", "Base 1",
          "door 1 filling SP-W16, drawing: a filling 16 thick cut from SP-W16 where its design names SW-W10"},
         {"DrawersBehindClosedDoor", "DrawerBehindAClosedDoorDrawnClosed", "a drawer's side drawn pulled out",
-         "DrawersBehindClosedDoor-dump.txt", "(24,16,123.5) (24,16,441) (40,16,441) (40,16,123.5)",
-         "(24,-284,123.5) (24,-284,441) (40,-284,441) (40,-284,123.5)", "Base 1",
+         "DrawersBehindClosedDoor-dump.txt", "(33,16,123.5) (33,16,441) (49,16,441) (49,16,123.5)",
+         "(33,-284,123.5) (33,-284,441) (49,-284,441) (49,-284,123.5)", "Base 1",
          "drawer 1, drawing: drawn from y -284 behind door 1, closed from y -19.5 to -0.5"},
     };
     for (const auto& c : cases) {

@@ -270,6 +270,10 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
     for (const auto& [unit, articles] : WorktopFittings(w))
         for (const auto& [article, n] : articles)
             drawn[article].insert(unit);
+    // A runner's spacer is drawn with the drawer's slides.
+    for (const Cabinet& c : w.cabinets)
+        for (const auto& [article, n] : RunnerSpacers(w, c))
+            drawn[article].insert(c.name);
     return drawn;
 }
 

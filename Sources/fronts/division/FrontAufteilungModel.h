@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bodies/BoxBody.h"
@@ -248,6 +249,13 @@ public:
     // How far the drawer's box sides stand in from the node's outline: the board or face-frame member
     // beside it and the room its runner takes.
     void DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left, double& right) const;
+    // The spacer the drawer's runner stands on at its left or right side, as thick as the mounting plate
+    // stands off the board: where the drawer stands behind a door hinged on that side whose plates, moved
+    // clear of the drawers as far as the hinge rules let them, still stand within its height. 0 without.
+    // `plates`, when given, takes the heights the plates stand over (as the outline's) and `behind` how far
+    // behind the carcass's front they end.
+    double HingePlateSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates = nullptr,
+                            double* behind = nullptr) const;
     // The width inside the drawer's box, between its sides: the opening between the boards beside it less
     // what the runners and the box sides take of it (both given to the outputs).
     double DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const;

@@ -308,6 +308,58 @@ bool FrontAufteilungModel::SlidesAreSlabsBehindTheFront(const BoxBody& side, con
     return square(outline.CornerCosine(kSideLeft, kSideFront)) && square(outline.CornerCosine(kSideRight, kSideFront));
 }
 
+double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates,
+                                              double* behind) const
+{
+    // Only a runner screwed to the carcass side beside the box stands on a spacer.
+    const char runner = Upper(node.GetSFLetter());
+    if (!fUnit || !fUnit->GetFittings() || !node.HasDrawer() || runner == 'N' || runner == 'Z')
+        return 0;
+    FrontNode* door = node.GetParent();
+    while (door && !door->HasDoor())
+        door = door->GetParent();
+    // A double door's leaves and a flap are not hung beside the drawers' runners.
+    if (!door || door->Door().GetState() != 1)
+        return 0;
+    const char side = char(std::tolower(static_cast<unsigned char>(door->Door().GetHingeSide())));
+    if (side != (left ? 'l' : 'r'))
+        return 0;
+    // Only a drawer that reaches the hinge edge runs past the plates.
+    constexpr double kReach = 1;
+    const bool atEdge = left ? node.GetOutlineMinX() + node.GetLinkedSize() <=
+                                   door->GetOutlineMinX() + door->GetLinkedSize() + kReach
+                             : node.GetOutlineMaxX() - node.GetRightLinkedSize() >=
+                                   door->GetOutlineMaxX() - door->GetRightLinkedSize() - kReach;
+    if (!atEdge)
+        return 0;
+    FittingList& list = fUnit->GetFittings()->GetList();
+    const FittingRecord* plate = list.FindMountingPlate(door->GetId());
+    const FittingRecord* hinge = list.FindHinge(door->GetId());
+    if (!plate || !hinge || !(plate->GetD21() > 0))
+        return 0;
+    // The door's hinge heights as its fittings are placed (the plate's values, off the grid as the hinge
+    // says), the drawers behind it already given room where the edge has it.
+    FittingRecord source = *plate;
+    source.SetFirstAccessoryLetter(hinge->GetFirstAccessoryLetter() != 0 ? 1 : 0);
+    FrontNode::NormaliseFittingPositions(source);
+    HingeRecordValues values = HingeRecordValues::OfPlate(source, source.GetFirstAccessoryLetter() == 0);
+    values.componentId = door->GetId();
+    door->ComputeHingePositions(values, *fUnit);
+    double a = 0, b = 0;
+    door->GetHingeRange(*fUnit, a, b, false);
+    const double shift = door->GetOutlineMinY() - a, half = plate->GetD22() / 2;
+    bool within = false;
+    for (const double p : door->Door().GetHingePositions()) {
+        within = within || (p + shift + half > node.GetOutlineMinY() && p + shift - half < node.GetOutlineMaxY());
+        if (plates)
+            plates->emplace_back(p + shift - half, p + shift + half);
+    }
+    // A plate reaches as far back from its holes as up the board from its middle.
+    if (behind)
+        *behind = door->GetHingePlateDepth(plate, values.snapsToHoleGrid && fUnit->HasHoleRow32(), *fUnit) + half;
+    return within ? plate->GetD21() : 0;
+}
+
 void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left,
                                                double& right) const
 {
@@ -318,8 +370,8 @@ void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRec
         left = std::max(left, node.GetFaceFrameLeftDimension(*fUnit));
         right = std::max(right, node.GetFaceFrameRightDimension(*fUnit));
     }
-    left += room;
-    right += room;
+    left += room + HingePlateSpacer(node, true);
+    right += room + HingePlateSpacer(node, false);
 }
 
 double FrontAufteilungModel::DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const
@@ -356,6 +408,9 @@ void FrontAufteilungModel::FrontlessPieceGaps(FrontNode* node, double& gapLeft, 
         gapTop = ownTop;
     if (boardless(node->GetSideNeighbour4()))
         gapBottom = ownBottom;
+    // On a spacer's side the piece keeps its gap from the spacer's face, clear of the plates.
+    gapLeft += HingePlateSpacer(*node, true);
+    gapRight += HingePlateSpacer(*node, false);
 }
 
 bool FrontAufteilungModel::FrontlessPieceRunsTheFront(const FrontNode& node)
@@ -847,10 +902,32 @@ CADObjectGroup BuildSlidePart(const SlideSetup& s, const BoxBody& body, int mode
     return group;
 }
 
+// The spacer a runner stands on, clear of a door's plates: as high and long as the slide whose body is
+// given, between it and the carcass side.
+void AddSpacer(const SlideSetup& setup, CADObjectGroup& drawer, const BoxBody& slide, int mode, bool right,
+               double thickness, const std::vector<std::pair<double, double>>& plates, double behind)
+{
+    if (!(thickness > 0))
+        return;
+    BoxBody body = slide;
+    if (right)
+        body.InsetFace3(mode, thickness);
+    else
+        body.InsetFace2(mode, thickness);
+    // Beside a plate it shares a height with, it starts behind the plate, where the runner's rear holes hold it.
+    body.UpdateBounds();
+    const double z0 = body.GetMinY(), z1 = body.GetMaxY();
+    if (std::any_of(plates.begin(), plates.end(), [&](const auto& p) { return p.first < z1 && p.second > z0; }) &&
+        behind > 0 && behind < Length(body.GetEdgeLine(8)))
+        body.OffsetFace4(mode, behind);
+    AddTo(drawer, BuildSlidePart(setup, body, mode, right, thickness, 0, right ? 3 : 2, 8, 0, 0));
+}
+
 // Slides 'S' and 'N': one slide per side beside the box side, in the drawer group or, as two-part slides,
 // in a subgroup per side with the runner part under the box.
 void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
-                     int mode, bool listFlag, bool noPullOut, bool nRunner)
+                     int mode, bool listFlag, bool noPullOut, bool nRunner, const double spacers[2],
+                     const std::vector<std::pair<double, double>>& plates, double behind)
 {
     const FittingRecord* fitting =
         unit.GetFittings() ? unit.GetFittings()->GetList().FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
@@ -923,6 +1000,8 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
         } else {
             AddTo(drawer, slide);
         }
+        if (!nRunner)
+            AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind);
     }
 }
 
@@ -931,16 +1010,24 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
 int FrontAufteilungModel::BuildSlidesS(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer,
                                        BoxBody& left, BoxBody& right, bool listFlag, bool noPullOut)
 {
-    if (node && fUnit)
-        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, false);
+    if (node && fUnit) {
+        std::vector<std::pair<double, double>> plates;
+        double behind = 0;
+        const double spacers[2] = {HingePlateSpacer(*node, true, &plates, &behind),
+                                   HingePlateSpacer(*node, false, &plates, &behind)};
+        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, false, spacers,
+                        plates, behind);
+    }
     return 0;
 }
 
 int FrontAufteilungModel::BuildSlidesN(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer,
                                        BoxBody& left, BoxBody& right, bool listFlag, bool noPullOut)
 {
-    if (node && fUnit)
-        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, true);
+    if (node && fUnit) {
+        const double none[2] = {0, 0};
+        BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, true, none, {}, 0);
+    }
     return 0;
 }
 
@@ -998,7 +1085,8 @@ namespace {
 // centred on the runner's drilling line (moved out with the box by half its pull-out, as side slides are).
 // False when the runner gives no room, height or line: the slides are then built from the node's values.
 bool BuildConcealedSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer, BoxBody& left,
-                          BoxBody& right, int mode, bool listFlag, bool noPullOut)
+                          BoxBody& right, int mode, bool listFlag, bool noPullOut, const double spacers[2],
+                          const std::vector<std::pair<double, double>>& plates, double behind)
 {
     const FittingRecord* fitting =
         unit.GetFittings() ? unit.GetFittings()->GetList().FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
@@ -1027,6 +1115,7 @@ bool BuildConcealedSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& dr
         else
             body.InsetFace3(mode, room);
         AddTo(drawer, BuildSlidePart(setup, body, mode, side == 1, room, 0, side == 0 ? 2 : 3, 8, 0, 0));
+        AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind);
     }
     return true;
 }
@@ -1039,7 +1128,11 @@ int FrontAufteilungModel::BuildSlidesU(FrontNode* node, Extended2DPoly& outline,
     if (!node || !fUnit)
         return 0;
     FrontNode& n = *node;
-    if (BuildConcealedSlides(n, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut))
+    std::vector<std::pair<double, double>> plates;
+    double behind = 0;
+    const double spacers[2] = {HingePlateSpacer(n, true, &plates, &behind), HingePlateSpacer(n, false, &plates, &behind)};
+    if (BuildConcealedSlides(n, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, spacers, plates,
+                             behind))
         return 0;
     const double sideThickness = n.GetSZValue(3), grooveDepth = n.GetSBValue(2), spacing = n.GetSBValue(5);
     const double runnerWidth = n.GetSFValue(2), runnerInset = n.GetSFValue(3), runnerHeight = n.GetSFValue(4);

@@ -3,11 +3,14 @@
 // leg plates and plinth clips). A catalogue row that is not found is no error: the fitting's own texts
 // stand in.
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "core/text/ResourceStrings.h"
 #include "database/catalogue/FittingTypeTables.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteSalesTable.h"
 #include "core/settings/SalesInfoInterface.h"
@@ -33,6 +36,8 @@ constexpr int16_t kCommonBottomProfile = 21544;
 constexpr int16_t kCommonFrontFixture = 21610;
 constexpr int16_t kCommonMetalBack = 21706;
 constexpr int16_t kKindDrawerBoxSide = 17;
+// The part kind of a runner's spacer, priced from the miscellaneous fittings.
+constexpr int16_t kSpacerPartKind = 1018;
 constexpr uint32_t kLockBoxCode = MakeTag('S', 'H', 'K', 'A');
 // The barrel table's column of the key a barrel prescribes ("key_id").
 constexpr int16_t kBarrelKeyColumn = 4;
@@ -392,6 +397,37 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     const TXString back = Text(f, kAccessory3);
     if (!back.IsEmpty() && Flag(f, kFlag3))
         fixture(back, kOrderNumber3, 1011, "backs", GetCommonString(kCommonMetalBack));
+    // The spacers the runner stands on beside a door's plates, one per runner on such a side, named by
+    // their thickness in the catalogue.
+    FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+    FrontNode* node = model ? model->FindNode(f.GetComponentId()) : nullptr;
+    if (!node)
+        return;
+    int spacers = 0;
+    double thickness = 0;
+    for (const bool left : {true, false})
+        if (const double t = model->HingePlateSpacer(*node, left); t > 0)
+            ++spacers, thickness = t;
+    if (spacers == 0)
+        return;
+    TXString article = "MI-DS";
+    article << int(std::lround(thickness));
+    TXString fallback = "Runner spacer ";
+    fallback << int(std::lround(thickness));
+    w.SetQuantity(w.GetQuantity() * spacers);
+    w.SetArticleNo(article.c_str());
+    w.SetPartType(kSpacerPartKind);
+    const Catalogue catalogue("miscellaneous");
+    if (catalogue.FindArticle(article)) {
+        const RowTexts row = catalogue.Found();
+        w.SetOrderNumber(row.orderNumber.c_str());
+        w.SetSupplier(row.supplier.c_str());
+        w.SetMaterialName(row.description.c_str());
+    } else {
+        w.SetOrderNumber(MacCharsetCopy(article).c_str());
+        w.SetMaterialName(MacCharsetCopy(fallback).c_str());
+    }
+    AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
 }
 
 void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const FittingRecord& f,
