@@ -56,6 +56,9 @@ protected:
         EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
         door = Model()->GetRootNode()->GetFirstChild();
         other = door ? door->GetNextSibling() : nullptr;
+        // A partition between them, for either door to hang on.
+        if (other)
+            other->SetDivider('M', 0, 19, 0);
         // One plain face-mounted door hinged left.
         for (FrontNode* n : {door, other}) {
             FrontElement& e = n->GetDoor();

@@ -2429,6 +2429,50 @@ TEST_F(FrontBuildTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsFound)
     }
 }
 
+// A door hinged on the edge it meets the next segment by, with no divider between them (a blind front beside
+// it, or another door), has no board there for its plates: the door dialog is told, and the Front page and
+// the Division page hinge it on its other edge, where the carcass side stands. Beside a partition, or hinged
+// on the carcass side, it hangs where it is.
+TEST_F(FrontBuildTest, ADoorHingedWhereNoDividerStandsFindsNoBoardAndHangsOnItsOtherEdge)
+{
+    struct Case {
+        const char* name;
+        bool divider;
+        int doorAt;  // 0 the left segment, 1 the right one; the other a blind front
+        char hinge;
+        int16_t state;
+        bool found;
+        char turned;  // the side the door hangs on once turned to its board
+    } cases[] = {
+        {"right of the blind front, hinged toward it", false, 1, 'l', 1, true, 'r'},
+        {"left of the blind front, hinged toward it", false, 0, 'r', 1, true, 'l'},
+        {"hinged on the carcass side", false, 1, 'r', 1, false, 'r'},
+        {"a double door's first leaf toward it", false, 1, 'l', 2, true, 'l'},
+        {"beside a partition", true, 1, 'l', 1, false, 'l'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontNode* root = MakeRoot(650, 840, 'V');
+        FrontNode* first = root->AddChild("260", Model());
+        FrontNode* second = root->AddChild("0", Model());
+        if (c.divider)
+            second->SetDivider('M', 0, 19, 0);
+        FrontNode* door = c.doorAt ? second : first;
+        SetDoor(door->GetDoor(), 'a', c.hinge);
+        door->GetDoor().SetState(c.state);
+        (c.doorAt ? first : second)->GetBlindFront().SetState(1);
+        Build(root);
+        FrontNode* built = LaidOut(c.doorAt);
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindDoorOnNoBoard(*built);
+        EXPECT_EQ(c.found ? built : nullptr, found.node);
+        EXPECT_EQ(c.found, found.bare);
+        EXPECT_EQ(c.turned != c.hinge, built->HingeOnTheEdgeWithABoard());
+        EXPECT_EQ(c.turned, built->Door().GetHingeSide());
+        if (c.state == 1)
+            EXPECT_EQ(nullptr, Model()->FindDoorOnNoBoard(*built).node) << "hung on its board";
+    }
+}
+
 // ---- locks ----
 
 namespace {

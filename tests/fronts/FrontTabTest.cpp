@@ -167,6 +167,41 @@ TEST_F(FrontTabTest, ALockBoxDisablesTheHandleTreeAndAFavouriteIsLoadedAndNamed)
     });
 }
 
+// A door given on the Front page right of a blind front with no divider between them: its favourite hinges it
+// left, toward the blind front, where no board stands for its plates, so it hangs on the carcass side; beside
+// a partition it keeps the favourite's side.
+TEST_F(FrontTabTest, ADoorGivenBesideABlindFrontWithoutADividerHangsOnTheCarcassSide)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "Hinged left.txt", "Beschlagseite:1\r\n");
+    for (const bool divider : {false, true}) {
+        SCOPED_TRACE(divider ? "beside a partition" : "no divider");
+        outline.SetRectangle(1000, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 1000, 720, 560);
+        unit->SetFrontCode(TXString("V mm rm [1 'a'] 600 (T ba 3 NDP 2 ) : RW [2 'b'] 0 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = outline;
+        ASSERT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        FrontNode* blind = Segment(1);
+        FrontNode* door = Segment(2);
+        ASSERT_NE(nullptr, blind);
+        ASSERT_NE(nullptr, door);
+        if (divider)
+            door->SetDivider('M', 0, 19, 0);
+        else
+            door->SetKindLetter(' ');
+        blind->GetDoor().SetState(0);
+        blind->GetBlindFront().SetState(1);
+        door->GetDoor().SetState(0);
+        Run(door, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+            s.check(Tab::kDoor, 1);
+            s.select(Tab::kDoorPopup, TXString("Hinged left"));
+            ASSERT_TRUE(door->HasDoor());
+            EXPECT_EQ(divider ? 'l' : 'r', door->Door().GetHingeSide());
+            s.cancel();
+        });
+    }
+}
+
 // The handle tree lists the document's handles, and a handle chosen in it goes onto the segment's front.
 TEST_F(FrontTabTest, TheHandleTreeListsTheDocumentsHandlesAndAChosenOneGoesOnTheDoor)
 {

@@ -263,4 +263,34 @@ TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOrTwoDoorsOnAStopStri
     EXPECT_NE(codes[0].find("BTr  [1] 9 \"MP-K-NB\" 2 "), std::string::npos) << "leaf 2's plates: " << codes[0];
 }
 
+// A base unit 1000 wide of two "Flush Door" segments side by side with no divider, the left made an in-unit
+// blind front on the Front page: the door right of it, hinged right by the Division page, has its dialog
+// refuse the hinge side clicked left and two leaves (the first on the left), where no board stands for the
+// plates, with the message; it stays one door hinged right, on the carcass side.
+TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOrTwoDoorsWhereTheBlindFrontBesideHasNoDivider)
+{
+    const std::string script =
+        "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
+        "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 1000\n  click 9539\n  ok\n"
+        "dialog #11197\n  set 6482 2\n  click 7493\n  click 7487\n  set 6515 \"600 0\"\n  click 9955\n"
+        "  check 7743 1\n  select 7755 \"Flush Door\"\n  click 7045\n  tab 8638 1\n  point 8684 160 290\n"
+        "  check 7743 0\n  check 7773 1\n  click 7774\n  point 8684 410 290\n  click 7741\n  ok\n"
+        "dialog #11252\n  select 8695 \"In-unit blind front\"\n  ok\ndialog #11229\n";
+    const std::string alert = "alert [inform] The segment '2' hangs its door on the edge it meets the next segment "
+                              "by, with no divider between them: no board stands there for its hinge plates. | "
+                              "Please hinge the door on its other side, where a board stands, or divide the "
+                              "segments with a partition.";
+    // The hinge side's left radio, the two doors' radio.
+    for (const char* control : {"7505", "7501"}) {
+        SCOPED_TRACE(control);
+        std::string log, dump;
+        ASSERT_TRUE(RunScript(script + "  click " + control + "\n  ok\n", log, dump));
+        EXPECT_NE(log.find(alert), std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        const std::vector<std::string> codes = FrontCodes(dump);
+        ASSERT_EQ(1u, codes.size()) << dump.substr(0, 400);
+        EXPECT_NE(codes[0].find(" 1 re 1.5"), std::string::npos) << "door 2 one leaf hinged right: " << codes[0];
+        EXPECT_EQ(codes[0].find("BTr "), std::string::npos) << "no second leaf's fittings: " << codes[0];
+    }
+}
+
 }  // namespace

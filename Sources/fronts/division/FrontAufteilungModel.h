@@ -270,6 +270,7 @@ public:
         FrontNode* node = nullptr;
         bool drawer = false;
         bool stop = false;
+        bool bare = false;  // hinged on an edge where no board stands
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);
@@ -277,6 +278,9 @@ public:
     CrampedSegment FindShallowStop(FrontNode& door, char side, int leaf);
     // That strip for each leaf of the door on the side its element hinges it (a double door on both).
     CrampedSegment FindDoorOnShallowStop(FrontNode& door);
+    // A leaf of the door hinged on an edge it meets the next segment by with no divider between them (a blind
+    // front, a door, a drawer): no board stands there for its plates. The door dialog's hinge side.
+    CrampedSegment FindDoorOnNoBoard(FrontNode& door);
 
     // The four gaps of the node's active element and the depth of its front.
     // The element's gaps, widened by its handle strip and by the sizes given over the fronts.

@@ -907,10 +907,11 @@ public:
     // to the hole grid. Nothing (false) without a door.
     bool ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit);
     void GetHingeRange(CabinetUnit& unit, double& start, double& end, bool secondLeaf) const;
-    // A door side by side with another and no divider between them, hinged on the edge it meets that door
-    // by: it has nothing to hang on there, so it is hinged on its other edge (a divider or the carcass side)
-    // and its handles leave that edge. True when it was turned; a door between two such doors stays.
-    bool HingeAwayFromTheDoorBeside();
+    // A door side by side with another segment (a door, a blind front, a drawer) and no divider between them,
+    // hinged on the edge it meets that segment by: it has nothing to hang on there, so it is hinged on its
+    // other edge (a divider or the carcass side) and its handles leave that edge. True when it was turned; a
+    // door between two such segments stays.
+    bool HingeOnTheEdgeWithABoard();
     // Brings a positions text to the quantity (missing entries become free "0 " hinges after the leading
     // positive ones) and answers the quantity.
     static int NormaliseFittingPositions(TXString& positionsText, int quantity);

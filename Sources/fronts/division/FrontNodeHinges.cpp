@@ -233,19 +233,20 @@ void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, boo
     }
 }
 
-bool FrontNode::HingeAwayFromTheDoorBeside()
+bool FrontNode::HingeOnTheEdgeWithABoard()
 {
     if (!HasDoor() || Door().GetState() != 1 || !fParent || fParent->GetOrientation() != 'V')
         return false;
-    // The divider between two segments belongs to the second.
+    // The divider between two segments belongs to the second. Whatever the segment beside holds (a door, a
+    // blind front, a drawer), without a divider there is no board at that edge for the plates.
     const FrontNode* previous = GetPreviousSibling();
-    const bool doorOnTheLeft = previous && !HasDivider() && previous->HasDoor();
-    const bool doorOnTheRight = fNextSibling && !fNextSibling->HasDivider() && fNextSibling->HasDoor();
+    const bool bareLeft = previous && !HasDivider();
+    const bool bareRight = fNextSibling && !fNextSibling->HasDivider();
     const char side = char(std::tolower(static_cast<unsigned char>(Door().GetHingeSide())));
     char other = 0;
-    if (side == 'l' && doorOnTheLeft && !doorOnTheRight)
+    if (side == 'l' && bareLeft && !bareRight)
         other = 'r';
-    else if (side == 'r' && doorOnTheRight && !doorOnTheLeft)
+    else if (side == 'r' && bareRight && !bareLeft)
         other = 'l';
     if (!other)
         return false;

@@ -75,6 +75,29 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindDoorOnShallowStop
     return CrampedSegment();
 }
 
+FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindDoorOnNoBoard(FrontNode& door)
+{
+    if (!door.HasDoor())
+        return CrampedSegment();
+    const char side = char(std::tolower(static_cast<unsigned char>(door.GetDoor().GetHingeSide())));
+    const bool single = !door.HasTwoDoorLeaves();
+    for (int leaf = 0; leaf < (single ? 1 : 2); ++leaf) {
+        const char edge = single ? side : leaf ? 'r' : 'l';
+        if (edge != 'l' && edge != 'r')
+            continue;
+        // The neighbour on an edge is the segment whose divider stands there; none (below 0) the carcass side.
+        const int32_t id = edge == 'l' ? door.GetSideNeighbour1() : door.GetSideNeighbour2();
+        const FrontNode* neighbour = id > 0 ? FindNode(id) : nullptr;
+        if (neighbour && !neighbour->HasDivider()) {
+            CrampedSegment found;
+            found.node = &door;
+            found.bare = true;
+            return found;
+        }
+    }
+    return CrampedSegment();
+}
+
 FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindShallowStop(FrontNode& door, char side, int leaf)
 {
     const int32_t neighbourId = side == 'l' ? door.GetSideNeighbour1() : door.GetSideNeighbour2();

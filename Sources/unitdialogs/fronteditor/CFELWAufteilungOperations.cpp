@@ -364,7 +364,7 @@ void CFELWAufteilungTab::OnNew()
     for (FrontNode* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
         if (!child->IsFirstChild())
             ApplyPreferences(child);
-        child->HingeAwayFromTheDoorBeside();
+        child->HingeOnTheEdgeWithABoard();
         CountNewDoorHinges(child);
     }
     OnValueChanged();
@@ -434,7 +434,7 @@ void CFELWAufteilungTab::OnEdit()
             continue;
         if (!directionChanged && position < fDivisionCount && !c->IsFirstChild())
             ApplyPreferences(c);
-        c->HingeAwayFromTheDoorBeside();
+        c->HingeOnTheEdgeWithABoard();
         CountNewDoorHinges(c);
     }
     if (fEditor) {

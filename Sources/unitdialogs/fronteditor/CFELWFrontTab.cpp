@@ -523,6 +523,8 @@ void CFELWFrontTab::OnToggled(Kind kind)
         CreateFront(fNode, kind);
     else
         RemoveFront(fNode, kind);
+    if (flag && kind == Kind::Door)
+        fNode->HingeOnTheEdgeWithABoard();
 
     for (Kind other : kKinds)
         if (other != kind)
@@ -569,6 +571,8 @@ void CFELWFrontTab::OnFavorite(Kind kind)
                 fUnit->LoadFrontElementPreset(*fNode, path, false, true);
             else
                 fNode->LoadDoorPreset(path);
+            // Not on the edge that meets the next segment without a divider, whatever side the favourite has.
+            fNode->HingeOnTheEdgeWithABoard();
             break;
         case Kind::Drawer: fNode->LoadDrawerPreset(path, false, fUnit); break;
         case Kind::BlindFront: fNode->LoadBlindFrontPreset(path); break;

@@ -56,6 +56,8 @@ constexpr int kWheelSteps = 3;
 constexpr int16_t kMsgNarrowDrawerSegment = 18277, kMsgNarrowDoorSegment = 18280, kMsgNarrowSegmentAdvice = 18281;
 // A door hung on a stop strip too shallow for its plates.
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
+// A door hinged on the edge it meets the next segment by, with no divider between them.
+constexpr int16_t kMsgNoBoardToHangOn = 18274, kMsgNoBoardToHangOnAdvice = 18275;
 
 const ModifierKeys& Keys() { return Host().Environment().modifierKeys; }
 
@@ -309,6 +311,11 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
     std::string name = cramped.node->GetName().c_str();
     if (name.empty())
         name = std::to_string(cramped.node->GetId());
+    if (cramped.bare) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgNoBoardToHangOn).c_str(), name.c_str()),
+                        GetMessageString(kMsgNoBoardToHangOnAdvice));
+        return cramped.node;
+    }
     const int16_t message =
         cramped.stop ? kMsgShallowStop : cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment;
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
@@ -325,8 +332,10 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
     return TellCramped(model.FindCrampedSegment(root));
 }
 
-bool TellDoorOnShallowStop(FrontAufteilungModel& model, FrontNode& door)
+bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door)
 {
+    if (TellCramped(model.FindDoorOnNoBoard(door)))
+        return true;
     return TellCramped(model.FindDoorOnShallowStop(door)) != nullptr;
 }
 

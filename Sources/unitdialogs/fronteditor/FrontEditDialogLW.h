@@ -203,6 +203,6 @@ private:
 // The first segment of the laid-out tree too narrow for its drawer or its door's hinges, told in an alert that
 // names it; none when every segment holds what it is given. The OK of the front editor and of the main dialog.
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
-// The same for the door alone when it hangs on a stop strip too shallow for its plates: the door dialog's
-// hinge side.
-bool TellDoorOnShallowStop(FrontAufteilungModel& model, FrontNode& door);
+// The same for the door alone when it hangs where its plates find no board, on a stop strip too shallow for
+// them or on the edge it meets the next segment by without a divider: the door dialog's hinge side.
+bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door);

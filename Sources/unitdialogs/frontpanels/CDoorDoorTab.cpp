@@ -713,7 +713,7 @@ void CDoorDoorTab::OnDoorCountClicked(int control)
 {
     SetCheck(kOneDoor, control == kOneDoor);
     SetCheck(kTwoDoors, control == kTwoDoors);
-    if (RefuseDoorCountOnShallowStop())
+    if (RefuseDoorCountWithoutPlates())
         return;
     if (!fDialog || !fDialog->UsesDocumentDefaults()) {
         fFramed = fFramed ? 0 : 1;
@@ -729,11 +729,11 @@ void CDoorDoorTab::OnDoorCountClicked(int control)
 
 void CDoorDoorTab::OnDoorCountRadio()
 {
-    if (!RefuseDoorCountOnShallowStop())
+    if (!RefuseDoorCountWithoutPlates())
         ApplyDoorCount();
 }
 
-bool CDoorDoorTab::RefuseDoorCountOnShallowStop()
+bool CDoorDoorTab::RefuseDoorCountWithoutPlates()
 {
     const int16_t count = IsTwoDoorsChosen() ? 2 : 1;
     FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
@@ -747,7 +747,7 @@ bool CDoorDoorTab::RefuseDoorCountOnShallowStop()
     const int16_t oldCount = fCount;
     const int oldSide = fHingeSide;
     bool refused = false;
-    WithPageValues([&] { refused = TellDoorOnShallowStop(*model, *fNode); });
+    WithPageValues([&] { refused = TellDoorWithoutPlates(*model, *fNode); });
     fCount = oldCount;
     fHingeSide = oldSide;
     if (!refused)
@@ -787,7 +787,7 @@ void CDoorDoorTab::ApplyDoorCount()
 
 void CDoorDoorTab::OnHingeSideRadio()
 {
-    if (RefuseShallowStop())
+    if (RefuseHingeSideWithoutPlates())
         return;
     RedrawItem(kHingeSidePicture, true);
     // A click on the side already chosen leaves the handle where it is: mirroring it would put it on the hinges.
@@ -800,14 +800,14 @@ void CDoorDoorTab::OnHingeSideRadio()
     OnValueChanged();
 }
 
-bool CDoorDoorTab::RefuseShallowStop()
+bool CDoorDoorTab::RefuseHingeSideWithoutPlates()
 {
     FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
     if (!fNode || !model)
         return false;
     // Checked before the hinges are: on the strip they would fit no longer and be dropped.
     bool refused = false;
-    WithPageValues([&] { refused = TellDoorOnShallowStop(*model, *fNode); });
+    WithPageValues([&] { refused = TellDoorWithoutPlates(*model, *fNode); });
     if (!refused)
         return false;
     fHingeSide = fRadioHingeSide;

@@ -107,10 +107,11 @@ public:
     virtual bool HangsInACabinet() const { return true; }
     // Drops the hinge sets that no longer fit the door as the page shows it.
     void CheckHinges();
-    // A hinge side that hangs the door on a stop strip too shallow for its plates, told and taken back.
-    bool RefuseShallowStop();
-    // A door count that hangs a leaf on such a strip, told and taken back.
-    bool RefuseDoorCountOnShallowStop();
+    // A hinge side that hangs the door where its plates find no board (a stop strip too shallow for them, or
+    // the next segment with no divider between), told and taken back.
+    bool RefuseHingeSideWithoutPlates();
+    // A door count that hangs a leaf there, told and taken back.
+    bool RefuseDoorCountWithoutPlates();
 
 protected:
     void EnableHotSpots(std::initializer_list<int> pictures, bool enable);
