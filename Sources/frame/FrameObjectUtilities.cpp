@@ -55,6 +55,23 @@ WorldPt3 Sizes3D(const VWObjectHandle& object)
     return c.IsEmpty() ? WorldPt3(0, 0, 0) : WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
 }
 
+WorldPt3 SizesInFrameAxes(const VWObjectHandle& part, const VWObjectHandle& frame)
+{
+    // The turn of the containers above the frame (the unit's, in plan), their offsets left out.
+    TransformMatrix turn;
+    for (VWObjectHandle p = frame.GetParent(); p.IsSet() && p.GetType() != ObjectType::kLayer; p = p.GetParent())
+        turn = turn.Then(p.GetMatrix());
+    turn.SetOffset(WorldPt3(0, 0, 0));
+    if (!part.IsSet() || turn.IsIdentity())
+        return Sizes3D(part);
+    // Turned back before the containers turn it, the part lies in the world as in an unturned unit.
+    const TransformMatrix placement = part.GetMatrix();
+    part.SetMatrix(placement.Then(turn.Inverse()));
+    const WorldPt3 sizes = Sizes3D(part);
+    part.SetMatrix(placement);
+    return sizes;
+}
+
 bool MeasurePart(const VWObjectHandle& part, WorldPt3& sizes, bool& free)
 {
     if (!part.IsSet())
