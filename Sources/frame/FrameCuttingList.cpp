@@ -143,7 +143,7 @@ void LWPolyRahmen::WriteFramePanelRecord(const VWObjectHandle& part, const VWObj
         record.SetPartType(kFramePanelPartType);
     FillPartRecord(part, record);
     // The panel stands upright in the frame: its height runs along z, its thickness along y.
-    const WorldPt3 sizes = SizesInFrameAxes(measured.IsSet() ? measured : part, fFrameObject);
+    const WorldPt3 sizes = Sizes3D(measured.IsSet() ? measured : part);
     record.SetPartValues(1, sizes.z, sizes.x, sizes.y, 0, record.GetRemark().bytes().c_str());
     // A panel held by beads is a pane: on the catalogue's glass of its thickness, where it has one.
     if (kind == 'U' && (!fFrontBead.IsEmpty() || !fBackBead.IsEmpty()))
