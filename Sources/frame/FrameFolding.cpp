@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/files/LWLogger.h"
+#include "frame/FrameObjectUtilities.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
@@ -146,7 +147,7 @@ VWObjectHandle LWPolyRahmen::MakeFoldSawBody(const VWPolyLine& polygon, double a
 bool LWPolyRahmen::LiesWhollyAfterFold(const VWObjectHandle& part, double mitreLean, const FoldState& state) const
 {
     // Along the run turned so far, from the fold point: the mitre of saw body B leans by e over c through it.
-    const WorldCube box = part.Get3DBounds();
+    const WorldCube box = FrameBounds(part);
     const double left = fOutline.BoundsRect().left;
     for (const double x : {box.minX, box.maxX})
         for (const double y : {box.minY, box.maxY}) {

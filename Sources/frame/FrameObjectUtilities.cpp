@@ -49,9 +49,35 @@ bool FindInsertionLocus(const VWObjectHandle& symbol, int16_t kind, WorldPt& at)
     return false;
 }
 
+namespace {
+
+// The object's 3-D bounds with its containers' matrices composed (their turn alone without the offset) taken
+// back before they apply.
+WorldCube BoundsUndoingContainers(const VWObjectHandle& object, bool withOffset)
+{
+    TransformMatrix containers;
+    for (VWObjectHandle p = object.GetParent(); p.IsSet() && p.GetType() != ObjectType::kLayer; p = p.GetParent())
+        containers = containers.Then(p.GetMatrix());
+    if (!withOffset)
+        containers.SetOffset(WorldPt3(0, 0, 0));
+    if (!object.IsSet() || containers.IsIdentity())
+        return object.Get3DBounds();
+    const TransformMatrix placement = object.GetMatrix();
+    object.SetMatrix(placement.Then(containers.Inverse()));
+    const WorldCube c = object.Get3DBounds();
+    object.SetMatrix(placement);
+    return c;
+}
+
+}  // namespace
+
+WorldCube FrameBounds(const VWObjectHandle& object) { return BoundsUndoingContainers(object, false); }
+
+WorldCube ContainerBounds(const VWObjectHandle& object) { return BoundsUndoingContainers(object, true); }
+
 WorldPt3 Sizes3D(const VWObjectHandle& object)
 {
-    const WorldCube c = object.Get3DBounds();
+    const WorldCube c = FrameBounds(object);
     return c.IsEmpty() ? WorldPt3(0, 0, 0) : WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
 }
 
@@ -64,7 +90,7 @@ bool MeasurePart(const VWObjectHandle& part, WorldPt3& sizes, bool& free)
     const bool placed = !placement.IsIdentity();
     if (placed)
         part.SetMatrix(TransformMatrix());
-    const WorldCube c = part.Get3DBounds();
+    const WorldCube c = FrameBounds(part);
     if (placed)
         part.SetMatrix(placement);
     free = !c.IsEmpty();

@@ -17,7 +17,12 @@ VWObjectHandle FindFirstDrawable(const VWObjectHandle& container);
 // names; false without one.
 bool FindInsertionLocus(const VWObjectHandle& symbol, int16_t kind, WorldPt& at);
 
-// The X, Y and Z sizes of the object's 3-D bounds; 0 for empty bounds.
+// The object's 3-D bounds as they are with its containers unturned: the frame measures its parts in its own
+// axes, its width along x and its thickness along y also in a unit turned in plan.
+WorldCube FrameBounds(const VWObjectHandle& object);
+// The object's 3-D bounds in its container's coordinates (a frame's member in the frame's own).
+WorldCube ContainerBounds(const VWObjectHandle& object);
+// The X, Y and Z sizes of the object's frame bounds; 0 for empty bounds.
 WorldPt3 Sizes3D(const VWObjectHandle& object);
 // The sizes of a part: its 3-D bounds in its own axes (its placement left out), and whether it may lie in any orientation (a 3-D part); a part
 // without 3-D bounds is measured in the plane (z 0) and is not free. False for an unset handle.

@@ -209,7 +209,7 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
     panel.RotateAboutX(90, WorldPt3(0, 0, 0));
     double y = 0;
     if (neighbour.IsSet())
-        y = neighbour.GetCentre3D().y - Sizes3D(neighbour).y;
+        y = FrameBounds(neighbour).Center().y - Sizes3D(neighbour).y;
     MoveByFinite(panel, WorldPt3(cx - Sizes3D(panel).x / 2 + cw / 2, y, z));
     FuellungProcessor bodies;
     bodies.ProcessMembersDeep(panel, 0);

@@ -407,8 +407,9 @@ void LWPolyRahmen::Build2DPart()
     while (m && Doc().GetObjectType(m) != ObjectType::kSolidResult)
         m = Doc().NextObject(m);
     for (; m; m = Doc().NextObject(m)) {
-        WorldCube box;
-        if (!Doc().Get3DBounds(m, box) || box.IsEmpty())
+        // The outline is drawn in the frame's own coordinates, also in a unit turned in plan.
+        const WorldCube box = ContainerBounds(VWObjectHandle(m));
+        if (box.IsEmpty())
             continue;
         greatest = std::max(greatest, box.maxY);
         smallest = std::min(smallest, box.minY);

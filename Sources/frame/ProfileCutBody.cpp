@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/FrameObjectUtilities.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -43,7 +44,7 @@ void ProfileCutBody::Make(double a, double b, double c)
     doc.AddToContainer(box.GetHandle(), extrude);
     fBody = VWObjectHandle(extrude);
     fBody.Reset();
-    const WorldCube e = fBody.Get3DBounds();
+    const WorldCube e = FrameBounds(fBody);
     const double X = e.IsEmpty() ? a : e.maxX - e.minX, Y = e.IsEmpty() ? b : e.maxY - e.minY,
                  Z = e.IsEmpty() ? c : e.maxZ - e.minZ;
     const CornerRow& row = fCornerKind >= 0 && fCornerKind < 8 ? kCorners[fCornerKind] : kOtherCorner;

@@ -111,7 +111,7 @@ bool SegmentStile::GetFramePlaneCorners(WorldPt (&corners)[4]) const
 {
     if (!fSolid.IsSet() || (fSolid.GetType() != ObjectType::kExtrude && fSolid.GetType() != ObjectType::kSolidResult))
         return false;
-    const WorldCube c = fSolid.Get3DBounds();
+    const WorldCube c = FrameBounds(fSolid);
     if (c.IsEmpty() || IsNearlyEqual(c.maxX - c.minX, 0) || IsNearlyEqual(c.maxZ - c.minZ, 0))
         return false;
     corners[0] = WorldPt(c.minX, c.minZ);
@@ -147,7 +147,7 @@ void SegmentStile::Place()
         // The quarter turn lays the profile's x below the position; it is lifted so that a rail spans
         // the profile's x above its position, as a stile spans it to the right of its own, and the
         // distances are the gaps between the members.
-        const WorldCube shape = fProfileShape.Get3DBounds();
+        const WorldCube shape = FrameBounds(fProfileShape);
         const double lift = shape.IsEmpty() ? 0 : shape.minX + shape.maxX;
         MoveByFinite(solid, WorldPt3(-Sizes3D(solid).x / 2, 0, lift));
     } else {
@@ -395,7 +395,7 @@ void RahmenSegment::LayoutStiles(const std::vector<double>& distances)
         if (IsNearlyEqual(d, 0))
             d = (length - widths) / double(fStiles.size() + 1);
         if (i == 0) {
-            const WorldCube c = fStiles[0]->GetProfileShape().IsSet() ? fStiles[0]->GetProfileShape().Get3DBounds() : WorldCube();
+            const WorldCube c = fStiles[0]->GetProfileShape().IsSet() ? FrameBounds(fStiles[0]->GetProfileShape()) : WorldCube();
             d += c.IsEmpty() ? 0 : std::fabs(c.minX);
         } else {
             d += w;

@@ -1,6 +1,7 @@
 // The unit's answers that read its front division: whether its side boards take the notched variant, its
 // front element presets and a front element applied as template to its fronts.
 
+#include "core/files/FolderFiles.h"
 #include "core/text/ResourceStrings.h"
 #include "fronts/division/DoorPresetHinges.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -9,6 +10,16 @@
 #include "model/unit/CabinetUnit.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/unit/FittingList.h"
+
+namespace {
+
+// The preset key of a framed element's panel thickness.
+const char* const kPanelThicknessKey = "StaerkeFuellung:";
+// The element's group of its panel (group B) and the part kinds of a door's and a blind front's panel.
+constexpr int kPanelGroup = 2;
+constexpr int32_t kDoorPanelKind = 13, kBlindFrontPanelKind = 65;
+
+}  // namespace
 
 bool CabinetUnit::HasNotchVariant(Extended2DPoly& outline) const
 {
@@ -21,6 +32,27 @@ bool CabinetUnit::HasNotchVariant(Extended2DPoly& outline) const
     if (FrontNode* root = GetFrontNode(); root && root->HasNotchValues())
         return true;
     return HasPlinth() && (GetPlinthNotchFront() != 0 || GetPlinthNotchBack() != 0);
+}
+
+void CabinetUnit::TakePanelThickness(FrontElement& element, const TXString& path, bool blindFront)
+{
+    // A framed element's thickness is its panel's. A preset's own thickness (TuerenStaerke) is the frame's:
+    // the panel is as thick as the preset names it, or else as the board its group names, so that it is cut
+    // from that board and stands within the frame.
+    if (element.GetKind() != 1 || !element.HasFilling())
+        return;
+    LWDefaultsReader r(path, false);
+    if (!r.IsLoaded())
+        return;
+    const double named = r.GetDimensionDefault(kPanelThicknessKey, 0);
+    if (named > 0) {
+        element.SetThickness(named);
+        return;
+    }
+    ConstructionGroupRef group = element.GetConstructionGroup(kPanelGroup);
+    if (!group.IsSet())
+        group = ConstructionGroupRef(blindFront ? kBlindFrontPanelKind : kDoorPanelKind);
+    element.SetThickness(GetGroupBoardThickness(group, element.GetThickness()));
 }
 
 void CabinetUnit::LoadFrontElementPreset(FrontNode& node, const TXString& path, bool blindFront, bool withGaps)
@@ -36,6 +68,7 @@ void CabinetUnit::LoadFrontElementPreset(FrontNode& node, const TXString& path, 
     if (!withGaps)
         for (int i = 0; i < 5; ++i)
             element.SetGap(i, gaps[i]);
+    TakePanelThickness(element, path, blindFront);
     // A door favourite hangs the door on its hinges, on the side it names.
     if (!blindFront && node.HasDoor())
         DoorPresetHinges::Load()(path, *this, node);

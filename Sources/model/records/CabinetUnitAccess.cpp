@@ -10,6 +10,8 @@
 #include "bodies/SideNotchList.h"
 #include "core/text/UuidValue.h"
 #include "model/unit/MaterialManager.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/materials/Platten.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/records/UnitFormulaExpansion.h"
 #include "model/records/UnitInfos.h"
@@ -38,6 +40,12 @@ MaterialTemplate* CabinetUnit::GetPartMaterial(int16_t partKind) { return fMater
 MaterialTemplate* CabinetUnit::GetMaterialForEntry(const ConstructionGroupRef& entry)
 {
     return fMaterials->GetEntry(entry);
+}
+
+double CabinetUnit::GetGroupBoardThickness(const ConstructionGroupRef& entry, double fallback)
+{
+    const MaterialTemplate* material = GetMaterialForEntry(entry);
+    return material ? GetBoardThicknessById(material->GetArticleNo(), fallback) : fallback;
 }
 
 void CabinetUnit::UpdateMaterialThickness(double oldThickness, double newThickness, const ConstructionGroupRef& part)

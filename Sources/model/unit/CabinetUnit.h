@@ -456,6 +456,8 @@ public:
     MaterialTemplate* GetPartMaterial(int16_t partKind);
     // A custom group's material comes from the unit group of its name; none when no group is listed.
     MaterialTemplate* GetMaterialForEntry(const ConstructionGroupRef& entry);
+    // The thickness of the board the group's material names (the fallback without a material or board).
+    double GetGroupBoardThickness(const ConstructionGroupRef& entry, double fallback);
     // A changed thickness switches the part kind's board to the board of its group in the new thickness.
     // Custom groups have no entry in the material set and stay as they are.
     void UpdateMaterialThickness(double oldThickness, double newThickness, const ConstructionGroupRef& part);
@@ -475,6 +477,8 @@ public:
     bool HasNotchVariant(Extended2DPoly& outline) const;
     // A door (or blind front) preset file into the node's element; without gaps the element keeps its own.
     void LoadFrontElementPreset(FrontNode& node, const TXString& path, bool blindFront, bool withGaps);
+    // The panel thickness of a framed element from its preset: the one it names, or its group's board.
+    void TakePanelThickness(FrontElement& element, const TXString& path, bool blindFront);
     // A door preset file into the element (the gaps only when asked), then, for a node that has a door,
     // its hinge settings (two leaves when the preset has more than one door). False when the file cannot
     // be read (the reader's alert says so).

@@ -9,8 +9,6 @@
 #include "core/text/ResourceStrings.h"
 #include "dialogs/PictureDialogItems.h"
 #include "fronts/division/FrontElement.h"
-#include "model/materials/MaterialTemplate.h"
-#include "model/materials/Platten.h"
 #include "model/unit/CabinetUnit.h"
 #include "unitdialogs/frontpanels/BlindFrontDialog.h"
 #include "unitdialogs/frontpanels/CDrawerDialog.h"
@@ -560,8 +558,7 @@ double FrameTabPage<Tab>::GroupBoardThickness(View view)
 {
     const double shown = ReadViewThickness(view);
     CabinetUnit* unit = ViewOf(view).GetUnit();
-    const MaterialTemplate* material = unit ? unit->GetMaterialForEntry(GetViewGroup(view)) : nullptr;
-    return material ? GetBoardThicknessById(material->GetArticleNo(), shown) : shown;
+    return unit ? unit->GetGroupBoardThickness(GetViewGroup(view), shown) : shown;
 }
 
 template <class Tab>
