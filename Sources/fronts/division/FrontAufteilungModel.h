@@ -287,7 +287,7 @@ public:
     bool FrontlessPieceGrooveStops(FrontNode& node, double& left, double& right);
     // Widens the gaps at sides where the front covers a construction board.
     void AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset, double frontThickness,
-                                      bool faceFrame, double& top, double& bottom, double& left, double& right);
+                                      bool faceFrame, double& top, double& bottom, double& left, double& right) const;
     // Builds one front board with everything that hangs on it; answers its host object. Doors and blind
     // fronts go into the part group, drawer fronts back to the drawer layout.
     MCObjectHandle BuildFront(FrontBuildRequest& request);

@@ -189,7 +189,7 @@ std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
 
 void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,
                                                         double frontThickness, bool faceFrame, double& top,
-                                                        double& bottom, double& left, double& right)
+                                                        double& bottom, double& left, double& right) const
 {
     if (!node || !fUnit || type == 'g')
         return;
