@@ -891,6 +891,35 @@ TEST_F(FrontLayoutTest, OnAFaceFrameTheDoorEdgesLieOnTheFrame)
     }
 }
 
+// Two doors one above the other on a face frame with no divider between them: each lies on the frame at the
+// carcass edges and meets the other within its gap, as without a frame (it stood the divider's board off it).
+TEST_F(FrontLayoutTest, OnAFaceFrameFrontsWithNothingBetweenThemMeetWithinTheirGaps)
+{
+    unit->SetFaceFrameKind('H');
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontNode* low = Add(root, "360", Model());
+    FrontNode* high = Add(root, " ", Model());
+    root->LinkNeighbours();
+    for (FrontNode* n : {low, high}) {
+        n->SetUpperBoardDimension(19);
+        n->SetLowerBoardDimension(19);
+        n->GetDoor().SetState(1);
+        n->GetDoor().SetTypeCode('a');
+        n->GetDoor().SetHingeSide('l');
+        n->GetDoor().SetGapsAll(2, 2, 2, 2, 0);
+    }
+    EXPECT_TRUE(Model()->EdgeOnFaceFrame(*low, 'u'));
+    EXPECT_FALSE(Model()->EdgeOnFaceFrame(*low, 'o'));
+    double left = 0, right = 0, top = 0, bottom = 0;
+    Model()->GetDoorEdgeDistances(*low, left, right, top, bottom);
+    EXPECT_EQ(58, bottom);
+    EXPECT_EQ(2, top);
+    Model()->GetDoorEdgeDistances(*high, left, right, top, bottom);
+    EXPECT_EQ(2, bottom);
+    EXPECT_EQ(58, top);
+    EXPECT_EQ(58, left);
+}
+
 TEST_F(FrontLayoutTest, LengthTextsInMillimetreAndFeetDocuments)
 {
     EXPECT_FALSE(DocumentIsFeetAndInch());

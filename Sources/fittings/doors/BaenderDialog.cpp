@@ -189,8 +189,9 @@ void BaenderDialog::WriteSettings()
 
 namespace {
 
-// Whether the leaf's hinge edge overlays the unit's face frame, not the side or divider its plates stand on.
-bool HingeEdgeOnFaceFrame(CabinetUnit& unit, const FrontNode& door, int32_t leafCode)
+// Whether the leaf's hinge edge overlays the unit's face frame, not the side or divider its plates stand on:
+// at the carcass the frame's member on that edge, at a divider its own face frame piece.
+bool HingeEdgeOnFaceFrame(const CabinetUnit& unit, const FrontNode& door, int32_t leafCode)
 {
     if (!unit.HasFaceFrame())
         return false;
@@ -201,12 +202,18 @@ bool HingeEdgeOnFaceFrame(CabinetUnit& unit, const FrontNode& door, int32_t leaf
     char h = element.GetHingeSide();
     if (element.GetState() == 2)
         h = leafCode == 3 ? 'l' : 'r';
+    int32_t neighbour = door.GetSideNeighbour1();
+    bool member = unit.HasFaceFrameLeft();
     switch (h) {
-    case 'r': return door.GetFaceFrameRightDimension(unit) > 0;
-    case 'o': return door.GetFaceFrameTopDimension(unit) > 0;
-    case 'u': return door.GetFaceFrameBottomDimension(unit) > 0;
-    default: return door.GetFaceFrameLeftDimension(unit) > 0;
+    case 'r': neighbour = door.GetSideNeighbour2(), member = unit.HasFaceFrameRight(); break;
+    case 'o': neighbour = door.GetSideNeighbour3(), member = unit.HasFaceFrameTop(); break;
+    case 'u': neighbour = door.GetSideNeighbour4(), member = unit.HasFaceFrameBottom(); break;
+    default: break;
     }
+    if (neighbour < 0)
+        return neighbour >= -4 && member;
+    const FrontNode* divider = FindFrontNodeById(door.GetRoot(), neighbour);
+    return divider && divider->GetFaceFrameFlag();
 }
 
 }  // namespace

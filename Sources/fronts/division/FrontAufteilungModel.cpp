@@ -238,13 +238,13 @@ void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& l
     else if (type == 'i' || type == 'c' || type == 'o')
         type = 'z';
     if (type == 'a') {
-        if (fUnit->HasFaceFrameTop())
+        if (EdgeOnFaceFrame(node, 'o'))
             top = -top;
-        if (fUnit->HasFaceFrameBottom())
+        if (EdgeOnFaceFrame(node, 'u'))
             bottom = -bottom;
-        if (fUnit->HasFaceFrameLeft())
+        if (EdgeOnFaceFrame(node, 'l'))
             left = -left;
-        if (fUnit->HasFaceFrameRight())
+        if (EdgeOnFaceFrame(node, 'r'))
             right = -right;
     }
     AdjustGapsForNeighbourBoards(&node, type, node.GetDividerSideValue(), door.GetSetback(), true, top, bottom, left,

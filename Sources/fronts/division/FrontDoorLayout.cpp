@@ -187,6 +187,27 @@ std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
 
 }  // namespace
 
+bool FrontAufteilungModel::EdgeOnFaceFrame(const FrontNode& node, char side) const
+{
+    if (!fUnit || !fUnit->HasFaceFrame())
+        return false;
+    const CabinetUnit& unit = *fUnit;
+    int32_t neighbour = node.GetSideNeighbour1();
+    bool member = unit.HasFaceFrameLeft();
+    switch (side) {
+    case 'r': neighbour = node.GetSideNeighbour2(), member = unit.HasFaceFrameRight(); break;
+    case 'o': neighbour = node.GetSideNeighbour3(), member = unit.HasFaceFrameTop(); break;
+    case 'u': neighbour = node.GetSideNeighbour4(), member = unit.HasFaceFrameBottom(); break;
+    default: break;
+    }
+    if (neighbour < 0)
+        return neighbour >= -4 && member;
+    // Between two fronts with no frame piece on the divider (or no divider) the fronts meet as on a carcass
+    // without a frame.
+    const FrontNode* divider = FindNode(neighbour);
+    return divider && divider->GetFaceFrameFlag();
+}
+
 void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,
                                                         double frontThickness, bool faceFrame, double& top,
                                                         double& bottom, double& left, double& right) const
@@ -205,13 +226,13 @@ void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, c
         const FrontNode* n = neighbour >= 0 ? FindFrontNodeById(node->GetRoot(), neighbour) : nullptr;
         return !n || n->GetKindLetter() > ' ';
     };
-    if (grows(node->GetSideNeighbour3(), unit.HasFaceFrameTop()))
+    if (grows(node->GetSideNeighbour3(), EdgeOnFaceFrame(*node, 'o')))
         top += node->GetFaceFrameTopDimension(unit);
-    if (grows(node->GetSideNeighbour4(), unit.HasFaceFrameBottom()))
+    if (grows(node->GetSideNeighbour4(), EdgeOnFaceFrame(*node, 'u')))
         bottom += node->GetFaceFrameBottomDimension(unit);
-    if (grows(node->GetSideNeighbour1(), unit.HasFaceFrameLeft()) && board(node->GetSideNeighbour1()))
+    if (grows(node->GetSideNeighbour1(), EdgeOnFaceFrame(*node, 'l')) && board(node->GetSideNeighbour1()))
         left += node->GetFaceFrameLeftDimension(unit);
-    if (grows(node->GetSideNeighbour2(), unit.HasFaceFrameRight()) && board(node->GetSideNeighbour2()))
+    if (grows(node->GetSideNeighbour2(), EdgeOnFaceFrame(*node, 'r')) && board(node->GetSideNeighbour2()))
         right += node->GetFaceFrameRightDimension(unit);
 }
 
@@ -290,13 +311,13 @@ void FrontAufteilungModel::ComputeFrontGaps(const FrontNode* node, double& left,
     if (faceFrame) {
         if (type == 'a') {
             depth = GetFaceFrameThicknessOf(unit);
-            if (unit.HasFaceFrameTop())
+            if (EdgeOnFaceFrame(*node, 'o'))
                 top = -top;
-            if (unit.HasFaceFrameBottom())
+            if (EdgeOnFaceFrame(*node, 'u'))
                 bottom = -bottom;
-            if (unit.HasFaceFrameLeft())
+            if (EdgeOnFaceFrame(*node, 'l'))
                 left = -left;
-            if (unit.HasFaceFrameRight())
+            if (EdgeOnFaceFrame(*node, 'r'))
                 right = -right;
         } else {
             depth = t;
@@ -530,13 +551,13 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
             const double ff = GetFaceFrameThicknessOf(unit);
             dL += ff;
             dR += ff;
-            if (node->GetFaceFrameTopDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'o'))
                 top = -top;
-            if (node->GetFaceFrameBottomDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'u'))
                 bottom = -bottom;
-            if (node->GetFaceFrameLeftDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'l'))
                 left = -left;
-            if (node->GetFaceFrameRightDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'r'))
                 right = -right;
         } else {
             dL += v;
