@@ -187,11 +187,13 @@ std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
 
 }  // namespace
 
-bool FrontAufteilungModel::EdgeOnFaceFrame(const FrontNode& node, char side) const
+namespace {
+
+// Whether the unit's face frame has a member on the node's edge toward that side: the carcass edge's own
+// member, or a divider's frame piece. Between two fronts with no frame piece on the divider (or no divider)
+// the fronts meet as on a carcass without a frame.
+bool FrameMemberOnEdge(const FrontAufteilungModel& model, const CabinetUnit& unit, const FrontNode& node, char side)
 {
-    if (!fUnit || !fUnit->HasFaceFrame())
-        return false;
-    const CabinetUnit& unit = *fUnit;
     int32_t neighbour = node.GetSideNeighbour1();
     bool member = unit.HasFaceFrameLeft();
     switch (side) {
@@ -202,10 +204,15 @@ bool FrontAufteilungModel::EdgeOnFaceFrame(const FrontNode& node, char side) con
     }
     if (neighbour < 0)
         return neighbour >= -4 && member;
-    // Between two fronts with no frame piece on the divider (or no divider) the fronts meet as on a carcass
-    // without a frame.
-    const FrontNode* divider = FindNode(neighbour);
+    const FrontNode* divider = model.FindNode(neighbour);
     return divider && divider->GetFaceFrameFlag();
+}
+
+}  // namespace
+
+bool FrontAufteilungModel::EdgeOnFaceFrame(const FrontNode& node, char side) const
+{
+    return fUnit && fUnit->HasFaceFrame() && FrameMemberOnEdge(*this, *fUnit, node, side);
 }
 
 void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,
@@ -226,13 +233,14 @@ void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, c
         const FrontNode* n = neighbour >= 0 ? FindFrontNodeById(node->GetRoot(), neighbour) : nullptr;
         return !n || n->GetKindLetter() > ' ';
     };
-    if (grows(node->GetSideNeighbour3(), EdgeOnFaceFrame(*node, 'o')))
+    const auto member = [&](char side) { return FrameMemberOnEdge(*this, unit, *node, side); };
+    if (grows(node->GetSideNeighbour3(), member('o')))
         top += node->GetFaceFrameTopDimension(unit);
-    if (grows(node->GetSideNeighbour4(), EdgeOnFaceFrame(*node, 'u')))
+    if (grows(node->GetSideNeighbour4(), member('u')))
         bottom += node->GetFaceFrameBottomDimension(unit);
-    if (grows(node->GetSideNeighbour1(), EdgeOnFaceFrame(*node, 'l')) && board(node->GetSideNeighbour1()))
+    if (grows(node->GetSideNeighbour1(), member('l')) && board(node->GetSideNeighbour1()))
         left += node->GetFaceFrameLeftDimension(unit);
-    if (grows(node->GetSideNeighbour2(), EdgeOnFaceFrame(*node, 'r')) && board(node->GetSideNeighbour2()))
+    if (grows(node->GetSideNeighbour2(), member('r')) && board(node->GetSideNeighbour2()))
         right += node->GetFaceFrameRightDimension(unit);
 }
 
