@@ -851,6 +851,75 @@ TEST_F(FrontLayoutTest, AHandleStripWidensTheDoorEdgeAndTheRailShortensTheHingeR
     }
 }
 
+// On a face frame a door laid on the frame stands in its opening, over each member by its gap: its edges lie
+// the members' widths less the gap in from the outline (60 - 2 here), and its hinges count from those edges,
+// 100 in, not from the outline and its gaps (48 from the door's ends). A frame without its bottom rail leaves
+// the door's bottom gap as it is.
+TEST_F(FrontLayoutTest, OnAFaceFrameTheDoorEdgesLieOnTheFrame)
+{
+    unit->SetHasHoleRow32(false);
+    unit->SetHasPlinth(false);
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    FrontElement& door = root->GetDoor();
+    door.SetState(1);
+    door.SetTypeCode('a');
+    door.SetHingeSide('l');
+    door.SetGapsAll(2, 2, 2, 2, 0);
+    double left = 0, right = 0, top = 0, bottom = 0;
+    Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
+    EXPECT_EQ(2, left) << "without a face frame";
+    EXPECT_EQ(2, bottom);
+
+    unit->SetFaceFrameKind('H');
+    for (const bool bottomRail : {true, false}) {
+        SCOPED_TRACE(bottomRail);
+        unit->SetHasFaceFrameBottom(bottomRail);
+        Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
+        EXPECT_EQ(58, left);
+        EXPECT_EQ(58, right);
+        EXPECT_EQ(58, top);
+        EXPECT_EQ(bottomRail ? 58 : 2, bottom);
+        HingeRecordValues record;
+        record.quantity = 2;
+        record.positionsText = "100 -100";
+        double a = 0, b = 0;
+        root->GetHingeRange(*unit, a, b, false);
+        root->ComputeHingePositions(record, *unit);
+        ASSERT_EQ(2u, door.GetHingePositions().size());
+        EXPECT_NEAR(a + (bottomRail ? 58 : 2) + 100, door.GetHingePositions()[0], 1e-9);
+        EXPECT_NEAR(b - 58 - 100, door.GetHingePositions()[1], 1e-9);
+    }
+}
+
+// Two doors one above the other on a face frame with no divider between them: each lies on the frame at the
+// carcass edges and meets the other within its gap, as without a frame (it stood the divider's board off it).
+TEST_F(FrontLayoutTest, OnAFaceFrameFrontsWithNothingBetweenThemMeetWithinTheirGaps)
+{
+    unit->SetFaceFrameKind('H');
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontNode* low = Add(root, "360", Model());
+    FrontNode* high = Add(root, " ", Model());
+    root->LinkNeighbours();
+    for (FrontNode* n : {low, high}) {
+        n->SetUpperBoardDimension(19);
+        n->SetLowerBoardDimension(19);
+        n->GetDoor().SetState(1);
+        n->GetDoor().SetTypeCode('a');
+        n->GetDoor().SetHingeSide('l');
+        n->GetDoor().SetGapsAll(2, 2, 2, 2, 0);
+    }
+    EXPECT_TRUE(Model()->EdgeOnFaceFrame(*low, 'u'));
+    EXPECT_FALSE(Model()->EdgeOnFaceFrame(*low, 'o'));
+    double left = 0, right = 0, top = 0, bottom = 0;
+    Model()->GetDoorEdgeDistances(*low, left, right, top, bottom);
+    EXPECT_EQ(58, bottom);
+    EXPECT_EQ(2, top);
+    Model()->GetDoorEdgeDistances(*high, left, right, top, bottom);
+    EXPECT_EQ(2, bottom);
+    EXPECT_EQ(58, top);
+    EXPECT_EQ(58, left);
+}
+
 TEST_F(FrontLayoutTest, LengthTextsInMillimetreAndFeetDocuments)
 {
     EXPECT_FALSE(DocumentIsFeetAndInch());

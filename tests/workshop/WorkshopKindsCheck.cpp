@@ -630,7 +630,8 @@ std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
 // clear of the boards. A front laid on the carcass reaches over its bottom and top; a front set into the
 // carcass (its face no further forward than the carcass's) stands in the opening, within a gap of the boards
 // it meets. A board flush with the carcass's front that runs across a column closes it where it stands: the
-// fronts may end at it, as under an open compartment or beside a board's edge between two fronts.
+// fronts may end at it, as under an open compartment or beside a board's edge between two fronts. So does a
+// rail of a face frame, which stands before the carcass: the fronts laid on the frame reach over its rails.
 std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
 {
     const std::string panel = ClassOf(w, "Schublade-Front"), side = ClassOf(w, "Schublade-Zarge"),
@@ -639,7 +640,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
     const std::set<std::string> upright = {left, right, ClassOf(w, "Mittelwand"), ClassOf(w, "Mittelwand2")};
     // The boards that lie across the carcass between its sides: its bottom and top, construction boards and
     // fixed shelves.
-    const std::string bottomClass = ClassOf(w, "KbodenB"), topClass = ClassOf(w, "KbodenT");
+    const std::string bottomClass = ClassOf(w, "KbodenB"), topClass = ClassOf(w, "KbodenT"),
+                      frameRail = ClassOf(w, "Korpusrahmen-horizontal");
     const std::set<std::string> across = {bottomClass, topClass,
                                           ClassOf(w, "Konstruktionsboden"), ClassOf(w, "Fachboden"),
                                           ClassOf(w, "TraversBoden")};
@@ -660,6 +662,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         Box carcass;
         std::vector<const Board*> boards;  // across the carcass
         std::vector<const Board*> walls;   // standing beside the fronts: the carcass's sides and partitions
+        std::vector<const Board*> rails;   // of the face frame
         int blinds = 0;  // a blind front closes the front between the others as they do
         const auto add = [](Box& to, const Box& b) {
             to.Add({b.min[0], b.min[1], b.min[2]}), to.Add({b.max[0], b.max[1], b.max[2]});
@@ -681,6 +684,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 boards.push_back(&b);
             if (!b.front && b.drawer < 0 && upright.count(b.className))
                 walls.push_back(&b);
+            if (!b.front && b.drawer < 0 && b.className == frameRail)
+                rails.push_back(&b);
         }
         // The opening between the carcass's bottom and top, where the carcass has them.
         double opensAt = carcass.min[2], opensTo = carcass.max[2];
@@ -777,10 +782,13 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                       [](const Front* a, const Front* b) { return a->box.min[2] < b->box.min[2]; });
             if (std::none_of(column.begin(), column.end(), [](const Front* x) { return x->name.rfind("drawer", 0) == 0; }))
                 continue;
-            // The boards flush with the carcass's front across the column.
+            // The boards flush with the carcass's front across the column, and the face frame's rails.
             std::vector<const Board*> flush;
             for (const Board* b : boards)
                 if (b->box.min[0] < mid && b->box.max[0] > mid && Near(b->box.min[1], carcass.min[1]))
+                    flush.push_back(b);
+            for (const Board* b : rails)
+                if (b->box.min[0] < mid && b->box.max[0] > mid)
                     flush.push_back(b);
             const Front& lowest = *column.front();
             const Front& highest = *column.back();

@@ -264,7 +264,8 @@ struct DrawnCabinet {
     DrawnCabinet() : c(w.cabinets.emplace_back())
     {
         for (const char* key : {"KseiteL", "KseiteR", "KbodenB", "KbodenT", "Konstruktionsboden", "Schublade-Front",
-                                "Schublade-Zarge", "Schublade-Vorderstueck", "Tuer"})
+                                "Schublade-Zarge", "Schublade-Vorderstueck", "Tuer", "Korpusrahmen-horizontal",
+                                "Korpusrahmen-vertikal"})
             w.classes[key] = std::string("LW-") + key;
         c.name = "Base 1";
         Add("KseiteL", 0, 19, 0, 560, 100, 820);
@@ -290,6 +291,23 @@ struct DrawnCabinet {
                                    : Add("Schublade-Front", 2, 598, -19, 0, z0, z1);
         f.front = true, f.drawer = n;
         workshop::Board& s = Add("Schublade-Zarge", 31.5, 50.5, 19, 519, b0, b1);
+        s.front = true, s.drawer = n;
+    }
+    // A face frame 19 thick before the carcass (y -19 to 0), its stiles and rails 60 wide.
+    void FaceFrame()
+    {
+        Add("Korpusrahmen-vertikal", 0, 60, -19, 0, 100, 820);
+        Add("Korpusrahmen-vertikal", 540, 600, -19, 0, 100, 820);
+        Add("Korpusrahmen-horizontal", 60, 540, -19, 0, 100, 160);
+        Add("Korpusrahmen-horizontal", 60, 540, -19, 0, 760, 820);
+    }
+    // A drawer front laid on the face frame from z0 to z1, overlaying the stiles by 2, its box from b0 to b1.
+    void FramedDrawer(double z0, double z1, double b0, double b1)
+    {
+        const int n = c.drawers++;
+        workshop::Board& f = Add("Schublade-Front", 58, 542, -38, -19, z0, z1);
+        f.front = true, f.drawer = n;
+        workshop::Board& s = Add("Schublade-Zarge", 72.5, 88.5, 0, 500, b0, b1);
         s.front = true, s.drawer = n;
     }
     // A drawer without a front of its own, drawn 300 out: its box front piece from z0 to z1 and x0 to x1
@@ -370,6 +388,12 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
              f.front = true, f.drawer = k.c.drawers++;
          },
          "Base 1, drawer 1, drawing: set into the carcass from x 31.5 to 568.5 in its opening from 19 to 581: open 12.5 beside it"},
+        {"two drawers on a face frame, over its rails by 2", [](DrawnCabinet& k) {
+             k.FaceFrame(), k.FramedDrawer(158, 458, 170, 440), k.FramedDrawer(462, 762, 480, 750);
+         }, ""},
+        {"a drawer on a face frame short of its lower rail", [](DrawnCabinet& k) {
+             k.FaceFrame(), k.FramedDrawer(170, 458, 180, 440), k.FramedDrawer(462, 762, 480, 750);
+         }, "Base 1, drawer 1, drawing: the lowest front starts at 170, the carcass at 100"},
         {"a box into the board above it", [](DrawnCabinet& k) {
              k.Board(290.5), k.Drawer(102, 298, false, 128.5, 295);
          }, "Base 1, drawer 1, drawing: its box from 128.5 to 295 reaches into LW-Konstruktionsboden from 290.5 to 309.5"},

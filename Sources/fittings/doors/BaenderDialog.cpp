@@ -13,6 +13,7 @@
 #include "fittings/doors/MittelscharnierTabView.h"
 #include "fittings/connectors/SearchFieldWatcher.h"
 #include "fronts/division/FrontNode.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -186,9 +187,46 @@ void BaenderDialog::WriteSettings()
         pane->WritePreferences(writer);
 }
 
+namespace {
+
+// Whether the leaf's hinge edge overlays the unit's face frame, not the side or divider its plates stand on:
+// at the carcass the frame's member on that edge, at a divider its own face frame piece.
+bool HingeEdgeOnFaceFrame(const CabinetUnit& unit, const FrontNode& door, int32_t leafCode)
+{
+    if (!unit.HasFaceFrame())
+        return false;
+    const FrontElement& element = door.GetDoor();
+    const char t = element.GetTypeCode();
+    if (t != 'a' && t != 's' && t != 'b')
+        return false;
+    char h = element.GetHingeSide();
+    if (element.GetState() == 2)
+        h = leafCode == 3 ? 'l' : 'r';
+    int32_t neighbour = door.GetSideNeighbour1();
+    bool member = unit.HasFaceFrameLeft();
+    switch (h) {
+    case 'r': neighbour = door.GetSideNeighbour2(), member = unit.HasFaceFrameRight(); break;
+    case 'o': neighbour = door.GetSideNeighbour3(), member = unit.HasFaceFrameTop(); break;
+    case 'u': neighbour = door.GetSideNeighbour4(), member = unit.HasFaceFrameBottom(); break;
+    default: break;
+    }
+    if (neighbour < 0)
+        return neighbour >= -4 && member;
+    const FrontNode* divider = FindFrontNodeById(door.GetRoot(), neighbour);
+    return divider && divider->GetFaceFrameFlag();
+}
+
+}  // namespace
+
 double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCode, bool inCabinet)
 {
-    return inCabinet && unit && door ? door->GetHingeEdgeOffset(leafCode, *unit) : BaenderFilter::kAnyOverlay;
+    if (!inCabinet || !unit || !door)
+        return BaenderFilter::kAnyOverlay;
+    // The catalogue's overlays are those of a door on the board its plates stand on; a door on a face frame
+    // overlays the frame in front of that board, so no overlay bars a hinge the design or favourite names.
+    if (HingeEdgeOnFaceFrame(*unit, *door, leafCode))
+        return BaenderFilter::kAnyOverlay;
+    return door->GetHingeEdgeOffset(leafCode, *unit);
 }
 
 bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue, bool inCabinet)

@@ -1,6 +1,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -225,7 +226,29 @@ void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& l
                                                 double& bottom) const
 {
     // The door's own gaps with its handle strip and the sizes given over the fronts, as its front is laid out.
-    BaseFrontGaps(node, node.GetDoor(), left, right, top, bottom);
+    const FrontElement& door = node.GetDoor();
+    BaseFrontGaps(node, door, left, right, top, bottom);
+    if (!fUnit || !fUnit->HasFaceFrame())
+        return;
+    // On a face frame the door stands on the frame's opening: its edges lie the frame's members in from the
+    // outline, less what it overlays them by, as the front is laid out (its hinges count from those edges).
+    char type = char(std::tolower(static_cast<unsigned char>(door.GetTypeCode())));
+    if (type == 's' || type == 'b')
+        type = 'a';
+    else if (type == 'i' || type == 'c' || type == 'o')
+        type = 'z';
+    if (type == 'a') {
+        if (EdgeOnFaceFrame(node, 'o'))
+            top = -top;
+        if (EdgeOnFaceFrame(node, 'u'))
+            bottom = -bottom;
+        if (EdgeOnFaceFrame(node, 'l'))
+            left = -left;
+        if (EdgeOnFaceFrame(node, 'r'))
+            right = -right;
+    }
+    AdjustGapsForNeighbourBoards(&node, type, node.GetDividerSideValue(), door.GetSetback(), true, top, bottom, left,
+                                 right);
 }
 
 void FrontAufteilungModel::SetFrontCode(const TXString& code, bool feetAndInch)

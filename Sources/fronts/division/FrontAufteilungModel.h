@@ -172,6 +172,9 @@ public:
     int NotifyNodeLaidOut(FrontNode* /*node*/, int /*valueA*/, int /*valueB*/) { return 0; }
     // The distances of the door's edges from the node's outline: its gaps 0-3 (left, right, top, bottom).
     void GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top, double& bottom) const;
+    // Whether the node's edge toward that neighbour ('l', 'r', 'o', 'u') lies on the unit's face frame: a
+    // carcass edge with its member, or a divider with its own face frame piece.
+    bool EdgeOnFaceFrame(const FrontNode& node, char side) const;
 
     // A stored FAUF record; an empty front code takes the record's legacy copy.
     void ReadRecord(DataObject& object);
@@ -299,7 +302,7 @@ public:
     bool FrontlessPieceGrooveStops(FrontNode& node, double& left, double& right);
     // Widens the gaps at sides where the front covers a construction board.
     void AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset, double frontThickness,
-                                      bool faceFrame, double& top, double& bottom, double& left, double& right);
+                                      bool faceFrame, double& top, double& bottom, double& left, double& right) const;
     // Builds one front board with everything that hangs on it; answers its host object. Doors and blind
     // fronts go into the part group, drawer fronts back to the drawer layout.
     MCObjectHandle BuildFront(FrontBuildRequest& request);

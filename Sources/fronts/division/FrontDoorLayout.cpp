@@ -187,9 +187,37 @@ std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
 
 }  // namespace
 
+namespace {
+
+// Whether the unit's face frame has a member on the node's edge toward that side: the carcass edge's own
+// member, or a divider's frame piece. Between two fronts with no frame piece on the divider (or no divider)
+// the fronts meet as on a carcass without a frame.
+bool FrameMemberOnEdge(const FrontAufteilungModel& model, const CabinetUnit& unit, const FrontNode& node, char side)
+{
+    int32_t neighbour = node.GetSideNeighbour1();
+    bool member = unit.HasFaceFrameLeft();
+    switch (side) {
+    case 'r': neighbour = node.GetSideNeighbour2(), member = unit.HasFaceFrameRight(); break;
+    case 'o': neighbour = node.GetSideNeighbour3(), member = unit.HasFaceFrameTop(); break;
+    case 'u': neighbour = node.GetSideNeighbour4(), member = unit.HasFaceFrameBottom(); break;
+    default: break;
+    }
+    if (neighbour < 0)
+        return neighbour >= -4 && member;
+    const FrontNode* divider = model.FindNode(neighbour);
+    return divider && divider->GetFaceFrameFlag();
+}
+
+}  // namespace
+
+bool FrontAufteilungModel::EdgeOnFaceFrame(const FrontNode& node, char side) const
+{
+    return fUnit && fUnit->HasFaceFrame() && FrameMemberOnEdge(*this, *fUnit, node, side);
+}
+
 void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,
                                                         double frontThickness, bool faceFrame, double& top,
-                                                        double& bottom, double& left, double& right)
+                                                        double& bottom, double& left, double& right) const
 {
     if (!node || !fUnit || type == 'g')
         return;
@@ -205,13 +233,14 @@ void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, c
         const FrontNode* n = neighbour >= 0 ? FindFrontNodeById(node->GetRoot(), neighbour) : nullptr;
         return !n || n->GetKindLetter() > ' ';
     };
-    if (grows(node->GetSideNeighbour3(), unit.HasFaceFrameTop()))
+    const auto member = [&](char side) { return FrameMemberOnEdge(*this, unit, *node, side); };
+    if (grows(node->GetSideNeighbour3(), member('o')))
         top += node->GetFaceFrameTopDimension(unit);
-    if (grows(node->GetSideNeighbour4(), unit.HasFaceFrameBottom()))
+    if (grows(node->GetSideNeighbour4(), member('u')))
         bottom += node->GetFaceFrameBottomDimension(unit);
-    if (grows(node->GetSideNeighbour1(), unit.HasFaceFrameLeft()) && board(node->GetSideNeighbour1()))
+    if (grows(node->GetSideNeighbour1(), member('l')) && board(node->GetSideNeighbour1()))
         left += node->GetFaceFrameLeftDimension(unit);
-    if (grows(node->GetSideNeighbour2(), unit.HasFaceFrameRight()) && board(node->GetSideNeighbour2()))
+    if (grows(node->GetSideNeighbour2(), member('r')) && board(node->GetSideNeighbour2()))
         right += node->GetFaceFrameRightDimension(unit);
 }
 
@@ -290,13 +319,13 @@ void FrontAufteilungModel::ComputeFrontGaps(const FrontNode* node, double& left,
     if (faceFrame) {
         if (type == 'a') {
             depth = GetFaceFrameThicknessOf(unit);
-            if (unit.HasFaceFrameTop())
+            if (EdgeOnFaceFrame(*node, 'o'))
                 top = -top;
-            if (unit.HasFaceFrameBottom())
+            if (EdgeOnFaceFrame(*node, 'u'))
                 bottom = -bottom;
-            if (unit.HasFaceFrameLeft())
+            if (EdgeOnFaceFrame(*node, 'l'))
                 left = -left;
-            if (unit.HasFaceFrameRight())
+            if (EdgeOnFaceFrame(*node, 'r'))
                 right = -right;
         } else {
             depth = t;
@@ -530,13 +559,13 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
             const double ff = GetFaceFrameThicknessOf(unit);
             dL += ff;
             dR += ff;
-            if (node->GetFaceFrameTopDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'o'))
                 top = -top;
-            if (node->GetFaceFrameBottomDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'u'))
                 bottom = -bottom;
-            if (node->GetFaceFrameLeftDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'l'))
                 left = -left;
-            if (node->GetFaceFrameRightDimension(unit) > 0)
+            if (EdgeOnFaceFrame(*node, 'r'))
                 right = -right;
         } else {
             dL += v;
