@@ -21,6 +21,19 @@ using road::Program;
 
 namespace workshop {
 
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+std::string ClassOf(const Workshop& w, const char* key)
+{
+    const auto at = w.classes.find(key);
+    return at == w.classes.end() ? std::string("-") : at->second;
+}
+
 namespace {
 
 constexpr double kTolerance = 0.01;
@@ -28,13 +41,6 @@ constexpr double kTolerance = 0.01;
 constexpr double kThickestSide = 50;
 
 bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
-
-std::string Number(double v)
-{
-    std::ostringstream s;
-    s << std::round(v * 100) / 100;
-    return s.str();
-}
 
 // ---- the installation's classes and the catalogue ----
 

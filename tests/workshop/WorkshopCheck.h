@@ -214,6 +214,10 @@ const std::vector<Rule>& AllRules();
 // The fault a check still finds on a sample kitchen (a rule's name; empty: the kitchen's truth test), null
 // when the check holds there (WorkshopOpenFindings.cpp: the checks a kitchen does not pass yet).
 const char* OpenFinding(const std::string& kitchen, const std::string& check);
+// A length or count as the findings give it: to two decimals, no trailing zeros.
+std::string Number(double v);
+// The installation's class of the key's kind of object ("-" where it names none).
+std::string ClassOf(const Workshop& w, const char* key);
 // A program's line as a finding names its row ("line 12: G81 ..."), and its SIZE line.
 std::string ProgramLine(const road::Program& p, int line);
 std::string ProgramSizeLine(const road::Program& p);

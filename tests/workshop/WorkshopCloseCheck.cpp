@@ -30,19 +30,6 @@ constexpr double kClosingRecess = 40;
 // no row of it.
 constexpr double kPlateHeight = 9, kPlateWidth = 52;
 
-std::string Number(double v)
-{
-    std::ostringstream s;
-    s << std::round(v * 100) / 100;
-    return s.str();
-}
-
-std::string ClassOf(const Workshop& w, const char* key)
-{
-    const auto at = w.classes.find(key);
-    return at == w.classes.end() ? std::string("-") : at->second;
-}
-
 void AddBox(Box& to, const Box& b)
 {
     if (b.Empty())

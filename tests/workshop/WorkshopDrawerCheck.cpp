@@ -23,13 +23,6 @@ namespace {
 
 constexpr double kTolerance = 0.05;
 
-std::string Number(double v)
-{
-    std::ostringstream s;
-    s << std::round(v * 100) / 100;
-    return s.str();
-}
-
 // ---- the catalogue's runners and the preset's shelves ----
 
 struct RunnerArticle {

@@ -25,13 +25,6 @@ constexpr double kTolerance = 0.01;
 
 bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
 
-std::string Number(double v)
-{
-    std::ostringstream s;
-    s << std::round(v * 100) / 100;
-    return s.str();
-}
-
 // What the catalogue says of an article the list counts, by its table.
 struct Article {
     enum Kind { kOther, kCam, kBolt, kPin, kSocket, kLeveller, kPlate } kind = kOther;

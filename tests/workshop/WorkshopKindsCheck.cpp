@@ -41,25 +41,12 @@ constexpr double kFrontGap = 5;
 
 bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
 
-std::string Number(double v)
-{
-    std::ostringstream s;
-    s << std::round(v * 100) / 100;
-    return s.str();
-}
-
 std::string Sizes(double l, double w, double t) { return Number(l) + " x " + Number(w) + " x " + Number(t); }
 
 bool SameSize(double l1, double w1, double t1, double l2, double w2, double t2)
 {
     return Near(t1, t2, kSizeTolerance) && ((Near(l1, l2, kSizeTolerance) && Near(w1, w2, kSizeTolerance)) ||
                                             (Near(l1, w2, kSizeTolerance) && Near(w1, l2, kSizeTolerance)));
-}
-
-std::string ClassOf(const Workshop& w, const char* key)
-{
-    const auto at = w.classes.find(key);
-    return at == w.classes.end() ? std::string("-") : at->second;
 }
 
 road::Table Csv(const fs::path& file, char delimiter)

@@ -25,19 +25,6 @@ constexpr size_t kMaterialArticleAt = 54, kMaterialPartKindAt = 742;
 
 bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
 
-std::string Number(double v)
-{
-    std::ostringstream s;
-    s << std::round(v * 100) / 100;
-    return s.str();
-}
-
-std::string ClassOf(const Workshop& w, const char* key)
-{
-    const auto at = w.classes.find(key);
-    return at == w.classes.end() ? std::string("-") : at->second;
-}
-
 // What a cabinet's own records say of its fronts: the board its material set gives each part kind, and its
 // front code.
 struct CabinetRecords {

@@ -33,13 +33,6 @@ std::string ReadText(const fs::path& file)
     return s.str();
 }
 
-std::string Number(double v)
-{
-    std::ostringstream s;
-    s << std::round(v * 100) / 100;
-    return s.str();
-}
-
 // The lists show sizes to a tenth.
 bool Near(double a, double b) { return std::fabs(a - b) <= 0.051; }
 
