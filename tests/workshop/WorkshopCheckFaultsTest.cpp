@@ -176,6 +176,10 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"EveryCountedLevellerOnADrilledPlate", "a plate's screw hole beside the plate", "Base 1/007_LW-KbodenB.nc",
          "G81 X551 Y30 Z-10 R2 F2000 (D5.00)", "G81 X551 Y130 Z-10 R2 F2000 (D5.00)", "Base 1",
          "the levellers stand at 31/50, 31/50, 31/70, 31/70"},
+        // Half a millimetre off, on the side of a half the whole-millimetre rounding took for its leveller's.
+        {"EveryCountedLevellerOnADrilledPlate", "a plate's screw hole 2 along", "Base 1/007_LW-KbodenB.nc",
+         "G81 X551 Y30 Z-10 R2 F2000 (D5.00)", "G81 X553 Y30 Z-10 R2 F2000 (D5.00)", "Base 1",
+         "plates drilled at 30.5/50, 31/50, 31/70, 31/70"},
         {"EveryCountedLevellerOnADrilledPlate", "a leveller counted without its plate",
          "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
          "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,4,", "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,5,",

@@ -22,6 +22,8 @@ namespace workshop {
 namespace {
 
 constexpr double kTolerance = 0.01;
+// A plate's centre from its screw holes, each written to a hundredth, against its leveller's drawn point.
+constexpr double kLevellerTolerance = 0.05;
 
 bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
 
@@ -531,27 +533,47 @@ std::vector<Finding> EveryCountedLevellerOnADrilledPlate(const Workshop& w)
             const double l = above->box.Size(0), d = above->box.Size(1);
             const bool alongX = Near(board->x, l, 0.5) && Near(board->y, d, 0.5);
             const bool acrossX = Near(board->x, d, 0.5) && Near(board->y, l, 0.5);
-            std::vector<double> plateAt, levellerAt, levellerAcross;
+            // Compared unrounded: the program writes hundredths (233.50 for a leveller drawn at 233.496),
+            // and a rounding to whole millimetres on each side splits such a pair across a half.
+            using At = std::pair<double, double>;
+            std::vector<At> plateAt, levellerAt, levellerAcross;
             for (const auto& [x, y] : centres)
-                plateAt.push_back(std::round(std::min(x, board->x - x)) * 10000 + std::round(std::min(y, board->y - y)));
+                plateAt.emplace_back(std::min(x, board->x - x), std::min(y, board->y - y));
             for (const Point& s : standing) {
                 const double x = s.x - above->box.min[0], y = s.y - above->box.min[1];
-                const double nearX = std::round(std::min(x, l - x)), nearY = std::round(std::min(y, d - y));
-                levellerAt.push_back(nearX * 10000 + nearY);
-                levellerAcross.push_back(nearY * 10000 + nearX);
+                const double nearX = std::min(x, l - x), nearY = std::min(y, d - y);
+                levellerAt.emplace_back(nearX, nearY);
+                levellerAcross.emplace_back(nearY, nearX);
             }
             std::sort(plateAt.begin(), plateAt.end());
             std::sort(levellerAt.begin(), levellerAt.end());
             std::sort(levellerAcross.begin(), levellerAcross.end());
             if (!alongX && acrossX)
                 levellerAt = levellerAcross;
-            if (plateAt != levellerAt && !(alongX && acrossX && plateAt == levellerAcross)) {
+            // Each plate on a leveller of its own, within the program's rounding.
+            const auto onPlates = [&](const std::vector<At>& levellers) {
+                if (levellers.size() != plateAt.size())
+                    return false;
+                std::vector<bool> taken(levellers.size(), false);
+                for (const At& p : plateAt) {
+                    size_t i = 0;
+                    while (i < levellers.size() &&
+                           (taken[i] || !Near(p.first, levellers[i].first, kLevellerTolerance) ||
+                            !Near(p.second, levellers[i].second, kLevellerTolerance)))
+                        ++i;
+                    if (i == levellers.size())
+                        return false;
+                    taken[i] = true;
+                }
+                return true;
+            };
+            if (!onPlates(levellerAt) && !(alongX && acrossX && onPlates(levellerAcross))) {
                 std::string text;
-                for (double v : plateAt)
-                    text += (text.empty() ? "" : ", ") + Number(std::floor(v / 10000)) + "/" + Number(std::fmod(v, 10000));
+                for (const At& v : plateAt)
+                    text += (text.empty() ? "" : ", ") + Number(v.first) + "/" + Number(v.second);
                 std::string stand;
-                for (double v : levellerAt)
-                    stand += (stand.empty() ? "" : ", ") + Number(std::floor(v / 10000)) + "/" + Number(std::fmod(v, 10000));
+                for (const At& v : levellerAt)
+                    stand += (stand.empty() ? "" : ", ") + Number(v.first) + "/" + Number(v.second);
                 found.push_back({c.name, board->Name(), "-",
                                  "plates drilled at " + text + " from the board's nearer edges; the levellers stand at " + stand});
             }
