@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,49 @@ TEST_F(DoorHingesTest, TheFavouritesHingeCountGivesWayToTheCountOfTheDoorsHeight
         EXPECT_EQ(c.hinges, hinge->GetQuantity()) << c.height;
         EXPECT_EQ(c.hinges, plate->GetQuantity()) << c.height;
         EXPECT_EQ(hinge->GetPositionsText(), plate->GetPositionsText()) << c.height;
+    }
+}
+
+// Hinges turned onto the top or bottom edge go along the leaf's width: a door 1700 high on 4 hinges hung as
+// a flap 600 wide takes 2, its plates with it, and turned back to a side takes the 4 of its height again; a
+// turn to the other side (or the other flap edge) leaves the count the user may have set.
+TEST_F(DoorHingesTest, AHingeSideTurnedOntoTheTopOrBottomCountsTheLeafsWidth)
+{
+    const struct {
+        std::vector<int> radios;
+        int16_t hinges;
+    } cases[] = {{{Page::kHingeTop}, 2},
+                 {{Page::kHingeBottom}, 2},
+                 {{Page::kHingeTop, Page::kHingeLeft}, 4},
+                 {{Page::kHingeBottom, Page::kHingeRight}, 4},
+                 {{Page::kHingeRight}, 3},
+                 {{Page::kHingeTop, Page::kHingeBottom}, 2}};
+    for (const auto& c : cases) {
+        std::ofstream(NativePath::ToNative(GetFavoritesFilePath("Door.txt")), std::ios::binary)
+            << "AnzahlTueren:1\r\nBeschlagseite:1\r\nBaenderArtikelNr Rechts:HI-110\r\n"
+               "BaenderBestellNr Rechts:NB-HI110\r\nBaenderLieferant Rechts:Nordbeschlag\r\n"
+               "BaenderAnzahl Rechts:3\r\nBaenderAbstand Rechts:100 0 -100\r\n"
+               "GrundplatteArtikelNr Rechts:MP-0-NB\r\nGrundplatteBestellNr Rechts:NB-MP0\r\n"
+               "GrundplatteLieferant Rechts:Nordbeschlag\r\nGrundplatteAnzahl Rechts:3\r\n"
+               "GrundplatteTopfAbstand Rechts:6\r\n";
+        NewDoor();
+        fNode->SetOutline(Extended2DPoly(600, 1700, 1));
+        EXPECT_EQ(1, Run([&](ui::Session& s) { s.ok(); }, "Default Favorite"));
+        // The user's own count on the side-hung door: 3 where its height asks 4.
+        for (int16_t kind : {2, 9})
+            if (FittingRecord* r = Fittings().FindDoorFitting(11, kind))
+                r->SetQuantity(3);
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            for (int radio : c.radios)
+                s.click(radio);
+            s.ok();
+        }));
+        const FittingRecord* hinge = Fittings().FindDoorFitting(11, 2);
+        const FittingRecord* plate = Fittings().FindDoorFitting(11, 9);
+        ASSERT_TRUE(hinge && plate) << c.radios.back();
+        EXPECT_EQ(c.hinges, hinge->GetQuantity()) << c.radios.size() << " clicks, the last on " << c.radios.back();
+        EXPECT_EQ(hinge->GetQuantity(), plate->GetQuantity()) << c.radios.back();
+        EXPECT_EQ(hinge->GetPositionsText(), plate->GetPositionsText()) << c.radios.back();
     }
 }
 

@@ -862,6 +862,59 @@ MCObjectHandle BoardWithCuttingListRecord(MCObjectHandle object, int depth = 0)
     return nullptr;
 }
 
+// The boards a leaf is built of, each with the extent of its faces in the frame its hinge records are
+// placed in: one for a plain leaf, the members and the panel for a framed one built of boards.
+struct LeafBoard {
+    MCObjectHandle board;
+    WorldCube extent;
+};
+
+void UniteFaces(MCObjectHandle object, WorldCube& extent, int depth = 0)
+{
+    if (!object || depth > 8)
+        return;
+    const int16_t type = Doc().GetObjectType(object);
+    if (type == ObjectType::kPolygon3D) {
+        WorldPt3 p;
+        for (int16_t i = 1; i <= Doc().GetVertexCount(object); ++i)
+            if (Doc().Get3DVertex(object, i, p))
+                extent.Unite(p);
+    } else if (type == ObjectType::kGroup) {
+        for (MCObjectHandle m = Doc().FirstMember(object); m; m = Doc().NextObject(m))
+            UniteFaces(m, extent, depth + 1);
+    }
+}
+
+void CollectLeafBoards(MCObjectHandle object, std::vector<LeafBoard>& out, int depth = 0)
+{
+    if (!object || depth > 8)
+        return;
+    if (BoardWithCuttingListRecord(object) == object) {
+        LeafBoard b{object, WorldCube()};
+        UniteFaces(object, b.extent);
+        out.push_back(b);
+        return;
+    }
+    if (Doc().GetObjectType(object) != ObjectType::kGroup)
+        return;
+    for (MCObjectHandle m = Doc().FirstMember(object); m; m = Doc().NextObject(m))
+        CollectLeafBoards(m, out, depth + 1);
+}
+
+// The board of the leaf that a cup at the point goes into: a framed leaf's cups go into the member under
+// them (a flap's into the rail of its hinge edge, not the first stile, whose program drops them).
+MCObjectHandle BoardUnderCup(const std::vector<LeafBoard>& boards, const WorldPt3& p, MCObjectHandle fallback)
+{
+    constexpr double kTolerance = 0.01;
+    if (boards.size() < 2)
+        return fallback;
+    for (const LeafBoard& b : boards)
+        if (!b.extent.IsEmpty() && p.x >= b.extent.minX - kTolerance && p.x <= b.extent.maxX + kTolerance &&
+            p.z >= b.extent.minZ - kTolerance && p.z <= b.extent.maxZ + kTolerance)
+            return b.board;
+    return fallback;
+}
+
 // The plan angle (degrees) of the front edge a leaf of a door over a front corner closes, run from left
 // to right: leaf 0 the left edge, 1 the right one; 0 for any other door.
 double FrontCornerLeafAngle(const FrontNode& node, int leaf)
@@ -938,6 +991,10 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     if (!front)
         return 0;
     const bool holderTurnsWithLeaf = !IsFramePluginObject(leafObject);
+    std::vector<LeafBoard> leafBoards;
+    // The leaf's group, whose first member the node keeps: a framed leaf's members and panel.
+    if (holderTurnsWithLeaf)
+        CollectLeafBoards(Doc().ParentObject(leafObject), leafBoards);
 
     const char typeLetter = char(std::tolower(static_cast<unsigned char>(node.GetActiveElement()
                                                                              ? node.GetActiveElement()->GetTypeCode()
@@ -1078,7 +1135,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
                                hinge->GetD30(), hinge->GetD28(), hinge->GetThirdAccessoryValue()};
         for (int k = 0; k < 6; ++k)
             record.SetParameter(k + 1, cup[k]);
-        record.AddToObject(front, symbol);
+        record.AddToObject(holderTurnsWithLeaf ? BoardUnderCup(leafBoards, T1.Offset(), front) : front, symbol);
         ++placed;
         if (!plate)
             continue;

@@ -794,7 +794,15 @@ void CDoorDoorTab::OnHingeSideRadio()
     const int side = GetHingeSideNumber();
     if (fDialog && side != fRadioHingeSide)
         fDialog->NotifyHingeSide(side, IsTwoDoorsChosen());
+    // Turned from a side to the top or bottom (or back), the hinges go onto an edge of another length: the
+    // count of the old edge (a tall door's 4 on a flap's width) would hang the leaf wrong.
+    const bool across = side == 3 || side == 4, wasAcross = fRadioHingeSide == 3 || fRadioHingeSide == 4;
     fRadioHingeSide = side;
+    if (across != wasAcross && fNode && fUnit)
+        WithPageValues([this] {
+            BaenderRemover remover(fNode, fUnit, Fittings());
+            BaenderRemover::UpdateNodeHinges(fNode, remover, fNode->GetOutlineBodyHeight() > 0);
+        });
     CheckHinges();
     UpdateControls();
     OnValueChanged();
