@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "FittingsCatalogueFixture.h"
@@ -112,6 +113,24 @@ TEST_F(ClothesRailTablesTest, ScrewFillsItsSalesFieldsOrLeavesTheRecord)
     EXPECT_FALSE(Schrauben().FillFittingRecord("SCR-9x99", "HS-S999", "Holm & Sohn", &unknown));
     EXPECT_EQ("kept", unknown.GetDescription().bytes());
     EXPECT_FALSE(Schrauben().FillFittingRecord("SCR-4x30", "HS-S430", "Holm & Sohn", nullptr));
+}
+
+// A bearing whose side or top pattern is not in the installation is listed with its screws drilled nowhere.
+TEST_F(ClothesRailTablesTest, EverySampleBearingsPatternsAreInTheInstallation)
+{
+    const struct {
+        const char* id;
+        const char* supplier;
+    } bearings[] = {{"CRB-T", "Holm & Sohn"}, {"CRB-B", "Holm & Sohn"}, {"CRB-S", "Holm & Sohn"},
+                    {"04711", kLeadingZeroSupplier}};
+    for (const auto& b : bearings) {
+        FittingRecord r;
+        ASSERT_TRUE(SchrankrohrAufhaenger().FillFittingRecord(b.id, "", b.supplier, &r)) << b.id;
+        for (const TXString& name : {r.GetT17(), r.GetT18()})
+            if (!name.EqualNoCase("IGNORE"))
+                EXPECT_TRUE(std::filesystem::exists(FittingsDir() / "DrillingPatterns" / (name.bytes() + ".txt")))
+                    << b.id << " names " << name.bytes();
+    }
 }
 
 }  // namespace

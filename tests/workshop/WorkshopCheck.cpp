@@ -983,12 +983,13 @@ std::map<double, std::vector<double>> RunnerLines(const road::Program& h)
     return lines;
 }
 
-// Where boards are joined to a side along it: its non-row-sized holes and its fixed shelves' lines.
+// Where boards are joined to a side along it: its holes wider than a row hole (pins, bolts, cams) and its fixed
+// shelves' lines. A thinner hole is a fitting's screw (a clothes rail bearing's), which joins no board.
 std::vector<std::pair<double, std::string>> Joints(const road::Program& h)
 {
     std::vector<std::pair<double, std::string>> joints;
     for (const road::Hole& x : h.holes)
-        if (!x.grid && x.diameter != kRowHole)
+        if (!x.grid && x.diameter > kRowHole)
             joints.emplace_back(x.x, x.line);
     for (const auto& [x, ys] : HoleLines(h))
         if (FixedBoardLine(h, ys))

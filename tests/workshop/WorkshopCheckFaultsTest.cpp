@@ -137,6 +137,11 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"RowsBetweenTheBoards", "a row starting inside the bottom board", "Base 1/003_LW-KseiteR.nc",
          "G81 X41.50 Y515.00 Z-12.00 R2 T1", "G81 X9.50 Y515.00 Z-12.00 R2 T1", "Base 1",
          "a row hole at x 9.5 y 515 in the bottom's joint"},
+        // A pin of a board joined to the side is its joint; a bearing's thinner screw hole there is none.
+        {"RowsBetweenTheBoards", "a shelf's pin drilled beside a row hole", "Base 1/003_LW-KseiteR.nc",
+         "G81 X9.5 Y452 Z-12 R2 F2000 (D8.00)\n",
+         "G81 X9.5 Y452 Z-12 R2 F2000 (D8.00)\nT2 M6 S6000 M3\nG81 X300 Y100 Z-12 R2 F2000 (D8.00)\n", "Base 1",
+         "a row hole at x 297.5 y 37 in the joint of G81 X300 Y100 Z-12 R2 F2000 (D8.00)"},
         {"RunnersOnTheRowAlike", "a runner drilled otherwise in one cabinet", "Drawers/016_LW-KseiteL.nc",
          "G81 X585.5 Y293 Z-12 R2 F2000 (D5.00)", "G81 X585.5 Y261 Z-12 R2 F2000 (D5.00)", "Drawers",
          "runner holes at x 585.5 y 37, 69, 261 where Drawers Drawers/016_LW-KseiteL.nc of the same depth has y 37, 69, 293"},
