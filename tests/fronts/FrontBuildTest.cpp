@@ -455,26 +455,41 @@ TEST_F(FrontBuildTest, GapsAtConstructionBoardsAndFaceFrames)
     EXPECT_NEAR(19 - 4, depth, 1e-9);
 }
 
-// A front set in beside a segment with no divider between them gives way to no board there (the side the
-// segment took from the whole front is the carcass's far one); beside a partition it gives way to its half.
+// A front set in beside or over a segment with no divider between them gives way to no board there (the side
+// or board the segment took from the whole front is the carcass's far one); beside a partition or over a
+// fixed shelf it gives way to its half.
 TEST_F(FrontBuildTest, ASetInFrontGivesWayToNoBoardWhereNoDividerStands)
 {
-    for (const bool partition : {false, true}) {
-        SCOPED_TRACE(partition ? "a partition 16 between" : "no divider");
-        FrontNode* root = MakeRoot(1000, 720, 'V');
+    struct Case {
+        char orientation;
+        char divider;  // ' ': none
+        const char* what;
+    };
+    for (const Case& c : {Case{'V', ' ', "side by side, no divider"}, Case{'V', 'M', "a partition 16 between"},
+                          Case{'H', ' ', "one over the other, no shelf"}, Case{'H', 'F', "a fixed shelf 16 between"}}) {
+        SCOPED_TRACE(c.what);
+        const bool vertical = c.orientation == 'V';
+        FrontNode* root = MakeRoot(1000, 720, c.orientation);
         root->SetFirstSideDimension(19);
         root->SetSecondSideDimension(19);
-        FrontNode* left = root->AddChild("600", Model());
-        FrontNode* right = root->AddChild("0", Model());
-        if (partition)
-            right->SetDivider('M', 0, 16, 0);
+        root->SetLowerBoardDimension(19);
+        root->SetUpperBoardDimension(19);
+        FrontNode* first = root->AddChild(vertical ? "600" : "300", Model());
+        FrontNode* second = root->AddChild("0", Model());
+        if (c.divider != ' ')
+            second->SetDivider(c.divider, 0, 16, 0);
         ASSERT_TRUE(root->Layout(Model(), 0, 0, true));
-        for (FrontNode* node : {left, right}) {
+        const double inner = c.divider != ' ' ? 8 : 0;
+        for (FrontNode* node : {first, second}) {
             double top = 0, bottom = 0, l = 0, r = 0;
             Model()->AdjustGapsForNeighbourBoards(node, 'z', 0, 0, false, top, bottom, l, r);
-            const double inner = partition ? 8 : 0;
-            EXPECT_NEAR(node == left ? 19 : inner, l, 1e-9) << (node == left ? "left" : "right") << " segment";
-            EXPECT_NEAR(node == left ? inner : 19, r, 1e-9) << (node == left ? "left" : "right") << " segment";
+            // The first segment is the left or the lower one: the carcass on its far edge.
+            const double near = node == first ? 19 : inner, far = node == first ? inner : 19;
+            const char* which = node == first ? "first segment" : "second segment";
+            EXPECT_NEAR(vertical ? near : 19, l, 1e-9) << which << ", left";
+            EXPECT_NEAR(vertical ? far : 19, r, 1e-9) << which << ", right";
+            EXPECT_NEAR(vertical ? 19 : near, bottom, 1e-9) << which << ", bottom";
+            EXPECT_NEAR(vertical ? 19 : far, top, 1e-9) << which << ", top";
         }
     }
 }
@@ -563,17 +578,23 @@ TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
 
 // A drawer's box stands within its front's height. Behind an inset front, and behind a front set back into
 // the carcass by its node's front offset (a construction board above it set back as far), the front keeps its
-// gap to the carcass's boards, and so does the box, which stood on the board, over the front; an overlay front
-// reaches over the boards and the box stands between them. The drawer is 200 of 720, the boards 19.
+// gap to the carcass's boards and to a shelf over it, and so does the box, which stood on the board, over the
+// front; with no shelf over it an inset front gives way to no board there and runs to its gap from the segment
+// above. An overlay front reaches over the boards and the box stands between them. The drawer is 200 of 720,
+// the boards 19.
 TEST_F(FrontBuildTest, ADrawersBoxStandsWithinItsFrontsHeight)
 {
     const struct {
         char type;
+        char divider;  // over the drawer; ' ': none
         double frontOffset;
         double frontFrom, frontTo, boxFrom, boxTo;
-    } cases[] = {{'z', 0, 21, 179, 21, 179}, {'a', 19, 21, 198, 21, 190.5}, {'a', 0, 2, 198, 19, 181}};
+    } cases[] = {{'z', ' ', 0, 21, 198, 21, 181},
+                 {'z', 'F', 0, 21, 188.5, 21, 188.5},
+                 {'a', 'K', 19, 21, 198, 21, 190.5},
+                 {'a', ' ', 0, 2, 198, 19, 181}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(1, c.type) + " set back " + std::to_string(c.frontOffset));
+        SCOPED_TRACE(std::string(1, c.type) + " under '" + c.divider + "' set back " + std::to_string(c.frontOffset));
         FrontNode* root = Stack({"200", " "});
         FrontNode* d = root->GetFirstChild();
         SetDoor(d->GetDrawer(), c.type, 'r');
@@ -582,8 +603,8 @@ TEST_F(FrontBuildTest, ADrawersBoxStandsWithinItsFrontsHeight)
         d->SetSFValue(1, 10);
         d->SetSFValue(2, 12);
         d->SetSFValue(5, 400);
-        if (c.frontOffset > 0)
-            d->GetNextSibling()->SetDivider('K', c.frontOffset, 19, 0);
+        if (c.divider != ' ')
+            d->GetNextSibling()->SetDivider(c.divider, c.frontOffset, 19, 0);
         Build(root);
         const std::vector<Part> parts = Parts();
         ASSERT_EQ(1u, OfType(parts, 16).size());

@@ -226,17 +226,17 @@ void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, c
     auto grows = [&](int32_t neighbour, bool edge) {
         return type == 'z' || SideSetback(*this, neighbour) < d || (faceFrame && edge);
     };
-    // Beside a segment with no divider between them there is no board to give way to: the side dimension
-    // the node keeps there is the carcass side it took from its parent. The divider belongs to the segment
-    // right of it (the node's own on its left).
+    // Beside or over a segment with no divider between them there is no board to give way to: the side or
+    // board dimension the node keeps there is the carcass's it took from its parent. The divider belongs to
+    // the segment right of or over it (the node's own on its left and below).
     auto board = [node](int32_t neighbour) {
         const FrontNode* n = neighbour >= 0 ? FindFrontNodeById(node->GetRoot(), neighbour) : nullptr;
         return !n || n->GetKindLetter() > ' ';
     };
     const auto member = [&](char side) { return FrameMemberOnEdge(*this, unit, *node, side); };
-    if (grows(node->GetSideNeighbour3(), member('o')))
+    if (grows(node->GetSideNeighbour3(), member('o')) && board(node->GetSideNeighbour3()))
         top += node->GetFaceFrameTopDimension(unit);
-    if (grows(node->GetSideNeighbour4(), member('u')))
+    if (grows(node->GetSideNeighbour4(), member('u')) && board(node->GetSideNeighbour4()))
         bottom += node->GetFaceFrameBottomDimension(unit);
     if (grows(node->GetSideNeighbour1(), member('l')) && board(node->GetSideNeighbour1()))
         left += node->GetFaceFrameLeftDimension(unit);
