@@ -332,30 +332,42 @@ struct FrontBoard {
 std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
 {
     std::vector<FrontBoard> boards;
+    const std::string filling = ClassOf(w, "Tuer-Fuellung");
     for (const Door& d : c.doors) {
         // A framed door: its stiles run its whole height, its rails between them; or its rails run its whole
         // width and the stiles, shorter than the door by the two rails, stand between them, joined at their
         // ends (the member's edge). The members that run through have the others' joints at their ends, as long
         // as the others are wide. Which run through the door's height tells, not their length: a door wider
         // than high has rails longer than its stiles. Where the height tells nothing, the longest run through.
+        // The filling is no member: on a square door of mitred members, all as long as the door, the panel was
+        // the only board of another length and its width was taken for the rails'.
+        std::vector<const Program*> members;
+        for (const Program* p : d.programs)
+            if (p->workpiece != filling)
+                members.push_back(p);
         const auto length = [](const Program* p) { return std::max(p->x, p->y); };
         const auto width = [](const Program* p) { return std::min(p->x, p->y); };
         const double height = d.box.Empty() ? d.frameHeight : d.box.Size(2);
         double through = 0, between = 0;  // the through members' length, the others'
-        for (const Program* p : d.programs)
+        for (const Program* p : members)
             if (height > 0 && Near(length(p), height, 1))
                 through = length(p);
-        for (const Program* p : d.programs)
-            for (const Program* q : d.programs)
+        for (const Program* p : members)
+            for (const Program* q : members)
                 if (!through && height > 0 && !Near(length(p), length(q), 1) &&
                     Near(length(p) + 2 * width(q), height, 1))
                     between = length(p), through = length(q);
         if (!through)
-            for (const Program* p : d.programs)
+            for (const Program* p : members)
                 through = std::max(through, length(p));
+        // Members all as long as the door's height are mitred: the rails' joint reaches as far in as they
+        // are wide, as the stiles are.
+        bool mitred = through > 0 && members.size() > 1;
+        for (const Program* p : members)
+            mitred = mitred && Near(length(p), through, 1);
         double joint = 1e100;
-        for (const Program* p : d.programs)
-            if (through && !Near(length(p), through, 1) && (!between || Near(length(p), between, 1)))
+        for (const Program* p : members)
+            if (through && (mitred || (!Near(length(p), through, 1) && (!between || Near(length(p), between, 1)))))
                 joint = std::min(joint, width(p));
         for (const Program* p : d.programs) {
             FrontBoard f{p, d.Name(), d.programs.size() > 1, 0};

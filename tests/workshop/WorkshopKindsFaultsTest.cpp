@@ -210,6 +210,30 @@ TEST(WorkshopKindsFaultsTest, AFramedDoorsJointsAreWhereItsConstructionPutsThem)
     }
 }
 
+// A square "Glass Door" of mitred members, all four as long as the door, its panel the only board of another
+// length: the kitchen holds the rule with its handle on the opening stile over the bottom rail, and the handle
+// moved down onto the rail's mitre is found there, the joint as deep as the members are wide (the panel's width
+// was taken for it, 477).
+TEST(WorkshopKindsFaultsTest, AMitredSquareDoorsJointIsItsMembersWidth)
+{
+    const fs::path road = road::FixtureFolder("FramedWallDoorHandles");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "FramedWallDoorHandles", SourceDir() / "data");
+    const char* rule = "HandlesDrilledInOnePieceClearOfJoints";
+    EXPECT_EQ(std::set<std::string>(), workshop::FindingTexts(workshop::KindsRules(), sample, rule));
+    const auto after = PlantedFindings(road, "FramedWallDoorHandles",
+                                       "NC/FramedWallDoorHandles/Wall 1/008_LW-Tuer-Rahmen-aufrecht.nc",
+                                       "G81 X35.00 Y140.00 Z-23 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\n"
+                                       "G81 X35.00 Y268.00",
+                                       "G81 X35.00 Y60.00 Z-23 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\n"
+                                       "G81 X35.00 Y188.00",
+                                       rule);
+    ASSERT_TRUE(after) << "the road wrote no such handle";
+    EXPECT_TRUE(std::any_of(after->begin(), after->end(), [](const std::string& f) {
+        return f.rfind("Wall 1, ", 0) == 0 &&
+               f.find("a handle hole at x 35 y 60 on the rail's joint, 70 from the stile's end") != std::string::npos;
+    })) << "findings:" << Shown(*after);
+}
+
 // Handles drilled from outside, in the back-side programs of a drawer's front and of the box front piece of
 // a drawer without a front of its own: the kitchen holds the handle and box rules as the road wrote it, and
 // a back-side hole moved or left out is found on its board.
