@@ -265,7 +265,8 @@ public:
     // The width of one leaf of the node's door: its outline less the door's gaps, a double door halved after
     // the gap between its leaves.
     double DoorLeafWidth(FrontNode& node);
-    // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups, or hanging its
+    // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups, a framed door's
+    // stiles too short between its rails for two cups (width: their length, needs: what the cups take), or hanging its
     // door on a stop strip too shallow for the plates; none when every one holds what it is given. The width
     // it has and what it needs go to the outputs: for a stop strip its depth and the depth the plates' holes
     // take behind its front.
@@ -274,6 +275,7 @@ public:
         bool drawer = false;
         bool stop = false;
         bool bare = false;  // hinged on an edge where no board stands
+        bool stiles = false;  // a framed door's stiles too short between its rails for two cups
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);
