@@ -293,4 +293,46 @@ TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOrTwoDoorsWhereTheBli
     }
 }
 
+TEST_F(FrontDesignRoomJobTest, TheDivisionPageRefusesFramedDoorsWhoseStilesCannotTakeTwoCups)
+{
+    // Three "Classic frame" doors one above the other in a wall unit 700 wide: their stiles stop at rails of 60,
+    // and two cups with their fixings (22.5 either side, D8) need 26.5 at each end and 64 between them. 560 high
+    // the lowest door is 178.5, its stiles 58.5; 800 high the doors are 253 to 274.5, their stiles 133 and more.
+    struct Height {
+        int height;
+        const char* refusal;
+    };
+    const std::vector<Height> cases = {
+        {560, "alert [inform] The segment '1' gives a framed door whose stiles are 58.5 long between its rails: too "
+              "short for two hinges, whose cups and fixings take 117 of them. | Please make the unit higher, or "
+              "give the segment fewer doors or a door without a frame."},
+        {800, nullptr},
+    };
+    std::ostringstream script;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "Wall-" + std::to_string(i + 1);
+        script << "place \"LW KM PIO\" " << 700 * i << " 0 0 " << name << "\npalette select " << name
+               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Wall unit\"\n  set 7042 700\n  set 9012 "
+               << cases[i].height << "\n  set 10816 400\n  click 9539\n  ok\ndialog #11197\n  set 6482 3\n"
+               << "  click 7489\n  click 7999\n  check 7743 1\n  select 7755 \"Classic frame\"\n  click 7045\n  ok\n";
+    }
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script.str(), log, dump));
+    size_t at = 0;
+    for (const Height& c : cases) {
+        SCOPED_TRACE(c.height);
+        at = log.find("  set 9012 \"" + std::to_string(c.height) + "\"", at);
+        ASSERT_NE(at, std::string::npos) << log;
+        const size_t next = log.find("  set 9012 \"", at + 1);
+        const std::string after = log.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        if (c.refusal) {
+            const size_t alert = after.find(c.refusal);
+            ASSERT_NE(alert, std::string::npos) << after;
+            EXPECT_NE(after.find("  (the dialog stays open)", alert), std::string::npos) << after;
+        } else {
+            EXPECT_EQ(after.find("alert [inform] The segment"), std::string::npos) << after;
+        }
+    }
+}
+
 }  // namespace

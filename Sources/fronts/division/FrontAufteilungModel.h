@@ -265,15 +265,17 @@ public:
     // The width of one leaf of the node's door: its outline less the door's gaps, a double door halved after
     // the gap between its leaves.
     double DoorLeafWidth(FrontNode& node);
-    // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups, or hanging its
-    // door on a stop strip too shallow for the plates; none when every one holds what it is given. The width
-    // it has and what it needs go to the outputs: for a stop strip its depth and the depth the plates' holes
-    // take behind its front.
+    // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups, with a framed
+    // door's stiles too short between its rails for two cups, or hanging its door on a stop strip too shallow
+    // for the plates; none when every one holds what it is given. The width it has and what it needs go to the
+    // outputs: for a stop strip its depth and the depth the plates' holes take behind its front, for the
+    // stiles their length and what two cups and their fixings take of it.
     struct CrampedSegment {
         FrontNode* node = nullptr;
         bool drawer = false;
         bool stop = false;
         bool bare = false;  // hinged on an edge where no board stands
+        bool stiles = false;  // a framed door's stiles too short between its rails for two cups
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

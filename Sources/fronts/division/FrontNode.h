@@ -905,8 +905,23 @@ public:
     // ---- hinge positions ----
     // Fills the door's hinge positions from the values of one hinge record; true when they were snapped
     // to the hole grid. Nothing (false) without a door.
-    bool ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit);
+    // `stileRoom`, when given, takes the heights between which a framed door's hinges keep their cups on its
+    // stiles (RailWidthOfStileCups), as its hinge positions; an empty range for any other door.
+    bool ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit,
+                               std::pair<double, double>* stileRoom = nullptr);
     void GetHingeRange(CabinetUnit& unit, double& start, double& end, bool secondLeaf) const;
+    // The width of the rails a framed door's stiles stop at: its cups go into the stiles, clear of them. 0 for a
+    // door whose stiles run through or that has no frame.
+    double RailWidthOfStileCups() const;
+    // How far along its edge a hinge's cup and the fixings beside it reach from the hinge's height.
+    static double CupReachAlongEdge(const FittingRecord& hinge);
+    // The least length of a stile between the rails that takes two of the hinge's cups and their fixings whole
+    // and as far apart as two hinges must be; where they snap to a hole grid, a step more on each side takes
+    // them wherever its rows fall.
+    static double LeastStileForTwoCups(const FittingRecord& hinge, double gridSpacing);
+    // Two hinges at least whose cups stand apart and on the stiles' room of a framed door.
+    static bool CupsApartOnStiles(const std::vector<double>& hinges, std::pair<double, double> room,
+                                  const FittingRecord& hinge);
     // A door side by side with another segment (a door, a blind front, a drawer) and no divider between them,
     // hinged on the edge it meets that segment by: it has nothing to hang on there, so it is hinged on its
     // other edge (a divider or the carcass side) and its handles leave that edge. True when it was turned; a

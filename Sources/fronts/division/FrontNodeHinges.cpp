@@ -233,6 +233,45 @@ void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, boo
     }
 }
 
+double FrontNode::RailWidthOfStileCups() const
+{
+    const FrontElement& door = Door();
+    if (!door.IsKindOneOrTwo() || (!door.GetFrameFlagA() && char(door.GetFrameType()) != 'G'))
+        return 0;
+    const double rail = door.GetFrameValueB() > 0 ? door.GetFrameValueB() : door.GetFrameValueA();
+    return std::max(0.0, rail);
+}
+
+double FrontNode::CupReachAlongEdge(const FittingRecord& hinge)
+{
+    const double fixings =
+        hinge.GetCupDowelDiameter() > 0 ? hinge.GetCupDowelSpacing() / 2 + hinge.GetCupDowelDiameter() / 2 : 0;
+    return std::max(hinge.GetCupDiameter() / 2, fixings);
+}
+
+double FrontNode::LeastStileForTwoCups(const FittingRecord& hinge, double gridSpacing)
+{
+    const double reach = CupReachAlongEdge(hinge);
+    return 2 * reach + std::max(2 * reach, kLeastHingeSpacing) + 2 * std::max(0.0, gridSpacing);
+}
+
+bool FrontNode::CupsApartOnStiles(const std::vector<double>& hinges, std::pair<double, double> room,
+                                  const FittingRecord& hinge)
+{
+    constexpr double kTolerance = 1e-6;
+    if (hinges.size() < 2)
+        return false;
+    const double apart = std::max(2 * CupReachAlongEdge(hinge), kLeastHingeSpacing);
+    std::vector<double> sorted = hinges;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.front() < room.first - kTolerance || sorted.back() > room.second + kTolerance)
+        return false;
+    for (size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i] - sorted[i - 1] < apart - kTolerance)
+            return false;
+    return true;
+}
+
 bool FrontNode::HingeOnTheEdgeWithABoard()
 {
     if (!HasDoor() || Door().GetState() != 1 || !fParent || fParent->GetOrientation() != 'V')
@@ -272,8 +311,11 @@ double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, Ca
     return depth;
 }
 
-bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit)
+bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit,
+                                      std::pair<double, double>* stileRoom)
 {
+    if (stileRoom)
+        *stileRoom = {0.0, 0.0};
     FrontElement& door = GetDoor();
     door.ClearHingePositions();
     if (door.GetState() == 0)
@@ -327,10 +369,25 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
     }
     double first = a + startDistance - e + rel[0];
     double last = b - endDistance - e - std::fabs(rel[size_t(n - 1)]);
+    // A framed door whose stiles stop at its rails takes its cups in the stiles: each cup and its fixings
+    // stay clear of the rails.
+    double clear = 0;
+    const double rail = topOrBottom ? 0.0 : RailWidthOfStileCups();
+    if (rail > 0 && unit.GetFittings())
+        if (const FittingRecord* hinge = unit.GetFittings()->GetList().FindHinge(record.componentId))
+            clear = rail + CupReachAlongEdge(*hinge);
+    const double lo = a + startDistance - e + clear, hi = b - endDistance - e - clear;
+    if (clear > 0) {
+        if (stileRoom)
+            *stileRoom = {lo + e, hi + e};
+        first = std::clamp(first, lo, std::max(lo, hi));
+        last = std::clamp(last, std::min(lo, hi), hi);
+    }
     // A door too low for the end hinges' distances (100 from each end on a door 233 high): each end hinge
-    // stands in the middle of its share of the edge instead of on or over the other.
+    // stands in the middle of its share of the edge instead of on or over the other; a framed one's at the
+    // ends of its stiles' room.
     if (n > 1 && last - first < kLeastHingeSpacing) {
-        const double lo = a + startDistance - e, hi = b - endDistance - e, share = (hi - lo) / n;
+        const double share = clear > 0 ? 0.0 : (hi - lo) / n;
         first = lo + share / 2;
         last = hi - share / 2;
     }
@@ -353,8 +410,8 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
             k += std::floor((last - k) / spacing) * spacing;
         // Taken in to the grid, the end hinges may come too close (a door 283 high: 32 apart); each step puts
         // one a hole further out, where the door has half a hinge's room.
-        const double lowest = a + startDistance - e + kLeastHingeSpacing / 2,
-                     highest = b - endDistance - e - kLeastHingeSpacing / 2;
+        const double lowest = clear > 0 ? lo : a + startDistance - e + kLeastHingeSpacing / 2,
+                     highest = clear > 0 ? hi : b - endDistance - e - kLeastHingeSpacing / 2;
         while (n > 1 && k - g < kLeastHingeSpacing) {
             if (g - spacing >= lowest)
                 g -= spacing;

@@ -59,6 +59,37 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
             }
             if (CrampedSegment stop = FindDoorOnShallowStop(root); stop.node)
                 return stop;
+            // A framed door whose stiles stop at its rails takes its cups in the stiles: two of them, their
+            // fixings whole and clear of the rails.
+            if (const double rail = root.RailWidthOfStileCups(); rail > 0 && side != 'o' && side != 'u') {
+                double l = 0, r = 0, t = 0, b = 0, depth = 0;
+                ComputeFrontGaps(&root, l, r, t, b, depth, false);
+                const double stile = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b - 2 * rail;
+                const bool grid = fUnit->HasHoleRow32() && hinge->SnapsToHoleGrid() && fUnit->GetGridSpacing() > 0;
+                double least = FrontNode::LeastStileForTwoCups(*hinge, 0);
+                // Placed as the build places them: on a hole grid its rows decide where they can stand.
+                bool fit = stile >= least;
+                if (fit && grid) {
+                    const FittingRecord* plate = fittings->FindMountingPlate(root.GetId());
+                    HingeRecordValues values = plate ? HingeRecordValues::OfPlate(*plate, true) : HingeRecordValues();
+                    if (!plate) {
+                        values.componentId = root.GetId();
+                        values.quantity = hinge->GetQuantity();
+                        values.snapsToHoleGrid = true;
+                    }
+                    std::pair<double, double> room;
+                    root.ComputeHingePositions(values, *fUnit, &room);
+                    fit = FrontNode::CupsApartOnStiles(root.GetDoor().GetHingePositions(), room, *hinge);
+                    if (!fit)
+                        least = FrontNode::LeastStileForTwoCups(*hinge, fUnit->GetGridSpacing());
+                }
+                if (!fit) {
+                    found.stiles = true;
+                    found.width = std::max(0.0, stile);
+                    found.needs = least;
+                    return found;
+                }
+            }
         }
     }
     return CrampedSegment();

@@ -54,6 +54,8 @@ constexpr const char* kKeyFeetAndInch = "IsFeetAndInch";
 constexpr int kWheelSteps = 3;
 // Messages of a segment too narrow for what it holds (messages list).
 constexpr int16_t kMsgNarrowDrawerSegment = 18277, kMsgNarrowDoorSegment = 18280, kMsgNarrowSegmentAdvice = 18281;
+// A framed door whose stiles are too short between its rails for its cups.
+constexpr int16_t kMsgShortStiles = 18304, kMsgShortStilesAdvice = 18305;
 // A door hung on a stop strip too shallow for its plates.
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
 // A door hinged on the edge it meets the next segment by, with no divider between them.
@@ -316,12 +318,16 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                         GetMessageString(kMsgNoBoardToHangOnAdvice));
         return cramped.node;
     }
-    const int16_t message =
-        cramped.stop ? kMsgShallowStop : cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment;
+    const int16_t message = cramped.stiles ? kMsgShortStiles
+                            : cramped.stop ? kMsgShallowStop
+                            : cramped.drawer ? kMsgNarrowDrawerSegment
+                                             : kMsgNarrowDoorSegment;
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
                                               TGSDialog::FormatLength(cramped.width).c_str(),
                                               TGSDialog::FormatLength(cramped.needs).c_str());
-    ShowInformAlert(text, GetMessageString(cramped.stop ? kMsgShallowStopAdvice : kMsgNarrowSegmentAdvice));
+    const int16_t advice =
+        cramped.stiles ? kMsgShortStilesAdvice : cramped.stop ? kMsgShallowStopAdvice : kMsgNarrowSegmentAdvice;
+    ShowInformAlert(text, GetMessageString(advice));
     return cramped.node;
 }
 
