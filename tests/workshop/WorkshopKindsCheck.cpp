@@ -361,8 +361,9 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
             for (const Program* p : members)
                 through = std::max(through, length(p));
         // Members all as long as the door's height are mitred: the rails' joint reaches as far in as they
-        // are wide, as the stiles are.
-        bool mitred = through > 0 && members.size() > 1;
+        // are wide, as the stiles are. Not members all as long as each other but shorter than the door (a door
+        // as wide as its stiles between the rails are long).
+        bool mitred = through > 0 && height > 0 && Near(through, height, 1) && members.size() > 1;
         for (const Program* p : members)
             mitred = mitred && Near(length(p), through, 1);
         double joint = 1e100;
