@@ -126,10 +126,12 @@ TEST_F(ClothesRailTablesTest, EverySampleBearingsPatternsAreInTheInstallation)
     for (const auto& b : bearings) {
         FittingRecord r;
         ASSERT_TRUE(SchrankrohrAufhaenger().FillFittingRecord(b.id, "", b.supplier, &r)) << b.id;
-        for (const TXString& name : {r.GetT17(), r.GetT18()})
-            if (!name.EqualNoCase("IGNORE"))
+        for (const TXString& name : {r.GetT17(), r.GetT18()}) {
+            if (!name.EqualNoCase("IGNORE")) {
                 EXPECT_TRUE(std::filesystem::exists(FittingsDir() / "DrillingPatterns" / (name.bytes() + ".txt")))
                     << b.id << " names " << name.bytes();
+            }
+        }
     }
 }
 

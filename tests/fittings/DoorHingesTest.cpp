@@ -238,6 +238,19 @@ TEST_F(DoorHingesTest, TheDoorFavouriteCarriesTheHingeSetAndReadsItBack)
     EXPECT_EQ("2/11/HI-110/3/100 0 -100/6.000|9/11/MP-0-NB/3/100 0 -100/6.000", Records());
 }
 
+
+// The default door favourite: three HI-110 hinges on their plates, 100 from either end and in the middle.
+void WriteThreeHingeFavourite()
+{
+    std::ofstream(NativePath::ToNative(GetFavoritesFilePath("Door.txt")), std::ios::binary)
+        << "AnzahlTueren:1\r\nBeschlagseite:1\r\nBaenderArtikelNr Rechts:HI-110\r\n"
+           "BaenderBestellNr Rechts:NB-HI110\r\nBaenderLieferant Rechts:Nordbeschlag\r\n"
+           "BaenderAnzahl Rechts:3\r\nBaenderAbstand Rechts:100 0 -100\r\n"
+           "GrundplatteArtikelNr Rechts:MP-0-NB\r\nGrundplatteBestellNr Rechts:NB-MP0\r\n"
+           "GrundplatteLieferant Rechts:Nordbeschlag\r\nGrundplatteAnzahl Rechts:3\r\n"
+           "GrundplatteTopfAbstand Rechts:6\r\n";
+}
+
 // The favourite's hinge count (3) stands for a door not laid out yet; a door with any height, a sliver
 // of one too, takes the count of that height, and its plates follow the hinges.
 TEST_F(DoorHingesTest, TheFavouritesHingeCountGivesWayToTheCountOfTheDoorsHeight)
@@ -247,13 +260,7 @@ TEST_F(DoorHingesTest, TheFavouritesHingeCountGivesWayToTheCountOfTheDoorsHeight
         int16_t hinges;
     } cases[] = {{0, 3}, {0.5, 2}, {1.5, 2}, {720, 2}, {1700, 4}, {2100, 5}};
     for (const auto& c : cases) {
-        std::ofstream(NativePath::ToNative(GetFavoritesFilePath("Door.txt")), std::ios::binary)
-            << "AnzahlTueren:1\r\nBeschlagseite:1\r\nBaenderArtikelNr Rechts:HI-110\r\n"
-               "BaenderBestellNr Rechts:NB-HI110\r\nBaenderLieferant Rechts:Nordbeschlag\r\n"
-               "BaenderAnzahl Rechts:3\r\nBaenderAbstand Rechts:100 0 -100\r\n"
-               "GrundplatteArtikelNr Rechts:MP-0-NB\r\nGrundplatteBestellNr Rechts:NB-MP0\r\n"
-               "GrundplatteLieferant Rechts:Nordbeschlag\r\nGrundplatteAnzahl Rechts:3\r\n"
-               "GrundplatteTopfAbstand Rechts:6\r\n";
+        WriteThreeHingeFavourite();
         NewDoor();
         if (c.height > 0)
             fNode->SetOutline(Extended2DPoly(600, c.height, 1));
@@ -282,13 +289,7 @@ TEST_F(DoorHingesTest, AHingeSideTurnedOntoTheTopOrBottomCountsTheLeafsWidth)
                  {{Page::kHingeRight}, 3},
                  {{Page::kHingeTop, Page::kHingeBottom}, 2}};
     for (const auto& c : cases) {
-        std::ofstream(NativePath::ToNative(GetFavoritesFilePath("Door.txt")), std::ios::binary)
-            << "AnzahlTueren:1\r\nBeschlagseite:1\r\nBaenderArtikelNr Rechts:HI-110\r\n"
-               "BaenderBestellNr Rechts:NB-HI110\r\nBaenderLieferant Rechts:Nordbeschlag\r\n"
-               "BaenderAnzahl Rechts:3\r\nBaenderAbstand Rechts:100 0 -100\r\n"
-               "GrundplatteArtikelNr Rechts:MP-0-NB\r\nGrundplatteBestellNr Rechts:NB-MP0\r\n"
-               "GrundplatteLieferant Rechts:Nordbeschlag\r\nGrundplatteAnzahl Rechts:3\r\n"
-               "GrundplatteTopfAbstand Rechts:6\r\n";
+        WriteThreeHingeFavourite();
         NewDoor();
         fNode->SetOutline(Extended2DPoly(600, 1700, 1));
         EXPECT_EQ(1, Run([&](ui::Session& s) { s.ok(); }, "Default Favorite"));

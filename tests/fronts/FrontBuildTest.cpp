@@ -2489,8 +2489,9 @@ TEST_F(FrontBuildTest, ADoorHingedWhereNoDividerStandsFindsNoBoardAndHangsOnItsO
         EXPECT_EQ(c.found, found.bare);
         EXPECT_EQ(c.turned != c.hinge, built->HingeOnTheEdgeWithABoard());
         EXPECT_EQ(c.turned, built->Door().GetHingeSide());
-        if (c.state == 1)
+        if (c.state == 1) {
             EXPECT_EQ(nullptr, Model()->FindDoorOnNoBoard(*built).node) << "hung on its board";
+        }
     }
 }
 
