@@ -563,6 +563,9 @@ struct Stmt {
     ~Stmt() { if (st) sqlite3_finalize(st); }
 };
 
+// How long a save waits for a lock another process holds on its temporary file.
+constexpr int kSaveLockWaitMilliseconds = 10000;
+
 bool WriteFile(const DrawingData& d, const std::string& path, std::string& error)
 {
     Db db;
@@ -571,6 +574,8 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
         error = db.db ? sqlite3_errmsg(db.db) : "cannot open";
         return false;
     }
+    // Another process that reads the folder may hold the new file a moment: wait for it rather than fail.
+    sqlite3_busy_timeout(db.db, kSaveLockWaitMilliseconds);
     // The file is a fresh temporary one: durability comes from the sync and rename afterwards.
     if (!db.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", error))
         return false;
