@@ -176,7 +176,10 @@ void BM_GrowthRatios(benchmark::State& state)
 BENCHMARK(BM_ReadAndBuild)->Arg(0)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);
 BENCHMARK(BM_PartTypes)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+// Long enough that the largest file reads more than once: its one cold read would count the first touch of
+// its memory, which the smaller files, read many times, do not.
 BENCHMARK(BM_PolygonVertices)
+    ->MinTime(3)
     ->Arg(4000)
     ->Arg(8000)
     ->Arg(16000)
