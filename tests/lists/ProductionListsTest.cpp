@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cabinet/object/Kostenstelle.h"
+#include "core/files/ProgramFolders.h"
 #include "core/settings/WorkshopPreferences.h"
 #include "database/tables/DataTracker.h"
 #include "host/document/HostDrawing.h"
@@ -784,6 +785,33 @@ TEST_F(ProductionListsTest, PreferencesStoreTheirFilesOnOKOnly)
     for (const AlertRecord& alert : alerts().Records())
         ADD_FAILURE() << alert.text.bytes() << " / " << alert.advice.bytes();
     SetProductionPreferencesDialogRunner({});
+}
+
+TEST_F(ProductionListsTest, PreferencesRewriteTheResourcePathFileOnlyForANewDataFolder)
+{
+    // A path file that names the folders through the user folder, as one shared by several users does.
+    const fs::path pathFile = userDir() / "lw" / "LWResourcePath.txt";
+    fs::create_directories(pathFile.parent_path());
+    const std::string shared = "ResourcePath:%APPDATA%data\r\nDataPath:%APPDATA%data\r\nUsesImperial:1\r\n";
+    WriteFileBytes(pathFile, shared);
+    static TXString chosen;
+    SetProductionPreferencesDialogRunner([](ProductionPreferencesEdit& edit) {
+        edit.resourceFolder = chosen;
+        return true;
+    });
+    // OK with the data folder the dialog showed, with or without its trailing separator.
+    const TXString shown = GetDataFilePath(TXString());
+    for (const TXString& same : {shown, shown.Left(shown.GetLength() - 1)}) {
+        chosen = same;
+        RunProductionPreferencesCommand();
+        EXPECT_EQ(shared, ReadFileBytes(pathFile)) << same.bytes();
+    }
+    // A folder the user chose in its place is stored.
+    chosen = "X:\\Other\\";
+    RunProductionPreferencesCommand();
+    EXPECT_EQ(0u, ReadFileBytes(pathFile).find("ResourcePath:X:\\Other\r\n")) << ReadFileBytes(pathFile);
+    SetProductionPreferencesDialogRunner({});
+    alerts().ClearRecords();
 }
 
 }  // namespace

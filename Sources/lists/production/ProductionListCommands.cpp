@@ -239,6 +239,19 @@ void RunVirtualUnitGroupsCommand()
 // ---------------------------------------------------------------------------------------------------
 // Preferences, catalogue editors and the article import
 
+namespace {
+
+// The same folder, whether or not the texts end in separators.
+bool SameFolder(TXString a, TXString b)
+{
+    for (TXString* text : {&a, &b})
+        while (!text->IsEmpty() && (text->GetLast() == '\\' || text->GetLast() == '/'))
+            *text = text->Left(text->GetLength() - 1);
+    return a.EqualExact(b.view());
+}
+
+}  // namespace
+
 void RunProductionPreferencesCommand()
 {
     if (!PrepareDocument())
@@ -257,7 +270,10 @@ void RunProductionPreferencesCommand()
     };
     alertUnless(WorkshopPreferencesWriter().WritePreferences(edit.preferences),
                 GetSettingsFilePath(WorkshopPreferencesFileName()));
-    alertUnless(StoreDataFolderPath(edit.resourceFolder), FindResourcePathFile());
+    // The path file is rewritten only for a data folder the user changed: rewritten as it stands, it would lose
+    // its placeholders, and a file that all users share would point every user to this user's folders.
+    if (!SameFolder(edit.resourceFolder, GetDataFilePath(TXString())))
+        alertUnless(StoreDataFolderPath(edit.resourceFolder), FindResourcePathFile());
     alertUnless(SaveAutoImportFolder(edit.autoImportFolder), AutoImportSettingsPath());
     alertUnless(SaveProfactoDatabasePath(edit.profactoDatabasePath), ProfactoSettingsPath());
 }
