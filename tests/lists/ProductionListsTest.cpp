@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "cabinet/object/Kostenstelle.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "core/settings/WorkshopPreferences.h"
 #include "database/tables/DataTracker.h"
 #include "host/document/HostDrawing.h"
@@ -25,6 +28,7 @@
 #include "model/partlists/TeileListe.h"
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
+#include "sdk/NativePath.h"
 #include "sdk/IHostDocument.h"
 
 namespace fs = std::filesystem;
@@ -784,6 +788,51 @@ TEST_F(ProductionListsTest, PreferencesStoreTheirFilesOnOKOnly)
     for (const AlertRecord& alert : alerts().Records())
         ADD_FAILURE() << alert.text.bytes() << " / " << alert.advice.bytes();
     SetProductionPreferencesDialogRunner({});
+}
+
+TEST_F(ProductionListsTest, PreferencesRewriteTheResourcePathFileOnlyForANewDataFolder)
+{
+    // A path file that names the folders through the user folder, as one shared by several users does.
+    const fs::path pathFile = userDir() / "lw" / "LWResourcePath.txt";
+    fs::create_directories(pathFile.parent_path());
+    const std::string shared = "ResourcePath:%APPDATA%data\r\nDataPath:%APPDATA%data\r\nUsesImperial:1\r\n";
+    WriteFileBytes(pathFile, shared);
+    // The other files the command writes have their places.
+    fs::create_directories(userDir() / "data" / "Dialogs");
+    ASSERT_TRUE(WorkshopPreferencesWriter().WritePreferences(WorkshopPreferences()));
+    static TXString chosen;
+    SetProductionPreferencesDialogRunner([](ProductionPreferencesEdit& edit) {
+        edit.resourceFolder = chosen;
+        return true;
+    });
+    // OK with the data folder the dialog showed, with or without its trailing separator.
+    const TXString shown = GetDataFilePath(TXString());
+    for (const TXString& same : {shown, shown.Left(shown.GetLength() - 1)}) {
+        chosen = same;
+        RunProductionPreferencesCommand();
+        EXPECT_EQ(shared, ReadFileBytes(pathFile)) << same.bytes();
+    }
+    for (const AlertRecord& alert : alerts().Records())
+        ADD_FAILURE() << alert.text.bytes() << " / " << alert.advice.bytes();
+    alerts().ClearRecords();
+    // A folder that is not there is refused: stored, it would fail the folder check of every later command,
+    // this one included, and only the path file's text could be mended.
+    for (const char* missing : {"", "X:\\Nowhere\\"}) {
+        chosen = missing;
+        RunProductionPreferencesCommand();
+        EXPECT_EQ(shared, ReadFileBytes(pathFile)) << missing;
+        ASSERT_EQ(1u, alerts().Records().size()) << missing;
+        EXPECT_EQ(GetMessageString(kMsgDataFolderNotAccessible).bytes(), alerts().Records()[0].text.bytes());
+        alerts().ClearRecords();
+    }
+    // A folder the user chose in its place is stored.
+    fs::create_directories(userDir() / "other");
+    chosen = NativePath::FolderFromNative((userDir() / "other").string());
+    RunProductionPreferencesCommand();
+    const std::string want = "ResourcePath:" + NativePath::FromNative((userDir() / "other").string()).bytes() + "\r\n";
+    EXPECT_EQ(0u, ReadFileBytes(pathFile).find(want)) << ReadFileBytes(pathFile);
+    SetProductionPreferencesDialogRunner({});
+    alerts().ClearRecords();
 }
 
 }  // namespace

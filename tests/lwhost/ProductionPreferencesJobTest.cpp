@@ -32,6 +32,8 @@ TEST_F(ProductionPreferencesJobTest, ThePagesAnswersAreStored)
     prefs = std::regex_replace(prefs, std::regex("Board Length Add:\t[0-9.]+"), "Board Length Add:\t0");
     WriteFileBytes(PreferencesFile(), prefs);
     WriteFileBytes(AutoImportFile(), "AutoImportPath:Elsewhere\r\n");
+    const std::string resourcesBefore = ReadFileBytes(User() / "lw" / "LWResourcePath.txt");
+    ASSERT_NE(std::string::npos, resourcesBefore.find("%APPDATA%")) << resourcesBefore;
 
     HostOptions run = SampleJob(User());
     run.commands = {"ProductionPreferences"};
@@ -51,10 +53,8 @@ TEST_F(ProductionPreferencesJobTest, ThePagesAnswersAreStored)
         EXPECT_NE(std::string::npos, stored.find(line)) << line << " missing from\n" << stored;
     const std::string autoImport = ReadFileBytes(AutoImportFile());
     EXPECT_TRUE(std::regex_match(autoImport, std::regex("AutoImportPath:.*[\\\\/]Import\r\n"))) << autoImport;
-    // The configuration folder as the dialog showed it (with its separator), stored without one.
-    const std::string resources = ReadFileBytes(User() / "lw" / "LWResourcePath.txt");
-    EXPECT_TRUE(std::regex_match(resources, std::regex("ResourcePath:.*[\\\\/]LW Resources\r\nDataPath:.*[\\\\/]Data\r\n")))
-        << resources;
+    // The job left the configuration folder as the dialog showed it: the path file keeps its placeholders.
+    EXPECT_EQ(resourcesBefore, ReadFileBytes(User() / "lw" / "LWResourcePath.txt"));
     EXPECT_EQ(0u, ReadFileBytes(User() / "lw" / "Data" / "Dialogs" / "ProfactoDatabase.txt").rfind("WindowsDatabasePath:", 0));
 }
 

@@ -15,6 +15,7 @@
 #include "core/settings/Singleton.h"
 #include "cabinet/object/CleanUnitIdentifiers.h"
 #include "cabinet/object/KMPIO.h"
+#include "cabinet/object/KMUIDriver.h"
 #include "cabinet/regeneration/RawDataRecords.h"
 #include "geometry/Extended2DPoly.h"
 #include "core/text/UuidValue.h"
@@ -25,6 +26,8 @@
 #include "model/unit/CabinetUnit.h"
 #include "model/records/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"
 #include "sdk/VWCallbackContextGuard.h"
@@ -358,6 +361,28 @@ TEST_F(CabinetObjectTest, CleaningTheIdentifiersDropsThoseNoCabinetCarries)
     UuidValue id;
     EXPECT_TRUE(LWUUIDManager::Contains(id.Parse(Identifier(kept))));
     EXPECT_FALSE(LWUUIDManager::Contains(id.Parse(goneId)));
+}
+
+TEST_F(CabinetObjectTest, CleaningTheIdentifiersKeepsThoseOfCabinetsPlacedAsSymbols)
+{
+    MCObjectHandle source = Place("Unit-1");
+    TXString name;
+    MCObjectHandle definition = KMUIDriver(source).DuplicateAsSymbol(name);
+    ASSERT_TRUE(definition);
+    const TXString placedId = Identifier(definition);
+    ASSERT_FALSE(placedId.IsEmpty());
+    MCObjectHandle placed = Host().Document().CreateSymbol(definition, WorldPt3(2000, 0, 0), 0);
+    ASSERT_TRUE(placed);
+    drawing().DeleteObject(source, false);
+    UuidValue id;
+    LWUUIDManager::Add(id.Parse(placedId));
+
+    CleanUnitIdentifiers();
+    EXPECT_TRUE(LWUUIDManager::Contains(id.Parse(placedId)));
+    // Without the instance the definition alone keeps no identifier.
+    drawing().DeleteObject(placed, false);
+    CleanUnitIdentifiers();
+    EXPECT_FALSE(LWUUIDManager::Contains(id.Parse(placedId)));
 }
 
 // ---- the operations by handle ----

@@ -239,12 +239,27 @@ void RunVirtualUnitGroupsCommand()
 // ---------------------------------------------------------------------------------------------------
 // Preferences, catalogue editors and the article import
 
+namespace {
+
+// The same folder, whether or not the texts end in separators.
+bool SameFolder(TXString a, TXString b)
+{
+    for (TXString* text : {&a, &b})
+        while (!text->IsEmpty() && (text->GetLast() == '\\' || text->GetLast() == '/'))
+            *text = text->Left(text->GetLength() - 1);
+    return a.EqualExact(b.view());
+}
+
+}  // namespace
+
 void RunProductionPreferencesCommand()
 {
     if (!PrepareDocument())
         return;
     // The dialog reads the preferences and the folders itself.
     ProductionPreferencesEdit edit;
+    // The data folder as the dialog shows it; an OK that leaves it so stores none.
+    edit.resourceFolder = GetDataFilePath(TXString());
     if (!Runner<PreferencesDialogRun>() || !Runner<PreferencesDialogRun>()(edit))
         return;
     // Each file that could not be replaced keeps its earlier form; the user learns which one.
@@ -257,7 +272,16 @@ void RunProductionPreferencesCommand()
     };
     alertUnless(WorkshopPreferencesWriter().WritePreferences(edit.preferences),
                 GetSettingsFilePath(WorkshopPreferencesFileName()));
-    alertUnless(StoreDataFolderPath(edit.resourceFolder), FindResourcePathFile());
+    // The path file is rewritten only for a data folder the user changed: rewritten as it stands, it would lose
+    // its placeholders, and a file that all users share would point every user to this user's folders. A
+    // folder that is not there is refused: stored, it would fail the folder check of every later command,
+    // this one included.
+    if (!SameFolder(edit.resourceFolder, GetDataFilePath(TXString()))) {
+        if (!edit.resourceFolder.IsEmpty() && FolderExists(edit.resourceFolder))
+            alertUnless(StoreDataFolderPath(edit.resourceFolder), FindResourcePathFile());
+        else
+            ShowDataFolderNotAccessible(true);
+    }
     alertUnless(SaveAutoImportFolder(edit.autoImportFolder), AutoImportSettingsPath());
     alertUnless(SaveProfactoDatabasePath(edit.profactoDatabasePath), ProfactoSettingsPath());
 }
