@@ -641,7 +641,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
     // The boards that lie across the carcass between its sides: its bottom and top, construction boards and
     // fixed shelves.
     const std::string bottomClass = ClassOf(w, "KbodenB"), topClass = ClassOf(w, "KbodenT"),
-                      frameRail = ClassOf(w, "Korpusrahmen-horizontal");
+                      frameRail = ClassOf(w, "Korpusrahmen-horizontal"),
+                      frameStile = ClassOf(w, "Korpusrahmen-vertikal");
     const std::set<std::string> across = {bottomClass, topClass,
                                           ClassOf(w, "Konstruktionsboden"), ClassOf(w, "Fachboden"),
                                           ClassOf(w, "TraversBoden")};
@@ -661,7 +662,9 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 fronts.push_back({d.Name(), d.box});
         Box carcass;
         std::vector<const Board*> boards;  // across the carcass
-        std::vector<const Board*> walls;   // standing beside the fronts: the carcass's sides and partitions
+        // Standing beside the fronts: the carcass's sides and partitions, and a face frame's stiles, whose
+        // opening a front set in behind the frame fills.
+        std::vector<const Board*> walls;
         std::vector<const Board*> rails;   // of the face frame
         int blinds = 0;  // a blind front closes the front between the others as they do
         const auto add = [](Box& to, const Box& b) {
@@ -682,7 +685,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 add(carcass, b.box);
             if (!b.front && b.drawer < 0 && across.count(b.className))
                 boards.push_back(&b);
-            if (!b.front && b.drawer < 0 && upright.count(b.className))
+            if (!b.front && b.drawer < 0 && (upright.count(b.className) || b.className == frameStile))
                 walls.push_back(&b);
             if (!b.front && b.drawer < 0 && b.className == frameRail)
                 rails.push_back(&b);

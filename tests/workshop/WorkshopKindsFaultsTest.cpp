@@ -418,6 +418,14 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
         {"a drawer on a face frame short of its lower rail", [](DrawnCabinet& k) {
              k.FaceFrame(), k.FramedDrawer(170, 458, 180, 440), k.FramedDrawer(462, 762, 480, 750);
          }, "Base 1, drawer 1, drawing: the lowest front starts at 170, the carcass at 100"},
+        {"a drawer without a front of its own on a face frame, its piece within the frame's opening",
+         [](DrawnCabinet& k) {
+             k.FaceFrame(), k.FramedDrawer(158, 458, 170, 440), k.FrontlessDrawer(461.5, 758.5, 480, 750, 61.5, 538.5);
+         }, ""},
+        {"a drawer without a front of its own on a face frame, its piece as wide as its box",
+         [](DrawnCabinet& k) {
+             k.FaceFrame(), k.FramedDrawer(158, 458, 170, 440), k.FrontlessDrawer(461.5, 758.5, 480, 750, 72.5, 527.5);
+         }, "Base 1, drawer 2, drawing: set into the carcass from x 72.5 to 527.5 in its opening from 60 to 540: open 12.5 beside it"},
         {"a box into the board above it", [](DrawnCabinet& k) {
              k.Board(290.5), k.Drawer(102, 298, false, 128.5, 295);
          }, "Base 1, drawer 1, drawing: its box from 128.5 to 295 reaches into LW-Konstruktionsboden from 290.5 to 309.5"},

@@ -259,6 +259,14 @@ public:
     // behind the carcass's front they end.
     double HingePlateSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates = nullptr,
                             double* behind = nullptr) const;
+    // The packing a side-mounted runner stands on at its left or right side on a face-framed unit: as thick as
+    // the frame's member stands into the opening past the board beside the drawer, so that the runner meets
+    // the box sized to the frame's opening. 0 without.
+    double FaceFramePacking(FrontNode& node, bool left) const;
+    // What the runner stands on at that side: the packing or the plate's spacer, the thicker (a packing at
+    // least as thick as the plate stands off clears the plate as the spacer would). 0 without either.
+    double RunnerSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates = nullptr,
+                        double* behind = nullptr) const;
     // The width inside the drawer's box, between its sides: the opening between the boards beside it less
     // what the runners and the box sides take of it (both given to the outputs).
     double DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const;

@@ -360,6 +360,26 @@ double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left, std::v
     return within ? plate->GetD21() : 0;
 }
 
+double FrontAufteilungModel::FaceFramePacking(FrontNode& node, bool left) const
+{
+    const char runner = Upper(node.GetSFLetter());
+    if (!fUnit || fUnit->GetFaceFrameKind() == 'N' || !node.HasDrawer() || runner == 'N' || runner == 'Z')
+        return 0;
+    // At the carcass's edge the outline runs to the side's outer face, where the frame's member starts too.
+    const int32_t neighbour = left ? node.GetSideNeighbour1() : node.GetSideNeighbour2();
+    double board = left ? node.GetLeftDividerThickness() : node.GetRightDividerThickness();
+    if (neighbour < 0 && neighbour >= -4)
+        board = std::max(board, left ? fUnit->GetLeftSideThickness() : fUnit->GetRightSideThickness());
+    const double frame = left ? node.GetFaceFrameLeftDimension(*fUnit) : node.GetFaceFrameRightDimension(*fUnit);
+    return std::max(0.0, frame - board);
+}
+
+double FrontAufteilungModel::RunnerSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates,
+                                          double* behind) const
+{
+    return std::max(HingePlateSpacer(node, left, plates, behind), FaceFramePacking(node, left));
+}
+
 void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left,
                                                double& right) const
 {
@@ -370,8 +390,9 @@ void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRec
         left = std::max(left, node.GetFaceFrameLeftDimension(*fUnit));
         right = std::max(right, node.GetFaceFrameRightDimension(*fUnit));
     }
-    left += room + HingePlateSpacer(node, true);
-    right += room + HingePlateSpacer(node, false);
+    // The frame's member already holds the box off by the packing; a thicker spacer adds the rest.
+    left += room + RunnerSpacer(node, true) - FaceFramePacking(node, true);
+    right += room + RunnerSpacer(node, false) - FaceFramePacking(node, false);
 }
 
 double FrontAufteilungModel::DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const
@@ -408,9 +429,10 @@ void FrontAufteilungModel::FrontlessPieceGaps(FrontNode* node, double& gapLeft, 
         gapTop = ownTop;
     if (boardless(node->GetSideNeighbour4()))
         gapBottom = ownBottom;
-    // On a spacer's side the piece keeps its gap from the spacer's face, clear of the plates.
-    gapLeft += HingePlateSpacer(*node, true);
-    gapRight += HingePlateSpacer(*node, false);
+    // On a spacer's side the piece keeps its gap from the spacer's face, clear of the plates (a face frame's
+    // packing stands behind the frame's member, whose gap the piece already keeps).
+    gapLeft += RunnerSpacer(*node, true) - FaceFramePacking(*node, true);
+    gapRight += RunnerSpacer(*node, false) - FaceFramePacking(*node, false);
 }
 
 bool FrontAufteilungModel::FrontlessPieceRunsTheFront(const FrontNode& node)
@@ -658,7 +680,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
             if (outline.GetSlantCosine() < 0.5) {
                 const EdgeLine3D top = outline.ComputeBodyEdge0();
                 const double k = top.GetSegmentCount() == 1 ? top.GetSegmentVector(0).z : 1;
-                const double rest = boxLength + f0 + unit.GetBackDepthAllowance();
+                // On a face frame the box starts behind the frame, where its front offset puts it.
+                const double rest = boxLength + (faceFrame ? o[4] : f0) + unit.GetBackDepthAllowance();
                 q = Length(outline.ComputeBodyEdge8()) * k - rest;
                 p = Length(outline.ComputeBodyEdge10()) * k - rest;
             }
@@ -1013,8 +1036,8 @@ int FrontAufteilungModel::BuildSlidesS(FrontNode* node, Extended2DPoly& outline,
     if (node && fUnit) {
         std::vector<std::pair<double, double>> plates;
         double behind = 0;
-        const double spacers[2] = {HingePlateSpacer(*node, true, &plates, &behind),
-                                   HingePlateSpacer(*node, false, &plates, &behind)};
+        const double spacers[2] = {RunnerSpacer(*node, true, &plates, &behind),
+                                   RunnerSpacer(*node, false, &plates, &behind)};
         BuildSideSlides(*node, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, false, spacers,
                         plates, behind);
     }
@@ -1130,7 +1153,7 @@ int FrontAufteilungModel::BuildSlidesU(FrontNode* node, Extended2DPoly& outline,
     FrontNode& n = *node;
     std::vector<std::pair<double, double>> plates;
     double behind = 0;
-    const double spacers[2] = {HingePlateSpacer(n, true, &plates, &behind), HingePlateSpacer(n, false, &plates, &behind)};
+    const double spacers[2] = {RunnerSpacer(n, true, &plates, &behind), RunnerSpacer(n, false, &plates, &behind)};
     if (BuildConcealedSlides(n, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut, spacers, plates,
                              behind))
         return 0;

@@ -406,7 +406,7 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     int spacers = 0;
     double thickness = 0;
     for (const bool left : {true, false})
-        if (const double t = model->HingePlateSpacer(*node, left); t > 0)
+        if (const double t = model->RunnerSpacer(*node, left); t > 0)
             ++spacers, thickness = t;
     if (spacers == 0)
         return;
