@@ -266,6 +266,15 @@ int32_t DeriridExportMenuCommand()
     return RunDeriridExport([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
 }
 
+// The regeneration of the selected or all objects in a prepared document: frames and workpieces, which
+// do not prepare it when they are reset, read the catalogue as it was brought up to date.
+int32_t PreparedUpdateObjectsCommand()
+{
+    if (!PrepareDocument())
+        return 0;
+    return UpdateObjectsCommand();
+}
+
 // The arc smoothing in a prepared document (its dialog keeps its size in the Dialogs folder).
 int32_t PreparedArcSmoothingCommand()
 {
@@ -338,7 +347,7 @@ const RegistrationTable& LibraryTable()
          {"ArcSmoothing", &PreparedArcSmoothingCommand, {}},
          {"Unit", &UnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
-         {"UpdateObjects", &UpdateObjectsCommand, {}},
+         {"UpdateObjects", &PreparedUpdateObjectsCommand, {}},
          {"PolygonalUnit", &PolygonalUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},

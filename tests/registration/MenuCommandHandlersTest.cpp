@@ -119,6 +119,7 @@ TEST_F(MenuCommandHandlersTest, TheCommandsOnTheDocumentPrepareItFirst)
         {"ArcSmoothing", nullptr, false},
         {"NCExport", "NCExportDialogLW", true},
         {"DeriridExport", "DeriridDialog", true},
+        {"UpdateObjects", nullptr, false},
         {"ChangeFronts", nullptr, false},
     };
     for (const auto& c : cases) {
