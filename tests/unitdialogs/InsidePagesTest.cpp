@@ -731,11 +731,14 @@ TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllo
         bool sideView;
         double topSetback, topFront, bottomSetback, bottomFront;
     } cases[] = {
-        {"BBBB", C::kAllB, true, 0, 5, 5, 5},
+        {"BBBB", C::kAllB, true, 0, 5, 0, 5},
         {"SSSS", C::kAllS, true, 5, 5, 5, 5},
         {"GGGG", C::kAllG, false, 0, 0, 0, 0},
         {"SSBG", C::kFree, true, 5, 5, 0, 0},  // top-left 'S', top-right 'B': the hidden setback is stored
-        {"BBSS", C::kFree, true, 0, 5, 5, 5},  // bottom-left 'B': the hidden bottom setback is kept
+        {"SSSB", C::kFree, true, 5, 5, 5, 5},  // bottom-left 'S', bottom-right 'B': likewise at the bottom
+        // A board that runs under the side stands at the carcass edge: a setback left from before would
+        // lift it, hidden, into the sides and the front opening with it.
+        {"BBSS", C::kFree, true, 0, 5, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.corners);
