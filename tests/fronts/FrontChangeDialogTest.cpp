@@ -540,8 +540,10 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
         EXPECT_FALSE(s.visible(Frame::kClassic)) << "the classic frame is not offered";
         EXPECT_FALSE(s.visible(Frame::kModern));
         EXPECT_EQ(1, s.checked(Frame::kModern));
+        // The classic frame's controls go with it, the preset popups' save buttons too.
         for (int control : {int(Frame::kStileWidth), int(Frame::kWidthsLabel), int(Frame::kRailWidthLabel),
-                            int(Frame::kPanelGroup)})
+                            int(Frame::kPanelGroup), int(Frame::kFramePresets), int(Frame::kFrameSave),
+                            int(Frame::kFillPresets), int(Frame::kFillSave)})
             EXPECT_FALSE(s.visible(control)) << control;
         s.ok();
     });

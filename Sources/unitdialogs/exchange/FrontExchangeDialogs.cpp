@@ -944,7 +944,7 @@ void FrontenTauschRahmenDialog::UpdateControls()
                         int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets),
                         int(kHorizontalMuntins), int(kVerticalMuntins), int(kOuterProfileWidth),
                         int(kOuterProfileHeight), int(kInnerProfileWidth), int(kInnerProfileHeight),
-                        int(kChamferHeading), int(kPanelGroup)})
+                        int(kChamferHeading), int(kPanelGroup), int(kFrameSave), int(kFillSave)})
         ShowItem(control, classic);
     // Muntin width and thickness take the places of the panel's chamfer.
     const bool muntins = classic && GetCheck(kMuntins);
