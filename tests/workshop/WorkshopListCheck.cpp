@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -407,39 +406,11 @@ void ForEachSection(const MoxSection& in, const std::string& name, const std::fu
     }
 }
 
-// Whether the export lays the board's length along its contour's x, by its edge build-up: each contour
-// segment's edge ("Nummer" the segment's) is named "laengs" when it runs along the length. None when no edge
-// is so named or the segments disagree.
-std::optional<bool> LengthAlongXByItsEdges(const MoxSection& board, const MoxSection& contour)
-{
-    const MoxSection* material = board.Find("Material");
-    if (!material)
-        return std::nullopt;
-    int alongX = 0, alongY = 0;
-    for (const MoxSection& edge : material->sections) {
-        if (edge.name != "Kantenaufbau" || edge.Value("Lage").rfind("laengs", 0) != 0)
-            continue;
-        for (const MoxSection& segment : contour.sections) {
-            std::istringstream p1(segment.Value("P1")), p2(segment.Value("P2"));
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            if (segment.name != "Segment" || segment.Value("Nummer") != edge.Value("Nummer") || !(p1 >> x1 >> y1) ||
-                !(p2 >> x2 >> y2))
-                continue;
-            ++(std::fabs(x2 - x1) > std::fabs(y2 - y1) ? alongX : alongY);
-        }
-    }
-    if (alongX > 0 && alongY == 0)
-        return true;
-    if (alongY > 0 && alongX == 0)
-        return false;
-    return std::nullopt;
-}
-
 // The project export's cut contour of a rectangular board is its finished contour less the bands the lists
 // take off it: as much shorter along the board's length as its listed cut length is, as much narrower across
 // it as its cut width. (Its finished contour is a main face's, which a mitre may make narrower than listed.)
-// The length runs the way the sizes tell; where they cannot (a square board, or one a mitre has narrowed as
-// much as it is wider than long), along the segments the export's edge build-up names long.
+// The length runs the way the sizes tell: the way nearer the listed sizes, or where both are as near (a board
+// a mitre or a joint has narrowed), the way one side is as long as listed; a square board may lie either way.
 std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
 {
     std::vector<Finding> found;
@@ -468,13 +439,25 @@ std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
                 return;
             const double asListed = std::fabs(x - length) + std::fabs(y - width),
                          turned = std::fabs(x - width) + std::fabs(y - length);
-            const bool lengthAlongX = Near(asListed, turned, kSizeTolerance)
-                                          ? LengthAlongXByItsEdges(board, *finishedContour).value_or(true)
-                                          : asListed < turned;
+            const bool sideAsListed = Near(x, length, kSizeTolerance) || Near(y, width, kSizeTolerance),
+                       sideTurned = Near(x, width, kSizeTolerance) || Near(y, length, kSizeTolerance);
+            std::vector<bool> ways;  // the length along x, along y, or either
+            if (!Near(asListed, turned, kSizeTolerance))
+                ways = {asListed < turned};
+            else if (sideAsListed != sideTurned)
+                ways = {sideAsListed};
+            else
+                ways = {true, false};
             const double offLength = length - cutLength, offWidth = width - cutWidth;
-            const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
-            if (Near(x - cutX, offX, kSizeTolerance) && Near(y - cutY, offY, kSizeTolerance))
+            const double offAlongX = x - cutX, offAlongY = y - cutY;  // a structured binding is not captured
+            const auto fits = [&](bool lengthAlongX) {
+                const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
+                return Near(offAlongX, offX, kSizeTolerance) && Near(offAlongY, offY, kSizeTolerance);
+            };
+            if (std::any_of(ways.begin(), ways.end(), fits))
                 return;
+            const bool lengthAlongX = ways.front();
+            const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
             found.push_back({where, board.Value("Verwendung"), "line " + std::to_string(cutContour->line),
                              "cut contour " + Text(cutX) + " x " + Text(cutY) + " of the finished " + Text(x) + " x " +
                                  Text(y) + ", " + Text(x - cutX) + " and " + Text(y - cutY) + " off; the lists cut it " +
