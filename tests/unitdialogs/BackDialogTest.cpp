@@ -251,7 +251,8 @@ TEST_F(BackDialogTest, DadoNarrowerThanTheBackKeepsTheDialogOpenOnlyOnCancel)
     unit.SetBackSetback(10);
     driver().expect("#11104", [&](Session& s) {
         s.set(CBackTab::kWidth, "6");
-        driver().expectAlert(2, "Dado width");
+        // The host's question answers 0 for its second button, Cancel.
+        driver().expectAlert(0, "Dado width");
         s.ok();
         EXPECT_EQ(10.0, unit.GetBackWidth()) << "still open, nothing stored";
         driver().expectAlert(1, "Dado width");
