@@ -273,7 +273,7 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         // The packing each plate of a door stands on behind a face frame's member, named by its thickness.
         FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
         const int32_t id = f.GetComponentId();
-        const bool second = id > UnitFittingsList::kSecondLeafIdOffset;
+        const bool second = id >= UnitFittingsList::kSecondLeafIdOffset;
         FrontNode* node = model ? model->FindNode(second ? id - UnitFittingsList::kSecondLeafIdOffset : id) : nullptr;
         if (!node || !node->HasDoor() || w.GetQuantity() < 1)
             break;
