@@ -3,6 +3,7 @@
 // leg plates and plinth clips). A catalogue row that is not found is no error: the fitting's own texts
 // stand in.
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -268,6 +269,33 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     case 1:
         AddDrawerParts(f, cabinet, w, list, position, unitIndex, unitName);
         break;
+    case 9: {
+        // The packing each plate of a door stands on behind a face frame's member, named by its thickness.
+        FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+        const int32_t id = f.GetComponentId();
+        const bool second = id >= UnitFittingsList::kSecondLeafIdOffset;
+        FrontNode* node = model ? model->FindNode(second ? id - UnitFittingsList::kSecondLeafIdOffset : id) : nullptr;
+        if (!node || !node->HasDoor() || w.GetQuantity() < 1)
+            break;
+        char side = char(std::tolower(static_cast<unsigned char>(node->Door().GetHingeSide())));
+        if (node->HasTwoDoorLeaves())
+            side = second ? 'r' : 'l';
+        const double thickness = model->HingePlatePacking(*node, side);
+        if (!(thickness > 0))
+            break;
+        const long tenths = std::lround(thickness * 10);
+        TXString size;
+        size << int(tenths / 10);
+        if (tenths % 10 != 0)
+            size << "." << int(tenths % 10);
+        TXString article = "MI-PP";
+        article << size;
+        TXString fallback = "Hinge plate packing ";
+        fallback << size;
+        accessory(article, kSpacerPartKind, "miscellaneous", fallback);
+        add();
+        break;
+    }
     case 36: {
         // A keeper or collar the case prescribes stands in its own field; a chosen one in the other.
         const struct { int offset, prescribed; int16_t kind; const char* table; } parts[] = {
