@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "core/text/ResourceStrings.h"
@@ -431,31 +432,32 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     FrontNode* node = model ? model->FindNode(f.GetComponentId()) : nullptr;
     if (!node)
         return;
-    int spacers = 0;
-    double thickness = 0;
+    // Each side's by its own thickness: beside a door's plates on a face frame one side's is thicker.
+    std::map<long, int> spacers;
     for (const bool left : {true, false})
         if (const double t = model->RunnerSpacer(*node, left); t > 0)
-            ++spacers, thickness = t;
-    if (spacers == 0)
-        return;
-    TXString article = "MI-DS";
-    article << int(std::lround(thickness));
-    TXString fallback = "Runner spacer ";
-    fallback << int(std::lround(thickness));
-    w.SetQuantity(w.GetQuantity() * spacers);
-    w.SetArticleNo(article.c_str());
-    w.SetPartType(kSpacerPartKind);
+            ++spacers[std::lround(t)];
+    const double perRunner = w.GetQuantity();
     const Catalogue catalogue("miscellaneous");
-    if (catalogue.FindArticle(article)) {
-        const RowTexts row = catalogue.Found();
-        w.SetOrderNumber(row.orderNumber.c_str());
-        w.SetSupplier(row.supplier.c_str());
-        w.SetMaterialName(row.description.c_str());
-    } else {
-        w.SetOrderNumber(MacCharsetCopy(article).c_str());
-        w.SetMaterialName(MacCharsetCopy(fallback).c_str());
+    for (const auto& [thickness, count] : spacers) {
+        TXString article = "MI-DS";
+        article << int(thickness);
+        TXString fallback = "Runner spacer ";
+        fallback << int(thickness);
+        w.SetQuantity(perRunner * count);
+        w.SetArticleNo(article.c_str());
+        w.SetPartType(kSpacerPartKind);
+        if (catalogue.FindArticle(article)) {
+            const RowTexts row = catalogue.Found();
+            w.SetOrderNumber(row.orderNumber.c_str());
+            w.SetSupplier(row.supplier.c_str());
+            w.SetMaterialName(row.description.c_str());
+        } else {
+            w.SetOrderNumber(MacCharsetCopy(article).c_str());
+            w.SetMaterialName(MacCharsetCopy(fallback).c_str());
+        }
+        AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     }
-    AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
 }
 
 void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const FittingRecord& f,
