@@ -132,6 +132,58 @@ TEST_F(LWWorktopTest, AVertexAddedInsideAStoredEdgeGivesBothHalvesItsKind)
     EXPECT_EQ(2, fronts);
 }
 
+// After a split the side kinds stay on their own edges: every stored kind describes the edge from its vertex
+// to the next, and the worktop's front side stays at the front.
+TEST_F(LWWorktopTest, AfterASplitEachKindStaysOnItsOwnEdge)
+{
+    const struct {
+        const char* name;
+        std::vector<WorldPt> edited;
+    } cases[] = {{"front split", {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}, {1500, 0}}},
+                 {"back split", {{0, 0}, {0, 600}, {1000, 600}, {3000, 600}, {3000, 0}}},
+                 {"left split", {{0, 0}, {0, 300}, {0, 600}, {3000, 600}, {3000, 0}}},
+                 {"right split", {{0, 0}, {0, 600}, {3000, 600}, {3000, 300}, {3000, 0}}}};
+    // The side a rectangle's edge lies on, from its two ends.
+    const auto sideOf = [](const WorldPt& a, const WorldPt& b) -> int16_t {
+        if (a.x == 0 && b.x == 0)
+            return kWorktopEdgeLeft;
+        if (a.x == 3000 && b.x == 3000)
+            return kWorktopEdgeRight;
+        if (a.y == 600 && b.y == 600)
+            return kWorktopEdgeBack;
+        if (a.y == 0 && b.y == 0)
+            return kWorktopEdgeFront;
+        return kWorktopEdgeUndefined;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VWObjectHandle worktop = NewWorktop();
+        MCObjectHandle path = d().CreatePolygon();
+        for (const WorldPt& p : c.edited)
+            d().AddVertex(path, p, VertexType::kCorner, 0, true);
+        d().SetPluginPath(worktop.GetHandle(), path);
+        EXPECT_EQ(0, Regenerate(worktop));
+        WorktopSegmentCache cache(worktop);
+        cache.LoadFromOwner();
+        WorktopSegments kinds;
+        SegmentVertices vertices;
+        cache.CopyKindsTo(kinds);
+        cache.CopyVerticesTo(vertices);
+        ASSERT_EQ(5, kinds.GetCount());
+        ASSERT_EQ(5, vertices.GetCount());
+        for (int16_t i = 0; i < 5; ++i)
+            EXPECT_EQ(sideOf(vertices.GetPoint(i), vertices.GetPoint(int16_t((i + 1) % 5))), kinds.GetKind(i))
+                << "edge " << i;
+        LWWorktopEdges edges(worktop);
+        edges.Update();
+        ASSERT_NE(nullptr, edges.GetFrontEdge());
+        const VWPolyLine front(*edges.GetFrontEdge());
+        ASSERT_GT(front.GetVertexCount(), 1);
+        for (int16_t i = 0; i < front.GetVertexCount(); ++i)
+            EXPECT_NEAR(0, front.GetVertexPoint(i).y, 1e-9) << "the front side lies along y 0";
+    }
+}
+
 // A vertex added inside a slanted edge splits it too: both halves keep the slanted edge's kind, the other
 // edges theirs.
 TEST_F(LWWorktopTest, AVertexAddedInsideASlantedEdgeGivesBothHalvesItsKind)
