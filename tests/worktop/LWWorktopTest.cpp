@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "worktop/LWWorktop.h"
 #include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "worktop/WorktopAccessoryList.h"
+#include "worktop/WorktopAccessoryServicesRegistration.h"
 #include "worktop/WorktopCuttingList.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopSawCache.h"
@@ -295,6 +297,58 @@ TEST_F(LWWorktopTest, AWorktopWhosePathTurnsInvalidKeepsItsRecords)
                   true);
     EXPECT_EQ(-2, Regenerate(worktop));
     EXPECT_EQ(before, records()) << "side kinds, saw cuts, accessories, cutting list and identity untouched";
+}
+
+// A path edit that leaves a saw cut outside the worktop takes the cut away with its connectors; the other
+// cut keeps its connectors under its new number, and the accessories stay.
+TEST_F(LWWorktopTest, ACutLeftOutsideByAPathEditGoesWithItsConnectors)
+{
+    RegisterWorktopAccessoryServices();
+    const VWObjectHandle worktop = NewWorktop();
+    WorktopSawCache saws(worktop);
+    saws.AddCut(WorldPt3(2500, -10, 0), WorldPt3(2500, 610, 0), -1, -1, -1, -1, 1, 0);
+    saws.AddCut(WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    const auto add = [&](const TXString& name, const WorldPt& at) {
+        WorktopAccessoryEntry e;
+        e.SetName(name);
+        e.SetArticle("J65");
+        if (IsConnectorEntryName(name)) {
+            e.SetChoiceText("80 0 -80");
+            e.SetChoiceNumber(3);
+        }
+        for (int i = 0; i < 4; ++i)
+            e.footprint[i] = WorldPt(at.x + (i % 2) * 10, at.y + (i / 2) * 10);
+        e.reference = e.placement = e.localPoint = WorldPt3(at.x, at.y, 0);
+        LWWorktopAccessoryList(worktop).Append(e);
+    };
+    add("Sink", WorldPt(400, 200));
+    add(ConnectorEntryName(0), WorldPt(2500, 200));
+    add(ConnectorEntryName(0), WorldPt(2500, 400));
+    add(ConnectorEntryName(1), WorldPt(1000, 300));
+    ASSERT_EQ(0, Regenerate(worktop));
+    // Narrower to the right, the top-left corner kept: the cut at 2500 lies outside.
+    MCObjectHandle path = d().CreatePolygon();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(0, 600), WorldPt(2000, 600), WorldPt(2000, 0)})
+        d().AddVertex(path, p, VertexType::kCorner, 0, true);
+    d().SetPluginPath(worktop.GetHandle(), path);
+    ASSERT_EQ(0, Regenerate(worktop));
+    WorktopSawCache after(worktop);
+    after.LoadAll();
+    ASSERT_EQ(1u, after.GetCuts().size());
+    EXPECT_EQ(1000, after.GetCuts()[0].start.x);
+    EXPECT_EQ(TXString("0"), after.GetCuts()[0].name);
+    WorktopAccessoryEntries all;
+    LWWorktopAccessoryList(worktop).ReadAll(all);
+    std::vector<std::string> names;
+    for (const WorktopAccessoryEntry& e : all)
+        names.push_back(std::string(e.GetName().c_str()) + "@" + std::to_string(int(std::lround(e.localPoint.x))) +
+                        "," + std::to_string(int(std::lround(e.localPoint.y))));
+    std::sort(names.begin(), names.end());  // as texts
+    // The joint's connectors laid out along it again: 80 from either edge, one between.
+    const std::string joint = ConnectorEntryName(0).c_str();
+    EXPECT_EQ((std::vector<std::string>{"Sink@400,200", joint + "@1000,300", joint + "@1000,520", joint + "@1000,80"}),
+              names);
 }
 
 TEST_F(LWWorktopTest, AThreeVertexPathNeverRemaps)
