@@ -431,9 +431,9 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
             else
                 break;
         }
-        if (n > 1 && k - g < kLeastHingeSpacing && last - first >= kLeastHingeSpacing) {
-            // No two holes of the row far enough apart on this door, which has room for its hinges apart off
-            // it: its plates leave the row and stand at the hinges' own heights, on marks of their own.
+        if (n > 1 && clear == 0 && k - g < kLeastHingeSpacing && last - first >= kLeastHingeSpacing) {
+            // No two holes of the row far enough apart on this plain door, which has room for its hinges apart
+            // off them: its plates leave the row and stand at the hinges' own heights, on holes of their own.
             grid = false;
         } else {
             first = g + e;
