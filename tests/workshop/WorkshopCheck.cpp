@@ -365,6 +365,12 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 cabinet.blocks.push_back(b);
             }
         }
+        // A leaf drawn open at a side is turned about an upright axis: its height stands as drawn.
+        const bool upright = std::fabs(node.place[2]) < 1e-9 && std::fabs(node.place[5]) < 1e-9 &&
+                             std::fabs(node.place[8] - 1) < 1e-9;
+        if (node.kind == "polygon3d" && node.moved && upright && node.door >= 0 && node.board >= 0)
+            for (const Point& p : Points(l.text))
+                cabinet.doors[size_t(node.door)].turnedBox.Add(node.Placed(p));
         // A hole drawn in a board: a circle swept along its extrusion, from its mouth at the bottom.
         if (node.kind == "arc" && parent && parent->kind == "extrude" && parent->board >= 0 &&
             stack.size() >= 2 && !stack[stack.size() - 2].moved && Attribute(l.text, "sweep") == "360") {

@@ -347,7 +347,9 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
                 members.push_back(p);
         const auto length = [](const Program* p) { return std::max(p->x, p->y); };
         const auto width = [](const Program* p) { return std::min(p->x, p->y); };
-        const double height = d.box.Empty() ? d.frameHeight : d.box.Size(2);
+        const double height = !d.box.Empty()    ? d.box.Size(2)
+                              : d.frameHeight > 0 ? d.frameHeight
+                                                  : d.turnedBox.Empty() ? 0 : d.turnedBox.Size(2);
         double through = 0, between = 0;  // the through members' length, the others'
         for (const Program* p : members)
             if (height > 0 && Near(length(p), height, 1))

@@ -234,6 +234,44 @@ TEST(WorkshopKindsFaultsTest, AMitredSquareDoorsJointIsItsMembersWidth)
     })) << "findings:" << Shown(*after);
 }
 
+// "Classic frame" drawn open 90 degrees (Wall 4): its rails run its width, its stiles stand between them, and
+// the drawing of a leaf turned open gives its height only as it stands turned. The kitchen holds the rule with
+// the handle 70 above the lower rail; moved to the stile's end it is on the joint with the rail, and holes in a
+// rail near its end are on the stile's joint, a stile's width in.
+TEST(WorkshopKindsFaultsTest, AFramedDoorDrawnOpenHasItsJointsWhereItsConstructionPutsThem)
+{
+    const fs::path road = road::FixtureFolder("FramedWallDoorHandles");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "FramedWallDoorHandles", SourceDir() / "data");
+    const char* rule = "HandlesDrilledInOnePieceClearOfJoints";
+    EXPECT_EQ(std::set<std::string>(), workshop::FindingTexts(workshop::KindsRules(), sample, rule));
+    const char* folder = "NC/FramedWallDoorHandles/Wall 4/";
+    const struct {
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        const char* value;
+    } cases[] = {
+        {"the handle at the stile's end", "039_LW-Tuer-Rahmen-aufrecht.nc",
+         "G81 X30.00 Y70.00 Z-23 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y198.00",
+         "G81 X30.00 Y8.00 Z-23 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y136.00",
+         "a handle hole at x 30 y 8 on an edge of the member, where it joins the next"},
+        {"a handle across the rail's end", "040_LW-Tuer-Rahmen-quer.nc", "(EDGES LEFT= RIGHT= FRONT= BACK=)\r\n",
+         "(EDGES LEFT= RIGHT= FRONT= BACK=)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y40.00 Z-23 R2 F2000 (D5.00 THROUGH)\r\n"
+         "T1 M6 S6000 M3\r\nG81 X30.00 Y168.00 Z-23 R2 F2000 (D5.00 THROUGH)\r\n",
+         "a handle hole at x 30 y 40 on the rail's joint, 60 from the stile's end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const auto after = PlantedFindings(road, "FramedWallDoorHandles", fs::path(folder) / c.file, c.text,
+                                           c.faulty, rule);
+        ASSERT_TRUE(after) << "the road wrote no such text in " << c.file;
+        EXPECT_TRUE(std::any_of(after->begin(), after->end(), [&](const std::string& f) {
+            return f.rfind("Wall 4, ", 0) == 0 && f.find(c.value) != std::string::npos;
+        })) << "no finding of Wall 4: " << c.value << "; findings:" << Shown(*after);
+    }
+}
+
 // Handles drilled from outside, in the back-side programs of a drawer's front and of the box front piece of
 // a drawer without a front of its own: the kitchen holds the handle and box rules as the road wrote it, and
 // a back-side hole moved or left out is found on its board.

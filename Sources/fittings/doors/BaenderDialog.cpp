@@ -202,18 +202,7 @@ bool HingeEdgeOnFaceFrame(const CabinetUnit& unit, const FrontNode& door, int32_
     char h = element.GetHingeSide();
     if (element.GetState() == 2)
         h = leafCode == 3 ? 'l' : 'r';
-    int32_t neighbour = door.GetSideNeighbour1();
-    bool member = unit.HasFaceFrameLeft();
-    switch (h) {
-    case 'r': neighbour = door.GetSideNeighbour2(), member = unit.HasFaceFrameRight(); break;
-    case 'o': neighbour = door.GetSideNeighbour3(), member = unit.HasFaceFrameTop(); break;
-    case 'u': neighbour = door.GetSideNeighbour4(), member = unit.HasFaceFrameBottom(); break;
-    default: break;
-    }
-    if (neighbour < 0)
-        return neighbour >= -4 && member;
-    const FrontNode* divider = FindFrontNodeById(door.GetRoot(), neighbour);
-    return divider && divider->GetFaceFrameFlag();
+    return FaceFrameMemberOnEdge(unit, door, h, door.GetRoot());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ double Dot(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y 
 // The handle's insertion point moved along `dir` so that its length [0, length] from there lies on the face
 // bounded by the edges; a handle that already does, or has no length, stays where it is.
 WorldPt3 KeptOnTheFace(const WorldPt3& at, const WorldPt3& reference, const WorldPt3& dir, double length,
-                       std::initializer_list<const EdgeLine3D*> edges)
+                       std::initializer_list<const EdgeLine3D*> edges, double inset = 0)
 {
     if (!(length > 0))
         return at;
@@ -84,11 +84,30 @@ WorldPt3 KeptOnTheFace(const WorldPt3& at, const WorldPt3& reference, const Worl
         }
     if (lo > hi)
         return at;
+    if (hi - lo > 2 * inset)
+        lo += inset, hi -= inset;
     constexpr double kTolerance = 0.01;
     const double start = Dot(at - reference, dir);
     if (start >= lo - kTolerance && start + length <= hi + kTolerance)
         return at;
     return Add(at, dir, lo + (hi - lo - length) / 2 - start);
+}
+
+// A bar along a framed front's rail ends this far inside the stiles' joints, as one on a stile ends clear of
+// the rails: its holes' rims stay off the glue line and the tenon.
+constexpr double kHandleClearOfJoint = 10;
+
+// The width of a framed front's stiles: the frame's own, or that of the profile its frame object is built of
+// (in the drawing once the frame stands); 0 for a front of one board or a profile not there.
+double StileWidth(const FrontElement& e)
+{
+    if (e.GetKind() == 1)
+        return e.GetFrameValueA();
+    if (e.GetKind() != 2 || !e.GetStileName()[0])
+        return 0;
+    const MCObjectHandle profile = Doc().GetNamedObject(TXString(e.GetStileName()));
+    WorldRect r;
+    return profile && Doc().Get2DBounds(profile, r) ? std::fabs(r.right - r.left) : 0;
 }
 
 int32_t ClassOf(int32_t entry) { return DediroVedodir::Instance()->GetClassID(entry, true); }
@@ -335,8 +354,13 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
     // front, and its holes off the board: it is centred along the front instead.
     if (angle == 90)
         b = KeptOnTheFace(b, reference, o, height, {&w, &t, &l, &r});
-    else if (angle == 0)
-        b = KeptOnTheFace(b, reference, m, width, {&w, &t, &l, &r});
+    else if (angle == 0) {
+        // Across a framed front in its top or bottom row the bar lies on a rail: between the stiles.
+        const FrontElement* e = node ? node->GetActiveElement() : nullptr;
+        const bool onRail = type != 1 && type != 4 && type != 6 && e && e->IsKindOneOrTwo();
+        const double stile = onRail ? StileWidth(*e) : 0;
+        b = KeptOnTheFace(b, reference, m, width, {&w, &t, &l, &r}, stile > 0 ? stile + kHandleClearOfJoint : 0);
+    }
     b = Drawing(b);
     point = b;
     return b;

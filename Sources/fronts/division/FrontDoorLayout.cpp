@@ -187,12 +187,7 @@ std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
 
 }  // namespace
 
-namespace {
-
-// Whether the unit's face frame has a member on the node's edge toward that side: the carcass edge's own
-// member, or a divider's frame piece. Between two fronts with no frame piece on the divider (or no divider)
-// the fronts meet as on a carcass without a frame.
-bool FrameMemberOnEdge(const FrontAufteilungModel& model, const CabinetUnit& unit, const FrontNode& node, char side)
+bool FaceFrameMemberOnEdge(const CabinetUnit& unit, const FrontNode& node, char side, const FrontNode* root)
 {
     int32_t neighbour = node.GetSideNeighbour1();
     bool member = unit.HasFaceFrameLeft();
@@ -204,15 +199,13 @@ bool FrameMemberOnEdge(const FrontAufteilungModel& model, const CabinetUnit& uni
     }
     if (neighbour < 0)
         return neighbour >= -4 && member;
-    const FrontNode* divider = model.FindNode(neighbour);
+    const FrontNode* divider = FindFrontNodeById(root, neighbour);
     return divider && divider->GetFaceFrameFlag();
 }
 
-}  // namespace
-
 bool FrontAufteilungModel::EdgeOnFaceFrame(const FrontNode& node, char side) const
 {
-    return fUnit && fUnit->HasFaceFrame() && FrameMemberOnEdge(*this, *fUnit, node, side);
+    return fUnit && fUnit->HasFaceFrame() && FaceFrameMemberOnEdge(*fUnit, node, side, fRoot.get());
 }
 
 double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
@@ -263,7 +256,7 @@ void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, c
         const FrontNode* n = neighbour >= 0 ? FindFrontNodeById(node->GetRoot(), neighbour) : nullptr;
         return !n || n->GetKindLetter() > ' ';
     };
-    const auto member = [&](char side) { return FrameMemberOnEdge(*this, unit, *node, side); };
+    const auto member = [&](char side) { return FaceFrameMemberOnEdge(unit, *node, side, fRoot.get()); };
     if (grows(node->GetSideNeighbour3(), member('o')) && board(node->GetSideNeighbour3()))
         top += node->GetFaceFrameTopDimension(unit);
     if (grows(node->GetSideNeighbour4(), member('u')) && board(node->GetSideNeighbour4()))
@@ -716,6 +709,7 @@ MCObjectHandle FrontAufteilungModel::BuildOutlineFromMarkers(MCObjectHandle grou
     constexpr int16_t kGroupType = 11;
     constexpr int16_t kMarkerType = 9;
     constexpr double kReferenceTolerance = 0.001;
+    constexpr double kPathResolution = 1e6;  // per mm
     width = 0;
     IHostDocument& doc = Host().Document();
     MCObjectHandle level = group;
@@ -779,8 +773,12 @@ MCObjectHandle FrontAufteilungModel::BuildOutlineFromMarkers(MCObjectHandle grou
     const TransformMatrix inverse = frame.Inverse();
     ThreeDPoly polygon;
     double lo = 0, hi = 0;
+    // The markers carry the layout's rounding (a door's edge at 57.99999999999999): a corner a few 1e-15 off
+    // the frame's axes tilts an upright edge, and the frame takes that edge for a slanted one.
+    const auto snapped = [](double v) { return std::round(v * kPathResolution) / kPathResolution; };
     for (size_t i = 0; i < points.size(); ++i) {
-        const WorldPt3 q = inverse.TransformPoint(points[i]);
+        WorldPt3 q = inverse.TransformPoint(points[i]);
+        q = WorldPt3(snapped(q.x), snapped(q.y), snapped(q.z));
         lo = i == 0 ? q.x : std::min(lo, q.x);
         hi = i == 0 ? q.x : std::max(hi, q.x);
         polygon.Add3DVertex(q);

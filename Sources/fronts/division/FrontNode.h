@@ -1128,6 +1128,12 @@ private:
 FrontNode* FindFrontNodeById(FrontNode* start, int32_t id);
 const FrontNode* FindFrontNodeById(const FrontNode* start, int32_t id);
 
+// Whether a face frame of the unit has a member on the node's edge toward that side ('l', 'r', 'o', 'u'): the
+// carcass edge's own member, or the frame piece of the divider there, looked up from the root (the unit's
+// frame kind is the caller's to ask). Between two fronts with no frame piece on their divider (or no divider)
+// the fronts meet as on a carcass without one.
+bool FaceFrameMemberOnEdge(const CabinetUnit& unit, const FrontNode& node, char side, const FrontNode* root);
+
 // The neighbours of one divider (or carcass board) for the hole-row test of the NC measurement. The
 // lists grow with the tree.
 class DividerNeighbourList {

@@ -224,7 +224,10 @@ double FrontNode::GetHingeEdgeOffset(int leaf, CabinetUnit& unit) const
     default: g = door.GetGap(0); v = GetSideValue('l'); break;
     }
     double r = -g;
-    if (t == 'a' && fDividerSideValue - door.GetSetback() <= v && unit.GetFaceFrameKind() == 'N') {
+    // An edge with no face frame member before it (a divider without its frame piece) overlays the board as
+    // on a carcass without a frame.
+    const bool onBoard = !unit.HasFaceFrame() || !FaceFrameMemberOnEdge(unit, *this, h, GetRoot());
+    if (t == 'a' && fDividerSideValue - door.GetSetback() <= v && onBoard) {
         switch (h) {
         case 'l': r += GetFaceFrameLeftDimension(unit); break;
         case 'r': r += GetFaceFrameRightDimension(unit); break;

@@ -324,7 +324,7 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
     const bool topOrBottom = side == 'o' || side == 'u';
     const double spacing = unit.GetGridSpacing();
     // A grid without spacing snaps nothing.
-    const bool grid = unit.HasHoleRow32() && !topOrBottom && record.snapsToHoleGrid && spacing > 0;
+    bool grid = unit.HasHoleRow32() && !topOrBottom && record.snapsToHoleGrid && spacing > 0;
     const int n = record.quantity;
     // Fewer than one hinge has no positions.
     if (n < 1)
@@ -409,9 +409,20 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         if (k + spacing <= last)
             k += std::floor((last - k) / spacing) * spacing;
         // Taken in to the grid, the end hinges may come too close (a door 283 high: 32 apart); each step puts
-        // one a hole further out, where the door has half a hinge's room.
-        const double lowest = clear > 0 ? lo : a + startDistance - e + kLeastHingeSpacing / 2,
-                     highest = clear > 0 ? hi : b - endDistance - e - kLeastHingeSpacing / 2;
+        // one a hole further out, where the door has half a hinge's room. At an edge on a face frame member the
+        // plate stands on the side well inside the carcass's board: the cup and its fixings need only their
+        // own reach on the door (a low door on a frame, 149 high, has room for two cups 64 apart).
+        const FittingRecord* fitted =
+            unit.GetFittings() ? unit.GetFittings()->GetList().FindHinge(record.componentId) : nullptr;
+        const auto endRoom = [&](char edge) {
+            const double half = kLeastHingeSpacing / 2;
+            FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+            const bool onFrame = model ? model->EdgeOnFaceFrame(*this, edge)
+                                       : unit.HasFaceFrame() && FaceFrameMemberOnEdge(unit, *this, edge, GetRoot());
+            return fitted && onFrame ? std::min(half, CupReachAlongEdge(*fitted)) : half;
+        };
+        const double lowest = clear > 0 ? lo : a + startDistance - e + endRoom('u'),
+                     highest = clear > 0 ? hi : b - endDistance - e - endRoom('o');
         while (n > 1 && k - g < kLeastHingeSpacing) {
             if (g - spacing >= lowest)
                 g -= spacing;
@@ -420,8 +431,14 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
             else
                 break;
         }
-        first = g + e;
-        last = k + e;
+        if (n > 1 && clear == 0 && k - g < kLeastHingeSpacing && last - first >= kLeastHingeSpacing) {
+            // No two holes of the row far enough apart on this plain door, which has room for its hinges apart
+            // off them: its plates leave the row and stand at the hinges' own heights, on holes of their own.
+            grid = false;
+        } else {
+            first = g + e;
+            last = k + e;
+        }
     }
     out[0] = first;
     out[size_t(n - 1)] = last;
