@@ -41,6 +41,8 @@ TEST_F(ObjectUtilitiesTest, FormatNumber)
     } cases[] = {
         {3.14159, 3, 2, "003.14"}, {5, 2, 0, "05"}, {12.5, 0, 0, "13"}, {2.5, 0, 0, "3"},
         {7, 3, 0, "007"}, {0.125, 1, 2, "0.13"}, {1234.5, 2, 1, "1234.5"}, {1.25, 0, 20, "1.250000000000000"},
+        // A negative number keeps its sign in front of the padding zeros.
+        {-5, 3, 0, "-05"}, {-3.14159, 3, 2, "-03.14"}, {-12, 2, 0, "-12"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, FormatNumber(c.value, c.digits, c.decimals)) << c.value;

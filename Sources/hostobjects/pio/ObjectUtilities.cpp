@@ -35,8 +35,16 @@ TXString FormatNumber(double value, int integerDigits, int decimals)
     const int width = integerDigits != 0 && decimals != 0 ? integerDigits + decimals + 1 : integerDigits;
     const TXString format = TXString::Formatted("%%%d.%df", width, decimals);
     TXString text = TXString::Formatted(format.c_str(), RoundToDecimals(value, decimals));
-    for (size_t i = 0; i < text.GetLength() && text[i] == ' '; ++i)
-        text.SetAt(i, '0');
+    size_t spaces = 0;
+    while (spaces < text.GetLength() && text[spaces] == ' ')
+        ++spaces;
+    // The sign stays in front of the zeros: -5 in three places reads -05, not 0-5.
+    const bool negative = spaces > 0 && spaces < text.GetLength() && text[spaces] == '-';
+    for (size_t i = 0; i <= spaces && i < text.GetLength(); ++i)
+        if (i < spaces || negative)
+            text.SetAt(i, '0');
+    if (negative)
+        text.SetAt(0, '-');
     return text;
 }
 
