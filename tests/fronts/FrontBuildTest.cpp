@@ -1794,6 +1794,7 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
 {
     MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
     const std::vector<WorldPt> narrow = {{0, 0}, {300, 0}, {300, 560}, {0, 560}};
+    const std::vector<WorldPt> narrower = {{0, 0}, {280, 0}, {280, 560}, {0, 560}};
     const std::vector<int32_t> plain = {5, 4, 6, 3};
     struct Case {
         const char* name;
@@ -1803,6 +1804,7 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
         char hinge, column;
         std::vector<bool> upright;  // from the left
         std::vector<double> screwLine;  // x of each upright bar's screw line
+        double offset = 40;             // the bar's end from the free edge, as designed
     };
     const Case cases[] = {
         {"inside corner", {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}}, {3, 5, 5, 4, 6, 6}, 1,
@@ -1811,6 +1813,10 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
          {false, true}, {}},
         {"door 296 wide hinged left", narrow, plain, 1, 'l', 'r', {true}, {298 - 40}},
         {"door 296 wide hinged right", narrow, plain, 1, 'r', 'l', {true}, {2 + 40}},
+        // Set at the very edge, or nearer it than the bar is wide (20), it stands its width in: its screws on
+        // the door, not on its edge.
+        {"door 276 wide hinged right, the bar at its edge", narrower, plain, 1, 'r', 'l', {true}, {2 + 20}, 0},
+        {"door 276 wide hinged left, the bar 10 in", narrower, plain, 1, 'l', 'r', {true}, {278 - 20}, 10},
         {"door 596 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 1, 'l', 'r', {false}, {}},
         {"double door of two leaves 296.5 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 2, 'l', 'i',
          {true, true}, {298.5 - 40, 301.5 + 40}},
@@ -1825,7 +1831,7 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
         door.SetState(c.state);
         door.SetHandleName("Bar-Handle-128");
         door.SetHandleCount(1);
-        SetHandle(door, 0, c.column, 'o', 60, 40);
+        SetHandle(door, 0, c.column, 'o', 60, c.offset);
         Model()->BuildFronts(root, true);
         std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
         ASSERT_EQ(c.upright.size(), handles.size());

@@ -182,6 +182,8 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
         if (secondCornerLeaf)
             front = element->GetSecondCornerLeafHandleType(i, front);
         angle = element->GetLeafHandleAngle(i, front, hingeCode == 2, hi1 - lo1, std::fabs(BoardSize.x));
+        if (angle != element->GetHandlePosition(i))
+            across = element->GetUprightLeafHandleOffset(i, cube.maxZ - cube.minZ);
     }
 
     const char frameLetter = char(element->GetFrameType());

@@ -174,17 +174,20 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
             else if (type > 8)
                 type = 6;
             double angle = e.GetHandlePosition(i);
+            double offset = e.GetHandleHorizontalOffset(i);
             const char hinge = char(std::tolower(static_cast<unsigned char>(e.GetHingeSide())));
             if (node->HasDoor() && (hinge == 'l' || hinge == 'r')) {
                 const EdgeLine3D face = body.GetEdgeLine(0);
                 const WorldPt3 across = face.GetEndPoint() - face.GetStartPoint();
                 angle = e.GetLeafHandleAngle(i, type, sideCode == 3, bounds.maxX - bounds.minX,
                                              std::sqrt(across.x * across.x + across.y * across.y + across.z * across.z));
+                if (angle != e.GetHandlePosition(i))
+                    offset = e.GetUprightLeafHandleOffset(i, bounds.maxZ - bounds.minZ);
             }
             TransformMatrix transform;
             WorldPt3 point;
             ComputeHandlePlacement(point, node, body, transform, cube, type, e.GetHandleVerticalOffset(i),
-                                   e.GetHandleHorizontalOffset(i), e.IsHandleFromFloor(i),
+                                   offset, e.IsHandleFromFloor(i),
                                    e.GetHandleFloorDistance(i), angle, false);
             transform.SetOffset(point);
             if (opening != 0 && axis.GetLength() > 0)

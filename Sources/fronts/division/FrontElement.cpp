@@ -415,6 +415,11 @@ double FrontElement::GetLeafHandleAngle(int slot, int type, bool hingedLeft, dou
     return GetHandleHorizontalOffset(slot) + length > width / 2 ? 90 : angle;
 }
 
+double FrontElement::GetUprightLeafHandleOffset(int slot, double handleWidth) const
+{
+    return std::max(GetHandleHorizontalOffset(slot), handleWidth);
+}
+
 double FrontElement::GetHandleVerticalPosition(const FrontNode& node, double x, int slot) const
 {
     const double gt = fGaps[2], gb = fGaps[3];

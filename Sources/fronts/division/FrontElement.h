@@ -195,6 +195,11 @@ public:
     // door, a narrow double door's leaves, a corner's leaves); otherwise, and on a framed leaf, whose handle
     // goes onto its members, the slot's own angle.
     double GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width) const;
+    // The distance from the free edge of the screw line of the slot's handle that the leaf's width turned
+    // upright (`GetLeafHandleAngle`), the handle this wide across that line: the slot's offset, which was
+    // the bar's end where it lay across, but at least the handle's width, so that a bar set at the very edge
+    // keeps its grip and its screws on the board, not on the edge.
+    double GetUprightLeafHandleOffset(int slot, double handleWidth) const;
 
     // Slot 2: the handle rail.
     double GetHandleRailRotationValue() const { return fFirstValue[2]; }

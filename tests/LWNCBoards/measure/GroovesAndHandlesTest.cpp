@@ -991,6 +991,7 @@ TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUpright
         int position;  // the board position its builder gave the leaf: 2 hinged left, 3 right, 6 neither
         double width;
         double angle, x, y;
+        double offset = 40;  // the bar's end from the free edge, as designed
     } cases[] = {
         {"door 350 hinged left", 1, 'r', 2, 350, 90, 40, 700 - 60 - 128},
         {"door 350 hinged right", 1, 'l', 3, 350, 90, 350 - 40, 700 - 60 - 128},
@@ -998,11 +999,15 @@ TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUpright
         {"double door's right leaf 296.5", 2, 'i', 3, 296.5, 90, 296.5 - 40, 700 - 60 - 128},
         {"door 376 hinged left", 1, 'r', 2, 376, 0, 40, 700 - 60},
         {"door 350 hinged at its top", 1, 'r', 6, 350, 0, 40, 700 - 60},
+        // Set at the very edge, or nearer it than the bar is wide (30), the upright bar stands its width in,
+        // its screws on the board.
+        {"door 280 hinged right, the bar at its edge", 1, 'l', 3, 280, 90, 280 - 30, 700 - 60 - 128, 0},
+        {"door 280 hinged left, the bar 10 in", 1, 'r', 2, 280, 90, 30, 700 - 60 - 128, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrontNode node;
-        node.SetDoor(BarDoor(c.state, c.column, 'o', 60, 40));
+        node.SetDoor(BarDoor(c.state, c.column, 'o', 60, c.offset));
         fPart = PartListRecord();
         fPart.SetBoardPosition(c.position);
         Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
