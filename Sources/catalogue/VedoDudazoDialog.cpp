@@ -194,6 +194,8 @@ VedoDudazoDialog::VedoDudazoDialog(TypeSupplierResource& table, const SymbolInfo
         fChosen.SetAllFolders(GetControlString(kCtlAllTypes));
     if (!fChosen.AllHaveFile())
         fChosen.SetAllFiles(GetControlString(kCtlAllSupplierRows));
+    // The news stand in a frame of their own beside the preview.
+    fNews.SetFramed(true);
 }
 
 VedoDudazoDialog::~VedoDudazoDialog() = default;

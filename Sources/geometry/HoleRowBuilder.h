@@ -41,6 +41,8 @@ struct HoleRowBlocker {
     const FittingRecord* fitting = nullptr;
     double plateOffset = 0;
     uint8_t secondCode = 0;
+    // The packing the plate stands on, off the board toward the opening (a face frame's member reaches past it).
+    double packing = 0;
 };
 
 // The cabinet unit's values the rows are laid out with. The unit lives above this layer: the unit model fills

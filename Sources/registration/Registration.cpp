@@ -179,7 +179,7 @@ int32_t PartLayoutMenuCommand()
 int32_t NCExportMenuCommand()
 {
     const CatalogueReadRun run;
-    if (!InitResourcePath())
+    if (!PrepareDocument())
         return 0;
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
 }
@@ -261,15 +261,32 @@ int32_t MaterialFavoritesCommand()
 // The Deririd export: its fixed template lies in the NC export folder of the data folder.
 int32_t DeriridExportMenuCommand()
 {
-    if (!InitResourcePath())
+    if (!PrepareDocument())
         return 0;
     return RunDeriridExport([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
+}
+
+// The regeneration of the selected or all objects in a prepared document: frames and workpieces, which
+// do not prepare it when they are reset, read the catalogue as it was brought up to date.
+int32_t PreparedUpdateObjectsCommand()
+{
+    if (!PrepareDocument())
+        return 0;
+    return UpdateObjectsCommand();
+}
+
+// The arc smoothing in a prepared document (its dialog keeps its size in the Dialogs folder).
+int32_t PreparedArcSmoothingCommand()
+{
+    if (!PrepareDocument())
+        return 0;
+    return RunArcSmoothing();
 }
 
 // "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
 int32_t ShowMaterialsCommand()
 {
-    if (!InitResourcePath())
+    if (!PrepareDocument())
         return 0;
     ShowObjectsWithMaterials();
     return 1;
@@ -327,10 +344,10 @@ const RegistrationTable& LibraryTable()
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"EditUnitPolygon", &EditUnitPolygonCommand, {}},
-         {"ArcSmoothing", &ArcSmoothingCommand, {}},
+         {"ArcSmoothing", &PreparedArcSmoothingCommand, {}},
          {"Unit", &UnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
-         {"UpdateObjects", &UpdateObjectsCommand, {}},
+         {"UpdateObjects", &PreparedUpdateObjectsCommand, {}},
          {"PolygonalUnit", &PolygonalUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},

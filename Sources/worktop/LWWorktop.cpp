@@ -249,9 +249,11 @@ void LWWorktop::UpdateSegments()
             remapped.AssignQuarterKinds();
         const int start = remapped.LastRunStart(kWorktopEdgeRight);
         remapped.RotateKinds(start + 1, false);
+        // The vertices begin where the kinds now begin, so each kind stays on the edge from its vertex.
+        const int first = start >= 0 ? start : n - 1;
         VWPolyLine rotated;
         for (int16_t i = 0; i < n; ++i)
-            rotated.AddVertex(line.GetVertexPoint(int16_t((std::max(start, 0) + 1 + i) % n)));
+            rotated.AddVertex(line.GetVertexPoint(int16_t((first + i) % n)));
         ReplacePath(rotated);
         SegmentVertices vertices;
         vertices.SetFromPolyline(rotated);

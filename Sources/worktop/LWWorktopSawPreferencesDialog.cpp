@@ -40,15 +40,10 @@ int32_t CountConnectorDistances(const TXString& distances) { return int32_t(Dist
 
 TXString ResizeConnectorDistances(const TXString& distances, int32_t quantity)
 {
-    const std::vector<std::string> words = DistanceWords(distances);
-    if (quantity <= 0 || words.empty())
+    // A single distance counts from both ends: the last connector sits that far from the other end.
+    if (quantity <= 0 || DistanceWords(distances).empty())
         return TXString();
-    std::string text = words.front();
-    if (quantity == 1)
-        return TXString(text);
-    for (int32_t i = 1; i + 1 < quantity; ++i)
-        text += " 0";
-    return TXString(text + " " + (words.size() > 1 ? words.back() : words.front()));
+    return BuildDistanceText(quantity, distances);
 }
 
 LWWorktopSawPreferencesDialog::LWWorktopSawPreferencesDialog()

@@ -59,5 +59,6 @@ private:
 
 // The number of blank-separated distances of the text.
 int32_t CountConnectorDistances(const TXString& distances);
-// The text for another amount: its first value, "0" for every inner place, its last value.
+// The text for another amount: its first value, "0" for every inner place, its last value (the first
+// negated when the text holds one value).
 TXString ResizeConnectorDistances(const TXString& distances, int32_t quantity);

@@ -88,9 +88,18 @@ void WorktopParts::PlaceConnectors(const VWObjectHandle&, WorktopSawCuts& cuts)
 {
     if (!fPieces)
         return;
+    // The joint connectors travel among the accessories; they follow their cuts here, so a cut that left the
+    // outline takes its connectors along and the others are laid out again on their cuts, under their cuts'
+    // new numbers.
+    WorktopAccessoryEntries joints;
+    WorktopAccessoryEntries others;
+    for (const WorktopAccessoryEntry& entry : fAccessories)
+        (IsConnectorEntryName(entry.GetName()) ? joints : others).push_back(entry);
+    fAccessories = others;
     const VWPolyLine3D* fromLeft = fEdges ? fEdges->GetOutlineFromLeft() : nullptr;
-    WorktopPieces::DropCutsOffOutline(fromLeft ? VWPolyLine(*fromLeft) : VWPolyLine(), cuts, fConnectors);
-    fPieces->PlaceJointConnectors(cuts, fConnectors);
+    WorktopPieces::DropCutsOffOutline(fromLeft ? VWPolyLine(*fromLeft) : VWPolyLine(), cuts, joints);
+    fPieces->PlaceJointConnectors(cuts, joints);
+    fConnectors.insert(fConnectors.end(), joints.begin(), joints.end());
 }
 
 void WorktopParts::ClearAccessories(const VWObjectHandle& target)

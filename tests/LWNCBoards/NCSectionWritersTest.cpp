@@ -453,6 +453,20 @@ TEST_F(NCSectionWritersTest, ToolChangesAndTheirLookup)
     EXPECT_EQ("TV 8.00 V8|TK 35.00 [?WERKZEUG_ID]", Joined(out));
     EXPECT_TRUE(Logged("Section Start: TOOLCHANGE-KREISTASCHE"));
 
+    // A horizontal drilling's change names the horizontal spindle's tool, the one the drilling is written
+    // with, and goes to the pocket's change only where that drilling is routed as a pocket.
+    NCMachineTemplate horizontal;
+    Load(horizontal, "",
+         {{"TOOLCHANGE-BOHRUNG_HORIZONTAL", "TH [?D] [?TOOLID]"}, {"TOOLCHANGE-KREISTASCHEHORIZONTAL", "TKH [?D]"}},
+         std::string(kTools) + "H10\t10\tH10\tH\r\n");
+    for (const auto& [diameter, expected] : {std::make_pair(8.0, "TH 8.00 H8"), std::make_pair(10.0, "TH 10.00 H10"),
+                                             std::make_pair(12.0, "TKH 12.00")}) {
+        NCHorizontaleBohrung drilling(WorldPt(10, 0), diameter, 20, 9.5, 2, 0, "", 0, 0, "", false);
+        NCBearbeitungOutput change;
+        EXPECT_TRUE(horizontal.WriteToolChange(drilling, "BOHRUNG_HORIZONTAL", nullptr, change)) << diameter;
+        EXPECT_EQ(expected, Joined(change)) << diameter;
+    }
+
     NCTextPairList list;
     list.Add("TOOLCHANGE-General", "first");
     list.Add("TOOLCHANGE-GENERAL", "second");

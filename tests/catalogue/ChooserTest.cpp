@@ -234,6 +234,8 @@ TEST_F(ChooserTest, NewSymbolsAfterANewsLinkAreShownOnTheWatch)
         env().shellRequests.clear();
         driver().expect("VedoDudazoDialog", [&](Session& s) {
             ASSERT_NE(nullptr, s.control(51)) << "one news line";
+            ASSERT_NE(nullptr, s.control(50));
+            EXPECT_EQ(1u, s.control(50)->style & 1u) << "the news group is framed";
             s.click(51);
             EXPECT_EQ(1u, env().shellRequests.size());
             // A package installed meanwhile: one new catalogue row.

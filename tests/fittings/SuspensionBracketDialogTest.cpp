@@ -146,6 +146,26 @@ TEST_F(SuspensionBracketDialogTest, StoredRecordPreselectsAndCancelLeavesEveryth
     EXPECT_EQ(nullptr, Stored());
 }
 
+// "All Suppliers" kept in the settings, or no settings yet, reopens a unit with a stored pair on the pair's
+// supplier.
+TEST_F(SuspensionBracketDialogTest, AStoredPairReopensOnItsSupplier)
+{
+    StoreThePair();
+    for (const bool kept : {false, true}) {
+        D dialog(&fUnit, 10, 0);
+        driver().expect("SuspensionBracketsDialog", [&](ui::Session& s) {
+            EXPECT_EQ("Holm && Sohn", s.text(D::kSupplierPopup).bytes()) << (kept ? "kept" : "no settings");
+            EXPECT_EQ(0, s.selected(D::kLeftList));
+            s.select(D::kSupplierPopup, 0);
+            EXPECT_EQ("All Suppliers", s.text(D::kSupplierPopup).bytes());
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run());
+        ASSERT_TRUE(PreferencesWritten());
+        ASSERT_TRUE(Stored());
+    }
+}
+
 TEST_F(SuspensionBracketDialogTest, SearchAndSupplierAreBoundAndIgnoreSearchesNothing)
 {
     for (const char* text : {"ignore", "IGNORE", ""}) {
@@ -187,7 +207,7 @@ TEST_F(SuspensionBracketDialogTest, TheDialogsLookOnAStoredPair)
         EXPECT_EQ(R"look(
 1 button 985,925,1055,947 "OK"
 2 button 1061,925,1131,947 "Cancel"
-10 combo 8,8,168,28 entries 2 "All Suppliers"
+10 combo 8,8,168,28 entries 2 "Holm && Sohn"
 11 static 170,8,258,24 "Search for:"
 12 edit 260,8,500,28
 13 listview 8,29,728,321 rows 2

@@ -540,7 +540,11 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
         EXPECT_FALSE(s.visible(Frame::kClassic)) << "the classic frame is not offered";
         EXPECT_FALSE(s.visible(Frame::kModern));
         EXPECT_EQ(1, s.checked(Frame::kModern));
-        EXPECT_FALSE(s.visible(Frame::kStileWidth));
+        // The classic frame's controls go with it, the preset popups' save buttons too.
+        for (int control : {int(Frame::kStileWidth), int(Frame::kWidthsLabel), int(Frame::kRailWidthLabel),
+                            int(Frame::kPanelGroup), int(Frame::kFramePresets), int(Frame::kFrameSave),
+                            int(Frame::kFillPresets), int(Frame::kFillSave)})
+            EXPECT_FALSE(s.visible(control)) << control;
         s.ok();
     });
     EXPECT_EQ(2, modern.GetKind());
@@ -723,14 +727,21 @@ TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
     Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
         EXPECT_EQ(2485, dialog.GetFrameJointPictureTop()) << "both pieces run through at the start";
         EXPECT_EQ(2487, dialog.GetFrameJointPictureSides());
+        // The widths' label over both widths; its stand-in over the rail width waits for a frame of rails only.
+        EXPECT_TRUE(s.visible(Frame::kWidthsLabel));
+        EXPECT_EQ("Stile/Rail", s.text(Frame::kWidthsLabel).bytes());
+        EXPECT_FALSE(s.visible(Frame::kRailWidthLabel));
+        EXPECT_TRUE(s.visible(Frame::kPanelGroup));
         // The top picture: the top runs through, the stiles' flag flips off.
         s.click(Frame::kTopPicture);
         EXPECT_EQ(1, s.checked(Frame::kTopContinuous));
         EXPECT_EQ(2486, dialog.GetFrameJointPictureTop());
         // A frame of rails only has no stiles to size.
-        for (int control : {int(Frame::kStileWidth), 9891, 9892})
+        for (int control : {int(Frame::kStileWidth), int(Frame::kWidthsLabel), 9891, 9892})
             EXPECT_FALSE(s.visible(control)) << control;
         EXPECT_TRUE(s.visible(Frame::kRailWidth));
+        EXPECT_TRUE(s.visible(Frame::kRailWidthLabel));
+        EXPECT_EQ("Stile/Rail", s.text(Frame::kRailWidthLabel).bytes());
         // The sides picture: the sides run through, both flags on again but the rails' flipped.
         s.click(Frame::kModernSidesPicture);
         EXPECT_EQ(1, s.checked(Frame::kSidesContinuous));
@@ -1165,6 +1176,8 @@ TEST_F(FrontChangeDialogTest, EachDialogLooksAsPinnedOnATemplateOfItsOwn)
 8200 button 10,40,30,56
 8193 button 40,40,60,56 [x]
 8226 button 70,40,90,56
+8609 static 10,54,160,68 "Stile/Rail"
+8616 static 90,54,160,68 "Stile/Rail" hidden
 8217 edit 10,70,80,92 "60"
 8222 edit 90,70,160,92 "60"
 8221 edit 170,70,240,92 "22"
@@ -1173,6 +1186,7 @@ TEST_F(FrontChangeDialogTest, EachDialogLooksAsPinnedOnATemplateOfItsOwn)
 10154 edit 10,100,80,122 "22"
 10189 edit 90,100,160,122 "0"
 10152 edit 170,100,240,122 "0"
+10627 group 5,125,335,190
 10141 button 10,130,160,150 "Panel" [x]
 8203 button 170,130,320,150 "Muntins"
 8204 edit 10,160,60,182 "0" disabled

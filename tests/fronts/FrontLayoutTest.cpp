@@ -481,6 +481,39 @@ TEST_F(FrontLayoutTest, InItsUnitADoorIsCountedByTheHeightItIsBuiltWith)
     }
 }
 
+// Fronts run down over a plinth set over the sides: the layout gives a sized front's bottom gap the bottom
+// board less the plinth's top gap (19 - 3), once. The size the front editor shows is the front's own, so it
+// takes that extra once, and none where no front was given it.
+TEST_F(FrontLayoutTest, AFrontOverThePlinthShowsTheSizeItIsBuiltWith)
+{
+    unit->SetHasPlinth(true);
+    unit->SetHasPlinthOverSides(true);
+    unit->SetBottomBoardThickness(19);
+    unit->SetPlinthGapTop(3);
+    struct Case {
+        bool sizedByFronts;
+        double width, height;
+    };
+    // Gaps 2 left and right, 4 at the top, 5 at the bottom, 3 between the two fronts; sized by its front, the
+    // first is 300 wide itself, else its opening is.
+    for (const Case& c : {Case{true, 300, 720 - 4 - (5 + 16)}, Case{false, 300 - 2 - 2, 720 - 4 - 5}}) {
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        root->SetFrontDimensionFlag(c.sizedByFronts);
+        const double gaps[5] = {2, 2, 4, 5, 3};
+        root->SetFrontGaps(gaps);
+        FrontNode* left = Add(root, "300", Model());
+        Add(root, " ", Model());
+        ASSERT_TRUE(root->Layout(Model(), 0, 0, true));
+        root->LinkNeighbours();
+        if (!c.sizedByFronts)
+            left->SetFrontGaps(gaps);
+        ASSERT_EQ(-4, left->GetSideNeighbour4());
+        ASSERT_NEAR(720, left->GetOutlineBodyHeight(), 1e-9);
+        EXPECT_NEAR(c.width, left->GetFrontWidth(*unit), 1e-9) << c.sizedByFronts;
+        EXPECT_NEAR(c.height, left->GetFrontHeight(*unit), 1e-9) << c.sizedByFronts;
+    }
+}
+
 TEST_F(FrontLayoutTest, FaceFrameCorrectedTopDimension)
 {
     unit->SetFaceFrameKind('H');

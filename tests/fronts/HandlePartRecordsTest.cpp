@@ -256,3 +256,28 @@ TEST_F(HandlePartRecordsTest, SymbolExtentMeasuresAnInstanceThatDoesNotStay)
     const SymbolExtent longName(TXString(std::string(300, 'x').c_str()));
     EXPECT_EQ(longName.GetName().bytes(), std::string(255, 'x'));
 }
+
+// A handle strip lies in the plane z = 0: both z bounds strictly less than 0.1 from it.
+TEST_F(HandlePartRecordsTest, SymbolExtentIsFlatOnlyWithinATenthOfZeroHeight)
+{
+    const struct {
+        const char* name;
+        double height;
+        bool flat;
+    } cases[] = {
+        {"Strip 0.05", 0.05, true},
+        {"Strip 0.099", 0.099, true},
+        {"Strip 0.1", 0.1, false},
+        {"Strip 0.2", 0.2, false},
+        {"Bar 20", 20, false},
+    };
+    for (const auto& c : cases) {
+        VWObjectHandle b;
+        b.CreateBox(WorldRect(20, 0, 0, 300), c.height);
+        Symbol(c.name, {b.GetHandle()});
+        const SymbolExtent extent{TXString(c.name)};
+        ASSERT_TRUE(extent.HasBounds()) << c.name;
+        EXPECT_DOUBLE_EQ(extent.GetThirdSize(), c.height) << c.name;
+        EXPECT_EQ(extent.IsFlat(), c.flat) << c.name;
+    }
+}

@@ -17,6 +17,8 @@
 #include "core/files/ProgramFolders.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
+#include "database/tables/KeyValueStore.h"
+#include "dialogs/VersionInfoDialog.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "registration/MenuCommandHandlers.h"
@@ -95,6 +97,41 @@ TEST_F(MenuCommandHandlersTest, APreparedCommandDoesNotRunWhenThePreparationFail
         const int32_t answer = RunPreparedCommand([&] { return prepared; }, [&] { return ++runs > 0; });
         EXPECT_EQ(answer, prepared ? 1 : 0);
         EXPECT_EQ(runs, prepared ? 1 : 0);
+    }
+}
+
+// The commands that work on the document's units and materials prepare it first: the catalogue updates
+// that the preparation runs (a new installation's fittings tables, the automatic import of the catalogue
+// text files) are in place before the command reads them. Dialogs are cancelled.
+TEST_F(MenuCommandHandlersTest, TheCommandsOnTheDocumentPrepareItFirst)
+{
+    SetUpFolders();
+    const TXString installed = GetResourceBuildDate();
+    ASSERT_FALSE(installed.IsEmpty());
+    const struct {
+        const char* name;
+        const char* dialog;  // cancelled; null: none comes
+        bool planView;       // the NC export asks for the plan view first
+    } cases[] = {
+        {"Unit", "EditDialog", false},
+        {"EditUnitPolygon", "EditDialog", false},
+        {"ShowMaterials", "ShowMaterialsDialog", false},
+        {"ArcSmoothing", nullptr, false},
+        {"NCExport", "NCExportDialogLW", true},
+        {"DeriridExport", "DeriridDialog", true},
+        {"UpdateObjects", nullptr, false},
+        {"ChangeFronts", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.planView)
+            alerts().QueueAnswer(1, "Top/Plan");
+        if (c.dialog)
+            driver().expect(c.dialog, [](ui::Session& s) { s.cancel(); });
+        // As after a new installation: its fittings tables are still to be taken over.
+        SetFittingsUpdate("");
+        RunRegisteredCommand(c.name);
+        EXPECT_EQ(installed.bytes(), GetFittingsUpdate().bytes()) << "the document was not prepared";
     }
 }
 

@@ -251,7 +251,8 @@ TEST_F(BackDialogTest, DadoNarrowerThanTheBackKeepsTheDialogOpenOnlyOnCancel)
     unit.SetBackSetback(10);
     driver().expect("#11104", [&](Session& s) {
         s.set(CBackTab::kWidth, "6");
-        driver().expectAlert(2, "Dado width");
+        // The host's question answers 0 for its second button, Cancel.
+        driver().expectAlert(0, "Dado width");
         s.ok();
         EXPECT_EQ(10.0, unit.GetBackWidth()) << "still open, nothing stored";
         driver().expectAlert(1, "Dado width");
@@ -945,7 +946,8 @@ TEST_F(BackDialogTest, ProductionPageIsDisabledByMitresOtherKindsAndPresetsWitho
         BackDialogNew& d = Dialog<BackDialogNew>(s);
         P& page = *d.GetProductionPage();
         s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
-        EXPECT_FALSE(s.enabled(P::kDistance)) << "the top-left corner is mitred";
+        // One distance serves every inset: the top-right inset still takes it past the mitred top left.
+        EXPECT_TRUE(s.enabled(P::kDistance)) << "the top-left corner is mitred, the others are not";
         s.click(P::kCornerTL);
         EXPECT_FALSE(page.IsInset(P::Corner::kTopLeft)) << "a mitred corner has no inset";
         EXPECT_EQ("25", s.text(P::kDistance).bytes());
@@ -956,7 +958,15 @@ TEST_F(BackDialogTest, ProductionPageIsDisabledByMitresOtherKindsAndPresetsWitho
     });
     RunBackDialog(unit, nullptr);
 
-    unit.SetCornerKindTopLeft('S');
+    unit.SetAllCornerKinds('G');
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+        EXPECT_FALSE(s.enabled(P::kDistance)) << "every corner mitred: no inset to size";
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+
+    unit.SetAllCornerKinds('S');
     for (int16_t kind : {1, 4, 6}) {
         unit.SetBackKind(kind);
         driver().expect("#11104", [&](Session& s) {

@@ -302,6 +302,40 @@ TEST_F(FillingsDialogTest, ASideChangedWithNothingOnTopLosesItsTopJoint)
     EXPECT_EQ(0, Record(unit).GetDLTopFlush());
 }
 
+// A top scribe changed on the cornice page takes a side's top joint back to none at once when the side's
+// scribe and the top scribe then stand flush with different faces: the joint picture is locked from then on,
+// so a joint left standing could not be taken back and the side would be built up to the wrong face.
+TEST_F(FillingsDialogTest, ATopScribeMovedToTheOtherFaceTakesTheSidesTopJointBack)
+{
+    const struct {
+        const char* name;
+        uint16_t position, posLeft;
+        std::vector<int> clicks;
+    } cases[] = {
+        {"carcass-flush scribe, top scribe to the doors", 1, 1, {Cornice::kFlushDoors}},
+        {"door-flush scribe, top scribe to the carcass", 2, 2, {Cornice::kFlushUnit}},
+        {"door-flush scribe, top scribe switched on flush with the carcass", 0, 2, {Cornice::kTopOn}},
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit(false);
+        unit.SetHasCover(true);
+        Record(unit).SetPosition(c.position);
+        Record(unit).SetPosLeft(c.posLeft);
+        Record(unit).SetDLTopFlush(1);
+        driver().expect("#11184", [&](Session& s) {
+            CBlendenDSTab& page = *Dialog(s).GetScribePage();
+            ASSERT_EQ(2, page.GetLeftTopState()) << c.name;
+            s.tab(Dlg::kTabs, Dlg::kCornicePage);
+            for (int control : c.clicks)
+                s.click(control);
+            EXPECT_EQ(0, page.GetLeftTopState()) << c.name;
+            s.ok();
+        });
+        EXPECT_TRUE(RunFillingsDialog(unit, nullptr)) << c.name;
+        EXPECT_EQ(0, Record(unit).GetDLTopFlush()) << c.name;
+    }
+}
+
 TEST_F(FillingsDialogTest, ThreePagesStoreOnOkAndLeaveTheRecordOnCancel)
 {
     CabinetUnit unit(false);

@@ -731,11 +731,14 @@ TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllo
         bool sideView;
         double topSetback, topFront, bottomSetback, bottomFront;
     } cases[] = {
-        {"BBBB", C::kAllB, true, 0, 5, 5, 5},
+        {"BBBB", C::kAllB, true, 0, 5, 0, 5},
         {"SSSS", C::kAllS, true, 5, 5, 5, 5},
         {"GGGG", C::kAllG, false, 0, 0, 0, 0},
         {"SSBG", C::kFree, true, 5, 5, 0, 0},  // top-left 'S', top-right 'B': the hidden setback is stored
-        {"BBSS", C::kFree, true, 0, 5, 5, 5},  // bottom-left 'B': the hidden bottom setback is kept
+        {"SSSB", C::kFree, true, 5, 5, 5, 5},  // bottom-left 'S', bottom-right 'B': likewise at the bottom
+        // A board that runs under the side stands at the carcass edge: a setback left from before would
+        // lift it, hidden, into the sides and the front opening with it.
+        {"BBSS", C::kFree, true, 0, 5, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.corners);
@@ -1378,6 +1381,44 @@ TEST_F(ConnectorsTest, IntermediateJointsFollowTheOutlineEdges)
         s.ok();
     }));
     EXPECT_EQ(0, Count(unit, 'm'));
+}
+
+// An intermediate joint joins two pieces of one board: its dowel is checked against that board, not against
+// the top and the right side. A dowel of 20 needs more than 11 of the board it enters.
+TEST_F(ConnectorsTest, AnIntermediateDowelIsCheckedAgainstItsOwnBoard)
+{
+    const struct {
+        char position;
+        int sideCode;
+        double left, right, top, bottom;
+    } cases[] = {
+        {'m', 3, 19, 10, 19, 19},  // the left side takes it, the right side could not
+        {'s', 4, 10, 19, 10, 19},  // the right side takes it, the top could not
+        {'u', 1, 19, 10, 19, 19},  // the top takes it, the right side could not
+        {'c', 2, 19, 19, 10, 19},  // the bottom takes it, the top could not
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit(false);
+        unit.SetHasTopBoard(true);
+        unit.SetLeftSideThickness(c.left);
+        unit.SetRightSideThickness(c.right);
+        unit.SetTopBoardThickness(c.top);
+        unit.SetBottomBoardThickness(c.bottom);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 560, 0);
+        for (int i = 0; i < outline.CountVertices() && outline.CountSides(c.sideCode) < 2; ++i)
+            if (outline.GetSideCode(i) != c.sideCode)
+                outline.SetSideCode(i, c.sideCode);
+        ASSERT_EQ(2, outline.CountSides(c.sideCode)) << c.position;
+        FittingRecord dowel = CarcassFitting(c.position, 16, "PIN-20");
+        dowel.SetD15(20);
+        Fittings(unit).Add(dowel);
+        ASSERT_TRUE(RunConnectors(unit, &outline, false, [&](Session& s, ConnectorsPage&, InsideTestDialog&) {
+            EXPECT_EQ(1, Count(unit, c.position)) << c.position << ": shown";
+            s.ok();
+        }));
+        EXPECT_EQ(1, Count(unit, c.position)) << c.position << ": stored";
+    }
 }
 
 TEST_F(ConnectorsTest, TheFirstStretcherOnOrTheLastOffClearsTheTopCorners)

@@ -76,8 +76,10 @@ std::map<std::string, HingeArticle> CatalogueHinges(const fs::path& programFolde
     for (const auto& row : CatalogueRows(programFolder, "HingesPlatesDims"))
         for (auto& [id, hinge] : hinges)
             if (groups[id] == row.at("group_hinge"))
-                hinge.cupDistances.push_back(road::Number(row.at("cup_distance")));
+                hinge.cupDistances.push_back(road::Number(row.at("cup_distance"))),
+                    hinge.overlays.push_back(road::Number(row.at("door_overlay")));
     for (auto& [id, hinge] : hinges) {
+        std::sort(hinge.overlays.begin(), hinge.overlays.end());
         std::sort(hinge.cupDistances.begin(), hinge.cupDistances.end());
         hinge.cupDistances.erase(std::unique(hinge.cupDistances.begin(), hinge.cupDistances.end()),
                                  hinge.cupDistances.end());
@@ -223,6 +225,7 @@ void PlaceBy(Node& node, const std::string& matrix)
 
 struct FrontClasses {
     std::string door, drawer, handle;
+    std::string connector;  // the connectors' class, the plates' too
 };
 
 Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, const Classes& classes,
@@ -341,6 +344,25 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 board.box.Add(p);
                 if (node.door >= 0)
                     cabinet.doors[size_t(node.door)].box.Add(p);
+            }
+        }
+        // A block among the carcass's fittings: a rectangle extruded, in the connectors' class.
+        if (node.kind == "rectangle" && parent && parent->kind == "extrude" && parent->board < 0 &&
+            parent->door < 0 && parent->drawer < 0 && !parent->front && parent->className == fronts.connector) {
+            std::vector<double> box;
+            const std::string text = Attribute(l.text, "box");
+            std::istringstream in(text.empty() ? text : text.substr(1));
+            for (double v; in >> v; in.ignore(1, ','))
+                box.push_back(v);
+            if (box.size() == 4) {
+                const double bottom = road::Number(Attribute(parent->text, "bottom")),
+                             top = road::Number(Attribute(parent->text, "top"));
+                Box b;
+                for (const double x : {box[1], box[3]})
+                    for (const double y : {box[0], box[2]})
+                        for (const double z : {bottom, top})
+                            b.Add(node.Placed({x, y, z}));
+                cabinet.blocks.push_back(b);
             }
         }
         // A hole drawn in a board: a circle swept along its extrusion, from its mouth at the bottom.
@@ -1539,7 +1561,7 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
         const auto s = settings.find(key);
         return s == settings.end() ? std::string() : s->second;
     };
-    const FrontClasses fronts{setting("Tuer"), setting("Schublade"), setting("Griff")};
+    const FrontClasses fronts{setting("Tuer"), setting("Schublade"), setting("Griff"), setting("Verbinder")};
     const std::vector<Line> lines = Lines(ReadFileBytes(folder / (kitchen + "-dump.txt")));
     const Classes classes = ReadClasses(lines);
     std::map<std::string, std::vector<Program>> programs = road::ProgramsByUnit(folder / "NC" / kitchen);

@@ -96,6 +96,7 @@ struct Cabinet {
     std::vector<Door> doors;
     int drawers = 0;
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
+    std::vector<Box> blocks;      // solids drawn among the carcass's fittings (a plate's packing), in its frame
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point
     std::vector<road::Program> programs;
     std::vector<Listed> listed;  // its fittings list (Lists/Cabinets/List (Functional Hardware) - <name>.csv)
@@ -107,6 +108,7 @@ struct Cabinet {
 struct HingeArticle {
     double cupDiameter = 0, cupDepth = 0, fixingDistance = 0, fixingDepth = 0;
     std::vector<double> cupDistances;
+    std::vector<double> overlays;  // the door overlays its group's plates are made for, sorted
 };
 
 struct Workshop {
@@ -229,5 +231,8 @@ std::map<std::string, std::map<std::string, int>> WorktopFittings(const Workshop
 // thickness (the miscellaneous fittings' "Spacer" MI-DS<thickness>, "-" for a thickness the catalogue has
 // none of) -> pieces.
 std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c);
+// The packings the hinge plates of a cabinet stand on, read from its drawing: a block with a plate on its
+// face; by the catalogue's packing of their thickness (the miscellaneous fittings' MI-PP<thickness>) -> pieces.
+std::map<std::string, int> PlatePackings(const Cabinet& c);
 
 }  // namespace workshop

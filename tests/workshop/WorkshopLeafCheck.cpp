@@ -220,10 +220,21 @@ std::vector<Finding> FlapDrilledOnItsHingeEdge(const Workshop& w)
                     if (b.front || b.door >= 0 || b.drawer >= 0 || !across.count(b.className) || b.box.Empty() ||
                         hinge.at.x < b.box.min[0] || hinge.at.x > b.box.max[0])
                         continue;
-                    const double gap = edge == 'o' ? b.box.min[2] - hinge.at.z : hinge.at.z - b.box.max[2];
+                    // A packing on the board's face at the hinge brings the plate forward by its thickness.
+                    const auto packed = [&](const Board& on) {
+                        double t = 0;
+                        for (const Box& k : c.blocks)
+                            if (hinge.at.x >= k.min[0] && hinge.at.x <= k.max[0] &&
+                                Near(edge == 'o' ? k.max[2] : k.min[2], edge == 'o' ? on.box.min[2] : on.box.max[2], 0.5))
+                                t = std::max(t, k.Size(2));
+                        return t;
+                    };
+                    const double gap =
+                        (edge == 'o' ? b.box.min[2] - hinge.at.z : hinge.at.z - b.box.max[2]) - packed(b);
                     const double best = !board ? 1e100
-                                        : edge == 'o' ? board->box.min[2] - hinge.at.z
-                                                      : hinge.at.z - board->box.max[2];
+                                        : (edge == 'o' ? board->box.min[2] - hinge.at.z
+                                                       : hinge.at.z - board->box.max[2]) -
+                                              packed(*board);
                     if (gap > -b.thickness - 40 && gap < 40 && std::fabs(gap) < std::fabs(best))
                         board = &b;
                 }
@@ -410,7 +421,173 @@ std::vector<Finding> DrawerBehindAClosedDoorDrawnClosed(const Workshop& w)
     return found;
 }
 
+// The hinge a plate serves: beside a door's hinge at the hinge's height (a flap's, at its place along the flap),
+// the nearest one on the hinge's side.
+const Fitting* PlateOfHinge(const Cabinet& c, const Fitting& hinge, char edge)
+{
+    const bool flap = edge == 'o' || edge == 'u';
+    const Fitting* best = nullptr;
+    double distance = 1e100;
+    for (const Fitting& plate : c.plates) {
+        if (!Near(flap ? plate.at.x : plate.at.z, flap ? hinge.at.x : hinge.at.z, 1))
+            continue;
+        const double across = flap ? plate.at.z - hinge.at.z : plate.at.x - hinge.at.x;
+        // A plate on the hinge's side of the cup: left of a left-hinged door's cup, under a bottom-hinged flap's.
+        if ((edge == 'l' || edge == 'u') ? across > 1 : across < -1)
+            continue;
+        if (std::fabs(across) < distance)
+            best = &plate, distance = std::fabs(across);
+    }
+    return best;
+}
+
+// Whether a point lies on a face of the box across that axis, within the box along the other two.
+bool OnAFace(const Box& b, const Point& p, int axis)
+{
+    const double at[3] = {p.x, p.y, p.z};
+    for (int a = 0; a < 3; ++a)
+        if (a != axis && (at[a] < b.min[a] - 0.5 || at[a] > b.max[a] + 0.5))
+            return false;
+    return Near(at[axis], b.min[axis], 0.5) || Near(at[axis], b.max[axis], 0.5);
+}
+
+// Whether a point lies on one of a board's drawn faces: in its plane and within its extent (a side slanted in
+// plan has its faces across its box).
+bool OnABoardFace(const Board& b, const Point& p)
+{
+    for (const std::vector<Point>& face : b.faces) {
+        if (face.size() < 3)
+            continue;
+        const Point& o = face[0];
+        Point n{0, 0, 0};
+        for (size_t i = 1; i + 1 < face.size(); ++i) {
+            const Point u{face[i].x - o.x, face[i].y - o.y, face[i].z - o.z};
+            const Point v{face[i + 1].x - o.x, face[i + 1].y - o.y, face[i + 1].z - o.z};
+            n = {n.x + u.y * v.z - u.z * v.y, n.y + u.z * v.x - u.x * v.z, n.z + u.x * v.y - u.y * v.x};
+        }
+        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (length < 1e-9)
+            continue;
+        Box extent;
+        for (const Point& q : face)
+            extent.Add(q);
+        const double off = ((p.x - o.x) * n.x + (p.y - o.y) * n.y + (p.z - o.z) * n.z) / length;
+        if (std::fabs(off) <= 0.5 && p.x >= extent.min[0] - 0.5 && p.x <= extent.max[0] + 0.5 &&
+            p.y >= extent.min[1] - 0.5 && p.y <= extent.max[1] + 0.5 && p.z >= extent.min[2] - 0.5 &&
+            p.z <= extent.max[2] + 0.5)
+            return true;
+    }
+    return false;
+}
+
+// A door's hinge reaches its plate across the hinge edge by the overlays its group's plates are made for: the
+// plate's face, where the plate is screwed on, lies that far behind the door's edge, on a board of the carcass or
+// on a packing that brings it there (on a face frame the door's edge lies on the frame's member, in front of
+// the opening, and the board the plate is fixed to lies the member's overhang behind it).
+std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
+{
+    const std::map<std::string, CabinetRecords> records = ReadCabinetRecords(w);
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const auto r = records.find(c.name);
+        const std::vector<char> sides = r == records.end() ? std::vector<char>() : LeafSides(r->second.frontCode);
+        for (const Door& d : c.doors) {
+            if (d.hinges.empty())
+                continue;
+            const auto h = w.hinges.find(d.hinges.front().article);
+            // A leaf the drawing gives no extent of (a frame door's members) stands closed where its hinges lie
+            // along one line just in front of the carcass, its hinge edge the cup distance out from them.
+            const Fitting& first = d.hinges.front();
+            const bool closedByHinges =
+                d.box.Empty() && h != w.hinges.end() && !h->second.cupDistances.empty() && first.at.y < 1 &&
+                first.at.y > -25 &&
+                std::all_of(d.hinges.begin(), d.hinges.end(), [&](const Fitting& f) { return Near(f.at.y, first.at.y, 0.5); });
+            if (!DrawnClosed(c, d) && !closedByHinges)
+                continue;
+            char edge = FlapEdge(c, d, sides);
+            const double middle = d.box.Empty() ? c.width / 2 : (d.box.min[0] + d.box.max[0]) / 2;
+            if (!edge)
+                edge = first.at.x < middle ? 'l' : 'r';
+            const int axis = edge == 'o' || edge == 'u' ? 2 : 0;
+            const double cupIn = closedByHinges ? h->second.cupDistances.front() + h->second.cupDiameter / 2 : 0;
+            const double line = closedByHinges ? (edge == 'l' ? first.at.x - cupIn
+                                                  : edge == 'r' ? first.at.x + cupIn
+                                                  : edge == 'u' ? first.at.z - cupIn
+                                                                : first.at.z + cupIn)
+                                : edge == 'l' ? d.box.min[0]
+                                : edge == 'r' ? d.box.max[0]
+                                : edge == 'u' ? d.box.min[2]
+                                              : d.box.max[2];
+            for (const Fitting& hinge : d.hinges) {
+                const Fitting* plate = PlateOfHinge(c, hinge, edge);
+                if (!plate)
+                    continue;  // the plates' rules tell
+                const double at = axis == 0 ? plate->at.x : plate->at.z;
+                // How far the door overlays the plate's face past its hinge edge.
+                const double reach = edge == 'l' || edge == 'u' ? at - line : line - at;
+                const std::string what = "the plate of " + d.Name() + "'s hinge at " + (axis == 0 ? "z " : "x ") +
+                                         Number(axis == 0 ? hinge.at.z : hinge.at.x);
+                // The overlays are counted to the door's edge less its gap, which the hinge's adjustment takes.
+                constexpr double kPlay = 2;
+                if (h != w.hinges.end() && !h->second.overlays.empty() &&
+                    (reach < h->second.overlays.front() - kPlay || reach > h->second.overlays.back() + kPlay))
+                    found.push_back({c.name, d.Name(), "drawing",
+                                     what + ": its face " + Number(std::fabs(reach)) +
+                                         (reach < 0 ? " outside the door's hinge edge" : " inside the door's hinge edge") +
+                                         ", where " + hinge.article + "'s plates take a door overlaying them by " +
+                                         Number(h->second.overlays.front()) + " to " +
+                                         Number(h->second.overlays.back())});
+                const bool onBoard = std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& b) {
+                    return !b.front && b.door < 0 && b.drawer < 0 && !b.box.Empty() &&
+                           (OnAFace(b.box, plate->at, axis) || OnABoardFace(b, plate->at));
+                });
+                const bool onPacking = std::any_of(c.blocks.begin(), c.blocks.end(),
+                                                   [&](const Box& b) { return OnAFace(b, plate->at, axis); });
+                if (!onBoard && !onPacking)
+                    found.push_back({c.name, d.Name(), "drawing",
+                                     what + " stands on no board's face nor on a packing, at x " +
+                                         Number(plate->at.x) + " y " + Number(plate->at.y) + " z " +
+                                         Number(plate->at.z)});
+            }
+        }
+        // The packings are listed, as many as are drawn, under the catalogue's order number of their thickness.
+        const std::map<std::string, int> packings = PlatePackings(c);
+        if (packings.empty())
+            continue;
+        std::map<std::string, std::string> orderNumbers;
+        for (const auto& row : CatalogueRows(w.programFolder, "MiscellaneousSales"))
+            if (row.count("id") && row.count("supplier_id"))
+                orderNumbers[row.at("id")] = row.at("supplier_id");
+        for (const auto& [article, pieces] : packings) {
+            const auto order = orderNumbers.find(article);
+            int listed = 0;
+            for (const Listed& l : c.listed)
+                if (order != orderNumbers.end() && l.orderNumber == order->second)
+                    listed += l.quantity;
+            if (order == orderNumbers.end())
+                found.push_back({c.name, "drawing", article,
+                                 std::to_string(pieces) + " plate packings drawn of a thickness the catalogue has none of"});
+            else if (listed != pieces)
+                found.push_back({c.name, c.listFile.empty() ? std::string("-") : c.listFile, article,
+                                 std::to_string(pieces) + " plate packings drawn, " + std::to_string(listed) + " listed"});
+        }
+    }
+    return found;
+}
+
 }  // namespace
+
+std::map<std::string, int> PlatePackings(const Cabinet& c)
+{
+    std::map<std::string, int> packings;
+    for (const Box& b : c.blocks)
+        for (const int axis : {0, 2})
+            if (std::any_of(c.plates.begin(), c.plates.end(), [&](const Fitting& p) { return OnAFace(b, p.at, axis); })) {
+                ++packings["MI-PP" + Number(std::round(b.Size(axis) * 10) / 10)];
+                break;
+            }
+    return packings;
+}
 
 bool HingedAtTopOrBottom(const Door& door)
 {
@@ -430,6 +607,9 @@ const std::vector<Rule>& LeafRules()
          DoorFillingOfItsDesignInItsFrame},
         {"DrawerBehindAClosedDoorDrawnClosed", "a drawer behind a closed door is drawn closed",
          DrawerBehindAClosedDoorDrawnClosed},
+        {"PlateAtItsHingesReachOnABoardOrPacking",
+         "a hinge's plate stands on a board or a packing at the hinge's reach behind the door's hinge edge",
+         PlateAtItsHingesReachOnABoardOrPacking},
     };
     return rules;
 }

@@ -409,6 +409,8 @@ void ForEachSection(const MoxSection& in, const std::string& name, const std::fu
 // The project export's cut contour of a rectangular board is its finished contour less the bands the lists
 // take off it: as much shorter along the board's length as its listed cut length is, as much narrower across
 // it as its cut width. (Its finished contour is a main face's, which a mitre may make narrower than listed.)
+// The length runs the way the sizes tell: the way nearer the listed sizes, or where both are as near (a board
+// a mitre or a joint has narrowed), the way one side is as long as listed; a square board may lie either way.
 std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
 {
     std::vector<Finding> found;
@@ -435,11 +437,27 @@ std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
             const auto [cutX, cutY] = ContourBox(*cutContour);
             if (x <= 0 || y <= 0)
                 return;
-            const bool lengthAlongX = std::fabs(x - length) + std::fabs(y - width) <= std::fabs(x - width) + std::fabs(y - length);
+            const double asListed = std::fabs(x - length) + std::fabs(y - width),
+                         turned = std::fabs(x - width) + std::fabs(y - length);
+            const bool sideAsListed = Near(x, length, kSizeTolerance) || Near(y, width, kSizeTolerance),
+                       sideTurned = Near(x, width, kSizeTolerance) || Near(y, length, kSizeTolerance);
+            std::vector<bool> ways;  // the length along x, along y, or either
+            if (!Near(asListed, turned, kSizeTolerance))
+                ways = {asListed < turned};
+            else if (sideAsListed != sideTurned)
+                ways = {sideAsListed};
+            else
+                ways = {true, false};
             const double offLength = length - cutLength, offWidth = width - cutWidth;
-            const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
-            if (Near(x - cutX, offX, kSizeTolerance) && Near(y - cutY, offY, kSizeTolerance))
+            const double offAlongX = x - cutX, offAlongY = y - cutY;  // a structured binding is not captured
+            const auto fits = [&](bool lengthAlongX) {
+                const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
+                return Near(offAlongX, offX, kSizeTolerance) && Near(offAlongY, offY, kSizeTolerance);
+            };
+            if (std::any_of(ways.begin(), ways.end(), fits))
                 return;
+            const bool lengthAlongX = ways.front();
+            const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
             found.push_back({where, board.Value("Verwendung"), "line " + std::to_string(cutContour->line),
                              "cut contour " + Text(cutX) + " x " + Text(cutY) + " of the finished " + Text(x) + " x " +
                                  Text(y) + ", " + Text(x - cutX) + " and " + Text(y - cutY) + " off; the lists cut it " +

@@ -146,3 +146,65 @@ TEST(WorkshopListCheckFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
         EXPECT_TRUE(named) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
     }
 }
+
+namespace {
+
+// A project export of one rectangular board: its listed and cut sizes and its finished and cut contours (x0 y0
+// x1 y1).
+std::string OneBoardMox(double length, double width, double cutLength, double cutWidth, const double (&finished)[4],
+                        const double (&cut)[4])
+{
+    const auto contour = [](const char* name, const double (&r)[4]) {
+        const double corners[4][2] = {{r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}, {r[0], r[1]}};
+        std::ostringstream s;
+        s << "BEGIN " << name << "\n";
+        for (int i = 0; i < 4; ++i)
+            s << "BEGIN Segment\nNummer=" << i << "\nP1=" << corners[i][0] << " " << corners[i][1]
+              << "\nP2=" << corners[(i + 1) % 4][0] << " " << corners[(i + 1) % 4][1] << "\nVerlauf=Gerade\nEND\n";
+        return s.str() + "END\n";
+    };
+    std::ostringstream s;
+    s << "BEGIN Block\nBEGIN Objekt\nKlasse=Platte\nVerwendung=Panel\nBEGIN Dimension\nBEGIN Fertig\nLaenge="
+      << length << "\nBreite=" << width << "\nEND\nBEGIN Zuschnitt\nLaenge=" << cutLength << "mm\nBreite=" << cutWidth
+      << "mm\nEND\nEND\nBEGIN Randkurven\nVerlauf=Rechteck\n"
+      << contour("Fertig", finished) << contour("Zuschnitt", cut) << "END\nEND\nEND\n";
+    return s.str();
+}
+
+}  // namespace
+
+// A board about as wide as it is long, or one a mitre or joint narrows below its listed size, is read the way
+// one of its sides is as long as listed (a square one either way): its cut contour takes the lists' allowances
+// off the sides they band, and a contour that takes them off the other pair fails.
+TEST(WorkshopListCheckFaultsTest, CutContourOfASquareOrNarrowedBoardReadTheWayItsSidesTell)
+{
+    const struct {
+        const char* board;
+        double length, width, cutLength, cutWidth;
+        double finished[4], cut[4];
+        bool holds;
+    } cases[] = {
+        {"a square panel banded on one pair", 477, 477, 477, 475, {0, 0, 477, 477}, {1, 0, 476, 477}, true},
+        {"that panel banded on the other pair", 477, 477, 477, 475, {0, 0, 477, 477}, {0, 1, 477, 476}, true},
+        {"that panel's cut taken off both pairs", 477, 477, 477, 475, {0, 0, 477, 477}, {1, 1, 476, 476}, false},
+        {"a corner door mitred along one long edge", 716, 727.69, 712, 725.69, {17.21, 0, 727.69, 716},
+         {19.21, 2, 727.69, 714}, true},
+        {"that door's allowances on the other pair", 716, 727.69, 712, 725.69, {17.21, 0, 727.69, 716},
+         {21.21, 1, 727.69, 715}, false},
+        {"a drawer back shorter than listed between the sides", 237, 212, 237, 210, {0, 0, 199, 212},
+         {0, 0, 199, 210}, true},
+        {"that back's allowance off its length", 237, 212, 237, 210, {0, 0, 199, 212}, {0, 0, 197, 212}, false},
+        {"a plain side", 720, 560, 720, 556, {0, 0, 720, 560}, {0, 2, 720, 558}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board);
+        TempFolder folder;
+        fs::create_directories(folder.path() / "Project");
+        WriteFileBytes(folder.path() / "Project" / "1.MOX",
+                       OneBoardMox(c.length, c.width, c.cutLength, c.cutWidth, c.finished, c.cut));
+        workshop::Workshop w;
+        w.folder = folder.path();
+        const std::set<std::string> found = Findings(w, "ProjectCutContourLessItsBands");
+        EXPECT_EQ(c.holds, found.empty()) << (found.empty() ? std::string("no finding") : *found.begin());
+    }
+}

@@ -274,6 +274,10 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
     for (const Cabinet& c : w.cabinets)
         for (const auto& [article, n] : RunnerSpacers(w, c))
             drawn[article].insert(c.name);
+    // A hinge plate's packing is drawn under the plate.
+    for (const Cabinet& c : w.cabinets)
+        for (const auto& [article, n] : PlatePackings(c))
+            drawn[article].insert(c.name);
     return drawn;
 }
 

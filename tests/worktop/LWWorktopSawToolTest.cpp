@@ -535,6 +535,10 @@ TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsAmountFollowsTheDistancesAndTh
         EXPECT_EQ("9079575", s.text(LWWorktopSawPreferencesDialog::kSymbolName).bytes()) << "a new dialog's connector";
         s.set(LWWorktopSawPreferencesDialog::kAmount, 2.0);
         EXPECT_EQ("80 -80", s.text(LWWorktopSawPreferencesDialog::kDistance).bytes());
+        // One distance given: the last connector keeps that distance from the other end.
+        s.set(LWWorktopSawPreferencesDialog::kDistance, TXString("80"));
+        s.set(LWWorktopSawPreferencesDialog::kAmount, 3.0);
+        EXPECT_EQ("80 0 -80", s.text(LWWorktopSawPreferencesDialog::kDistance).bytes());
         s.set(LWWorktopSawPreferencesDialog::kAmount, 4.0);
         EXPECT_EQ("80 0 0 -80", s.text(LWWorktopSawPreferencesDialog::kDistance).bytes());
         s.ok();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "worktop/LWWorktop.h"
 #include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "worktop/WorktopAccessoryList.h"
+#include "worktop/WorktopAccessoryServicesRegistration.h"
 #include "worktop/WorktopCuttingList.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopSawCache.h"
@@ -130,6 +132,58 @@ TEST_F(LWWorktopTest, AVertexAddedInsideAStoredEdgeGivesBothHalvesItsKind)
     for (int i = 0; i < kinds.GetCount(); ++i)
         fronts += kinds.GetKind(i) == kWorktopEdgeFront;
     EXPECT_EQ(2, fronts);
+}
+
+// After a split the side kinds stay on their own edges: every stored kind describes the edge from its vertex
+// to the next, and the worktop's front side stays at the front.
+TEST_F(LWWorktopTest, AfterASplitEachKindStaysOnItsOwnEdge)
+{
+    const struct {
+        const char* name;
+        std::vector<WorldPt> edited;
+    } cases[] = {{"front split", {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}, {1500, 0}}},
+                 {"back split", {{0, 0}, {0, 600}, {1000, 600}, {3000, 600}, {3000, 0}}},
+                 {"left split", {{0, 0}, {0, 300}, {0, 600}, {3000, 600}, {3000, 0}}},
+                 {"right split", {{0, 0}, {0, 600}, {3000, 600}, {3000, 300}, {3000, 0}}}};
+    // The side a rectangle's edge lies on, from its two ends.
+    const auto sideOf = [](const WorldPt& a, const WorldPt& b) -> int16_t {
+        if (a.x == 0 && b.x == 0)
+            return kWorktopEdgeLeft;
+        if (a.x == 3000 && b.x == 3000)
+            return kWorktopEdgeRight;
+        if (a.y == 600 && b.y == 600)
+            return kWorktopEdgeBack;
+        if (a.y == 0 && b.y == 0)
+            return kWorktopEdgeFront;
+        return kWorktopEdgeUndefined;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VWObjectHandle worktop = NewWorktop();
+        MCObjectHandle path = d().CreatePolygon();
+        for (const WorldPt& p : c.edited)
+            d().AddVertex(path, p, VertexType::kCorner, 0, true);
+        d().SetPluginPath(worktop.GetHandle(), path);
+        EXPECT_EQ(0, Regenerate(worktop));
+        WorktopSegmentCache cache(worktop);
+        cache.LoadFromOwner();
+        WorktopSegments kinds;
+        SegmentVertices vertices;
+        cache.CopyKindsTo(kinds);
+        cache.CopyVerticesTo(vertices);
+        ASSERT_EQ(5, kinds.GetCount());
+        ASSERT_EQ(5, vertices.GetCount());
+        for (int16_t i = 0; i < 5; ++i)
+            EXPECT_EQ(sideOf(vertices.GetPoint(i), vertices.GetPoint(int16_t((i + 1) % 5))), kinds.GetKind(i))
+                << "edge " << i;
+        LWWorktopEdges edges(worktop);
+        edges.Update();
+        ASSERT_NE(nullptr, edges.GetFrontEdge());
+        const VWPolyLine front(*edges.GetFrontEdge());
+        ASSERT_GT(front.GetVertexCount(), 1);
+        for (int16_t i = 0; i < front.GetVertexCount(); ++i)
+            EXPECT_NEAR(0, front.GetVertexPoint(i).y, 1e-9) << "the front side lies along y 0";
+    }
 }
 
 // A vertex added inside a slanted edge splits it too: both halves keep the slanted edge's kind, the other
@@ -243,6 +297,58 @@ TEST_F(LWWorktopTest, AWorktopWhosePathTurnsInvalidKeepsItsRecords)
                   true);
     EXPECT_EQ(-2, Regenerate(worktop));
     EXPECT_EQ(before, records()) << "side kinds, saw cuts, accessories, cutting list and identity untouched";
+}
+
+// A path edit that leaves a saw cut outside the worktop takes the cut away with its connectors; the other
+// cut keeps its connectors under its new number, and the accessories stay.
+TEST_F(LWWorktopTest, ACutLeftOutsideByAPathEditGoesWithItsConnectors)
+{
+    RegisterWorktopAccessoryServices();
+    const VWObjectHandle worktop = NewWorktop();
+    WorktopSawCache saws(worktop);
+    saws.AddCut(WorldPt3(2500, -10, 0), WorldPt3(2500, 610, 0), -1, -1, -1, -1, 1, 0);
+    saws.AddCut(WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    const auto add = [&](const TXString& name, const WorldPt& at) {
+        WorktopAccessoryEntry e;
+        e.SetName(name);
+        e.SetArticle("J65");
+        if (IsConnectorEntryName(name)) {
+            e.SetChoiceText("80 0 -80");
+            e.SetChoiceNumber(3);
+        }
+        for (int i = 0; i < 4; ++i)
+            e.footprint[i] = WorldPt(at.x + (i % 2) * 10, at.y + (i / 2) * 10);
+        e.reference = e.placement = e.localPoint = WorldPt3(at.x, at.y, 0);
+        LWWorktopAccessoryList(worktop).Append(e);
+    };
+    add("Sink", WorldPt(400, 200));
+    add(ConnectorEntryName(0), WorldPt(2500, 200));
+    add(ConnectorEntryName(0), WorldPt(2500, 400));
+    add(ConnectorEntryName(1), WorldPt(1000, 300));
+    ASSERT_EQ(0, Regenerate(worktop));
+    // Narrower to the right, the top-left corner kept: the cut at 2500 lies outside.
+    MCObjectHandle path = d().CreatePolygon();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(0, 600), WorldPt(2000, 600), WorldPt(2000, 0)})
+        d().AddVertex(path, p, VertexType::kCorner, 0, true);
+    d().SetPluginPath(worktop.GetHandle(), path);
+    ASSERT_EQ(0, Regenerate(worktop));
+    WorktopSawCache after(worktop);
+    after.LoadAll();
+    ASSERT_EQ(1u, after.GetCuts().size());
+    EXPECT_EQ(1000, after.GetCuts()[0].start.x);
+    EXPECT_EQ(TXString("0"), after.GetCuts()[0].name);
+    WorktopAccessoryEntries all;
+    LWWorktopAccessoryList(worktop).ReadAll(all);
+    std::vector<std::string> names;
+    for (const WorktopAccessoryEntry& e : all)
+        names.push_back(std::string(e.GetName().c_str()) + "@" + std::to_string(int(std::lround(e.localPoint.x))) +
+                        "," + std::to_string(int(std::lround(e.localPoint.y))));
+    std::sort(names.begin(), names.end());  // as texts
+    // The joint's connectors laid out along it again: 80 from either edge, one between.
+    const std::string joint = ConnectorEntryName(0).c_str();
+    EXPECT_EQ((std::vector<std::string>{"Sink@400,200", joint + "@1000,300", joint + "@1000,520", joint + "@1000,80"}),
+              names);
 }
 
 TEST_F(LWWorktopTest, AThreeVertexPathNeverRemaps)

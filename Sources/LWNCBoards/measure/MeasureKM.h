@@ -137,6 +137,8 @@ public:
     int SelectReferenceFace(int32_t partKind, const MachiningRecord& record) const;
     void OrientMachining(MachiningRecord& record, const WorldPt3& point) const;
     bool IsInsideBoardOutline(const WorldPt3& point) const;
+    // Every hole of the record's drilling pattern (laid at its position in the board) within the board.
+    bool PatternFallsOnBoard(const MachiningRecord& placed) const;
     bool IsOnBoardEdge(const WorldPt3& point) const;
     // Whether a record concerns the current board: its active code, the target kind, the face flag.
     bool AcceptsRecord(const MachiningRecord& record, bool own) const;

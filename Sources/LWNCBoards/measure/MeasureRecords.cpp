@@ -588,6 +588,54 @@ bool MeasureKM::AcrossIsWidth() const
     return PartKind == 41 && Unit && Unit->IsBackTraverseRotated();
 }
 
+namespace {
+
+// Where a drilling pattern's hole at (x, y) lies when its record stands at p: the position's plan rotation,
+// then its plan translation. A board turned over about its long axis (a right side seen from its own face)
+// shows the plan mirrored: the pattern's y keeps its way, so that a pattern drills both sides alike instead
+// of turned upside down on one.
+WorldPt PatternHoleAt(const TransformMatrix& p, double x, double y)
+{
+    const double angle = DirectionAngle(p.v[0], p.v[1]) * kPi / 180;
+    if (p.v[0] * p.v[4] - p.v[1] * p.v[3] < 0)
+        y = -y;
+    return WorldPt(x * std::cos(angle) - y * std::sin(angle) + p.v[9], x * std::sin(angle) + y * std::cos(angle) + p.v[10]);
+}
+
+// The holes a pattern drills at a record's position.
+class PatternHolesListener : public NCDrillingPatternFileListener {
+public:
+    explicit PatternHolesListener(const TransformMatrix& position) : fPosition(position) {}
+    bool OnDrilling(double x, double y, double, double, bool) override
+    {
+        fHoles.push_back(PatternHoleAt(fPosition, x, y));
+        return true;
+    }
+    void OnFileNotOpened() override {}
+    void OnBadLine() override {}
+    const std::vector<WorldPt>& Holes() const { return fHoles; }
+
+private:
+    TransformMatrix fPosition;
+    std::vector<WorldPt> fHoles;
+};
+
+}  // namespace
+
+bool MeasureKM::PatternFallsOnBoard(const MachiningRecord& placed) const
+{
+    TXString name = placed.GetSourcePartKind() == PartKind ? placed.GetPatternNameA() : placed.GetPatternNameB();
+    name.Trim();
+    if (name.IsEmpty() || name.EqualNoCase("IGNORE"))
+        return false;
+    PatternHolesListener listener(placed.GetPosition());
+    ReadDrillingPatternFile(name, &listener);
+    const std::vector<WorldPt>& holes = listener.Holes();
+    return !holes.empty() && std::all_of(holes.begin(), holes.end(), [this](const WorldPt& h) {
+        return IsInsideBoardOutline(WorldPt3(h.x, h.y, 0));
+    });
+}
+
 int MeasureKM::PlaceMachiningRecords()
 {
     if (!CurrentBoard || !fCurrentPart)
@@ -635,14 +683,18 @@ int MeasureKM::PlaceMachiningRecords()
         if (own && record.GetMachiningKind() == 3 && PartKind == 2)
             test = p + record.GetOffset();
         double d = std::fabs(test.z - r.z);
-        const bool onFace = d < 0.02 && IsInsideBoardOutline(test);
-        const bool onEdge = d - 0.1 <= thickness && IsOnBoardEdge(test);
-        if (!onFace && !onEdge)
-            continue;
         MachiningRecord copy = record;
         copy.SetPosition(RotateIntoBoard(record.GetPosition(), t));
         copy.SetEndPosition(RotateIntoBoard(record.GetEndPosition(), t));
         OrientMachining(copy, p);
+        // A suspension bracket stands at a side's inner face, where a back between the sides (in grooves
+        // shallower than its gap, or butted) stops short: its caps' holes, inward of it, still fall on the back.
+        const bool bracketOnBack = PartKind == 8 && record.GetMachiningKind() == kSuspensionBracketKind &&
+                                   (own ? record.GetCodeA() : record.GetCodeB()) == 1 && PatternFallsOnBoard(copy);
+        const bool onFace = d < 0.02 && (IsInsideBoardOutline(test) || bracketOnBack);
+        const bool onEdge = d - 0.1 <= thickness && IsOnBoardEdge(test);
+        if (!onFace && !onEdge)
+            continue;
         if (record.GetMachiningKind() == 0 && own != (record.GetCodeA() != 3))
             d = std::fabs((t.TransformVector(record.GetEndPosition().Offset()) + o).z - r.z);
         const bool faceFlag = own ? record.GetFaceA() : record.GetFaceB();
@@ -749,15 +801,7 @@ public:
     }
     bool OnDrilling(double x, double y, double diameter, double depth, bool centrePunch) override
     {
-        const TransformMatrix& p = fRecord.GetPosition();
-        // Plan rotation of the position, then its plan translation. A board turned over about its long axis
-        // (a right side seen from its own face) shows the plan mirrored: the pattern's y keeps its way, so
-        // that a pattern drills both sides alike instead of turned upside down on one.
-        const double angle = DirectionAngle(p.v[0], p.v[1]) * kPi / 180;
-        if (p.v[0] * p.v[4] - p.v[1] * p.v[3] < 0)
-            y = -y;
-        const WorldPt at(x * std::cos(angle) - y * std::sin(angle) + p.v[9],
-                         x * std::sin(angle) + y * std::cos(angle) + p.v[10]);
+        const WorldPt at = PatternHoleAt(fRecord.GetPosition(), x, y);
         if (!fGroup)
             fGroup = Host().Document().CreateGroup();
         fMeasure.CreateDrilling(at, diameter, depth, centrePunch,

@@ -96,10 +96,13 @@ bool NCMachineTemplate::WriteToolChange(const NCBearbeitung& machining, const TX
     TXString toolId;
     const double value = machining.GetToolValue(group);
     if (std::fabs(value - -1) > 1e-13) {
-        toolId = LookUpTool(fTools.get(), value, kToolVertical);
+        // A horizontal drilling changes to the horizontal spindle's tool it is written with, and to the
+        // pocket's change exactly where that spindle has none.
+        const bool horizontal = name.EqualExact("BOHRUNG_HORIZONTAL");
+        toolId = LookUpTool(fTools.get(), value, horizontal ? kToolHorizontal : kToolVertical);
         if (IsNoTool(toolId) && name.EqualExact("BOHRUNG_VERT"))
             name = "KREISTASCHE";
-        else if (IsNoTool(toolId) && name.EqualExact("BOHRUNG_HORIZONTAL"))
+        else if (IsNoTool(toolId) && horizontal)
             name = "KREISTASCHEHORIZONTAL";
     }
     const TXString key = "TOOLCHANGE-" + name;

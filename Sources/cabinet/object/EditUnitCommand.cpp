@@ -9,6 +9,7 @@
 #include "core/files/ResourcePathFile.h"
 #include "database/tables/DataTracker.h"
 #include "dialogs/EditDialog.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
@@ -44,7 +45,7 @@ int32_t EditUnitCommand()
 
 int32_t EditUnitPolygonCommand()
 {
-    if (!InitResourcePath())
+    if (!PrepareDocument())
         return 0;
     const MCObjectHandle object = PickUnitToEdit();
     if (!object)

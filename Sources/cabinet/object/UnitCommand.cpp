@@ -9,6 +9,7 @@
 #include "dialogs/EditDialog.h"
 #include "hostobjects/records/LoadUnitFromObject.h"
 #include "hostobjects/objects/VWSelection.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
@@ -82,7 +83,7 @@ bool RunUnitCommand()
 
 int32_t UnitCommand()
 {
-    if (!InitResourcePath())
+    if (!PrepareDocument())
         return 0;
     return RunUnitCommand() ? 1 : 0;
 }

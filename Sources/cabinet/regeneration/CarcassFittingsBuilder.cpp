@@ -15,6 +15,7 @@
 #include "fronts/division/FrontNodeCodes.h"
 #include "core/files/LWLogger.h"
 #include "core/settings/UnitPreferences.h"
+#include "fronts/builders/FrontFittingsPlacer.h"
 #include "fronts/builders/LeftSideBuilder.h"
 #include "fronts/builders/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
@@ -1066,20 +1067,27 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
         const WorldPt3 position = WorldPt3(start.x, start.z, item.position.z) + frame.Offset();
         frame.SetOffset(position);
         frame = SnappedToWhole(frame);
+        // On a packing (a square side behind a face frame's member) the plate stands forward of the side's
+        // face; its holes stay drilled in the side, the packing fixed through them.
+        const double packing = std::fabs(slant) > 0.999 ? item.packing : 0;
+        const WorldPt3 inward(left ? 1 : -1, 0, 0);
+        TransformMatrix onPacking = frame;
+        onPacking.SetOffset(frame.Offset() + WorldPt3(inward.x * packing, 0, 0));
         const TXString name = item.fitting->GetT16();
         MCObjectHandle placed = nullptr;
         if (MCObjectHandle definition = name.IsEmpty() ? nullptr : Definition(kHingeLibrary, name))
             placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
         if (placed)
-            Doc().SetMatrix(placed, frame);
+            Doc().SetMatrix(placed, onPacking);
         else
-            placed = Doc().CreateLocus3D(position);
+            placed = Doc().CreateLocus3D(position + WorldPt3(inward.x * packing, 0, 0));
         if (fClassIndex == 0)
             fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
         if (placed && fClassIndex > 0)
             Doc().SetClassIndex(placed, fClassIndex);
         AddFittingMachiningRecord(left ? -1 : -2, frame, 0, *item.fitting, 0, sideObject, placed,
                                   item.secondCode != 0);
+        PlaceHingePlatePacking(frame.Offset(), inward, packing, item.fitting->GetD22(), fGroup);
     }
 }
 

@@ -309,6 +309,10 @@ void SuspensionBracketsDialog::ReadPreferences()
         record.SetSupplier(FromSuspensionRecordText(stored->GetSupplier()));
     }
     ReadSupplierChoice(reader, kSupplierPopup, this, stored ? &record : nullptr, TXString());
+    // A unit with brackets reopens on their supplier where "All Suppliers" was kept.
+    if (stored && !record.GetSupplier().IsEmpty() &&
+        FromDialogText(GetSelectedChoiceString(kSupplierPopup)).EqualNoCase(AllSuppliers().view()))
+        SelectChoiceByText(kSupplierPopup, MakeDialogText(record.GetSupplier()));
     BeschlaegeListBrowserView* lists[] = {&fLeft, &fRight, &fLeftCap, &fRightCap, &fRails};
     for (size_t i = 0; i < std::size(kPanes); ++i)
         lists[i]->ReadPreferencesWithSortDefault(reader, kPanes[i].prefix, -1);

@@ -1160,8 +1160,9 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         marker.fitting = plate;
         marker.plateOffset = plateOffset;
         marker.secondCode = gridSnap ? 1 : 0;
+        marker.packing = fModel->HingePlatePacking(node, side);
         if (flap) {
-            PlaceFlapPlate(node, side, P, plateOffset, *plate);
+            PlaceFlapPlate(node, side, P, plateOffset, *plate, marker.packing);
             continue;
         }
         const int32_t neighbour = side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1();
@@ -1169,14 +1170,37 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
             (side == 'r' ? fUnit->GetRightSidePositions() : fUnit->GetLeftSidePositions()).Append(marker);
         } else {
             fModel->AddNodeFittingMarker(neighbour, side == 'r', marker);
-            PlaceMountingPlate(neighbour, side, plateOffset, P.z, gridSnap, *plate);
+            PlaceMountingPlate(neighbour, side, plateOffset, P.z, gridSnap, *plate, marker.packing);
         }
     }
     return placed;
 }
 
+MCObjectHandle PlaceHingePlatePacking(const WorldPt3& onBoard, const WorldPt3& inward, double thickness, double size,
+                                      MCObjectHandle container)
+{
+    if (!(thickness > 0) || !(size > 0) || !container)
+        return nullptr;
+    const WorldPt3 far = onBoard + WorldPt3(inward.x * thickness, inward.y * thickness, inward.z * thickness);
+    double lo[3] = {std::min(onBoard.x, far.x), std::min(onBoard.y, far.y), std::min(onBoard.z, far.z)};
+    double hi[3] = {std::max(onBoard.x, far.x), std::max(onBoard.y, far.y), std::max(onBoard.z, far.z)};
+    const double across[3] = {inward.x, inward.y, inward.z};
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::fabs(across[axis]) < 0.5)
+            lo[axis] -= size / 2, hi[axis] += size / 2;
+    MCObjectHandle outline = Doc().CreateRectangle(WorldRect(hi[1], lo[0], lo[1], hi[0]));
+    MCObjectHandle block = Doc().CreateExtrude(lo[2], hi[2]);
+    if (!outline || !block)
+        return nullptr;
+    Doc().AddToContainer(outline, block);
+    if (const int32_t cls = DediroVedodir::Instance()->GetClassID(FrontFittingsPlacer::kConnectorClassEntry, true); cls > 0)
+        Doc().SetClassIndex(block, cls);
+    Doc().AddToContainer(block, container);
+    return block;
+}
+
 void FrontFittingsPlacer::PlaceMountingPlate(int32_t neighbourId, char side, double offset, double height,
-                                             bool gridSnap, const FittingRecord& plate)
+                                             bool gridSnap, const FittingRecord& plate, double packing)
 {
     FrontNode* neighbour = fModel->FindNode(neighbourId);
     if (!neighbour)
@@ -1189,15 +1213,20 @@ void FrontFittingsPlacer::PlaceMountingPlate(int32_t neighbourId, char side, dou
     if (side == 'r')
         M = fRotations[kY180];
     M.SetOffset(WorldPt3(edge.GetStartPoint().x, offset, height));
-    MCObjectHandle symbol = PlaceSymbol(plate.GetT16(), M, kHingeLibraryKind);
+    // On its packing the plate stands forward of the board; its holes stay drilled in the board.
+    const WorldPt3 inward(side == 'r' ? -1 : 1, 0, 0);
+    TransformMatrix onPacking = M;
+    onPacking.SetOffset(M.Offset() + WorldPt3(inward.x * packing, 0, 0));
+    MCObjectHandle symbol = PlaceSymbol(plate.GetT16(), onPacking, kHingeLibraryKind);
 
     MCObjectHandle board = neighbour->GetObjectHandle(0, bodyIndex);
     AddFittingMachiningRecord(neighbourId, M, 5, plate, side == 'r' && neighbourId > 0 ? 1 : 0,
                               board ? board : fUnitObject, symbol, gridSnap);
+    PlaceHingePlatePacking(M.Offset(), inward, packing, plate.GetD22(), fUnitObject);
 }
 
 void FrontFittingsPlacer::PlaceFlapPlate(FrontNode& node, char side, const WorldPt3& hinge, double offset,
-                                         const FittingRecord& plate)
+                                         const FittingRecord& plate, double packing)
 {
     // The board the hinge edge closes: a shelf or division of the front above (below), else the carcass top
     // (bottom).
@@ -1219,9 +1248,14 @@ void FrontFittingsPlacer::PlaceFlapPlate(FrontNode& node, char side, const World
                                     : node.GetOutlineMinY() + node.GetLowerBoardDimension();
     TransformMatrix M = TransformMatrix::RotationY(side == 'o' ? 90 : -90);
     M.SetOffset(WorldPt3(hinge.x, offset, face));
-    MCObjectHandle symbol = PlaceSymbol(plate.GetT16(), M, kHingeLibraryKind);
+    // On its packing the plate stands forward of the board; its holes stay drilled in the board.
+    const WorldPt3 inward(0, 0, side == 'o' ? -1 : 1);
+    TransformMatrix onPacking = M;
+    onPacking.SetOffset(M.Offset() + WorldPt3(0, 0, inward.z * packing));
+    MCObjectHandle symbol = PlaceSymbol(plate.GetT16(), onPacking, kHingeLibraryKind);
     AddFittingMachiningRecord(neighbourId > 0 ? neighbourId : side == 'o' ? kCarcassTop : kCarcassBottom, M, 5, plate,
                               0, board ? board : fUnitObject, symbol, false);
+    PlaceHingePlatePacking(M.Offset(), inward, packing, plate.GetD22(), fUnitObject);
 }
 
 void FrontFittingsPlacer::PlaceMiddleSideHoleRows(MCObjectHandle unitObject)

@@ -19,6 +19,12 @@ class FittingRecord;
 class FrontAufteilungModel;
 class FrontNode;
 
+// The packing block a hinge plate stands on, brought forward from its board's face at `onBoard` by `thickness`
+// along `inward` (an axis of the unit, toward the opening): as large as the plate, centred on its place.
+// Drawn in the plate's class, in `container`; the plate's holes run through it into the board.
+MCObjectHandle PlaceHingePlatePacking(const WorldPt3& onBoard, const WorldPt3& inward, double thickness, double size,
+                                      MCObjectHandle container);
+
 class FrontFittingsPlacer {
 public:
     // Component code of the connector machining records.
@@ -79,10 +85,11 @@ private:
     int PlaceLeafHinges(FrontNode& node, char side, int leaf);
     // One plate on the middle side beside the leaf, with its "DOGP" record; nothing when the id finds no node.
     void PlaceMountingPlate(int32_t neighbourId, char side, double offset, double height, bool gridSnap,
-                            const FittingRecord& plate);
+                            const FittingRecord& plate, double packing);
     // The plate of a flap's hinge on the board its hinge edge closes (the top over a flap hinged at its top, 'o';
     // the bottom under one hinged at its bottom, 'u'), under or on that board's face at the hinge's place along it.
-    void PlaceFlapPlate(FrontNode& node, char side, const WorldPt3& hinge, double offset, const FittingRecord& plate);
+    void PlaceFlapPlate(FrontNode& node, char side, const WorldPt3& hinge, double offset, const FittingRecord& plate,
+                        double packing);
     void AddMarker(FrontNode& node, char letter, const WorldPt3& position, int32_t kind = 3);
     // The dowels of one end (wooden pins, "DUEB" records) and the studs of one end of a shelf ("BOTR").
     // A bolt without a cam (with or without its socket) is placed as the dowels are: its end in the joined

@@ -85,7 +85,7 @@ SymbolExtent::SymbolExtent(const TXString& name)
 
 bool SymbolExtent::IsFlat() const
 {
-    return HasBounds() && std::fabs(fCube.minZ) <= 0.1 && std::fabs(fCube.maxZ) <= 0.1;
+    return HasBounds() && std::fabs(fCube.minZ) < 0.1 && std::fabs(fCube.maxZ) < 0.1;
 }
 
 bool SymbolExtent::IsSquareInXZ() const

@@ -24,7 +24,7 @@ public:
     TXString GetName() const { return TXString(fName); }
     const WorldCube& GetCube() const { return fCube; }
     bool HasBounds() const { return !fCube.IsEmpty(); }
-    // Both z bounds within 0.1 of 0: a handle-strip profile.
+    // Both z bounds less than 0.1 from 0: a handle-strip profile.
     bool IsFlat() const;
     // The sizes along x and z differ by at most 5: a knob. Never for an empty extent.
     bool IsSquareInXZ() const;

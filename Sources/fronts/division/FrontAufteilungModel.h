@@ -175,6 +175,10 @@ public:
     // Whether the node's edge toward that neighbour ('l', 'r', 'o', 'u') lies on the unit's face frame: a
     // carcass edge with its member, or a divider with its own face frame piece.
     bool EdgeOnFaceFrame(const FrontNode& node, char side) const;
+    // The packing a hinge plate of the node's door stands on at its hinge edge ('l', 'r', 'o', 'u'): where the
+    // edge lies on a face frame's member, the member reaches past the board the plate is fixed to, and the
+    // plate is brought forward to the member's opening line, where the door's edge stands. 0 elsewhere.
+    double HingePlatePacking(FrontNode& node, char side) const;
 
     // A stored FAUF record; an empty front code takes the record's legacy copy.
     void ReadRecord(DataObject& object);

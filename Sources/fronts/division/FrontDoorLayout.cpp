@@ -215,6 +215,36 @@ bool FrontAufteilungModel::EdgeOnFaceFrame(const FrontNode& node, char side) con
     return fUnit && fUnit->HasFaceFrame() && FrameMemberOnEdge(*this, *fUnit, node, side);
 }
 
+double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
+{
+    if (!EdgeOnFaceFrame(node, side))
+        return 0;
+    // A carcass edge's member past the carcass board (read from the unit: the lists ask it of a front not
+    // laid out). A divider's frame piece has no packing yet.
+    const CabinetUnit& u = *fUnit;
+    double member = 0, board = 0;
+    int32_t neighbour = node.GetSideNeighbour1();
+    switch (side) {
+    case 'r':
+        neighbour = node.GetSideNeighbour2();
+        member = u.GetFaceFrameWidthRight() - u.GetFaceFrameDistanceRight(), board = u.GetRightSideThickness();
+        break;
+    case 'o':
+        neighbour = node.GetSideNeighbour3();
+        member = u.GetFaceFrameWidthTop() - u.GetFaceFrameDistanceTop(), board = u.GetTopBoardThickness();
+        break;
+    case 'u':
+        neighbour = node.GetSideNeighbour4();
+        member = u.GetFaceFrameWidthBottom() - u.GetFaceFrameDistanceBottom(), board = u.GetBottomBoardThickness();
+        break;
+    default: member = u.GetFaceFrameWidthLeft() - u.GetFaceFrameDistanceLeft(), board = u.GetLeftSideThickness(); break;
+    }
+    if (neighbour >= 0)
+        return 0;
+    // Tenths, as the packing is cut and listed.
+    return member > board ? std::round((member - board) * 10) / 10 : 0;
+}
+
 void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,
                                                         double frontThickness, bool faceFrame, double& top,
                                                         double& bottom, double& left, double& right) const

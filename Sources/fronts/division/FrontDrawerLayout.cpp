@@ -377,7 +377,9 @@ double FrontAufteilungModel::FaceFramePacking(FrontNode& node, bool left) const
 double FrontAufteilungModel::RunnerSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates,
                                           double* behind) const
 {
-    return std::max(HingePlateSpacer(node, left, plates, behind), FaceFramePacking(node, left));
+    // On a face frame the door's plates stand on their own packing at the frame's line, so a runner beside
+    // them must clear the plate's stand-off from the packing's face, not from the side's.
+    return FaceFramePacking(node, left) + HingePlateSpacer(node, left, plates, behind);
 }
 
 void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left,

@@ -754,13 +754,15 @@ public:
     double GetInnerWidth() const { return GetClearWidth(); }
     double GetInnerHeight() const { return GetClearHeight(); }
     double GetInnerDepth(CabinetUnit& unit) const { return GetUsableDepth(unit); }
-    // Hinges the door takes by its front size (its width when hinged at top or bottom). Without a unit
-    // the carcass edge extras are left out.
+    // Hinges the door takes by its front size (its width when hinged at top or bottom); within a unit by the
+    // gaps its front is built with.
     int16_t GetDefaultHingeCount(CabinetUnit* unit) const;
     double GetFaceFrameTopDimension(CabinetUnit& unit) const;
     double GetFaceFrameBottomDimension(CabinetUnit& unit) const;
     double GetFaceFrameLeftDimension(CabinetUnit& unit) const;
     double GetFaceFrameRightDimension(CabinetUnit& unit) const;
+    // The front's size: the outline less its gaps, which hold a carcass edge's extra once where the layout
+    // gave it one.
     double GetFrontWidth(CabinetUnit& unit) const;
     double GetFrontHeight(CabinetUnit& unit) const;
     double GetRunClearWidth();
@@ -1105,7 +1107,7 @@ private:
     static void SetNumbered(double* a, int n, int i, double v) { if (i >= 1 && i <= n) a[i - 1] = v; }
     bool LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, FittingList* list, int hookA, int hookB,
                     bool showMessages, std::vector<FrontNode*>& pending);
-    double FrontSize(CabinetUnit* unit, bool height) const;
+    double FrontSize(bool height) const;
     // The fitting offset, with or without the depth of the stop strips beside the node.
     double FittingOffset(const FrontNode* asking, bool behindStops) const;
     const FrontNode* FindById(int32_t id) const;

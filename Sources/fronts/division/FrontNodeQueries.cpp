@@ -362,41 +362,24 @@ double FrontNode::GetFaceFrameRightDimension(CabinetUnit& unit) const
     return FaceFrameCorrected(*this, unit, GetRightDividerThickness(), fRightId, 'r', false, FindById(fRightId));
 }
 
-namespace {
-
-// The extras of the carcass edges: left, right, top, bottom.
-void CarcassEdgeExtras(const FrontNode& n, CabinetUnit& unit, double extras[4])
+double FrontNode::GetFrontWidth(CabinetUnit&) const
 {
-    extras[0] = extras[1] = extras[2] = 0;
-    extras[3] = 0;
-    if (n.GetSideNeighbour4() == -4 && unit.HasPlinthOverSides())
-        extras[3] = unit.GetBottomBoardThickness() - unit.GetPlinthGapTop();
+    return FrontSize(false);
 }
 
-}  // namespace
-
-double FrontNode::GetFrontWidth(CabinetUnit& unit) const
+double FrontNode::GetFrontHeight(CabinetUnit&) const
 {
-    return FrontSize(&unit, false);
+    return FrontSize(true);
 }
 
-double FrontNode::GetFrontHeight(CabinetUnit& unit) const
+double FrontNode::FrontSize(bool height) const
 {
-    return FrontSize(&unit, true);
-}
-
-double FrontNode::FrontSize(CabinetUnit* unit, bool height) const
-{
+    // A front over a filling or down over the plinth has that extra in the gaps its parent's layout gave its
+    // door; fronts not sized by their parent get none. Adding it here would take it off twice.
     const bool fromDoor = fParent && fParent->GetFrontDimensionFlag();
     const int a = height ? 2 : 0;
-    double first = fromDoor ? Door().GetGap(a) : fFrontGaps[a];
-    double second = fromDoor ? Door().GetGap(a + 1) : fFrontGaps[a + 1];
-    double extras[4] = {};
-    if (unit)
-        CarcassEdgeExtras(*this, *unit, extras);
-    // As the layout: the gap at a carcass edge takes its extra once.
-    first += extras[a];
-    second += extras[a + 1];
+    const double first = fromDoor ? Door().GetGap(a) : fFrontGaps[a];
+    const double second = fromDoor ? Door().GetGap(a + 1) : fFrontGaps[a + 1];
     return (height ? GetOutlineBodyHeight() : GetOutlineBodyWidth()) - first - second;
 }
 
@@ -406,7 +389,7 @@ int16_t FrontNode::GetDefaultHingeCount(CabinetUnit* unit) const
     // gaps its front is built with (its own, not the node's).
     const char side = Door().GetHingeSide();
     const bool across = side == 'o' || side == 'u';
-    double size = FrontSize(unit, !across);
+    double size = FrontSize(!across);
     if (FrontAufteilungModel* model = unit && HasDoor() ? unit->GetFrontAufteilungModel() : nullptr) {
         double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
         model->ComputeFrontGaps(this, left, right, top, bottom, depth, false);

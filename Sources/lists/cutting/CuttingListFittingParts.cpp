@@ -3,8 +3,10 @@
 // leg plates and plinth clips). A catalogue row that is not found is no error: the fitting's own texts
 // stand in.
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "core/text/ResourceStrings.h"
@@ -268,6 +270,33 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     case 1:
         AddDrawerParts(f, cabinet, w, list, position, unitIndex, unitName);
         break;
+    case 9: {
+        // The packing each plate of a door stands on behind a face frame's member, named by its thickness.
+        FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+        const int32_t id = f.GetComponentId();
+        const bool second = id >= UnitFittingsList::kSecondLeafIdOffset;
+        FrontNode* node = model ? model->FindNode(second ? id - UnitFittingsList::kSecondLeafIdOffset : id) : nullptr;
+        if (!node || !node->HasDoor() || w.GetQuantity() < 1)
+            break;
+        char side = char(std::tolower(static_cast<unsigned char>(node->Door().GetHingeSide())));
+        if (node->HasTwoDoorLeaves())
+            side = second ? 'r' : 'l';
+        const double thickness = model->HingePlatePacking(*node, side);
+        if (!(thickness > 0))
+            break;
+        const long tenths = std::lround(thickness * 10);
+        TXString size;
+        size << int(tenths / 10);
+        if (tenths % 10 != 0)
+            size << "." << int(tenths % 10);
+        TXString article = "MI-PP";
+        article << size;
+        TXString fallback = "Hinge plate packing ";
+        fallback << size;
+        accessory(article, kSpacerPartKind, "miscellaneous", fallback);
+        add();
+        break;
+    }
     case 36: {
         // A keeper or collar the case prescribes stands in its own field; a chosen one in the other.
         const struct { int offset, prescribed; int16_t kind; const char* table; } parts[] = {
@@ -403,31 +432,32 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     FrontNode* node = model ? model->FindNode(f.GetComponentId()) : nullptr;
     if (!node)
         return;
-    int spacers = 0;
-    double thickness = 0;
+    // Each side's by its own thickness: beside a door's plates on a face frame one side's is thicker.
+    std::map<long, int> spacers;
     for (const bool left : {true, false})
         if (const double t = model->RunnerSpacer(*node, left); t > 0)
-            ++spacers, thickness = t;
-    if (spacers == 0)
-        return;
-    TXString article = "MI-DS";
-    article << int(std::lround(thickness));
-    TXString fallback = "Runner spacer ";
-    fallback << int(std::lround(thickness));
-    w.SetQuantity(w.GetQuantity() * spacers);
-    w.SetArticleNo(article.c_str());
-    w.SetPartType(kSpacerPartKind);
+            ++spacers[std::lround(t)];
+    const double perRunner = w.GetQuantity();
     const Catalogue catalogue("miscellaneous");
-    if (catalogue.FindArticle(article)) {
-        const RowTexts row = catalogue.Found();
-        w.SetOrderNumber(row.orderNumber.c_str());
-        w.SetSupplier(row.supplier.c_str());
-        w.SetMaterialName(row.description.c_str());
-    } else {
-        w.SetOrderNumber(MacCharsetCopy(article).c_str());
-        w.SetMaterialName(MacCharsetCopy(fallback).c_str());
+    for (const auto& [thickness, count] : spacers) {
+        TXString article = "MI-DS";
+        article << int(thickness);
+        TXString fallback = "Runner spacer ";
+        fallback << int(thickness);
+        w.SetQuantity(perRunner * count);
+        w.SetArticleNo(article.c_str());
+        w.SetPartType(kSpacerPartKind);
+        if (catalogue.FindArticle(article)) {
+            const RowTexts row = catalogue.Found();
+            w.SetOrderNumber(row.orderNumber.c_str());
+            w.SetSupplier(row.supplier.c_str());
+            w.SetMaterialName(row.description.c_str());
+        } else {
+            w.SetOrderNumber(MacCharsetCopy(article).c_str());
+            w.SetMaterialName(MacCharsetCopy(fallback).c_str());
+        }
+        AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     }
-    AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
 }
 
 void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const FittingRecord& f,

@@ -122,8 +122,11 @@ void CBackProductionTab::UpdatePage()
     CabinetUnit* unit = Unit();
     if (unit) {
         const Set::Inputs in = Set::ReadUnit(*unit);
-        EnableItem(kDistance, in.corners[Set::kTopLeft] != 'G');
-        // A mitred corner has no inset.
+        // A mitred corner has no inset; the one distance serves every corner that can have one.
+        bool anyInset = false;
+        for (int c = 0; c < 4; ++c)
+            anyInset = anyInset || in.corners[c] != 'G';
+        EnableItem(kDistance, anyInset);
         for (int c = 0; c < 4; ++c) {
             EnablePictureItem(fCornerItems[2 * c], in.corners[c] != 'G');
             EnablePictureItem(fCornerItems[2 * c + 1], in.corners[c] != 'G');

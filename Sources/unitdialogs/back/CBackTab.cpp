@@ -18,6 +18,8 @@ enum : int16_t {
 };
 constexpr int kIconInsert = 12019;
 constexpr int kSideCodeBack = 6;
+// A question alert's answer for its first button, OK.
+constexpr int kAnswerOK = 1;
 
 constexpr int kKindRadios[6] = {CBackTab::kRebated, CBackTab::kGrooved, CBackTab::kFreeStanding,
                                 CBackTab::kFaceFixed, CBackTab::kMitred, CBackTab::kGrooveRebated};
@@ -293,8 +295,8 @@ bool CBackTab::HasInputError()
 {
     if (GetCheck(kGrooved) != 1 || !(GetThickness() > GetEditReal(kWidth)))
         return false;
-    // Only Cancel (code 2) keeps the dialog open; OK goes on with the narrow dado.
-    if (AskMessageQuestion(kMsgDadoWidth) != 2)
+    // OK (code 1) goes on with the narrow dado; Cancel (code 0) keeps the dialog open on the width.
+    if (AskMessageQuestion(kMsgDadoWidth) == kAnswerOK)
         return false;
     FocusItem(kWidth, true);
     return true;

@@ -811,7 +811,8 @@ bool FrontenTauschRahmenDialog::InitDialog()
     SetTitleById(20218);
     SetStandardTexts();
     for (auto [control, text] : {std::pair<int, int>{kPanel, 19641}, {kMuntins, 20149}, {kClassic, 20009},
-                                 {kModern, 20025}, {kChamferHeading, 19607}, {kAdditionLabel, 20316}})
+                                 {kModern, 20025}, {kChamferHeading, 19607}, {kAdditionLabel, 20316},
+                                 {kWidthsLabel, 19627}, {kRailWidthLabel, 19627}})
         SetItemTextById(text, control);
     AttachThemedIconButton(fFrameSave, kFrameSave, kIconPresetSave);
     AttachThemedIconButton(fFillSave, kFillSave, kIconPresetSave);
@@ -943,7 +944,7 @@ void FrontenTauschRahmenDialog::UpdateControls()
                         int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets),
                         int(kHorizontalMuntins), int(kVerticalMuntins), int(kOuterProfileWidth),
                         int(kOuterProfileHeight), int(kInnerProfileWidth), int(kInnerProfileHeight),
-                        int(kChamferHeading)})
+                        int(kChamferHeading), int(kPanelGroup), int(kFrameSave), int(kFillSave)})
         ShowItem(control, classic);
     // Muntin width and thickness take the places of the panel's chamfer.
     const bool muntins = classic && GetCheck(kMuntins);
@@ -963,6 +964,8 @@ void FrontenTauschRahmenDialog::UpdateControls()
     const bool noStiles = GetCheck(kTopContinuous) && GetFrameJointPictureTop() != 2485;
     const bool noRails = GetCheck(kSidesContinuous) && GetFrameJointPictureSides() != 2487;
     ShowItem(kStileWidth, classic && !noStiles);
+    ShowItem(kWidthsLabel, classic && !noStiles);
+    ShowItem(kRailWidthLabel, classic && noStiles);
     ShowItem(kRailWidth, classic && !noRails);
     // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
     for (const MaterialControls& m : kMaterials) {

@@ -197,6 +197,8 @@ public:
     enum : int {
         kClassic = 10146, kModern = 10166, kMitred = 8200, kTopContinuous = 8193, kSidesContinuous = 8226,
         kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kAdditionLabel = 11042,
+        // The widths' label, and its stand-in over the rail width of a frame without stiles; the panel's frame.
+        kWidthsLabel = 8609, kRailWidthLabel = 8616, kPanelGroup = 10627,
         kPanelOffset = 10189,
         kGrooveDepth = 10152, kPanel = 10141, kMuntins = 8203, kHorizontalMuntins = 8204, kVerticalMuntins = 8229,
         kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kFramePresets = 10172,

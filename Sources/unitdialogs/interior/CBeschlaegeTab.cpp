@@ -175,14 +175,27 @@ double CBeschlaegeTab::SideThickness(int corner) const
     return corner < 2 ? fOwner->GetLeftSideThickness() : fOwner->GetRightSideThickness();
 }
 
-// The intermediate joints take the top board and the right side for their housing and entry.
+// An intermediate joint joins two pieces of its own board: the left side, the right side, the top or the
+// bottom. Its housing and entry are that board, as the connector dialog is told.
+double CBeschlaegeTab::IntermediateThickness(char position) const
+{
+    if (!fOwner)
+        return 0;
+    switch (position) {
+    case 'm': return fOwner->GetLeftSideThickness();
+    case 's': return fOwner->GetRightSideThickness();
+    case 'u': return fOwner->GetTopBoardThickness();
+    default: return fOwner->GetBottomBoardThickness();
+    }
+}
+
 double CBeschlaegeTab::HousingThickness(char position) const
 {
     const int c = CornerIndex(position);
     if (c >= 0)
         return ConnectorHousingThickness(JointKind(position), BoardThickness(c), SideThickness(c));
-    return fOwner ? ConnectorHousingThickness('G', fOwner->GetTopBoardThickness(), fOwner->GetRightSideThickness())
-                  : 0;
+    const double t = IntermediateThickness(position);
+    return fOwner ? ConnectorHousingThickness('G', t, t) : 0;
 }
 
 double CBeschlaegeTab::EntryThickness(char position) const
@@ -190,8 +203,8 @@ double CBeschlaegeTab::EntryThickness(char position) const
     const int c = CornerIndex(position);
     if (c >= 0)
         return ConnectorEntryThickness(JointKind(position), BoardThickness(c), SideThickness(c));
-    return fOwner ? ConnectorEntryThickness('G', fOwner->GetTopBoardThickness(), fOwner->GetRightSideThickness())
-                  : 0;
+    const double t = IntermediateThickness(position);
+    return fOwner ? ConnectorEntryThickness('G', t, t) : 0;
 }
 
 int CBeschlaegeTab::DistanceField(char position) const
@@ -500,11 +513,7 @@ void CBeschlaegeTab::PrepareDialog(VerbinderDialog& dialog, char p)
             length = depth - o->GetBottomDistanceFront() - o->GetBottomDistanceBack();
         }
     } else {
-        const double t = p == 'm' ? o->GetLeftSideThickness()
-                         : p == 's' ? o->GetRightSideThickness()
-                         : p == 'u' ? o->GetTopBoardThickness()
-                                    : o->GetBottomBoardThickness();
-        board = side = t;
+        board = side = IntermediateThickness(p);
     }
     const bool allowance = unit->TakesBackDepthAllowance(top);
     const double back = (top ? o->GetTopDistanceBack() : o->GetBottomDistanceBack()) +

@@ -108,6 +108,7 @@ public:
     double DistanceValue(char position);
     double HousingThickness(char position) const;
     double EntryThickness(char position) const;
+    double IntermediateThickness(char position) const;
     bool HasRecords(char position);
 
 protected:

@@ -311,13 +311,14 @@ void CCaseTab::StoreValues()
     u.SetTopBoardThickness(fViews[kTop]->ReadThickness());
     u.SetLeftSideThickness(fViews[kLeft]->ReadThickness());
     u.SetRightSideThickness(fViews[kRight]->ReadThickness());
-    // The top row follows the top-left corner only, the bottom row both bottom corners.
+    // The top row follows the top-left corner only, the bottom row both bottom corners. A setback needs the
+    // board between the sides: one that runs under (over) the side stands at the carcass edge.
     const bool topMitre = fCorners[kTL] == 'G';
     const bool bottomMitre = fCorners[kBL] == 'G' || fCorners[kBR] == 'G';
     u.SetTopBackOffset(fCorners[kTL] == 'S' ? fDistances[0] : 0.0);
     u.SetTopDistanceFront(topMitre ? 0.0 : fDistances[1]);
     u.SetTopDistanceBack(topMitre ? 0.0 : fDistances[2]);
-    u.SetBottomBackOffset(bottomMitre ? 0.0 : fDistances[3]);
+    u.SetBottomBackOffset(bottomMitre || fCorners[kBL] != 'S' ? 0.0 : fDistances[3]);
     u.SetBottomDistanceFront(bottomMitre ? 0.0 : fDistances[4]);
     u.SetBottomDistanceBack(bottomMitre ? 0.0 : fDistances[5]);
     u.SetHasTopBoard(fPresent[kTop] && !StretchersUsed());

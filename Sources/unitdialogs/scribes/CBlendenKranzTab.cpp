@@ -425,6 +425,8 @@ void CBlendenKranzTab::OnShown() { fTopView->FocusThickness(); }
 void CBlendenKranzTab::OnTopChanged()
 {
     fTopOn = false;
+    // The scribe page adjusts its joints to the top scribe as it now is, not as it was before the click.
+    fPosition = PositionOfControls();
     if (GetCheck(kTopOn) == 1) {
         if (fFillingsDialog)
             fFillingsDialog->CheckDoublePanelTops();
