@@ -521,6 +521,68 @@ TEST_F(DoorDialogTest, ASymbolChosenWithoutPositionGoesToTheTopMiddle)
     SymbolTreeView::SetHandleReader(nullptr);
 }
 
+// A lock and a handle never share a door: any handle placed on the door, bar, knob or rail, keeps the
+// lock button off; a door without one, or whose handle is placed nowhere, takes a lock. Clicking the
+// handle off on the Handle page frees the lock button, placing it again takes it away.
+TEST_F(DoorDialogTest, AHandleOnTheDoorKeepsTheLockButtonOff)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28);
+    HandleSymbol("Strip", kHandleStripPartType, 2500, 30, 0);
+    const struct {
+        const char* handle;
+        int count, type;
+        bool lockable;
+        const char* what;
+    } cases[] = {
+        {"", 0, 0, true, "no handle"},
+        {"Bar", 1, 3, false, "a bar at the top right"},
+        {"Bar", 1, 5, false, "a bar at the bottom right"},
+        {"Knob", 1, 6, false, "a knob in the centre"},
+        {"Strip", 1, 4, false, "a handle rail on the opening edge"},
+        {"Strip", 1, 7, false, "a handle rail along the top"},
+        {"Bar", 0, 3, true, "a bar placed nowhere"},
+    };
+    for (const auto& c : cases) {
+        FrontElement& e = door->GetDoor();
+        e.SetHandleName(c.handle);
+        e.SetHandleCount(c.count);
+        e.SetHandlePosition(c.type, 0);
+        EXPECT_EQ(2, Run([&](ui::Session& s) {
+            EXPECT_EQ(c.lockable, s.enabled(Dialog::kLock)) << c.what;
+            OpenHandlePage(s);
+            EXPECT_EQ(c.lockable, s.enabled(Dialog::kLock)) << c.what << ", on the Handle page";
+            s.cancel();
+        }));
+    }
+
+    // The bar at the top right, horizontal: a click turns it upright, a second takes it off, a third
+    // puts it back.
+    FrontElement& e = door->GetDoor();
+    e.SetHandleName("Bar");
+    e.SetHandleCount(1);
+    e.SetHandlePosition(3, 0);
+    e.SetHandleRotation(0, 0);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        OpenHandlePage(s);
+        const int topRight = kDoorLeaf1HotSpots[2];
+        s.click(topRight);
+        EXPECT_FALSE(s.enabled(Dialog::kLock)) << "upright, still a handle";
+        s.click(topRight);
+        EXPECT_TRUE(s.enabled(Dialog::kLock)) << "the handle off";
+        s.click(topRight);
+        EXPECT_FALSE(s.enabled(Dialog::kLock)) << "the handle back";
+        s.click(topRight);
+        s.click(topRight);
+        EXPECT_TRUE(s.enabled(Dialog::kLock));
+        s.ok();
+    }));
+    EXPECT_EQ(0, door->Door().GetHandleCount()) << "stored without a handle";
+    EXPECT_STREQ("", door->Door().GetHandleName()) << "nor its name, which would bring it back";
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
 // The document-defaults variant shows only its message and writes back the handle it loaded.
 TEST_F(DoorDialogTest, TheDocumentDefaultsHandlePageShowsItsMessageAndPassesTheHandleThrough)
 {

@@ -474,6 +474,79 @@ TEST_F(DrawerDialogTest, TheHandlePagePlacesTwoHandlesAndAStrip)
     SymbolTreeView::SetHandleReader(nullptr);
 }
 
+// A lock and a handle never share a drawer front: a bar, a knob or a rail placed on it keeps the lock
+// button off; a front without one, or whose handle is placed nowhere, takes a lock. The button follows
+// the Handle page's clicks, a rail's too.
+TEST_F(DrawerDialogTest, AHandleOnTheFrontKeepsTheLockButtonOff)
+{
+    using Handles = CDrawerHandleTab;
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28);
+    HandleSymbol("Strip", kHandleStripPartType, 2500, 30, 0);
+    drawer->GetDoor().SetState(0);  // a drawer alone in its segment
+    const struct {
+        const char* handle;
+        int count, type;
+        bool lockable;
+        const char* what;
+    } cases[] = {
+        {"", 0, 0, true, "no handle"},
+        {"Bar", 1, 7, false, "a bar at the top middle"},
+        {"Knob", 1, 6, false, "a knob in the centre"},
+        {"Knob", 2, 0, false, "two knobs"},
+        {"Strip", 1, 7, false, "a handle rail along the top"},
+        {"Bar", 0, 7, true, "a bar placed nowhere"},
+    };
+    for (const auto& c : cases) {
+        FrontElement& e = drawer->GetDrawer();
+        e.SetHandleName(c.handle);
+        e.SetHandleCount(c.count);
+        e.SetHandlePosition(c.type, 0);
+        e.SetHandlePosition(3, 1);  // the second knob's place, top right
+        EXPECT_EQ(2, Run([&](ui::Session& s) {
+            EXPECT_EQ(c.lockable, s.enabled(Dialog::kLock)) << c.what;
+            s.tab(Dialog::kTabs, Dialog::kPageHandle);
+            EXPECT_EQ(c.lockable, s.enabled(Dialog::kLock)) << c.what << ", on the Handle page";
+            s.cancel();
+        }));
+    }
+
+    // Placing a bar on the empty picture takes the lock away; the rail clicked off at its edge's middle
+    // frees it, clicked on again takes it away.
+    const auto hotSpot = [](int index) { return kDrawerHotSpots[size_t(index)]; };
+    FrontElement& e = drawer->GetDrawer();
+    e.SetHandleName("Bar");
+    e.SetHandleCount(0);
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageHandle);
+        EXPECT_TRUE(s.enabled(Dialog::kLock));
+        s.click(hotSpot(1));
+        EXPECT_FALSE(s.enabled(Dialog::kLock)) << "a bar placed";
+        s.cancel();
+    }));
+    e.SetHandleName("Strip");
+    e.SetHandleCount(1);
+    e.SetHandlePosition(7, 0);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageHandle);
+        Handles& page = *current->GetHandleTab();
+        ASSERT_TRUE(page.GetFirst().IsStripMode());
+        ASSERT_TRUE(page.GetFirst().HasSelection());
+        s.click(hotSpot(1));
+        EXPECT_FALSE(page.GetFirst().HasSelection());
+        EXPECT_TRUE(s.enabled(Dialog::kLock)) << "the rail off";
+        s.click(hotSpot(2));
+        EXPECT_FALSE(s.enabled(Dialog::kLock)) << "the rail back";
+        s.click(hotSpot(1));
+        EXPECT_TRUE(s.enabled(Dialog::kLock));
+        s.ok();
+    }));
+    EXPECT_EQ(0, drawer->Drawer().GetHandleCount()) << "stored without a handle";
+    EXPECT_STREQ("", drawer->Drawer().GetHandleName()) << "nor its name, which would bring it back";
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
 // The handle positions go round the drawer front's picture from its top left corner, clockwise, the
 // centre last: each position is the hot spot standing at its place on the page.
 TEST_F(DrawerDialogTest, EachHandlePositionIsTheHotSpotAtItsPlaceOnThePicture)

@@ -10,6 +10,7 @@
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "dialogs/SymbolTreeView.h"
+#include "fronts/builders/DoorHandleDefinition.h"
 #include "fronts/builders/HandleDefinition.h"
 #include "fronts/builders/HandlePartRecords.h"
 #include "geometry/Extended2DPoly.h"
@@ -18,6 +19,7 @@
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/fronteditor/CFELWFrontTab.h"
+#include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 #include "unitdialogs/fronteditor/FELWPreferences.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
@@ -347,6 +349,39 @@ TEST_F(FrontTabTest, TheDoorButtonOpensTheDoorDialogAndCancelKeepsTheCarcassCorn
         EXPECT_EQ(4, node->Door().GetGap(2));
         s.cancel();
     });
+}
+
+// A handle taken off in the door dialog (its bar clicked upright, then off) stays off once the Front page
+// shows the door again: the door is left without a handle, free for a lock, and the page puts none back.
+TEST_F(FrontTabTest, AHandleTakenOffInTheDoorDialogStaysOff)
+{
+    Layout();
+    FrontNode* node = Segment(2);
+    ASSERT_NE(nullptr, node);
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    FrontElement& e = node->GetDoor();
+    e.SetState(1);
+    e.SetTypeCode('a');
+    e.SetHingeSide('l');
+    e.SetHandleName("Bar");
+    e.SetHandleCount(1);
+    e.SetHandlePosition(3, 0);
+    e.SetHandleRotation(0, 0);
+    Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+        fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& door) {
+            door.tab(OneDoorDialogNew::kTabs, OneDoorDialogNew::kPageHandle);
+            door.click(kDoorLeaf1HotSpots[2]);
+            door.click(kDoorLeaf1HotSpots[2]);
+            EXPECT_TRUE(door.enabled(OneDoorDialogNew::kLock));
+            door.ok();
+        });
+        s.click(Tab::kDoorButton);
+        EXPECT_EQ(0, node->Door().GetHandleCount()) << "no handle put back";
+        EXPECT_STREQ("", node->Door().GetHandleName());
+        s.cancel();
+    });
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 TEST_F(FrontTabTest, ShiftAndCtrlClickPlacesTheHandleAndAClickOnItsPlaceTurnsIt)

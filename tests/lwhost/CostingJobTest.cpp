@@ -83,11 +83,11 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
         EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".xlsx"))) << sheet;
     }
     // The catalogue's fittings priced by the piece: 21 HI-110 hinges (each door on the count of its height:
-    // two, three on Tall 1's upper door, four on each leaf of the wardrobe), twelve HG-128 handles (the
-    // wardrobe's double door among them), the SL-500 runners of four drawers (a pair each).
+    // two, three on Tall 1's upper door, four on each leaf of the wardrobe), eleven HG-128 handles (the
+    // wardrobe's double door among them; Base 1's door carries its lock instead), the SL-500 runners of four drawers (a pair each).
     const Rows material = ReadCsv(folder / "Costing (Material) - Kitchen.csv");
     EXPECT_EQ(Figure(material, "HI-110", 2), 21);
-    EXPECT_EQ(Figure(material, "HG-128", 2), 12);
+    EXPECT_EQ(Figure(material, "HG-128", 2), 11);
     EXPECT_EQ(Figure(material, "SL-500", 2), 4);
     EXPECT_NEAR(Figure(material, "HI-110", 10), 55.13, 0.005) << "21 at 2.625, to the cent";
     const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");

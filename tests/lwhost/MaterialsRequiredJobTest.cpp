@@ -39,11 +39,11 @@ TEST_F(MaterialsRequiredJobTest, TheKitchensMaterialsBecomeAWorksheet)
     // "White", and its
     // fittings, counted in pieces from their catalogue rows: the hinges of eight doors (each on the count of
     // its height: two, three on Tall 1's upper door, four on each leaf of the wardrobe), a handle on each of
-    // the twelve fronts, a runner pair under each of the four drawers, four levellers under each of the five
+    // the twelve fronts but Base 1's locked door, a runner pair under each of the four drawers, four levellers under each of the five
     // plinths.
     EXPECT_EQ(rows.rfind("Material,", 0), 0u) << rows;
     for (const char* row : {"SP-W19,Chipboard white 19 mm,", "MDF-8,MDF raw 8 mm,", "EB-W2,ABS white 2 mm,",
-                            "HI-110,Hinge 110 degrees,21,piece,", "HG-128,Bar handle 128,12,piece,",
+                            "HI-110,Hinge 110 degrees,21,piece,", "HG-128,Bar handle 128,11,piece,",
                             "SL-500,Side runner pair 500,4,piece,", "LV-100,Leg leveller 80-150,20,piece,"})
         EXPECT_NE(rows.find(row), std::string::npos) << row << "\n" << rows;
     EXPECT_EQ(rows.find("MDF-19,"), std::string::npos) << "no 19 mm board for the 8 mm backs\n" << rows;

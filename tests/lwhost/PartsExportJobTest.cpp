@@ -71,10 +71,10 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"1\";18;\"Mounting plate\";\"Base 1\";\"Cross mounting plate\";\"MP-K-NB\";0,0;0,0;0,0;2;" + bare, "P0-MP-K-NB"},  // a plate per hinge
         {"\"1\";19;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
         {"\"1\";24;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
-        {"\"1\";25;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
-        {"\"1\";26;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;552,0;19,0;1;" + edged, "P2-SP-W19"},  // 560 drawn, less its face-fixed back
-        {"\"1\";30;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
-        {"\"1\";31;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
+        // No handle on it: the lock stands in its place.
+        {"\"1\";25;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;552,0;19,0;1;" + edged, "P2-SP-W19"},  // 560 drawn, less its face-fixed back
+        {"\"1\";29;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
+        {"\"1\";30;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
         {"\"1\";20;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
         {"\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare, "P0-SL-500"},  // a runner pair
         {"\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound, "P1-SP-W19"},
@@ -115,14 +115,14 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
               std::string::npos) << csv;
     EXPECT_NE(csv.find("\"P0-HI-110\";\"1\";\"none\"\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"P6-SW-W10\";\"4\";\"none\"\r\n"), std::string::npos) << csv;
-    // Twelve fronts, twelve handles; eight doors on two hinges each, four drawers each on a runner pair.
+    // Twelve fronts, eleven handles (Base 1's door carries its lock instead); eight doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
         size_t n = 0;
         for (size_t at = csv.find("\"" + name + "\""); at != std::string::npos; at = csv.find("\"" + name + "\"", at + 1))
             ++n;
         return n;
     };
-    EXPECT_EQ(12u, rowsOf("Bar handle 128"));
+    EXPECT_EQ(11u, rowsOf("Bar handle 128"));
     EXPECT_EQ(8u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
     EXPECT_EQ(8u, rowsOf("Cross mounting plate")) << "a row of two plates per door";
     EXPECT_EQ(4u, rowsOf("Side runner pair 500"));
@@ -151,11 +151,11 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"\";2;\"Worktop accessories\";\"Worktop 1\";\"Sink 800\";\"SK-800\";0,0;0,0;0,0;1;" + bare +
                        "\"\";\"\";\"none\"\r\n"),
               std::string::npos) << csv;
-    // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
+    // The rows: 139 (Base 1's door without its handle), the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
     // worktop and its sink, the connectors' bolts and the doors' plates (174), Tall 1's fixed boards' four cam and four
     // bolt rows, the lock's keeper and the wardrobe's 25; the wall cabinet's door is its frame's four members, its
     // panel and eight beads.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 208) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 207) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

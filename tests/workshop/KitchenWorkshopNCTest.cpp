@@ -189,7 +189,11 @@ TEST_F(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoo
                 EXPECT_TRUE(far ? at < middle : at > middle)
                     << part << ": a handle hole on the half of the hinges: " << d.line << "\n" << p.text;
             }
-            EXPECT_GT(handles, 0) << part << ": no handle holes\n" << p.text;
+            // Base 1's door carries its lock in place of a handle; every other door has its handle.
+            if (cabinet == "Base 1")
+                EXPECT_EQ(handles, 0) << part << ": a handle beside the lock\n" << p.text;
+            else
+                EXPECT_GT(handles, 0) << part << ": no handle holes\n" << p.text;
         }
         allDoors += doors;
     }

@@ -108,13 +108,14 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"PlateAtEachCupOnTheHingeSide", "a plate off the front row", "Base 1/002_LW-KseiteL.nc",
          "G81 X601.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)", "G81 X601.50 Y69.00 Z-0.50 R2 F2000 (PUNCH D5.00)",
          "Base 1", "a plate at y 69"},
-        {"HandleAwayFromTheCups", "the handle moved to the hinge edge", "Base 1/015_LW-Tuer.nc",
+        // Base 1's door carries a lock in place of a handle: Tall 1's lower door has the handle.
+        {"HandleAwayFromTheCups", "the handle moved to the hinge edge", "Tall 1/080_LW-Tuer.nc",
          "G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)", "G81 X60.00 Y50.00 Z-20 R2 F2000 (D5.00 THROUGH)",
-         "Base 1", "a handle hole 50 from the hinge edge, on the half of the cups"},
-        {"HandleAwayFromTheCups", "a door without its handle's holes", "Base 1/015_LW-Tuer.nc",
+         "Tall 1", "a handle hole 50 from the hinge edge, on the half of the cups"},
+        {"HandleAwayFromTheCups", "a door without its handle's holes", "Tall 1/080_LW-Tuer.nc",
          "G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)\nT1 M6 S6000 M3\nG81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 "
          "THROUGH)\n",
-         "", "Base 1", "no handle holes for the door's handle Bar-Handle-128"},
+         "", "Tall 1", "no handle holes for the door's handle Bar-Handle-128"},
         {"HingeCountOfTheHeight", "a hinge too few", "Base 1/015_LW-Tuer.nc", "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n",
          "", "Base 1", "1 hinges on a door 716 high; 2 by the height rule"},
         {"RightDoorMirrorsItsLeftTwin", "a twin's handle moved", "Wardrobe/110_LW-Tuer.nc",
@@ -813,13 +814,13 @@ TEST(WorkshopCheckFaultsTest, APartitionsPlatesMayLieOnItsOtherFaceACarcassSides
 }
 
 // Drilled from outside, a door's handle holes are in its back-side program ("BACK SIDE OF", the same part
-// ID), which sees the door from its other face, mirrored across its width: the first kitchen's door 596 wide
-// with its holes 546 and 418 from the hinge edge has them at 50 and 178 there. The same values there lie on
-// the half of the cups.
+// ID), which sees the door from its other face, mirrored across its width: the first kitchen's Tall 1 lower
+// door, 596 wide with its holes 546 and 418 from the hinge edge, has them at 50 and 178 there. The same values
+// there lie on the half of the cups.
 TEST(WorkshopCheckFaultsTest, ADoorsHandleHolesOnItsBackSideAreReadFromItsOtherFace)
 {
     const fs::path road = road::FixtureFolder("Kitchen");
-    const fs::path unit = "NC/Kitchen/Base 1";
+    const fs::path unit = "NC/Kitchen/Tall 1";
     const std::string holes = "T1 M6 S6000 M3\r\nG81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)\r\n"
                               "T1 M6 S6000 M3\r\nG81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH)\r\n";
     const struct {
@@ -830,16 +831,16 @@ TEST(WorkshopCheckFaultsTest, ADoorsHandleHolesOnItsBackSideAreReadFromItsOtherF
     } cases[] = {
         {"the holes on the back side, mirrored", "50.00", "178.00", {}},
         {"the holes on the back side as on the main side", "546.00", "418.00",
-         {"Base 1, door 1 Base 1/015b_LW-Tuer.nc, line 7: G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH): a handle "
+         {"Tall 1, door 1 Tall 1/080b_LW-Tuer.nc, line 7: G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH): a handle "
           "hole 50 from the hinge edge, on the half of the cups",
-          "Base 1, door 1 Base 1/015b_LW-Tuer.nc, line 9: G81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH): a handle "
+          "Tall 1, door 1 Tall 1/080b_LW-Tuer.nc, line 9: G81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH): a handle "
           "hole 178 from the hinge edge, on the half of the cups"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         TempFolder copy;
         workshop::CopyRoad(road, copy.path(), "Kitchen");
-        const fs::path main = copy.path() / unit / "015_LW-Tuer.nc";
+        const fs::path main = copy.path() / unit / "080_LW-Tuer.nc";
         std::string text = ReadFileBytes(main);
         const size_t at = text.find(holes);
         ASSERT_NE(std::string::npos, at) << "the road drilled no handle holes in the door";
@@ -857,7 +858,7 @@ TEST(WorkshopCheckFaultsTest, ADoorsHandleHolesOnItsBackSideAreReadFromItsOtherF
                      std::string("T1 M6 S6000 M3\r\nG81 X60.00 Y") + c.y1 +
                          " Z-20 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X60.00 Y" + c.y2 +
                          " Z-20 R2 F2000 (D5.00 THROUGH)\r\n");
-        WriteFileBytes(copy.path() / unit / "015b_LW-Tuer.nc", back);
+        WriteFileBytes(copy.path() / unit / "080b_LW-Tuer.nc", back);
         const workshop::Workshop w = workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data");
         EXPECT_EQ(c.found, Findings(w, "HandleAwayFromTheCups"));
     }

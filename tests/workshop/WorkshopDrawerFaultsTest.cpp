@@ -39,10 +39,27 @@ struct Change {
     std::string from, to;
 };
 
-// The drawing's drawer pieces by their class in the sample dump: the box sides, front pieces, backs and
-// bottoms. A drawer's coordinates from the front back: 0 its front, 19 and 481 the inner faces, 500 its back.
-const std::string kSide = "polygon3d class=20 ", kBoxFront = "polygon3d class=22 ", kBack = "polygon3d class=23 ",
-                  kBottom = "polygon3d class=24 ";
+// The drawing's pieces of a class, as the sample dump writes them: "polygon3d class=N " with N the class's
+// number in the dump's class list (a class the drawing makes earlier, e.g. a lock's, moves the later ones).
+std::string PolygonsOfClass(const char* name)
+{
+    const std::string dump = ReadFileBytes(road::FixtureFolder("Kitchen") / "Kitchen-dump.txt");
+    const std::string quoted = std::string("=\"") + name + "\"";
+    const size_t at = dump.find(quoted, dump.find("classes:"));
+    if (at == std::string::npos)
+        return "no class " + std::string(name);
+    const size_t number = dump.rfind(' ', at) + 1;
+    return "polygon3d class=" + dump.substr(number, at - number) + " ";
+}
+
+// The drawing's drawer pieces by their class: the box sides, front pieces, backs and bottoms. A drawer's
+// coordinates from the front back: 0 its front, 19 and 481 the inner faces, 500 its back.
+std::string Side() { return PolygonsOfClass("LW-Schublade-Zarge"); }
+std::string BoxFront() { return PolygonsOfClass("LW-Schublade-Vorderstueck"); }
+std::string Back() { return PolygonsOfClass("LW-Schublade-Rueckwand"); }
+std::string Bottom() { return PolygonsOfClass("LW-Schublade-Boden"); }
+// The drawers' slides, the runners drawn at the box sides.
+std::string Slides() { return PolygonsOfClass("LW-Auszug"); }
 
 }  // namespace
 
@@ -61,23 +78,23 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         {"DrawerBoxWithinRunnerAndCarcass",
          "box sides 40 longer than the runner",
          "Kitchen-dump.txt",
-         {{{kSide}, ",500,", ",540,"},
-          {{kSide}, ",481,", ",521,"},
-          {{kBack}, ",500,", ",540,"},
-          {{kBack}, ",481,", ",521,"}},
+         {{{Side()}, ",500,", ",540,"},
+          {{Side()}, ",481,", ",521,"},
+          {{Back()}, ",500,", ",540,"},
+          {{Back()}, ",481,", ",521,"}},
          "Drawers",
          "252.5 x 19: a box 540 long on the runner SL-500 of 500"},
         {"DrawerBoxWithinRunnerAndCarcass",
          "a box set 100 back, through the carcass back",
          "Kitchen-dump.txt",
-         {{{kSide}, ",481,", ",581,"},
-          {{kSide}, ",500,", ",600,"},
-          {{kSide}, ",0,", ",100,"},
-          {{kSide}, ",19,", ",119,"},
-          {{kBoxFront}, ",0,", ",100,"},
-          {{kBoxFront}, ",19,", ",119,"},
-          {{kBack}, ",481,", ",581,"},
-          {{kBack}, ",500,", ",600,"}},
+         {{{Side()}, ",481,", ",581,"},
+          {{Side()}, ",500,", ",600,"},
+          {{Side()}, ",0,", ",100,"},
+          {{Side()}, ",19,", ",119,"},
+          {{BoxFront()}, ",0,", ",100,"},
+          {{BoxFront()}, ",19,", ",119,"},
+          {{Back()}, ",481,", ",581,"},
+          {{Back()}, ",500,", ",600,"}},
          "Drawers",
          "a box from y 100 to 600 (the drawer closed) in a carcass from its front 0 to the back's face"},
         {"DrawerBoxWithinRunnerAndCarcass",
@@ -89,7 +106,7 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         {"DrawerBoxPiecesClose",
          "a box front piece 10 short at its right end",
          "Kitchen-dump.txt",
-         {{{kBoxFront, "(768.5,0,381) (749.5,19,381)"},
+         {{{BoxFront(), "(768.5,0,381) (749.5,19,381)"},
            "(768.5,0,381) (749.5,19,381)",
            "(748.5,0,381) (729.5,19,381)"}},
          "Drawers",
@@ -97,19 +114,19 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         {"DrawerBoxPiecesClose",
          "a box side moved 7 out, into the runner's room",
          "Kitchen-dump.txt",
-         {{{kSide, "749.5,"}, "749.5,", "756.5,"}, {{kSide, "768.5,"}, "768.5,", "775.5,"}},
+         {{{Side(), "749.5,"}, "749.5,", "756.5,"}, {{Side(), "768.5,"}, "768.5,", "775.5,"}},
          "Drawers",
          "a box 744 wide from x 31.5 to 775.5 in an opening of 762"},
         {"DrawerBoxPiecesClose",
          "a bottom 20 short of the back",
          "Kitchen-dump.txt",
-         {{{kBottom}, ",481,", ",461,"}},
+         {{{Bottom()}, ",481,", ",461,"}},
          "Drawers",
          "the bottom stops 20 short of the back"},
         {"DrawerBoxPiecesClose",
          "a bottom 10 into each side, which has no groove",
          "Kitchen-dump.txt",
-         {{{kBottom}, "(50.5,", "(40.5,"}, {{kBottom}, "(749.5,", "(759.5,"}},
+         {{{Bottom()}, "(50.5,", "(40.5,"}, {{Bottom()}, "(749.5,", "(759.5,"}},
          "Drawers",
          "the bottom reaches 10 into the left side from 0 to 19 above its edge, which has no groove"},
         {"RunnersPlacedAndDrilled",
@@ -123,14 +140,14 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         {"RunnersPlacedAndDrilled",
          "the lowest drawers' slides drawn at the box sides' middle, off the runners' line (z 141.5)",
          "Kitchen-dump.txt",
-         {{{"polygon3d class=21 "}, ",119)", ",232.25)"}, {{"polygon3d class=21 "}, ",164)", ",277.25)"}},
+         {{{Slides()}, ",119)", ",232.25)"}, {{Slides()}, ",164)", ",277.25)"}},
          "Drawers",
          "drawer 1, 500 x 252.5 x 19: the left slide drawn from x 19 to 31.5, z 232.25 to 277.25, not on the "
          "carcass side's face at x 19 between it and the box side at 31.5 over the runner's line at z 141.5"},
         {"RunnersPlacedAndDrilled",
          "the right slides reaching 12.5 into the carcass side",
          "Kitchen-dump.txt",
-         {{{"polygon3d class=21 ", "(781,"}, "(768.5,", "(793.5,"}},
+         {{{Slides(), "(781,"}, "(768.5,", "(793.5,"}},
          "Drawers",
          "drawer 1, 500 x 252.5 x 19: the right slide drawn from x 768.5 to 793.5"},
         {"RunnersPlacedAndDrilled",
@@ -321,12 +338,13 @@ TEST(WorkshopDrawerFaultsTest, ABottomRunUnderTheFrontPieceCarriesIt)
         std::istringstream in(ReadFileBytes(dump));
         std::string text, line;
         int pieces = 0, bottoms = 0;
+        const std::string boxFront = BoxFront(), bottom = Bottom();
         while (std::getline(in, line)) {
             // Drawer 1's pieces are the drawing's only ones from z 128.5.
-            if (line.find(kBoxFront) != std::string::npos)
+            if (line.find(boxFront) != std::string::npos)
                 for (size_t at = line.find(",128.5)"); at != std::string::npos; at = line.find(",128.5)", at + 1))
                     line.replace(at, 7, c.pieceFoot), ++pieces;
-            if (line.find(kBottom) != std::string::npos && line.find(",128.5)") != std::string::npos)
+            if (line.find(bottom) != std::string::npos && line.find(",128.5)") != std::string::npos)
                 for (size_t at = line.find(",19,"); at != std::string::npos; at = line.find(",19,", at + 1))
                     line.replace(at, 4, c.bottomFront), ++bottoms;
             text += line + "\n";

@@ -47,13 +47,14 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"EveryLeafTwoCupsWithPlates", "a plate mark at another height than its cup", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
          "G81 X601.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)", "G81 X581.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)",
          "Base 1", "a cup 701.5 high without a plate mark at its height on Base 1/002_LW-KseiteL.nc (marks at 221.5, 681.5)"},
-        {"HandlesDrilledInOnePieceClearOfJoints", "a handle's second hole left out", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
-         "G81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH)\n", "", "Base 1",
+        // Base 1's door carries a lock in place of a handle: Tall 1's lower door has the handle.
+        {"HandlesDrilledInOnePieceClearOfJoints", "a handle's second hole left out", "NC/Kitchen/Tall 1/080_LW-Tuer.nc",
+         "G81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH)\n", "", "Tall 1",
          "a handle hole without its second hole on the board"},
-        {"HandlesDrilledInOnePieceClearOfJoints", "a listed handle not drilled", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+        {"HandlesDrilledInOnePieceClearOfJoints", "a listed handle not drilled", "NC/Kitchen/Tall 1/080_LW-Tuer.nc",
          "G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)\nT1 M6 S6000 M3\nG81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 "
          "THROUGH)\n",
-         "", "Base 1", "1 handles listed, 0 drilled in the fronts"},
+         "", "Tall 1", "3 handles listed, 2 drilled in the fronts"},
         {"HandlesDrilledInOnePieceClearOfJoints", "a framed door's handle on the rail's joint with the stile",
          "NC/Kitchen/Wall 1/095_Door Frame hor.nc",
          "G81 X30.00 Y318.00 Z-21 R2 F2000 (D5.00 THROUGH)\nT1 M6 S6000 M3\nG81 X30.00 Y446.00 Z-21 R2 F2000",

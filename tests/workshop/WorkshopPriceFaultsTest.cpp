@@ -56,8 +56,8 @@ TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
          ",NB-HI110,Hinge 110 degrees,Nordbeschlag,[^,]*,(21,piece,2.10,44.10)", "20,piece,2.10,42.00",
          "Base 1, List (Functional Hardware) - Kitchen.csv", "HI-110: 20 pieces listed, 21 placed in the cabinets"},
         {"FittingsListEqualsFittingsPlaced", "a listed total that is not its pieces at their price", list,
-         ",NB-HG128,[^\\n]*,piece,3.80,(45.60)", "45.80", "List (Functional Hardware) - Kitchen.csv",
-         "HG-128: total 45.80 of 12 at 3.80"},
+         ",NB-HG128,[^\\n]*,piece,3.80,(41.80)", "42.00", "List (Functional Hardware) - Kitchen.csv",
+         "HG-128: total 42.00 of 11 at 3.80"},
         {"FittingsListEqualsFittingsPlaced", "a cabinet's cam connectors missing from the parts export",
          "Kitchen parts.csv", "[^\\n]*;\"Base 1\";[^\\n]*;\"CO-15\";[^\\n]*\\n", "", "Base 1, Kitchen parts.csv",
          "CO-15: placed in the drawing, not in the parts export"},
@@ -133,9 +133,10 @@ TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
 TEST(WorkshopPriceFaultsTest, AHandleStripIsPlacedAsAHandleIs)
 {
     const fs::path road = road::FixtureFolder("Kitchen");
+    // The rows go in after Base 1's door (whose lock stands in place of a handle).
     const std::string handle =
-        "\"1\";26;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;\"along\";\"\";\"\";\"\";\"\";;"
-        "\"P0-HG-128\";\"1\";\"none\"";
+        "\"1\";25;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";"
+        "\"EB-W2\";\"EB-W2\";;\"P1-SP-W19\";\"1\";\"yes\"";
     const struct {
         const char* row;
         bool found;
@@ -154,7 +155,7 @@ TEST(WorkshopPriceFaultsTest, AHandleStripIsPlacedAsAHandleIs)
         const fs::path parts = copy.path() / "Kitchen parts.csv";
         std::string text = ReadFileBytes(parts);
         const size_t at = text.find(handle);
-        ASSERT_NE(std::string::npos, at) << "the road exported no such handle row";
+        ASSERT_NE(std::string::npos, at) << "the road exported no such door row";
         text.insert(at + handle.size(), std::string(text.find("\r\n") != std::string::npos ? "\r\n" : "\n") + c.row);
         WriteFileBytes(parts, text);
         const std::set<std::string> found =

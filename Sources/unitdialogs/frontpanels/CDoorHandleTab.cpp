@@ -149,8 +149,11 @@ void DoorHandlePage::StoreToElement()
     FrontElement* e = Element();
     if (!e)
         return;
-    e->SetHandleName(fPreview.GetChosenName());
-    e->SetHandleCount(HasHandlePosition() ? 1 : 0);
+    // A handle clicked off leaves no name behind: a named handle counts as placed for the front editor,
+    // which would put it back, and for the front's build, which would then drill no lock.
+    const bool placed = HasHandlePosition();
+    e->SetHandleName(placed ? fPreview.GetChosenName() : "");
+    e->SetHandleCount(placed ? 1 : 0);
     const int type = GetElementPositionType();
     e->SetHandlePosition(type, 0);
     if (!e->UpdateHandleRail()) {

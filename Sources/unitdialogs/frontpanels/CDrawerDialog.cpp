@@ -346,9 +346,16 @@ void CDrawerDialog::UpdateControls()
         else
             SelectComboText(kPresetPopup, name);
     }
-    // A handle does not keep a lock off the drawer: the lock sits beside it.
+    UpdateLockButton();
+}
+
+// A lock and a handle never share a drawer front: any handle placed, bar, knob or rail, keeps the lock off
+// (and a lock body keeps the handle page shut, UpdateLockState).
+void CDrawerDialog::UpdateLockButton()
+{
     const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFaceFrame();
-    const bool possible = fNode && fNode->CanHaveLock(GetFrontKind(), kLockHingeSide, faceFrame) != 0;
+    const bool handle = fHandleTab && fHandleTab->HasCompleteHandle();
+    const bool possible = !handle && fNode && fNode->CanHaveLock(GetFrontKind(), kLockHingeSide, faceFrame) != 0;
     EnableItem(kLock, possible && !fUsesDocumentDefaults);
 }
 

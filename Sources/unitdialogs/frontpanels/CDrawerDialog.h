@@ -115,6 +115,8 @@ public:
     // Reads a preset into every page but the handle page (a fittings preset leaves the handle alone).
     void ApplyPresetToPages(LWFileReader& reader);
     void UpdateLockState();
+    // The lock button: on when no handle is placed on the front and the node takes a lock.
+    void UpdateLockButton();
 
     CDrawerFrontTab* GetFrontTab() const { return fFrontTab; }
     CDrawerZukaufteileTab* GetBoughtInTab() const { return fBoughtInTab; }

@@ -234,10 +234,11 @@ void CDrawerHandleTab::StoreValues()
     FrontElement* e = Element();
     if (!e)
         return;
-    // Without a handle symbol the drawer has no handle, wherever its positions are.
+    // Without a handle symbol the drawer has no handle, wherever its positions are; a handle clicked off
+    // leaves no name behind (as on a door).
     const int16_t count = int16_t(fPreview.HasHandleName() ? int(fFirst.HasSelection()) + int(fSecond.HasSelection()) : 0);
     e->SetHandleCount(count);
-    e->SetHandleName(fPreview.GetChosenName());
+    e->SetHandleName(count > 0 ? fPreview.GetChosenName() : "");
     e->SetHandleHorizontalOffset(0, fPreview.GetHorizontalOffset());
     e->SetHandlePositionValue(0, fPreview.GetVerticalOffset());
     if (e->GetHandleRailFlag())
@@ -353,6 +354,9 @@ void CDrawerHandleTab::OnPositionClickedStrip(int, int index)
         if (i != -1)
             fFirst.TogglePosition(i, state);
     RedrawEdge(edge);
+    // The rail on or off decides the lock button; the page's other controls stay as they are.
+    if (fDialog)
+        fDialog->UpdateLockButton();
 }
 
 void CDrawerHandleTabDocPref::UpdateControls()

@@ -200,7 +200,7 @@ void OneDoorDialogNew::SetHandleHingeSide(int hingeSide)
         fHandleTab->PlaceHandleAwayFromHinges(hingeSide);
 }
 
-// A handle profile blocks chamfers; the lock asks the same.
+// A handle profile blocks chamfers.
 bool OneDoorDialogNew::HandleTabCheck() const { return fHandleTab && fHandleTab->IsHandleProfile(); }
 int OneDoorDialogNew::GetHandlePositionType() const { return fHandleTab ? fHandleTab->GetElementPositionType() : -1; }
 
@@ -244,7 +244,12 @@ bool OneDoorDialogNew::CanNodeHaveLock() const
                               faceFrame) != 0;
 }
 
-bool OneDoorDialogNew::IsLockPossible() const { return !HandleTabCheck() && CanNodeHaveLock(); }
+// A lock and a handle never share a door: any handle placed, bar, knob or rail, keeps the lock off (and a
+// lock body keeps the handle page shut, UpdateLockState).
+bool OneDoorDialogNew::IsLockPossible() const
+{
+    return !(fHandleTab && fHandleTab->HasCompleteHandle()) && CanNodeHaveLock();
+}
 
 void OneDoorDialogNew::OnLockClicked()
 {
