@@ -7,6 +7,7 @@
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/FuellungProcessor.h"
 #include "hostobjects/records/KindNames.h"
 #include "materials/MaterialTemplateObject.h"
 #include "model/materials/PartBoard.h"
@@ -201,7 +202,11 @@ void LWPolyRahmen::WritePanelCuttingList(const VWObjectHandle& panel) const
         return;
     RemoveRecords(panel);
     MaterialTemplateObjectList materials(fFrameObject, 'A');
-    for (VWObjectHandle part = panel.GetFirstMember(); part.IsSet(); part = part.GetNext()) {
+    // The same parts the frame textures: every solid at any depth, not a group of them as one.
+    FuellungProcessor bodies;
+    bodies.ProcessMembersDeep(panel, 0);
+    for (size_t i = 0; i < bodies.GetCount(); ++i) {
+        const VWObjectHandle part = bodies.GetObjectAt(i);
         if (part.Get3DBounds().IsEmpty())
             continue;
         CuttingListInfo record;

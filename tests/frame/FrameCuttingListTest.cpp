@@ -235,6 +235,40 @@ TEST_F(FrameCuttingListTest, OnlySpecialAlternativePanelsWriteRecordsOfTheirPart
     }
 }
 
+// A lattice that builds its bars inside a group of its own lists every bar, each at its own length, as
+// the frame textures them: not the group as one part.
+TEST_F(FrameCuttingListTest, ASpecialPanelListsThePartsInsideItsGroups)
+{
+    d().RegisterPluginType("Lattice", {}, [this](MCObjectHandle object) {
+        MCObjectHandle bars = d().CreateGroup();
+        d().AddToContainer(bars, object);
+        for (const WorldRect& r : {WorldRect(300, 0, 0, 40), WorldRect(30, 0, 0, 500)}) {
+            MCObjectHandle bar = d().CreateExtrude(0, 19);
+            d().AddToContainer(d().CreateRectangle(r), bar);
+            d().AddToContainer(bar, bars);
+        }
+    });
+    MCObjectHandle symbol = d().CreateSymbolDefinition("Alt grouped", nullptr);
+    d().AddToContainer(d().CreatePluginObject("Lattice", WorldPt(0, 0), 0), symbol);
+    MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+    MCObjectHandle record = d().GetParametricRecord(frame);
+    d().SetRecordField(record, 1, "1000");
+    d().SetRecordField(record, 2, "600");
+    d().SetRecordField(record, 7, "");
+    d().SetRecordField(record, 8, "Alt grouped");
+    Build(frame);
+    MCObjectHandle panel = nullptr;
+    for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+        if (d().GetObjectType(m) == ObjectType::kPluginObject && d().PluginNameOf(d().SlotOf(m)) == "Lattice")
+            panel = m;
+    ASSERT_NE(nullptr, panel);
+    std::vector<std::tuple<double, double, double>> parts;
+    for (const CuttingListInfo& r : Records(panel))
+        parts.emplace_back(r.GetLength(), r.GetWidth(), r.GetThickness());
+    std::sort(parts.begin(), parts.end());
+    EXPECT_EQ((std::vector<std::tuple<double, double, double>>{{300, 40, 19}, {500, 30, 19}}), parts);
+}
+
 // The middle members of a frame section take the frame's middle-rail materials ('N', then 'M'; the rail
 // its second, the stile its first), as a framed door's rails and stiles come from its front's part kinds;
 // without one, or with one that names no board, their part type.
