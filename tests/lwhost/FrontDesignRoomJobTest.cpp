@@ -335,4 +335,29 @@ TEST_F(FrontDesignRoomJobTest, TheDivisionPageRefusesFramedDoorsWhoseStilesCanno
     }
 }
 
+// Doors side by side on the Division page with no divider between them: two are each hinged on the carcass
+// side; of three the middle one has no board on either edge, and the front editor refuses it with the message.
+TEST_F(FrontDesignRoomJobTest, TheDivisionPageRefusesADoorWithNoBoardOnEitherEdge)
+{
+    const std::string refusal = "alert [inform] The segment '2' hangs its door on the edge it meets the next segment "
+                                "by, with no divider between them: no board stands there for its hinge plates.";
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        const std::string script =
+            "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
+            "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 950\n  click 9539\n  ok\n"
+            "dialog #11197\n  set 6482 " + std::to_string(count) + "\n  click 7493\n  click 9955\n  check 7743 1\n"
+            "  select 7755 \"Two hinges\"\n  click 7045\n  ok\n";
+        std::string log, dump;
+        ASSERT_TRUE(RunScript(script, log, dump));
+        const size_t alert = log.find(refusal);
+        if (count == 3) {
+            ASSERT_NE(alert, std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+            EXPECT_NE(log.find("  (the dialog stays open)", alert), std::string::npos) << log.substr(alert);
+        } else {
+            EXPECT_EQ(alert, std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        }
+    }
+}
+
 }  // namespace

@@ -59,6 +59,9 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
             }
             if (CrampedSegment stop = FindDoorOnShallowStop(root); stop.node)
                 return stop;
+            // A door between two segments with no divider on either side has no board to hang on at all.
+            if (CrampedSegment bare = FindDoorOnNoBoard(root); bare.node)
+                return bare;
             // A framed door whose stiles stop at its rails takes its cups in the stiles: two of them, their
             // fixings whole and clear of the rails.
             if (const double rail = root.RailWidthOfStileCups(); rail > 0 && side != 'o' && side != 'u') {
