@@ -10,9 +10,10 @@ namespace {
 const TXString kDiffersText = "-";
 const TXString kDiffersLongText = "---";
 
+// Catalogue names and texts are equal whatever their letter case: the first object's spelling stays.
 void MergeText(TXString& target, const TXString& other, const TXString& differs)
 {
-    if (!target.EqualExact(other.view()))
+    if (!target.EqualNoCase(other.view()))
         target = differs;
 }
 

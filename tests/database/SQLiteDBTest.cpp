@@ -4,6 +4,7 @@
 
 #include "DatabaseFixture.h"
 #include "core/files/ResourcePathFile.h"
+#include "database/tables/DBVersion.h"
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteCursor.h"
 #include "database/tables/SQLiteTable.h"
@@ -173,6 +174,25 @@ TEST_F(SQLiteDBTest, TableExistsLooksInTheSchemaOfItsPrefix)
     EXPECT_FALSE(db().TableExists("x'; DROP TABLE boards; --"));
     EXPECT_TRUE(db().TableExists("boards"));
     EXPECT_EQ(0, db().Detach("lastversiondb"));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+// SQLite's table names ignore letter case, so a table created under another spelling (a package's spec
+// file) is the table: the start-up import neither creates nor fills it again.
+TEST_F(SQLiteDBTest, TableNamesAreFoundWhateverTheirLetterCase)
+{
+    db().Exec("CREATE TABLE Boards (id TEXT)");
+    for (const char* name : {"Boards", "boards", "BOARDS", "main.boards"})
+        EXPECT_TRUE(db().TableExists(name)) << name;
+    EXPECT_FALSE(db().TableExists("board"));
+
+    db().Exec("CREATE TABLE DBVersion (major_version TEXT, minor_version TEXT, build_date TEXT, timestamp TEXT)");
+    SQLTableList list;
+    list.Append(new DBVersion);
+    db().ImportTable(list);
+    EXPECT_EQ("0", Rows("SELECT count(*) FROM dbversion"));
+    db().ImportTable(list);
+    EXPECT_EQ("0", Rows("SELECT count(*) FROM dbversion"));
     EXPECT_EQ(0u, CriticalAlerts());
 }
 

@@ -122,6 +122,16 @@ TEST_F(MaterialPaneGatherTest, WhatTheObjectsShareIsKeptAndWhatDiffersIsMarkedOn
          {TextureChoice{kTextureNamed, "Oak"}, TextureChoice{kTextureDiffers, ""},
           TextureChoice{kTextureDiffers, "---"}, TextureChoice{kTextureNamed, "Oak edge"}},
          Oak().classes},
+        // Catalogue names are one name whatever their letter case: the first object's spelling is shown.
+        {"texts, texture and class differ in letter case only",
+         [](ObjectMaterials& m) {
+             m.values.description = "SIDE";
+             m.values.board = "sp-w19";
+             m.values.edge = "abs-w";
+             m.textures[kLayerBoard].texture = "OAK";
+             m.classes[kLayerCovering1] = "inner";
+         },
+         2, "Side", "SP-W19", 19, "ABS-W", 2, Oak().textures, Oak().classes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -72,6 +72,15 @@ int BindParams(sqlite3_stmt* statement, const SQLParams& params)
 
 void AddRunLogMessage(const TXString& text) { LWLogger::Instance().AddMessage(text); }
 
+// The letters A to Z folded as SQLite folds names.
+std::string AsciiLower(std::string text)
+{
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    return text;
+}
+
 }  // namespace
 
 SQLiteDB* SQLiteDB::sInstance = nullptr;
@@ -685,14 +694,15 @@ bool SQLiteDB::TableExists(const TXString& name)
             TXStringArray read;
             QueryStrings("SELECT name FROM " + master + " WHERE type = 'table'", read);
             for (const TXString& name : read)
-                names.push_back(name.bytes());
+                names.push_back(AsciiLower(name.bytes()));
             std::sort(names.begin(), names.end());
         }
-        // The same comparison as the query's: the stored name byte for byte.
-        return std::binary_search(names.begin(), names.end(), spec.GetTable().bytes());
+        // The same comparison as the query's: SQLite's names are one name whatever their letter case.
+        return std::binary_search(names.begin(), names.end(), AsciiLower(spec.GetTable().bytes()));
     }
     bool found = false;
-    HasRows("SELECT name FROM " + master + " WHERE type = 'table' AND name = ?", found, {spec.GetTable()});
+    HasRows("SELECT name FROM " + master + " WHERE type = 'table' AND name = ? COLLATE NOCASE", found,
+            {spec.GetTable()});
     return found;
 }
 

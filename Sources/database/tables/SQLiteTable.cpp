@@ -318,8 +318,8 @@ bool SQLiteTable::IsMissing(SQLiteDB* connection)
 bool SQLiteTable::HasColumn(const TXString& text)
 {
     TXString sql;
-    SQLiteDB::Instance()->QueryValue("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", sql,
-                                     {GetTableName()});
+    SQLiteDB::Instance()->QueryValue("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                                     sql, {GetTableName()});
     // No CREATE statement means no table: nothing is contained in it, not even an empty text.
     return !sql.IsEmpty() && sql.FindExact(text.view()) != TXString::npos;
 }
