@@ -169,6 +169,22 @@ struct Catalogue {
     std::unique_ptr<SQLiteTable> table;
 };
 
+// A found catalogue row gives the part its order number, supplier and name; else the article text and the
+// fallback name stand for them.
+void TakeRowOrFallback(CuttingListInfo& w, const Catalogue& catalogue, bool found, const TXString& article,
+                       const TXString& fallback)
+{
+    if (found) {
+        const RowTexts row = catalogue.Found();
+        w.SetOrderNumber(row.orderNumber.c_str());
+        w.SetSupplier(row.supplier.c_str());
+        w.SetMaterialName(row.description.c_str());
+    } else {
+        w.SetOrderNumber(MacCharsetCopy(article).c_str());
+        w.SetMaterialName(MacCharsetCopy(fallback).c_str());
+    }
+}
+
 }  // namespace
 
 void CuttingListCollector::AddFittingParts(const DataObject& fitting, ExportPartList& list, MCObjectHandle cabinet,
@@ -401,15 +417,7 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
         w.SetSupplier(MacCharsetCopy(supplier).c_str());
         w.SetPartType(kind);
         const Catalogue catalogue(table);
-        if (catalogue.FindRow(text, orderNumber, supplier)) {
-            const RowTexts row = catalogue.Found();
-            w.SetOrderNumber(row.orderNumber.c_str());
-            w.SetSupplier(row.supplier.c_str());
-            w.SetMaterialName(row.description.c_str());
-        } else {
-            w.SetOrderNumber(MacCharsetCopy(text).c_str());
-            w.SetMaterialName(MacCharsetCopy(fallback).c_str());
-        }
+        TakeRowOrFallback(w, catalogue, catalogue.FindRow(text, orderNumber, supplier), text, fallback);
         AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     };
     // The drawer side, unless it is the slide itself.
@@ -447,15 +455,7 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
         w.SetQuantity(perRunner * count);
         w.SetArticleNo(article.c_str());
         w.SetPartType(kSpacerPartKind);
-        if (catalogue.FindArticle(article)) {
-            const RowTexts row = catalogue.Found();
-            w.SetOrderNumber(row.orderNumber.c_str());
-            w.SetSupplier(row.supplier.c_str());
-            w.SetMaterialName(row.description.c_str());
-        } else {
-            w.SetOrderNumber(MacCharsetCopy(article).c_str());
-            w.SetMaterialName(MacCharsetCopy(fallback).c_str());
-        }
+        TakeRowOrFallback(w, catalogue, catalogue.FindArticle(article), article, fallback);
         AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     }
 }
