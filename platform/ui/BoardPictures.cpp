@@ -379,13 +379,13 @@ public:
     void Fill(bool keep) override { keep ? cairo_fill_preserve(cr) : cairo_fill(cr); }
     void Text(double x, double y, const std::string& text, double size, bool bold, bool upright) override
     {
+        // The programs are painted side by side, one label at a time of them all: this cairo's glyph caches
+        // are shared by every font of the process, the painter's own ones too, and abort when two threads
+        // fill them at once.
+        const std::lock_guard shared(CairoTextLock());
         cairo_font_face_t* face = fonts ? fonts->Face(bold, size) : nullptr;
-        std::unique_lock<std::mutex> shared;
-        if (!face) {
-            // The programs are painted side by side: one label at a time of them all in the shared font.
-            shared = std::unique_lock(CairoTextLock());
+        if (!face)
             face = Face(bold);
-        }
         cairo_set_font_face(cr, face);
         cairo_set_font_size(cr, size);
         cairo_save(cr);

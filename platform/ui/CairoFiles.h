@@ -18,17 +18,16 @@ namespace ui {
 // The font of every picture: installed with the project's packages, found through fontconfig.
 constexpr const char* kPictureFont = "DejaVu Sans";
 
-// Cairo's fonts are shared by the whole process, and its scaled fonts abort ("! scaled_font->cache_frozen")
-// when painters on several threads use and let go of them at once: whoever paints text in the shared fonts
-// off the main thread holds this while it does (a painter with PictureFonts of its own does not), and a
-// context that painted text is destroyed under it (PaintPng does so).
+// Cairo's fonts are shared by the whole process, and its glyph caches abort ("! scaled_font->cache_frozen")
+// when painters on several threads fill and let go of them at once, each in fonts of its own too: whoever
+// paints text off the main thread holds this while it does, and a context that painted text is destroyed
+// under it (PaintPng does so).
 std::mutex& CairoTextLock();
 
 // The picture font for one painter: faces of its own, resolved as cairo resolves kPictureFont for an image
-// surface, so that its text is the shared font's to the pixel, while painters on other threads, each with
-// fonts of their own, never meet in cairo's scaled fonts and paint text without CairoTextLock. One thread at
-// a time paints with an object; its faces live as long as it does, and the contexts that painted with them
-// are destroyed before it.
+// surface, so that its text is the shared font's to the pixel. One thread at a time paints with an object,
+// under CairoTextLock; its faces live as long as it does, and the contexts that painted with them are
+// destroyed before it.
 class PictureFonts {
 public:
     PictureFonts();
