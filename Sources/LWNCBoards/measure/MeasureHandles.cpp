@@ -319,6 +319,27 @@ size_t MeasureKM::HolesOnBoard(const HolesOfPattern& holes, const WorldPt3& at, 
     return n;
 }
 
+bool HandleHoleSpan(const TXString& name, double& span, double& diameter)
+{
+    span = diameter = 0;
+    const SymbolExtent symbol(name);
+    if (name.IsEmpty() || !symbol.HasBounds() || symbol.IsFlat())
+        return false;
+    const TXString article = symbol.HasRecord() ? symbol.GetArticleNumber() : TXString();
+    MeasureKM::HolesOfPattern holes;
+    if (!ReadDrillingPatternFile(article.IsEmpty() ? name : PatternNameOf(article, CatalogueHandlePattern), &holes) ||
+        holes.points.empty())
+        return false;
+    double least = holes.points.front().x, most = least;
+    for (const MeasureKM::PatternHole& hole : holes.points) {
+        least = std::min(least, hole.x);
+        most = std::max(most, hole.x);
+        diameter = std::max(diameter, hole.diameter);
+    }
+    span = most - least;
+    return true;
+}
+
 TXString MeasureKM::HandlePatternName(const TXString& name, const TXString& article) const
 {
     return article.IsEmpty() ? name : PatternNameOf(article, [&](const TXString& key, TXString& text) {

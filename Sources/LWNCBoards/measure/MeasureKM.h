@@ -36,6 +36,9 @@ bool HasFlatHandle(const FrontElement* element);
 // A framed front's panel carries a handle of this position type: where the frame's rails or stiles it would
 // stand on are not continuous, or in the middle.
 bool PanelCarriesHandle(const FrontElement& element, int type);
+// The holes the handle symbol of this name is drilled with, along its length: from the first hole's centre
+// to the last's, and the widest hole's diameter. False for a handle without a drilling pattern.
+bool HandleHoleSpan(const TXString& name, double& span, double& diameter);
 class LWDatei;
 class MeasureBoard;
 class MeasurementProgressDialog;

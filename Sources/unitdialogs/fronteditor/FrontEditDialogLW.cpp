@@ -5,6 +5,8 @@
 #include "unitdialogs/fronteditor/CFELWFrontTab.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -35,6 +37,8 @@
 #include "unitdialogs/fronteditor/CFELWRueckwandTab.h"
 #include "unitdialogs/fronteditor/CFELWSeiteBodenTab.h"
 #include "unitdialogs/fronteditor/CLWMemDC.h"
+#include "unitdialogs/frontpanels/OneDoorDialogNew.h"
+#include "LWNCBoards/measure/MeasureKM.h"
 
 namespace {
 
@@ -56,6 +60,8 @@ constexpr int kWheelSteps = 3;
 constexpr int16_t kMsgNarrowDrawerSegment = 18277, kMsgNarrowDoorSegment = 18280, kMsgNarrowSegmentAdvice = 18281;
 // A framed door whose stiles are too short between its rails for its cups.
 constexpr int16_t kMsgShortStiles = 18304, kMsgShortStilesAdvice = 18305;
+// A framed flap whose rail between its stiles is too short for its handle's holes.
+constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
 // A door hung on a stop strip too shallow for its plates.
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
 // A door hinged on the edge it meets the next segment by, with no divider between them.
@@ -333,9 +339,58 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
 
 }  // namespace
 
+namespace {
+
+// A framed flap's handle lies along the rail it opens at, centred on the flap: its holes stand clear of the
+// joints at the rail's ends, as wide as the stiles, by their rim and this much (a hole at a joint splits its
+// glue line).
+constexpr double kHandleHoleClearOfJoint = 10;
+
+// The first framed flap, depth first, whose handle lies along its rail and whose rail between the stiles is
+// shorter than the handle's holes and their clearance take: its length and what they take.
+FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, double& rail, double& needs)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindFlapRailTooShort(model, *child, rail, needs))
+            return found;
+    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    const char opening = hinge == 'o' ? 'u' : 'o';
+    if (door.GetState() == 2 || (hinge != 'o' && hinge != 'u') || !door.IsKindOneOrTwo() ||
+        door.GetHandleCount() <= 0 || door.GetHandleRailFlag() || door.IsHandleFromFloor(0) ||
+        std::tolower(static_cast<unsigned char>(door.GetHandleHorizontalLetter(0))) != 'm' ||
+        std::tolower(static_cast<unsigned char>(door.GetHandleVerticalLetter(0))) != opening ||
+        std::fabs(door.GetHandlePosition(0)) > 1e-6)
+        return nullptr;
+    double span = 0, diameter = 0;
+    if (!HandleHoleSpan(TXString(door.GetHandleName()), span, diameter))
+        return nullptr;
+    double stile = 0, railWidth = 0;
+    OneDoorDialogNew::FrameMemberWidths(door, stile, railWidth);
+    rail = std::max(0.0, model.DoorLeafWidth(root) - 2 * stile);
+    needs = span + diameter + 2 * kHandleHoleClearOfJoint;
+    return rail < needs ? &root : nullptr;
+}
+
+}  // namespace
+
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 {
-    return TellCramped(model.FindCrampedSegment(root));
+    if (FrontNode* cramped = TellCramped(model.FindCrampedSegment(root)))
+        return cramped;
+    double rail = 0, needs = 0;
+    FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs);
+    if (!flap)
+        return nullptr;
+    std::string name = flap->GetName().c_str();
+    if (name.empty())
+        name = std::to_string(flap->GetId());
+    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), name.c_str(),
+                                        TGSDialog::FormatLength(rail).c_str(), TGSDialog::FormatLength(needs).c_str()),
+                    GetMessageString(kMsgShortFlapRailAdvice));
+    return flap;
 }
 
 bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door)

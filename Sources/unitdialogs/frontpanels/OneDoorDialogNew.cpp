@@ -430,19 +430,25 @@ WorldPt ProfileSize(const TXString& name)
 
 }  // namespace
 
-// The plain door's handle place lies on the frame's rails and joints: a door made framed here takes its
-// handle onto the stile it opens at, where that stile's program drills it.
-void OneDoorDialogNew::PlaceHandleOnStile(FrontElement& e)
+void OneDoorDialogNew::FrameMemberWidths(const FrontElement& e, double& stile, double& rail)
 {
-    if (e.GetKind() != 1 && e.GetKind() != 2)
-        return;
-    double stile = e.GetFrameValueA(), rail = e.GetFrameValueB();
+    stile = e.GetFrameValueA(), rail = e.GetFrameValueB();
     if (e.GetKind() == 2) {
         stile = ProfileSize(TXString(e.GetStileName())).x;
         rail = ProfileSize(TXString(e.GetRailName()[0] ? e.GetRailName() : e.GetStileName())).x;
     }
     if (rail <= 0)
         rail = stile;
+}
+
+// The plain door's handle place lies on the frame's rails and joints: a door made framed here takes its
+// handle onto the stile it opens at, where that stile's program drills it.
+void OneDoorDialogNew::PlaceHandleOnStile(FrontElement& e)
+{
+    if (e.GetKind() != 1 && e.GetKind() != 2)
+        return;
+    double stile = 0, rail = 0;
+    FrameMemberWidths(e, stile, rail);
     const SymbolExtent handle{TXString(e.GetHandleName())};
     if (!handle.HasBounds() || handle.IsFlat())
         return;

@@ -113,6 +113,10 @@ public:
     CDoorHandleTab* GetHandleTab() const { return fHandleTab; }
     CFrontPreset& GetPreset() { return fPreset; }
 
+    // The widths of a framed door's stiles and rails (its profiles' for a door of sections, brought in when
+    // the drawing has none yet); the rails as wide as the stiles where none is given.
+    static void FrameMemberWidths(const FrontElement& element, double& stile, double& rail);
+
 protected:
     virtual void OnUseDocumentPresetClicked();
     virtual void OnLociClicked();
