@@ -279,6 +279,14 @@ bool IsMeasurablePart(const PartListRecord& part)
     return PartGetsNCProgram(part.GetUnitGroup(), part.GetItemId(), part.GetDescription());
 }
 
+TXString MeasureProgressLine(const PartListRecord& part, int32_t position, int32_t count)
+{
+    TXString name = part.GetDescription();
+    if (name.IsEmpty())
+        name = GetConstructionGroupDisplayName(part.GetUnitGroup(), part.GetCustomUnitGroup());
+    return TXString::Formatted("%s: %d/%d", name.c_str(), int(position), int(count));
+}
+
 void HoldSharedSingletons() { --gSingletonHold; }
 void ReleaseSharedSingletons() { ++gSingletonHold; }
 bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
@@ -856,7 +864,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
                 UnitName = CADObject(unitObject).GetName();
                 CabinetUnit::GetUnitIdTextOfObject(UnitIdText, CADObject(unitObject));
             }
-            progress.SetFirstLine(TXString::Formatted("%s: %d/%d", part->GetDescription().c_str(), int(i + 1), int(n)));
+            progress.SetFirstLine(MeasureProgressLine(*part, int32_t(i + 1), n));
             progress.SetSecondLine(TXString::Formatted(GetCommonString(kObjectsCreatedText).c_str(),
                                                        int(GetCreatedNCObjectCount())));
             progress.Refresh();

@@ -49,6 +49,9 @@ bool IsMeasurablePartKind(int32_t kind);
 // A part of a measurable kind that has a board to be machined on (PartGetsNCProgram): the part layout makes
 // a workpiece of it.
 bool IsMeasurablePart(const PartListRecord& part);
+// The progress window's first line for the part at that position (from 1) of count: its name, or its
+// kind's name when it has none.
+TXString MeasureProgressLine(const PartListRecord& part, int32_t position, int32_t count);
 // The bracket that keeps the shared singletons alive through a run.
 void HoldSharedSingletons();
 void ReleaseSharedSingletons();

@@ -10,6 +10,7 @@
 #include "core/settings/DialogPreferences.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/PartListRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -166,6 +167,26 @@ TEST_F(MeasurablePartTest, APartWithoutABoardOfItsThicknessOrOnGlassGetsNoWorkpi
         part.SetDescription(p.description);
         EXPECT_EQ(p.measured, IsMeasurablePart(part)) << p.kind << " " << p.description;
     }
+}
+
+// The run's progress line names the part, or its kind for a part without a name, and where it stands.
+TEST_F(MeasurablePartTest, TheProgressLineNamesThePartOrElseItsKind)
+{
+    const struct {
+        int32_t kind;
+        const char *description, *custom;
+        std::string line;
+    } cases[] = {{13, "Oak veneered 19 mm", "", "Oak veneered 19 mm: 3/7"},
+                 {13, "", "", GetConstructionGroupName(13).bytes() + ": 3/7"},
+                 {-99, "", "Shop jig", "Shop jig: 3/7"}};
+    for (const auto& c : cases) {
+        PartListRecord part;
+        part.SetUnitGroup(c.kind);
+        part.SetDescription(c.description);
+        part.SetCustomUnitGroup(c.custom);
+        EXPECT_EQ(c.line, MeasureProgressLine(part, 3, 7).bytes()) << c.kind << " " << c.description;
+    }
+    ASSERT_FALSE(GetConstructionGroupName(13).IsEmpty());
 }
 
 // The part layout's five classes are made through the class manager: their names converted for the host,
