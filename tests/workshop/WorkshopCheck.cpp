@@ -258,8 +258,10 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             // A framed door's object: its record gives the door's width and height (its members are solids).
             if (node.door >= 0 && l.text.find(" record of=#") != std::string::npos) {
                 const std::string of = Attribute(l.text, "of");
-                if (classes.frameFormats.count(of))
+                if (classes.frameFormats.count(of)) {
                     cabinet.doors[size_t(node.door)].frameHeight = road::Number(Attribute(l.text, "2"));
+                    cabinet.doors[size_t(node.door)].frameWidth = road::Number(Attribute(l.text, "1"));
+                }
             }
             if (l.text.find(" tag=LWAT ") != std::string::npos &&
                 l.text.find("47656F6D657472794361636865") != std::string::npos) {  // "GeometryCache"

@@ -68,6 +68,7 @@ struct Door {
     int number = 0;  // in its cabinet, in the drawing's order
     Box box;         // the leaf's extent, when the drawing gives it in the cabinet's frame
     double frameHeight = 0;  // a framed door's height, as its frame object's record gives it
+    double frameWidth = 0;   // and its width
     Box turnedBox;   // the leaf's extent drawn open about an upright axis, in the cabinet's frame
     std::vector<Fitting> hinges;
     std::string handle;  // the handle symbol on the door, empty without one

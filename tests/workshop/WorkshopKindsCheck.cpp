@@ -365,7 +365,10 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
         // Members all as long as the door's height are mitred: the rails' joint reaches as far in as they
         // are wide, as the stiles are. Not members all as long as each other but shorter than the door (a door
         // as wide as its stiles between the rails are long).
-        bool mitred = through > 0 && height > 0 && Near(through, height, 1) && members.size() > 1;
+        // A door as much wider than high as its two stiles are wide has rails between them as long as its
+        // stiles: the frame's width tells it from a mitred one, whose rails are as long as the door is wide.
+        bool mitred = through > 0 && height > 0 && Near(through, height, 1) && members.size() > 1 &&
+                      (d.frameWidth <= 0 || Near(d.frameWidth, height, 1));
         for (const Program* p : members)
             mitred = mitred && Near(length(p), through, 1);
         double joint = 1e100;
