@@ -514,12 +514,29 @@ TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
                 {D::kEdge4Chooser, "Click here to select the edge 4 from a list."},
                 {D::kDeleteFitting, "Delete the selected fitting."},
                 {D::kUnitList, "Parts can be assigned to a unit. Check the desired unit in the first column."},
-                {D::kPosition, "Job position the part is assigned to."}};
+                {D::kPosition, "Job position the part is assigned to."},
+                // The Project page's job data, shown read-only.
+                {D::kCommission, "Description with further customer information."},
+                {D::kConstruction, "Job description"},
+                {D::kAdministrator, "Contact."},
+                {D::kDeliveryDate, "Fixed date."},
+                {D::kDeliveryWeek, "Production date - week and year."},
+                {D::kDeliveryYear, "Production date - week and year."},
+                {D::kCustomer, "Customer number."},
+                {D::kCompany, "Company name."},
+                {D::kSalutation, "Title."},
+                {D::kFirstName, "First name of contact."},
+                {D::kLastName, "Last name of contact."},
+                {D::kStreet, "Delivery address."},
+                {D::kPostalCode, "Delivery address ZIP code."},
+                {D::kCity, "Delivery address city."}};
             for (const auto& [id, text] : help)
                 EXPECT_EQ(text, s.control(id)->helpText.bytes()) << id;
             // Each item explains itself, not its neighbour: no two items share a text but the two previews'
-            // popups of the same kind.
-            const std::set<std::pair<int, int>> alike = {{D::kRenderMode, D::kUnitRenderMode}, {D::kViewMode, D::kUnitView}};
+            // popups of the same kind and the delivery week and year.
+            const std::set<std::pair<int, int>> alike = {{D::kRenderMode, D::kUnitRenderMode},
+                                                         {D::kViewMode, D::kUnitView},
+                                                         {D::kDeliveryWeek, D::kDeliveryYear}};
             std::map<std::string, int> owner;
             size_t explained = 0;
             for (int id = 1; id <= 12605; ++id) {
@@ -530,7 +547,7 @@ TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
                 const auto [it, added] = owner.emplace(item->helpText.bytes(), id);
                 EXPECT_TRUE(added || alike.count({it->second, id})) << "items " << it->second << " and " << id << ": " << it->first;
             }
-            EXPECT_EQ(60u, explained) << "the dialog's and its pages' items";
+            EXPECT_EQ(74u, explained) << "the dialog's and its pages' items";
             s.cancel();
         });
         EXPECT_FALSE(AssignCuttingListInfoToSelection());
