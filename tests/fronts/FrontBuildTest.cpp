@@ -2391,6 +2391,47 @@ TEST_F(FrontBuildTest, TheRoomOfADrawerBoxAndADoorLeafIsWhatTheBuildersGiveAndTo
     }
 }
 
+// A plain leaf hung on its side holds two cups and their fixings 64 apart on its hinge edge: the front editor
+// is told of a door too low for them (cups of 35, dowels of 8 45 apart: 26.5 of reach on either side, 117 in
+// all), and one just high enough takes its two hinges that far apart about its middle, not in each other.
+TEST_F(FrontBuildTest, ALeafTooLowForTwoHingesIsFoundAndOneJustHighEnoughHasThemApart)
+{
+    for (const double height : {114.0, 121.5, 130.0}) {
+        SCOPED_TRACE(height);
+        Fittings().Clear();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontNode* low = root->AddChild(std::to_string(height + 4).c_str(), Model());
+        root->AddChild("0", Model())->SetDivider('F', 0, 19, 0);
+        SetDoor(low->GetDoor(), 'a', 'l');
+        Build(root);
+        FittingRecord hinge = Record(kCodeDOOR, LaidOut(0)->GetId(), ' ', 2);
+        hinge.SetD26(35);
+        hinge.SetD29(8);
+        hinge.SetD30(45);
+        hinge.SetQuantity(2);
+        Fittings().Add(hinge);
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*LaidOut(-1));
+        if (height < 117) {
+            EXPECT_EQ(LaidOut(0), found.node);
+            EXPECT_TRUE(found.low);
+            EXPECT_NEAR(height, found.width, 1e-6) << "the leaf's hinge edge";
+            EXPECT_NEAR(117, found.needs, 1e-6);
+            continue;
+        }
+        EXPECT_EQ(nullptr, found.node);
+        HingeRecordValues values;
+        values.componentId = LaidOut(0)->GetId();
+        values.quantity = 2;
+        values.positionsText = TXString("100 -100");
+        LaidOut(0)->ComputeHingePositions(values, *unit);
+        const std::vector<double> at = LaidOut(0)->GetDoor().GetHingePositions();
+        ASSERT_EQ(2u, at.size());
+        const double apart = std::fabs(at[1] - at[0]);
+        EXPECT_GE(apart, 64 - 1e-6) << at[0] << " " << at[1];
+        EXPECT_LE(apart, height - 2 * 26.5 + 1e-6) << "each cup and its fixings on the leaf";
+    }
+}
+
 // A door hung on a stop strip has its plates screwed to the strip's face: a strip of 19 (the board it is cut
 // from) cannot take holes 37 behind its front, and the front editor is told; a strip deep enough, a door
 // hinged away from it or on a partition is no fault.

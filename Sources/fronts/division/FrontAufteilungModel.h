@@ -288,6 +288,7 @@ public:
         bool stop = false;
         bool bare = false;  // hinged on an edge where no board stands
         bool stiles = false;  // a framed door's stiles too short between its rails for two cups
+        bool low = false;     // another leaf hung on its side too low for two cups
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

@@ -390,6 +390,19 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         const double share = clear > 0 ? 0.0 : (hi - lo) / n;
         first = lo + share / 2;
         last = hi - share / 2;
+        // Shares closer than two hinges may stand put their cups into each other (a door 121 high: 61 apart,
+        // and a hole grid then 32): a plain door with room for them apart, each cup and its fixings within
+        // their reach of its edges, has them that far apart about its middle.
+        const FittingRecord* hinge =
+            unit.GetFittings() ? unit.GetFittings()->GetList().FindHinge(record.componentId) : nullptr;
+        if (clear == 0 && hinge) {
+            const double apart = std::min(kLeastHingeSpacing, hi - lo - 2 * CupReachAlongEdge(*hinge));
+            if (apart > last - first) {
+                const double middle = (lo + hi) / 2;
+                first = middle - apart / 2;
+                last = middle + apart / 2;
+            }
+        }
     }
     std::vector<double> out(size_t(n), 0.0), snapped(size_t(n), 0.0), plate(size_t(n), 0.0);
     plate[0] = first + e;

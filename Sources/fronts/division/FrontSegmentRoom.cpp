@@ -92,6 +92,18 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
                     found.needs = least;
                     return found;
                 }
+            } else if (side != 'o' && side != 'u' && hinge->GetQuantity() > 1) {
+                // Any other leaf hung on its side takes two cups and their fixings apart on its edge.
+                double l = 0, r = 0, t = 0, b = 0, depth = 0;
+                ComputeFrontGaps(&root, l, r, t, b, depth, false);
+                const double edge = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
+                const double least = FrontNode::LeastStileForTwoCups(*hinge, 0);
+                if (edge < least) {
+                    found.low = true;
+                    found.width = std::max(0.0, edge);
+                    found.needs = least;
+                    return found;
+                }
             }
         }
     }

@@ -60,6 +60,8 @@ constexpr int kWheelSteps = 3;
 constexpr int16_t kMsgNarrowDrawerSegment = 18277, kMsgNarrowDoorSegment = 18280, kMsgNarrowSegmentAdvice = 18281;
 // A framed door whose stiles are too short between its rails for its cups.
 constexpr int16_t kMsgShortStiles = 18304, kMsgShortStilesAdvice = 18305;
+// A door hung on its side too low for two hinges apart.
+constexpr int16_t kMsgLowDoor = 18308, kMsgLowDoorAdvice = 18309;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
 // A door hung on a stop strip too shallow for its plates.
@@ -325,14 +327,17 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
         return cramped.node;
     }
     const int16_t message = cramped.stiles ? kMsgShortStiles
+                            : cramped.low  ? kMsgLowDoor
                             : cramped.stop ? kMsgShallowStop
                             : cramped.drawer ? kMsgNarrowDrawerSegment
                                              : kMsgNarrowDoorSegment;
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
                                               TGSDialog::FormatLength(cramped.width).c_str(),
                                               TGSDialog::FormatLength(cramped.needs).c_str());
-    const int16_t advice =
-        cramped.stiles ? kMsgShortStilesAdvice : cramped.stop ? kMsgShallowStopAdvice : kMsgNarrowSegmentAdvice;
+    const int16_t advice = cramped.stiles ? kMsgShortStilesAdvice
+                           : cramped.low  ? kMsgLowDoorAdvice
+                           : cramped.stop ? kMsgShallowStopAdvice
+                                          : kMsgNarrowSegmentAdvice;
     ShowInformAlert(text, GetMessageString(advice));
     return cramped.node;
 }
