@@ -750,6 +750,29 @@ void MopsenDialog::BuildColumns()
     AfterSetup();
 }
 
+void MopsenDialog::TakeColumnWidthsFromList()
+{
+    if (fDialogId == 0 || !fResourceList)
+        return;
+    IHostLayoutDialogs& l = Layouts();
+    const int16_t columns = l.GetColumnCount(fDialogId, kResourceList);
+    if (columns <= 0)
+        return;
+    if (fColumnWidths.empty())
+        fColumnWidths.push_back(100);
+    fColumnWidths[0] = l.GetColumnWidth(fDialogId, kResourceList, 0);
+    // Column c + 1 shows the c-th property that is not "SupplierID"; its width stays in the property's slot.
+    const LWTXStringArray properties = fResourceList->GetAllColumnNames();
+    int16_t column = 1;
+    for (size_t j = 0; j < properties.GetSize() && column < columns; ++j) {
+        if (IsSupplierId(properties.GetAt(j)))
+            continue;
+        if (fColumnWidths.size() < j + 2)
+            fColumnWidths.resize(j + 2, 100);
+        fColumnWidths[j + 1] = l.GetColumnWidth(fDialogId, kResourceList, column++);
+    }
+}
+
 void MopsenDialog::FillResourceList()
 {
     IHostLayoutDialogs& l = Layouts();

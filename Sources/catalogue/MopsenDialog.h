@@ -94,6 +94,9 @@ public:
     // The settings of the old category are kept, the new one's are read.
     void ChangeCategory(const TXString& category);
     void ChangeLibrary(const TXString& library);
+    // The widths the list's columns have now (the user may have dragged them), kept per property as
+    // the columns were built from them; no-op while the dialog is not open.
+    void TakeColumnWidthsFromList();
 
     // Layout dialog.
     int32_t CreateLayout() override;

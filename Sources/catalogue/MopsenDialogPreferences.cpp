@@ -169,6 +169,7 @@ void MopsenDialogPreferences::WriteCategorySettings()
         return;
     if (d.fCurrentLibrary.IsEmpty() && d.fLibraries.GetSize() == 0)
         return;
+    d.TakeColumnWidthsFromList();
     MopsenDialogPreferencesWriter writer(name);
     writer.SetInt("ShowPreview", d.fShowPreview ? 1 : 0);
     writer.SetShort("RenderMode", d.fRenderModeIndex);

@@ -2,6 +2,7 @@
 // files per type and supplier, and the package description the installer reads.
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "catalogue/PlankettResourceInfos.h"
@@ -30,9 +31,10 @@ const char* const kDestination = "%USERLIBRARIES%/%TYPE%/%SUPPLIER%/";
 
 TXString Number(double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%lf", value);
-    return TXString(buffer);
+    // "%lf" writes every digit before the point: a large value needs more than any fixed buffer holds.
+    std::string text(size_t(std::snprintf(nullptr, 0, "%lf", value)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%lf", value);
+    return TXString(text);
 }
 
 TXString Decimal(long value)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/text/CStringXMLData.h"
+#include "core/files/FolderFiles.h"
 #include "core/files/LWLogger.h"
 #include "sdk/IHost.h"
 #include "sdk/IXMLFile.h"
@@ -10,17 +11,20 @@
 
 namespace {
 
-TXString& SpecServer()
+TXString& SpecServerOverride()
 {
     static TXString address;
     return address;
 }
 
+TXString SpecServer() { return GetSpecServerAddress(); }
+
 // Loads the document of the path on the spec server into an empty list, or the fallback when it stays empty.
 void LoadWithFallback(const TXString& path, SpecIdList& list, std::initializer_list<std::pair<long, const char*>> fallback)
 {
-    if (!SpecServer().IsEmpty())
-        SpecIdListLoader().Load(SpecServer() + path, list);
+    const TXString server = SpecServer();
+    if (!server.IsEmpty())
+        SpecIdListLoader().Load(server + path, list);
     if (list.IsEmpty())
         for (const auto& [id, text] : fallback)
             list.Add(id, text);
@@ -35,12 +39,20 @@ long DecimalOf(const TXString& text)
 
 void SetSpecServerAddress(const TXString& address)
 {
-    SpecServer() = address;
+    SpecServerOverride() = address;
 }
 
 TXString GetSpecServerAddress()
 {
-    return SpecServer();
+    if (!SpecServerOverride().IsEmpty())
+        return SpecServerOverride();
+    // Read anew each time, like the other server settings: the paths below begin with "/".
+    LWConfigurationsReader misc("Miscellaneous.txt", false);
+    TXString address = misc.GetTextDefault("SpecServer", TXString());
+    address.Trim();
+    while (address.GetLast() == '/')
+        address.Truncate(address.GetLength() - 1);
+    return address;
 }
 
 void SpecIdListLoader::Load(const TXString& address, SpecIdList& target)
@@ -122,9 +134,9 @@ AttributeSpec::AttributeSpec(long type, const TXString& language) : fLanguage(la
 
 void AttributeSpec::Load()
 {
-    if (!SpecServer().IsEmpty())
-        SpecIdListLoader().Load(SpecServer() + "/upload/specs/attributes/" + fType + "/spec_" + fLanguage + ".xml",
-                                fLabels);
+    const TXString server = SpecServer();
+    if (!server.IsEmpty())
+        SpecIdListLoader().Load(server + "/upload/specs/attributes/" + fType + "/spec_" + fLanguage + ".xml", fLabels);
     if (!fLabels.IsEmpty())
         return;
     const long type = DecimalOf(fType);

@@ -9,7 +9,8 @@
 // Ids are 32-bit, as the host's list rows keep them.
 using SpecIdList = LWDictionary<int32_t, TXString>;
 
-// The spec server's address ("https://host"); empty means no request is made and the fallbacks serve.
+// The spec server's address ("https://host"): the one set here, else the setting "SpecServer" of
+// Configurations/Miscellaneous.txt; empty means no request is made and the fallbacks serve.
 void SetSpecServerAddress(const TXString& address);
 TXString GetSpecServerAddress();
 

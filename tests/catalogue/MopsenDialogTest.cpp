@@ -221,6 +221,34 @@ TEST_F(MopsenDialogTest, TheListOpensWithTheRememberedCategorysColumnsAtTheirWid
     BrowseHandleLibraries(false);
 }
 
+TEST_F(MopsenDialogTest, ColumnsTheUserWidenedKeepTheirWidthsNextTime)
+{
+    WriteHandles();
+    // Stangen has Length, Finish and SupplierID: the last is no column, so Finish is the list's column 2.
+    driver().expect("MopsenDialog", [&](Session& s) {
+        s.select(18, 1);
+        s.control(12)->columns[0].width = 180;
+        s.control(12)->columns[2].width = 55;
+        s.select(18, 0);
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
+    const std::string text = ReadFileBytes(PreferenceFile("Griffe\\Stangen.txt"));
+    for (const char* key : {"NumColumns:4\r\n", "ColumnWidth0:180\r\n", "ColumnWidth1:100\r\n",
+                            "ColumnWidth2:55\r\n", "ColumnWidth3:100\r\n"})
+        EXPECT_NE(text.find(key), std::string::npos) << key << " in " << text;
+
+    driver().expect("MopsenDialog", [&](Session& s) {
+        s.select(18, 1);
+        std::vector<int> widths;
+        for (const auto& c : s.control(12)->columns)
+            widths.push_back(c.width);
+        EXPECT_EQ(widths, (std::vector<int>{180, 100, 55}));
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
+}
+
 TEST_F(MopsenDialogTest, EachLibraryRemembersItsCategory)
 {
     WriteCategory("K\xC3\xBC" "che/Fronten", {"F1"}, "ID\tWidth\r\nF1\t60\r\n");

@@ -1,5 +1,7 @@
 #include "SingletonsFixture.h"
 
+#include <cstdio>
+
 #include "catalogue/PlankettResourceInfos.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
@@ -121,6 +123,24 @@ TEST_F(PlankettPackageTest, FrontInsertableRowsAndUnsetIds)
     const std::string xml = ReadFileBytes(package() / "Kitchen.xml");
     EXPECT_NE(std::string::npos, xml.find("<install type=\"-1\" supplier=\"-1\">")) << xml;
     EXPECT_NE(std::string::npos, xml.find("<dbimport language=\"ENG\" mode=\"default\">")) << xml;
+}
+
+TEST_F(PlankettPackageTest, NumbersOfEveryLengthReachTheDataFilesWhole)
+{
+    AddSymbol("Spuele");
+    PlankettResourceInfos infos(LWTXStringArray{"ENG"});
+    PlankettResourceInfo front = Record("Spuele", "ENG", 4, 77, 1);
+    front.front.minWidth = 1e70;
+    front.sales.cost = 1e66;
+    infos.Store(front);
+    infos.CreateArchive();
+    char width[128], cost[128];
+    std::snprintf(width, sizeof width, "%lf", 1e70);
+    std::snprintf(cost, sizeof cost, "%lf", 1e66);
+    const std::string tech = ReadFileBytes(package() / "F1T4S77_Kitchen_FIENG.txt");
+    EXPECT_EQ("Spuele\t77\t4\t0.000000\t" + std::string(width) + "\t0.000000\t0.000000\t0.000000\t0\r\n\r\n", tech);
+    const std::string sales = ReadFileBytes(package() / "F1T4S77_Kitchen_FISalesENG.txt");
+    EXPECT_EQ(0u, sales.find("Spuele\t''\t" + std::string(cost) + "\t0.000000\t")) << sales;
 }
 
 TEST_F(PlankettPackageTest, OnlyTheDrawingsOwnFolderIsEverRemoved)

@@ -3,6 +3,8 @@
 
 #include "catalogue/SpecLists.h"
 #include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "sdk/NativePath.h"
 #include "shop/DownloadClient.h"
 
 namespace {
@@ -154,6 +156,27 @@ TEST_F(SpecListsTest, AttributeLabelsArePositionsAndLanguagesIgnoreIds)
     TXStringArray languages;
     GetLanguages(languages);
     EXPECT_EQ((TXStringArray{"FRA", "ITA"}), languages);
+}
+
+TEST_F(SpecListsTest, WithoutAnAddressSetTheSettingNamesTheServer)
+{
+    SetSpecServerAddress(TXString());
+    ResetProgramFolders();
+    SetUpProgramFolders();
+    WriteFileBytes(NativePath::ToNative(GetConfigurationsFilePath("Miscellaneous.txt")),
+                   "ShopServer:https://shop.example.com/\r\nSpecServer: " + server.Address() + "/\r\n");
+    server.Set("/upload/specs/suppliers_DEU.xml", Ok(Nodes({{"<id>5</id>", "Holm &amp; Sohn"}})));
+    server.Set("/upload/specs/attributes/5/spec_DEU.xml", Ok(Nodes({{"<id>0</id>", "Breite"}})));
+    SpecIdList suppliers;
+    GetSuppliers(suppliers, "DEU");
+    AttributeSpec spec(5, "DEU");
+    spec.Load();
+    ReleaseProgramFolders();
+    EXPECT_EQ((Fallback{{5, "Holm & Sohn"}}), Entries(suppliers));
+    EXPECT_EQ("Breite", spec.GetLabel(0).bytes());
+    ASSERT_EQ(4u, server.Requests().size());
+    EXPECT_EQ("GET /upload/specs/suppliers_DEU.xml HTTP/1.1", server.Requests().at(1));
+    EXPECT_EQ("GET /upload/specs/attributes/5/spec_DEU.xml HTTP/1.1", server.Requests().at(3));
 }
 
 TEST(FixedSpecListsTest, FlavoursKindsAndUnits)
