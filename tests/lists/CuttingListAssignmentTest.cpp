@@ -154,6 +154,57 @@ TEST_F(CuttingListAssignmentTest, CommandChecksViewAndSelectionBeforeTheDialog)
     }
 }
 
+// What the command accepts, the dialog lists and the Object page measures is the extent analysis's, as
+// the lists measure the same objects: an NC workpiece is a part; a worktop is listed once the dialog is
+// open but does not make a selection assignable; a turned rectangle has its own sizes, not its box's.
+TEST_F(CuttingListAssignmentTest, ObjectsAreListedAndMeasuredAsTheExtentAnalysisHasThem)
+{
+    auto& drawing = host().drawing();
+    const auto plugin = [&](const char* name, std::vector<PluginFieldSpec> fields) {
+        if (!drawing.IsPluginTypeRegistered(name))
+            drawing.RegisterPluginType(name, fields, nullptr);
+        return drawing.CreatePluginObject(name, WorldPt(0, 0), 0);
+    };
+    const MCObjectHandle workpiece = plugin("LW NC Workpiece Rectangle", {{"Staerke", RecordFieldType::kReal, "19"}});
+    doc().AddToContainer(doc().CreateRectangle(WorldRect(400, 0, 0, 700)), workpiece);
+    const MCObjectHandle turned = Rectangle(0, 0, 600, 400);
+    doc().RotateInPlan(turned, WorldPt(0, 0), 30);
+    const MCObjectHandle worktop = plugin("LW Worktop", {{"Thickness", RecordFieldType::kReal, "38"}});
+
+    Select({worktop});
+    alerts().ClearRecords();
+    EXPECT_FALSE(RunCuttingListAssignmentCommand());
+    EXPECT_EQ("It is not possible to assign cutting list information to this kind of objects.", LastAlert());
+
+    Select({workpiece, turned, worktop});
+    driver().expectAlert(1, "There are objects in the selection which cannot get material assigned.");
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        const auto& rows = s.control(D::kObjectList)->rows;
+        ASSERT_EQ(3u, rows.size()) << "the worktop is listed";
+        EXPECT_EQ("Rectangle", rows[1].cells[1].text.bytes());
+        EXPECT_EQ("Work Top", rows[2].cells[1].text.bytes()) << "the display name of its kind";
+        EXPECT_EQ(700, Number(s, D::kLength)) << "the workpiece's own sizes";
+        EXPECT_EQ(400, Number(s, D::kWidth));
+        EXPECT_EQ(19, Number(s, D::kThickness));
+        s.select(D::kObjectList, 1);
+        EXPECT_NEAR(600, Number(s, D::kLength), 1e-6) << "the turned rectangle's own sizes";
+        EXPECT_NEAR(400, Number(s, D::kWidth), 1e-6);
+        s.set(D::kThickness, 19.0);
+        s.select(D::kObjectList, 2);
+        EXPECT_TRUE(s.enabled(1)) << "the worktop is editable";
+        s.ok();
+    });
+    EXPECT_TRUE(RunCuttingListAssignmentCommand());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(workpiece, record));
+    EXPECT_EQ(700, record.GetLength());
+    EXPECT_EQ(19, record.GetThickness());
+    ASSERT_TRUE(Record(turned, record));
+    EXPECT_NEAR(600, record.GetLength(), 1e-6);
+    EXPECT_NEAR(400, record.GetWidth(), 1e-6);
+    EXPECT_TRUE(Record(worktop, record));
+}
+
 TEST_F(CuttingListAssignmentTest, ObjectPageMeasuresAlongTheAxesByFallingSize)
 {
     const MCObjectHandle solid = Box(600, 20, 400);
