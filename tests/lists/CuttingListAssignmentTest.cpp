@@ -1194,6 +1194,37 @@ TEST_F(CuttingListAssignmentTest, AFavouriteNameTheListCouldNotShowOrReadBackIsR
     EXPECT_EQ((std::set<std::string>{"evil.sh.txt", "Shelf.txt"}), files);
 }
 
+// Each picker's list and buttons carry their own help texts, the unit groups' and the descriptions'.
+TEST_F(CuttingListAssignmentTest, EachPickersItemsHaveTheirHelpTexts)
+{
+    using P = StuecklisteZuweisenHilfsDialogBasis;
+    const std::pair<int, const char*> groups[] = {
+        {P::kList, "List of unit groups, which you can choose from."},
+        {1, "Click here to choose the selected custom unit."},
+        {2, "Click here to close the dialog."},
+        {P::kAdd, "Adds a new unit group to the list."},
+        {P::kDelete, "Deletes a unit group from the list."},
+    };
+    const std::pair<int, const char*> descriptions[] = {
+        {P::kList, "List of descriptions, which you can choose from."},
+        {1, "Click here to choose the selected description."},
+        {2, "Click here to close the dialog."},
+        {P::kAdd, "Adds a new description to the list of permanent descriptions."},
+        {P::kDelete, "Deletes the selected description from the list of permanent descriptions."},
+    };
+    const auto expectHelps = [](const auto& helps) {
+        return [&helps](Session& s) {
+            for (const auto& [id, text] : helps)
+                EXPECT_EQ(text, s.control(id)->helpText.bytes()) << id;
+            s.cancel();
+        };
+    };
+    driver().expect("StuecklisteZuweisenHilfsBaugruppeDialog", expectHelps(groups));
+    EXPECT_FALSE(StuecklisteZuweisenHilfsBaugruppeDialog(TXString()).Run());
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", expectHelps(descriptions));
+    EXPECT_FALSE(StuecklisteZuweisenHilfsBezeichnungDialog(TXString()).Run());
+}
+
 TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDescriptions)
 {
     using P = StuecklisteZuweisenHilfsBezeichnungDialog;
