@@ -1054,6 +1054,48 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
     EXPECT_EQ("Bench seat", own.GetCustomKindName().bytes());
 }
 
+// A favourite is shown on the Object page as a stored record is: its choice to follow the object or not
+// switches "Update dimensions automatically", the sizes on the page and the typed thickness staying.
+TEST_F(CuttingListAssignmentTest, AFavouriteBringsItsChoiceToFollowTheObject)
+{
+    const std::filesystem::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "MiscPartMaterials";
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(folder / "Fixed.txt", "STIName:Fixed shelf\r\nAutoUpdate:0\r\n");
+    WriteFileBytes(folder / "Following.txt", "STIName:Following shelf\r\nAutoUpdate:1\r\n");
+    // Written without the choice, as the sample's default favourite is: the page's choice stands.
+    WriteFileBytes(folder / "Plain.txt", "STIName:Plain shelf\r\n");
+    WriteFileBytes(folder.parent_path() / "MiscPartMaterial.txt", "STIName:Part\r\n");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Part", s.text(D::kDescription).bytes());
+        EXPECT_EQ(1, s.checked(D::kAutoDimensions)) << "a new part follows its object";
+        s.set(D::kThickness, 19.0);
+        s.select(D::kFavorites, "Fixed");
+        EXPECT_EQ(0, s.checked(D::kAutoDimensions)) << "the favourite's sizes are typed ones";
+        s.select(D::kFavorites, "Plain");
+        EXPECT_EQ("Plain shelf", s.text(D::kDescription).bytes());
+        EXPECT_EQ(0, s.checked(D::kAutoDimensions));
+        EXPECT_TRUE(s.enabled(D::kLength));
+        EXPECT_EQ(600, Number(s, D::kLength));
+        EXPECT_EQ(400, Number(s, D::kWidth));
+        EXPECT_EQ(19, Number(s, D::kThickness));
+        s.select(D::kFavorites, "Following");
+        EXPECT_EQ(1, s.checked(D::kAutoDimensions));
+        EXPECT_FALSE(s.enabled(D::kLength));
+        EXPECT_EQ(600, Number(s, D::kLength));
+        EXPECT_EQ(19, Number(s, D::kThickness));
+        s.select(D::kFavorites, "Fixed");
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    EXPECT_FALSE(record.GetAutoUpdate());
+    EXPECT_EQ(600, record.GetLength());
+    EXPECT_EQ(19, record.GetThickness());
+}
+
 TEST_F(CuttingListAssignmentTest, FavouritesAreChosenLoadedOnceAndSaved)
 {
     namespace fs = std::filesystem;

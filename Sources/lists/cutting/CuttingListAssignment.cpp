@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/files/FolderFiles.h"
 #include "core/settings/DialogPreferences.h"
 #include "core/text/LWTXString.h"
 #include "core/text/LWTXStringArray.h"
@@ -179,6 +180,11 @@ bool StuecklisteZuweisenVorgabePopup::LoadFile(const TXString& path, CuttingList
             AlertFavoriteFile(kMsgFavoriteNotLoaded, kMsgFavoriteCheckFile, path);
         return false;
     }
+    // A favourite written without the choice to follow the object leaves the page's choice as it is.
+    LWDefaultsReader keys(path, false);
+    const TXString autoUpdate = GetCuttingListKeyString(kCutKeyAutoUpdate);
+    if (keys.GetBoolDefault(autoUpdate, false) != keys.GetBoolDefault(autoUpdate, true))
+        read.SetAutoUpdate(record->GetAutoUpdate());
     read.ConvertTextsToMacCharset();
     *record = read;
     if (fAssignment)

@@ -146,6 +146,8 @@ private:
     void UpdatePreview();
     void ShowCurrentObject();
     void ShowObjectPageRecord(const CuttingListInfo& record);
+    // The record's sizes, its choice to follow the object and its axes (x, y, z where not valid here).
+    void ShowRecordDimensions(const CuttingListInfo& record);
     void ChooseFavorite();
     void SaveFavorite();
     void ChangeCurrentObject();
