@@ -985,14 +985,22 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
         bool automatic;
         const char* chosen;  // the popup entry with automatic assignment off
         int16_t kind;
+        const char* article;
     } cases[] = {
-        {"no kind has the description", "Oak veneered 19 mm", true, nullptr, 12},
-        {"the description names a kind, other case", "adj. shelf", true, nullptr, 2},
-        {"chosen by hand", "Oak veneered 19 mm", false, "Fixed shelf", 11},
-        {"the separator", "Oak veneered 19 mm", false, "-", 12},
+        {"no kind has the description", "Oak veneered 19 mm", true, nullptr, 12, "EI-1"},
+        {"the description names a kind, other case", "adj. shelf", true, nullptr, 2, "EI-2"},
+        {"chosen by hand", "Oak veneered 19 mm", false, "Fixed shelf", 11, "EI-3"},
+        {"the separator", "Oak veneered 19 mm", false, "-", 12, "EI-4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The article stands on the part beforehand: typed, it would be looked up in the catalogue.
+        CuttingListInfo before;
+        before.SetArticleNo(c.article);
+        before.SetMaterialGroup("EI");
+        CNCInfo noNC;
+        RemoveCuttingListRecords(CADObject(part));
+        WriteCuttingListInfo(CADObject(part), before, noNC);
         driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
             if (s.checked(D::kAutoPartKind) != (c.automatic ? 1 : 0))
                 s.check(D::kAutoPartKind, c.automatic ? 1 : 0);
@@ -1010,6 +1018,8 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
         EXPECT_EQ(c.kind, record.GetPartType());
         EXPECT_EQ(c.automatic, record.GetAutoAssignPartKind());
         EXPECT_EQ('1', record.GetGrainCharacter());
+        if (c.kind == 12)
+            EXPECT_EQ(c.article, record.GetOrderNumber().bytes()) << "a free part orders its board by its article";
         if (c.automatic && c.kind == 12) {
             EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
         }
