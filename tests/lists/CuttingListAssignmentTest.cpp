@@ -648,8 +648,14 @@ TEST_F(CuttingListAssignmentTest, GroupOffersToTakeItsOnlyInformedMembersRecord)
         alerts().ClearRecords();
         if (*c.question)
             driver().expectAlert(c.answer, c.question);
+        // The message under the Object page tells of the members that still carry information.
+        bool stillInformed = false;
+        for (size_t i = 0; i < c.informed.size(); ++i)
+            stillInformed = stillInformed || (c.informed[i] && int(i) != c.moved);
         driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
             EXPECT_EQ(c.moved >= 0 ? "member " + std::to_string(c.moved) : std::string(), s.text(D::kComment).bytes());
+            EXPECT_EQ(stillInformed ? "The group contains objects with individual cutting list information assigned." : "",
+                      s.text(D::kMessage).bytes());
             s.cancel();
         });
         EXPECT_FALSE(AssignCuttingListInfoToSelection());

@@ -258,9 +258,10 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     const MCObjectHandle object = fCurrent < fObjects.GetCount() ? fObjects.GetAt(fCurrent).GetHandle() : nullptr;
     fSupported = object != nullptr;
     fExtent = MeasureAssignmentObject(object);
-    SetObjectMessage(fSupported ? object : nullptr);
+    // The move first: the message tells of the members that carry information after it.
     if (fSupported && Doc().GetObjectType(object) == ObjectType::kGroup && !HasCuttingListRecord(object))
         OfferMoveToGroup(object);
+    SetObjectMessage(fSupported ? object : nullptr);
     CuttingListInfo record;
     CNCInfo nc;
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
