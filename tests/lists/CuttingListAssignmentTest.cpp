@@ -1024,8 +1024,9 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
         EXPECT_EQ(c.kind, record.GetPartType());
         EXPECT_EQ(c.automatic, record.GetAutoAssignPartKind());
         EXPECT_EQ('1', record.GetGrainCharacter());
-        if (c.kind == 12)
+        if (c.kind == 12) {
             EXPECT_EQ(c.article, record.GetOrderNumber().bytes()) << "a free part orders its board by its article";
+        }
         if (c.automatic && c.kind == 12) {
             EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
         }
