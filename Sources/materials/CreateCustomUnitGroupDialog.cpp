@@ -67,7 +67,7 @@ int32_t CreateCustomUnitGroupDialog::CreateLayout()
 void CreateCustomUnitGroupDialog::LoadValues()
 {
     fPresenter->FillSources();
-    SetItemText(kName, fName);
+    SetItemText(kName, MacCharsetCopy(fName));
     EnableItem(1, UnitGroupManager::IsValidGroupName(fName));
     if (!fCopyAllowed) {
         EnableItem(kCopy, false);
@@ -98,7 +98,9 @@ void CreateCustomUnitGroupDialog::OnOK()
         fSource = GetSelectedChoiceText(kSource);
         ConvertTextToWindowsCharset(fSource);
     }
+    // The host dialog holds its texts in the host's set; the group's name is a file name of ours.
     fName = GetItemText(kName);
+    ConvertTextToWindowsCharset(fName);
 }
 
 void CreateCustomUnitGroupDialog::AddSourceGroups(const std::vector<ConstructionGroupRef>& groups)

@@ -154,6 +154,57 @@ TEST_F(CuttingListAssignmentTest, CommandChecksViewAndSelectionBeforeTheDialog)
     }
 }
 
+// What the command accepts, the dialog lists and the Object page measures is the extent analysis's, as
+// the lists measure the same objects: an NC workpiece is a part; a worktop is listed once the dialog is
+// open but does not make a selection assignable; a turned rectangle has its own sizes, not its box's.
+TEST_F(CuttingListAssignmentTest, ObjectsAreListedAndMeasuredAsTheExtentAnalysisHasThem)
+{
+    auto& drawing = host().drawing();
+    const auto plugin = [&](const char* name, std::vector<PluginFieldSpec> fields) {
+        if (!drawing.IsPluginTypeRegistered(name))
+            drawing.RegisterPluginType(name, fields, nullptr);
+        return drawing.CreatePluginObject(name, WorldPt(0, 0), 0);
+    };
+    const MCObjectHandle workpiece = plugin("LW NC Workpiece Rectangle", {{"Staerke", RecordFieldType::kReal, "19"}});
+    doc().AddToContainer(doc().CreateRectangle(WorldRect(400, 0, 0, 700)), workpiece);
+    const MCObjectHandle turned = Rectangle(0, 0, 600, 400);
+    doc().RotateInPlan(turned, WorldPt(0, 0), 30);
+    const MCObjectHandle worktop = plugin("LW Worktop", {{"Thickness", RecordFieldType::kReal, "38"}});
+
+    Select({worktop});
+    alerts().ClearRecords();
+    EXPECT_FALSE(RunCuttingListAssignmentCommand());
+    EXPECT_EQ("It is not possible to assign cutting list information to this kind of objects.", LastAlert());
+
+    Select({workpiece, turned, worktop});
+    driver().expectAlert(1, "There are objects in the selection which cannot get material assigned.");
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        const auto& rows = s.control(D::kObjectList)->rows;
+        ASSERT_EQ(3u, rows.size()) << "the worktop is listed";
+        EXPECT_EQ("Rectangle", rows[1].cells[1].text.bytes());
+        EXPECT_EQ("Work Top", rows[2].cells[1].text.bytes()) << "the display name of its kind";
+        EXPECT_EQ(700, Number(s, D::kLength)) << "the workpiece's own sizes";
+        EXPECT_EQ(400, Number(s, D::kWidth));
+        EXPECT_EQ(19, Number(s, D::kThickness));
+        s.select(D::kObjectList, 1);
+        EXPECT_NEAR(600, Number(s, D::kLength), 1e-6) << "the turned rectangle's own sizes";
+        EXPECT_NEAR(400, Number(s, D::kWidth), 1e-6);
+        s.set(D::kThickness, 19.0);
+        s.select(D::kObjectList, 2);
+        EXPECT_TRUE(s.enabled(1)) << "the worktop is editable";
+        s.ok();
+    });
+    EXPECT_TRUE(RunCuttingListAssignmentCommand());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(workpiece, record));
+    EXPECT_EQ(700, record.GetLength());
+    EXPECT_EQ(19, record.GetThickness());
+    ASSERT_TRUE(Record(turned, record));
+    EXPECT_NEAR(600, record.GetLength(), 1e-6);
+    EXPECT_NEAR(400, record.GetWidth(), 1e-6);
+    EXPECT_TRUE(Record(worktop, record));
+}
+
 TEST_F(CuttingListAssignmentTest, ObjectPageMeasuresAlongTheAxesByFallingSize)
 {
     const MCObjectHandle solid = Box(600, 20, 400);
@@ -614,8 +665,14 @@ TEST_F(CuttingListAssignmentTest, GroupOffersToTakeItsOnlyInformedMembersRecord)
         alerts().ClearRecords();
         if (*c.question)
             driver().expectAlert(c.answer, c.question);
+        // The message under the Object page tells of the members that still carry information.
+        bool stillInformed = false;
+        for (size_t i = 0; i < c.informed.size(); ++i)
+            stillInformed = stillInformed || (c.informed[i] && int(i) != c.moved);
         driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
             EXPECT_EQ(c.moved >= 0 ? "member " + std::to_string(c.moved) : std::string(), s.text(D::kComment).bytes());
+            EXPECT_EQ(stillInformed ? "The group contains objects with individual cutting list information assigned." : "",
+                      s.text(D::kMessage).bytes());
             s.cancel();
         });
         EXPECT_FALSE(AssignCuttingListInfoToSelection());
@@ -951,14 +1008,22 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
         bool automatic;
         const char* chosen;  // the popup entry with automatic assignment off
         int16_t kind;
+        const char* article;
     } cases[] = {
-        {"no kind has the description", "Oak veneered 19 mm", true, nullptr, 12},
-        {"the description names a kind, other case", "adj. shelf", true, nullptr, 2},
-        {"chosen by hand", "Oak veneered 19 mm", false, "Fixed shelf", 11},
-        {"the separator", "Oak veneered 19 mm", false, "-", 12},
+        {"no kind has the description", "Oak veneered 19 mm", true, nullptr, 12, "EI-1"},
+        {"the description names a kind, other case", "adj. shelf", true, nullptr, 2, "EI-2"},
+        {"chosen by hand", "Oak veneered 19 mm", false, "Fixed shelf", 11, "EI-3"},
+        {"the separator", "Oak veneered 19 mm", false, "-", 12, "EI-4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The article stands on the part beforehand: typed, it would be looked up in the catalogue.
+        CuttingListInfo before;
+        before.SetArticleNo(c.article);
+        before.SetMaterialGroup("EI");
+        CNCInfo noNC;
+        RemoveCuttingListRecords(CADObject(part));
+        WriteCuttingListInfo(CADObject(part), before, noNC);
         driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
             if (s.checked(D::kAutoPartKind) != (c.automatic ? 1 : 0))
                 s.check(D::kAutoPartKind, c.automatic ? 1 : 0);
@@ -976,6 +1041,9 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
         EXPECT_EQ(c.kind, record.GetPartType());
         EXPECT_EQ(c.automatic, record.GetAutoAssignPartKind());
         EXPECT_EQ('1', record.GetGrainCharacter());
+        if (c.kind == 12) {
+            EXPECT_EQ(c.article, record.GetOrderNumber().bytes()) << "a free part orders its board by its article";
+        }
         if (c.automatic && c.kind == 12) {
             EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
         }
@@ -1018,6 +1086,48 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
     ASSERT_TRUE(Record(part, own));
     EXPECT_EQ(-99, own.GetPartType());
     EXPECT_EQ("Bench seat", own.GetCustomKindName().bytes());
+}
+
+// A favourite is shown on the Object page as a stored record is: its choice to follow the object or not
+// switches "Update dimensions automatically", the sizes on the page and the typed thickness staying.
+TEST_F(CuttingListAssignmentTest, AFavouriteBringsItsChoiceToFollowTheObject)
+{
+    const std::filesystem::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "MiscPartMaterials";
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(folder / "Fixed.txt", "STIName:Fixed shelf\r\nAutoUpdate:0\r\n");
+    WriteFileBytes(folder / "Following.txt", "STIName:Following shelf\r\nAutoUpdate:1\r\n");
+    // Written without the choice, as the sample's default favourite is: the page's choice stands.
+    WriteFileBytes(folder / "Plain.txt", "STIName:Plain shelf\r\n");
+    WriteFileBytes(folder.parent_path() / "MiscPartMaterial.txt", "STIName:Part\r\n");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Part", s.text(D::kDescription).bytes());
+        EXPECT_EQ(1, s.checked(D::kAutoDimensions)) << "a new part follows its object";
+        s.set(D::kThickness, 19.0);
+        s.select(D::kFavorites, "Fixed");
+        EXPECT_EQ(0, s.checked(D::kAutoDimensions)) << "the favourite's sizes are typed ones";
+        s.select(D::kFavorites, "Plain");
+        EXPECT_EQ("Plain shelf", s.text(D::kDescription).bytes());
+        EXPECT_EQ(0, s.checked(D::kAutoDimensions));
+        EXPECT_TRUE(s.enabled(D::kLength));
+        EXPECT_EQ(600, Number(s, D::kLength));
+        EXPECT_EQ(400, Number(s, D::kWidth));
+        EXPECT_EQ(19, Number(s, D::kThickness));
+        s.select(D::kFavorites, "Following");
+        EXPECT_EQ(1, s.checked(D::kAutoDimensions));
+        EXPECT_FALSE(s.enabled(D::kLength));
+        EXPECT_EQ(600, Number(s, D::kLength));
+        EXPECT_EQ(19, Number(s, D::kThickness));
+        s.select(D::kFavorites, "Fixed");
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    EXPECT_FALSE(record.GetAutoUpdate());
+    EXPECT_EQ(600, record.GetLength());
+    EXPECT_EQ(19, record.GetThickness());
 }
 
 TEST_F(CuttingListAssignmentTest, FavouritesAreChosenLoadedOnceAndSaved)
@@ -1158,6 +1268,37 @@ TEST_F(CuttingListAssignmentTest, AFavouriteNameTheListCouldNotShowOrReadBackIsR
     for (const auto& entry : fs::directory_iterator(folder))
         files.insert(entry.path().filename().string());
     EXPECT_EQ((std::set<std::string>{"evil.sh.txt", "Shelf.txt"}), files);
+}
+
+// Each picker's list and buttons carry their own help texts, the unit groups' and the descriptions'.
+TEST_F(CuttingListAssignmentTest, EachPickersItemsHaveTheirHelpTexts)
+{
+    using P = StuecklisteZuweisenHilfsDialogBasis;
+    const std::pair<int, const char*> groups[] = {
+        {P::kList, "List of unit groups, which you can choose from."},
+        {1, "Click here to choose the selected custom unit."},
+        {2, "Click here to close the dialog."},
+        {P::kAdd, "Adds a new unit group to the list."},
+        {P::kDelete, "Deletes a unit group from the list."},
+    };
+    const std::pair<int, const char*> descriptions[] = {
+        {P::kList, "List of descriptions, which you can choose from."},
+        {1, "Click here to choose the selected description."},
+        {2, "Click here to close the dialog."},
+        {P::kAdd, "Adds a new description to the list of permanent descriptions."},
+        {P::kDelete, "Deletes the selected description from the list of permanent descriptions."},
+    };
+    const auto expectHelps = [](const auto& helps) {
+        return [&helps](Session& s) {
+            for (const auto& [id, text] : helps)
+                EXPECT_EQ(text, s.control(id)->helpText.bytes()) << id;
+            s.cancel();
+        };
+    };
+    driver().expect("StuecklisteZuweisenHilfsBaugruppeDialog", expectHelps(groups));
+    EXPECT_FALSE(StuecklisteZuweisenHilfsBaugruppeDialog(TXString()).Run());
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", expectHelps(descriptions));
+    EXPECT_FALSE(StuecklisteZuweisenHilfsBezeichnungDialog(TXString()).Run());
 }
 
 TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDescriptions)

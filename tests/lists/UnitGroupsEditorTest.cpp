@@ -423,4 +423,30 @@ TEST_F(UnitGroupsEditorTest, CustomGroupsAreCreatedCommittedAndDeleted)
     EXPECT_FALSE(customView.deleteEnabled);
 }
 
+// The creation dialog is a host dialog: a name typed there arrives in the host's character set and is
+// stored, listed and found again in the program's own, as the source popup's names are.
+TEST_F(UnitGroupsEditorTest, ANameTypedWithAnUmlautIsStoredInTheProgramsSet)
+{
+    driver().expect("CreateCustomUnitGroupDialog", [](Session& s) {
+        s.set(CreateCustomUnitGroupDialog::kName, "K\xFC" "che");  // the dialog holds it in the host's set
+        s.ok();
+    });
+    CreateCustomUnitGroupDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ("K\xFC" "che", dialog.GetName().bytes());
+
+    FakeListView view;
+    CustomUnitGroupsEditor custom(&view);
+    driver().expect("CreateCustomUnitGroupDialog", [](Session& s) {
+        s.set(CreateCustomUnitGroupDialog::kName, "K\xFC" "che");
+        s.ok();
+    });
+    ASSERT_NE(nullptr, custom.OnNew(nullptr));
+    custom.Commit();
+    FakeListView again;
+    CustomUnitGroupsEditor reloaded(&again);
+    reloaded.Load();
+    EXPECT_EQ(std::vector<std::string>{"K\xFC" "che"}, again.rows) << "the group's file, read back";
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lists/cutting/AssignmentPickers.h"
 
+#include <iterator>
+
 #include "core/settings/DialogPreferences.h"
 #include "core/files/LWDatei.h"
 #include "database/views/ListBrowserColumn.h"
@@ -23,6 +25,7 @@ constexpr int16_t kPickTitle = 28124, kPickKindColumn = 28126, kPickAdd = 28127,
                   kPickGroupTitle = 28134, kPickGroupColumn = 28135, kPickGroupBuiltIn = 28136,
                   kPickGroupCustom = 28137, kPickGroupCurrent = 28138;
 constexpr int16_t kMsgRemoveEntry = 18250, kMsgDeleteCustomUnitGroup = 18253;
+constexpr int16_t kListHelpTexts = 11011, kGroupHelps = 1711, kDescriptionHelps = 1716;
 const char* const kFileName = "PermanentDescriptions.txt";
 
 TXString Ctl(int16_t id) { return GetDialogControlString(id); }
@@ -108,6 +111,10 @@ void StuecklisteZuweisenHilfsDialogBasis::LoadValues()
     fBuiltIn = builtIn;
     FillList();
     ReadPreferences();
+    const int16_t helped[] = {kList, 1, 2, kAdd, kDelete};
+    for (size_t i = 0; i < std::size(helped); ++i)
+        Host().LayoutDialogs().SetHelpText(fDialogId, helped[i],
+                                           GetDialogResourceString(kListHelpTexts, int16_t(GetTexts().help + i)));
 }
 
 void StuecklisteZuweisenHilfsDialogBasis::ReadPreferences()
@@ -167,7 +174,7 @@ const char* StuecklisteZuweisenHilfsBezeichnungDialog::GetPreferenceFileName() c
 
 StuecklisteZuweisenHilfsDialogBasis::Texts StuecklisteZuweisenHilfsBezeichnungDialog::GetTexts() const
 {
-    return {kPickTitle, kCtlDescriptionColumn, kPickBuiltIn, kPickCustom, kPickCurrent};
+    return {kPickTitle, kCtlDescriptionColumn, kPickBuiltIn, kPickCustom, kPickCurrent, kDescriptionHelps};
 }
 
 TXStringArray StuecklisteZuweisenHilfsBezeichnungDialog::GetUserEntries() { return ReadPermanentDescriptions(); }
@@ -229,7 +236,7 @@ const char* StuecklisteZuweisenHilfsBaugruppeDialog::GetPreferenceFileName() con
 
 StuecklisteZuweisenHilfsDialogBasis::Texts StuecklisteZuweisenHilfsBaugruppeDialog::GetTexts() const
 {
-    return {kPickGroupTitle, kPickGroupColumn, kPickGroupBuiltIn, kPickGroupCustom, kPickGroupCurrent};
+    return {kPickGroupTitle, kPickGroupColumn, kPickGroupBuiltIn, kPickGroupCustom, kPickGroupCurrent, kGroupHelps};
 }
 
 TXStringArray StuecklisteZuweisenHilfsBaugruppeDialog::GetUserEntries()

@@ -34,9 +34,10 @@ public:
     const TXString& GetResult() const { return fResult; }
 
 protected:
-    // Texts of the dialog-control list.
+    // Texts of the dialog-control list; the help texts of the list, OK, Cancel, add and delete follow one
+    // another in the help-text list from `help`.
     struct Texts {
-        int16_t title, firstColumn, builtIn, custom, current;
+        int16_t title, firstColumn, builtIn, custom, current, help;
     };
     virtual Texts GetTexts() const = 0;
     // The dialog's preference file in the dialogs folder: its size, then the list layout.

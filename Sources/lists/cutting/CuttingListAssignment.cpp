@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/files/FolderFiles.h"
 #include "core/settings/DialogPreferences.h"
 #include "core/text/LWTXString.h"
 #include "core/text/LWTXStringArray.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWObjectExtent.h"
 #include "hostobjects/objects/VWSelection.h"
 #include "lists/cutting/AssignmentPickers.h"
 #include "lists/cutting/DrawnPartTracking.h"
@@ -50,41 +52,19 @@
 
 namespace {
 
-bool IsFlatType(int16_t type)
-{
-    switch (type) {
-    case ObjectType::kRectangle:
-    case ObjectType::kPolygon:
-    case ObjectType::kPolyline:
-    case ObjectType::kOval:
-    case ObjectType::kRoundRect:
-        return true;
-    default:
-        return false;
-    }
-}
+constexpr const char* kWorktopType = "LW Worktop";
 
 }  // namespace
 
-bool IsAssignableObject(MCObjectHandle object)
+bool IsAssignableObject(MCObjectHandle object) { return VWObjectExtent::IsMeasurable(VWObjectHandle(object)); }
+
+bool IsListedForAssignment(MCObjectHandle object)
 {
-    if (!object)
-        return false;
-    const int16_t type = Doc().GetObjectType(object);
-    if (IsFlatType(type))
+    if (IsAssignableObject(object))
         return true;
-    switch (type) {
-    case ObjectType::kExtrude:
-    case ObjectType::kPolygon3D:
-    case ObjectType::kMesh:
-    case ObjectType::kSolid:
-    case ObjectType::kSolidResult:
-    case ObjectType::kGroup:
-    case ObjectType::kSymbol:
-        return true;
-    default:
-        return false;
-    }
+    const VWObjectHandle handle(object);
+    return handle.IsSet() && handle.GetType() == ObjectType::kPluginObject &&
+           handle.GetPluginName().EqualExact(kWorktopType);
 }
 
 bool SelectionHasAssignableObject(const VWObjectList& objects)
@@ -119,12 +99,11 @@ AssignmentExtent MeasureAssignmentObject(MCObjectHandle object)
     AssignmentExtent extent;
     if (!object)
         return extent;
-    extent.flat = IsFlatType(Doc().GetObjectType(object));
-    WorldCube cube;
-    if (!Doc().Get3DBounds(object, cube))
-        return extent;
-    extent.size = WorldPt3(cube.maxX - cube.minX, cube.maxY - cube.minY, cube.maxZ - cube.minZ);
-    extent.known = extent.size.x > 0 || extent.size.y > 0 || extent.size.z > 0;
+    // The lists measure a loose part the same way: a turned shape by its own sizes, not by its box.
+    const VWObjectExtent measured{VWObjectHandle(object)};
+    extent.flat = measured.Is2D();
+    extent.size = measured.GetSize();
+    extent.known = measured.IsKnown() && (extent.size.x > 0 || extent.size.y > 0 || extent.size.z > 0);
     return extent;
 }
 
@@ -201,6 +180,11 @@ bool StuecklisteZuweisenVorgabePopup::LoadFile(const TXString& path, CuttingList
             AlertFavoriteFile(kMsgFavoriteNotLoaded, kMsgFavoriteCheckFile, path);
         return false;
     }
+    // A favourite written without the choice to follow the object leaves the page's choice as it is.
+    LWDefaultsReader keys(path, false);
+    const TXString autoUpdate = GetCuttingListKeyString(kCutKeyAutoUpdate);
+    if (keys.GetBoolDefault(autoUpdate, false) != keys.GetBoolDefault(autoUpdate, true))
+        read.SetAutoUpdate(record->GetAutoUpdate());
     read.ConvertTextsToMacCharset();
     *record = read;
     if (fAssignment)

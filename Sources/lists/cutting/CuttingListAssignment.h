@@ -28,8 +28,11 @@ class ListBrowserView;
 class DialogPreferencesReader;
 class DialogPreferencesWriter;
 
-// Rectangles, polygons, extrudes, 3-D polygons, meshes, solids, groups and symbols.
+// The kinds the extent analysis measures (2-D shapes, loci, groups, symbols, extrudes, meshes, solids, the
+// host's extrusion objects and the NC workpieces): what makes a selection assignable.
 bool IsAssignableObject(MCObjectHandle object);
+// Those and worktops: what the dialog lists and edits.
+bool IsListedForAssignment(MCObjectHandle object);
 bool SelectionHasAssignableObject(const VWObjectList& objects);
 // True for an empty list.
 bool SelectionAllAssignable(const VWObjectList& objects);
@@ -37,7 +40,7 @@ bool SelectionAllAssignable(const VWObjectList& objects);
 // whose definition holds none does not end the walk.
 bool HasCuttingListInfoInside(MCObjectHandle container);
 
-// The measured size of an object: along the drawing axes, flat for 2-D shapes.
+// The measured size of an object as the extent analysis has it, flat for 2-D objects.
 struct AssignmentExtent {
     WorldPt3 size;
     bool flat = false;
@@ -143,6 +146,8 @@ private:
     void UpdatePreview();
     void ShowCurrentObject();
     void ShowObjectPageRecord(const CuttingListInfo& record);
+    // The record's sizes, its choice to follow the object and its axes (x, y, z where not valid here).
+    void ShowRecordDimensions(const CuttingListInfo& record);
     void ChooseFavorite();
     void SaveFavorite();
     void ChangeCurrentObject();

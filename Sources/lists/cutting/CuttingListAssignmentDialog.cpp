@@ -12,6 +12,7 @@
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWObjectExtent.h"
 #include "hostobjects/objects/VWSelection.h"
 #include "lists/cutting/AssignmentPickers.h"
 #include "lists/cutting/DrawnPartTracking.h"
@@ -152,32 +153,12 @@ constexpr int16_t kHelpTexts[][2] = {
     {149, 1289}};
 constexpr int16_t kTitleAssignment = 28120;
 constexpr int16_t kCtlSaveFavorite = 28122, kCtlEditFavorites = 28123;
-// The list's "Type" column for an unnamed object.
-TXString TypeName(int16_t type)
-{
-    switch (type) {
-    case ObjectType::kRectangle: return "Rectangle";
-    case ObjectType::kPolygon: return "Polygon";
-    case ObjectType::kPolyline: return "Polyline";
-    case ObjectType::kOval: return "Oval";
-    case ObjectType::kRoundRect: return "Rounded Rectangle";
-    case ObjectType::kExtrude: return "Extrude";
-    case ObjectType::kPolygon3D: return "3D Polygon";
-    case ObjectType::kMesh: return "Mesh";
-    case ObjectType::kSolid:
-    case ObjectType::kSolidResult: return "Solid";
-    case ObjectType::kGroup: return "Group";
-    case ObjectType::kSymbol: return "Symbol";
-    default: return "Object";
-    }
-}
-
 }  // namespace
 
 StuecklisteZuweisenDialog::StuecklisteZuweisenDialog(const VWObjectList& selection) : fSelection(selection)
 {
     for (MCObjectHandle h : selection)
-        if (IsAssignableObject(h))
+        if (IsListedForAssignment(h))
             fObjects.Append(h);
     selection.SetAllSelected(false);
     if (fObjects.GetCount() > 0)
@@ -298,7 +279,10 @@ void StuecklisteZuweisenDialog::LoadValues()
         number << (i + 1);
         SetCellText(kObjectList, row, 0, number);
         const TXString name = CADObject(fObjects.GetAt(i).GetHandle()).GetName();
-        SetCellText(kObjectList, row, 1, name.IsEmpty() ? TypeName(Doc().GetObjectType(fObjects.GetAt(i).GetHandle())) : name);
+        // An unnamed object by the display name of its kind, as the extent analysis names the kinds it measures.
+        SetCellText(kObjectList, row, 1,
+                    name.IsEmpty() ? VWObjectExtent::GetObjectKindNameConverted(VWObjectHandle(fObjects.GetAt(i).GetHandle()))
+                                   : name);
     }
     const std::pair<int16_t, int16_t> fittingColumns[] = {{kCtlFittingArticle, 90}, {kCtlFittingDescription, 150},
                                                           {kCtlFittingSupplier, 90}, {kCtlFittingAmount, 90}};

@@ -434,8 +434,10 @@ void StuecklisteZuweisenDialog::ShowPartKind(const CuttingListInfo& record)
 
 void StuecklisteZuweisenDialog::StorePartKind(CuttingListInfo& record, MCObjectHandle object)
 {
+    // A free part orders its board by its own article number, however it became one.
     const auto freePart = [&] {
         record.SetPartType(kFreePartKind);
+        record.SetOrderNumber(FromDialogText(GetItemText(kArticle)).c_str());
         if (object)
             CADObject(object).SetClass(DediroVedodir::Instance()->GetClassID(kFreePartClassEntry, true));
     };
@@ -448,8 +450,6 @@ void StuecklisteZuweisenDialog::StorePartKind(CuttingListInfo& record, MCObjectH
                 kind = FindConstructionGroupId(fPartKinds.GetAt(i));
         if (kind == kFreePartKind) {
             freePart();
-            // A free part orders its board by its own article number.
-            record.SetOrderNumber(FromDialogText(GetItemText(kArticle)).c_str());
             return;
         }
         record.SetPartType(int16_t(kind));

@@ -258,9 +258,10 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     const MCObjectHandle object = fCurrent < fObjects.GetCount() ? fObjects.GetAt(fCurrent).GetHandle() : nullptr;
     fSupported = object != nullptr;
     fExtent = MeasureAssignmentObject(object);
-    SetObjectMessage(fSupported ? object : nullptr);
+    // The move first: the message tells of the members that carry information after it.
     if (fSupported && Doc().GetObjectType(object) == ObjectType::kGroup && !HasCuttingListRecord(object))
         OfferMoveToGroup(object);
+    SetObjectMessage(fSupported ? object : nullptr);
     CuttingListInfo record;
     CNCInfo nc;
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
@@ -274,20 +275,10 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         ShowObjectPageRecord(record);
         ShowFinish(record);
         SetItemText(kComment, record.GetRemark());
-        fStored[0] = record.GetLength();
-        fStored[1] = record.GetWidth();
-        fStored[2] = record.GetThickness();
-        fAutoDimensions = record.GetAutoUpdate() || fStored[0] < 0 || fStored[1] < 0 || fStored[2] < 0;
+        ShowRecordDimensions(record);
         fLinkId = record.GetAssignmentName();
         RefreshJobData();
         SelectPosition(record.GetPosition());
-        record.GetAxisOrder(fAxes[0], fAxes[1], fAxes[2]);
-        const bool valid = fExtent.flat ? record.IsAxisOrderValid2D() : record.IsAxisOrderValid3D();
-        if (!valid) {
-            fAxes[0] = 'x';
-            fAxes[1] = 'y';
-            fAxes[2] = 'z';
-        }
     } else {
         SetItemText(kQuantity, TXString("1"));
         SetItemText(kArticle, TXString());
@@ -304,11 +295,16 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         fLinkId = TXString();
         RefreshJobData();
         DeriveAxisOrder(fExtent, fAxes[0], fAxes[1], fAxes[2]);
-        // No record yet: the default favourite, when there is one.
+        // No record yet: the default favourite, when there is one; the sizes are then the object's.
         if (fSupported) {
             CuttingListInfo defaults;
+            defaults.SetAutoUpdate(true);
             fFavorites.LoadDefaultInto(defaults);
         }
+        fStored[0] = fExtent.size.x;
+        fStored[1] = fExtent.size.y;
+        fStored[2] = fExtent.size.z;
+        DeriveAxisOrder(fExtent, fAxes[0], fAxes[1], fAxes[2]);
     }
     // The comment is locked while there is nothing to comment on.
     EnableItem(kComment, fSupported);
@@ -349,9 +345,27 @@ void StuecklisteZuweisenDialog::ApplyRecordToPages(const CuttingListInfo& record
     CuttingListInfo copy(record);
     ResolveFavoriteBoard(copy);
     ShowObjectPageRecord(copy);
+    ShowRecordDimensions(copy);
     ShowFinish(copy);
     SetItemText(kComment, copy.GetRemark());
     SelectPosition(copy.GetPosition());
     UpdateControls();
+    ShowDimensions(false);
+    OnThicknessChanged();
+}
+
+void StuecklisteZuweisenDialog::ShowRecordDimensions(const CuttingListInfo& record)
+{
+    fStored[0] = record.GetLength();
+    fStored[1] = record.GetWidth();
+    fStored[2] = record.GetThickness();
+    fAutoDimensions = record.GetAutoUpdate() || fStored[0] < 0 || fStored[1] < 0 || fStored[2] < 0;
+    record.GetAxisOrder(fAxes[0], fAxes[1], fAxes[2]);
+    const bool valid = fExtent.flat ? record.IsAxisOrderValid2D() : record.IsAxisOrderValid3D();
+    if (!valid) {
+        fAxes[0] = 'x';
+        fAxes[1] = 'y';
+        fAxes[2] = 'z';
+    }
 }
 
