@@ -8,6 +8,7 @@
 #include "core/text/StringIds.h"
 #include "core/text/UuidValue.h"
 #include "frame/FrameObjectUtilities.h"
+#include "frame/FrameTexture.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
 #include "frame/LWRahmenPIO.h"
@@ -425,8 +426,12 @@ void LWPolyRahmen::FinishPanel(const VWObjectHandle& panel) const
     }
     ApplyMemberTexture(panel, 'U', 0);
     ApplyMemberMaterialClass(panel, fClassIndices[2], 'U');
-    // No frame texture record gives the panel a texture of its own: the mapping starts afresh.
-    ResetTextureMapping(panel);
+    // Without a texture the user gave the panels the mapping starts afresh; with one it stays as the
+    // user left it.
+    FrameTexture record('U', 0);
+    record.Load(fFrameObject);
+    if (record.GetTrimmedTextureName().IsEmpty())
+        ResetTextureMapping(panel);
     WriteFramePanelRecord(panel, panel, 'U');
 }
 

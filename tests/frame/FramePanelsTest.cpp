@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/FrameParameters.h"
+#include "frame/FrameTexture.h"
 #include "frame/LWPolyRahmen.h"
 #include "hostobjects/objects/VWClass.h"
 #include "sdk/IHost.h"
@@ -141,6 +142,34 @@ TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderTheFramesOwnName)
     for (MCObjectHandle m = d().FirstMember(d().GetNamedObject("Panel 30")); m; m = d().NextObject(m))
         ++shapes;
     EXPECT_EQ(1, shapes);
+}
+
+// The panel's texture mapping starts afresh only when the user gave the panels no texture of their own:
+// a mapping the user set with that texture stays.
+TEST_F(FramePanelsTest, APanelKeepsTheMappingOfTheTextureTheUserGaveThePanels)
+{
+    const int32_t oak = d().CreateTexture("Oak user");
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "a panel texture given" : "none given");
+        MCObjectHandle frame = MakePanelFrame("Panel 30");
+        if (given) {
+            FrameTexture record('U', 0);
+            record.SetTextureName("Oak user");
+            record.Save(VWObjectHandle(frame));
+        }
+        auto builder = LWPolyRahmen::Create(frame);
+        MCObjectHandle panel = d().CreateExtrude(0, 19);
+        d().AddToContainer(d().CreateRectangle(WorldRect(540, 60, 60, 940)), panel);
+        d().SetTextureRef(panel, 3, oak);
+        ObjectVariable mode;
+        mode.kind = ObjectVariable::kLong;
+        mode.longValue = 2;
+        d().SetObjectVariable(panel, TextureMappingVariable::kMode, mode);
+        builder->FinishPanel(VWObjectHandle(panel));
+        const ObjectVariable after = d().GetObjectVariable(panel, TextureMappingVariable::kMode);
+        EXPECT_EQ(ObjectVariable::kLong, after.kind);
+        EXPECT_EQ(given ? 2 : 0, after.longValue);
+    }
 }
 
 TEST_F(FramePanelsTest, APanelTooWideForTheOpeningLeavesThePlaceholder)
