@@ -231,6 +231,25 @@ TEST_F(ArticleImportTest, PricesByOrderNumberAndSupplier)
     EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
 }
 
+// An assignment that takes no field and gives no default maps nothing: a format saved before any field
+// was assigned, or an assignment opened only to pick the supplier, reads the line in its own order.
+TEST_F(ArticleImportTest, AnAssignmentThatMapsNothingReadsTheLineInItsOrder)
+{
+    const auto blankBoards = Assignment(std::vector<std::pair<int32_t, std::string>>(12, {0, ""}));
+    Run("B01;Spruce;19;12,50;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kAddNew, kArticleBoards, &blankBoards);
+    EXPECT_EQ("Spruce|19|12.5|10|20|m2|4711|Acme|1|G1|T1", Board("B01"));
+
+    db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1)");
+    const auto supplierOnly = Assignment({{0, ""}, {0, ""}}, "Acme");
+    Run("123456;7,95\n", S::kTextFile, S::kUpdatePrice, 7, &supplierOnly);
+    EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
+
+    // One default is a mapping: the other fields stay empty.
+    const auto oneDefault = Assignment({{0, ""}, {0, "9"}}, "Acme");
+    Run("123456;7,95\n", S::kTextFile, S::kUpdatePrice, 7, &oneDefault);
+    EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'")) << "no order number: nothing found";
+}
+
 TEST_F(ArticleImportTest, DatanormPriceOfAMaterialChangesTheArticleFound)
 {
     Run("B7;Oak;19;1;0;0;m2;;;1;;\n", S::kTextFile, S::kAddNew, kArticleBoards);
