@@ -212,6 +212,37 @@ TEST_F(ArticleImportTest, BoardsAreAddedThenOverwritten)
     EXPECT_EQ(before, Changes());
 }
 
+// Coverings, edge bandings and finishes read their own layouts: the width of an edge before its texture,
+// no thickness for a finish, and the price in the field its layout names.
+TEST_F(ArticleImportTest, EachMaterialTableReadsItsOwnLayout)
+{
+    const struct {
+        int16_t destination;
+        const char* line;
+        const char* select;
+        const char* stored;
+    } cases[] = {
+        {kArticleCoverings, "C01;Laminate;1;3,5;5;15;m2;800;Acme;2;T2\n",
+         "SELECT description || '|' || thickness || '|' || cost || '|' || waste || '|' || markup || '|' || unit || "
+         "'|' || supplier_id || '|' || supplier || '|' || amount_per_unit || '|' || texture FROM coverings WHERE id = 'C01'",
+         "Laminate|1|3.5|5|15|m2|800|Acme|2|T2"},
+        {kArticleEdges, "E01;Edge;2;0,80;5;15;m;900;Acme;1;23;T3\n",
+         "SELECT description || '|' || thickness || '|' || cost || '|' || waste || '|' || markup || '|' || unit || "
+         "'|' || supplier_id || '|' || supplier || '|' || amount_per_unit || '|' || width || '|' || texture "
+         "FROM edgebandings WHERE id = 'E01'",
+         "Edge|2|0.8|5|15|m|900|Acme|1|23|T3"},
+        {kArticleFinishings, "F01;Lacquer;9,95;10;25;L;700;Acme;3;T4\n",
+         "SELECT description || '|' || cost || '|' || waste || '|' || markup || '|' || unit || '|' || supplier_id || "
+         "'|' || supplier || '|' || amount_per_unit || '|' || texture FROM finishings WHERE id = 'F01'",
+         "Lacquer|9.95|10|25|l|700|Acme|3|T4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_TRUE(Run(c.line, S::kTextFile, S::kAddNew, c.destination));
+        EXPECT_EQ(c.stored, Value(c.select));
+    }
+}
+
 TEST_F(ArticleImportTest, PricesByOrderNumberAndSupplier)
 {
     db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1), "
