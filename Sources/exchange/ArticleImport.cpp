@@ -37,6 +37,17 @@ void ArtikelstammImportierenZuordnung::CopyTo(ArtikelstammImportierenZuordnung& 
     other.fSupplier = fSupplier;
 }
 
+bool ArtikelstammImportierenZuordnung::IsBlank() const
+{
+    for (int32_t column : fColumns)
+        if (column >= 1)
+            return false;
+    for (const TXString& text : fDefaults)
+        if (!text.IsEmpty())
+            return false;
+    return true;
+}
+
 void ArtikelstammImportierenZuordnung::SetColumn(size_t row, int32_t column)
 {
     if (row < fColumns.size())
@@ -144,7 +155,9 @@ void ArtikelstammImportierenParser::ApplyAssignment(uint16_t expected,
 {
     TXStringArray& fields = *fFields;
     const size_t rows = assignment.GetCount();
-    if (rows == 0) {
+    // A record that maps nothing (a format saved before fields were assigned, or an assignment opened
+    // only to choose the supplier) would empty every field: the line is read in its own order.
+    if (rows == 0 || assignment.IsBlank()) {
         while (fields.GetSize() < expected)
             fields.Append("IGNORE");
         return;

@@ -32,6 +32,8 @@ public:
     void SetSupplier(const TXString& supplier) { fSupplier = supplier; }
     size_t GetCount() const { return fColumns.size(); }
     size_t GetDefaultCount() const { return fDefaults.size(); }
+    // No row takes a field or gives a default text: the record maps nothing.
+    bool IsBlank() const;
 
 private:
     std::vector<int32_t> fColumns;

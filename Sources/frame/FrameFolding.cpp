@@ -25,8 +25,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSawOverhang = 50;
 constexpr double kSawHeightMargin = 200;
 constexpr double kSawLowering = 100;
-// How far a panel's saw body sits from the stile's outer face.
-constexpr double kPanelSawInset = 8.8;
 // The fill kind that marks a body as a cutting body.
 constexpr int16_t kCuttingBodyFill = 4;
 constexpr const char* kFramePanelName = "FramePanel";
@@ -172,7 +170,7 @@ void LWPolyRahmen::CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, cons
         ReadFirstCuttingListInfo(part.GetHandle(), record, nc);
         const TXString name = part.GetName();
         if (!IsFoldCutPart(part)) {
-            CutFoldPanels(part, sawA, sawB, foldAngle, state.position);
+            CutFoldPanels(part, sawA, sawB, foldAngle, mitreLean, state);
             continue;
         }
         // The piece before the fold: a duplicate of the part cut by saw body B.
@@ -223,36 +221,49 @@ void LWPolyRahmen::MeasureFoldPiece(VWObjectHandle& piece, const TXString& name,
 }
 
 void LWPolyRahmen::CutFoldPanels(const VWObjectHandle& part, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
-                                 double foldAngle, const WorldPt3& position)
+                                 double foldAngle, double mitreLean, const FoldState& state)
 {
     FuellungProcessor bodies;
     bodies.ProcessMembersDeep(part, 0);
     std::vector<VWObjectHandle> panels;
     for (size_t i = 0; i < bodies.GetCount(); ++i)
         panels.push_back(bodies.GetObjectAt(i));
-    const double w = VWObjectHandle::GetWidthOfNamedObject(fStileProfile);
+    // The bodies lie in the panel object's own axes (stood up about x at its offset): the saw bodies and
+    // the fold's axis are taken into them, so that the panel is sawn where the members are.
+    const TransformMatrix toPanel = part.GetMatrix().Inverse();
+    const WorldPt3 axis = toPanel.TransformPoint(state.position);
+    const auto inPanel = [&](const VWObjectHandle& saw, const VWObjectHandle& container) {
+        VWObjectHandle body = saw.Duplicate();
+        if (body.IsSet()) {
+            body.SetMatrix(body.GetMatrix().Then(toPanel));
+            body.AddToContainer(container);
+        }
+        return body;
+    };
     for (VWObjectHandle& panel : panels) {
         const VWObjectHandle container = panel.GetParent();
-        VWObjectHandle piece = panel.Duplicate();
-        VWObjectHandle bodyA = sawA.Duplicate();
-        bodyA.RotateAboutX(-90, position);
-        bodyA.Move3D(-(w - kPanelSawInset), 0, 0);
-        piece.AddToContainer(container);
-        bodyA.AddToContainer(container);
-        if (!Saw(piece, bodyA)) {
-            LWLogger::Instance().AddMessage("frame fold: cutting a panel before the fold failed; panel kept whole");
-            piece.Delete(false);
-            continue;
+        // The piece before the fold: a copy less all after it (saw body B), where it stands.
+        VWObjectHandle before = panel.Duplicate();
+        before.AddToContainer(container);
+        VWObjectHandle bodyB = inPanel(sawB, container);
+        const bool cutBefore = Saw(before, bodyB);
+        if (!cutBefore) {
+            before.Delete(false);
+            if (!LiesWhollyAfterFold(panel, mitreLean, state)) {
+                LWLogger::Instance().AddMessage("frame fold: cutting a panel before the fold failed; panel kept whole");
+                continue;
+            }
         }
-        VWObjectHandle bodyB = sawB.Duplicate();
-        bodyB.AddToContainer(container);
-        VWObjectHandle rest = panel;
-        if (!Saw(rest, bodyB)) {
+        // The piece after the fold: the body itself less all before it (saw body A), turned onto the next side.
+        VWObjectHandle bodyA = inPanel(sawA, container);
+        VWObjectHandle after = panel;
+        if (!Saw(after, bodyA)) {
             LWLogger::Instance().AddMessage("frame fold: cutting a panel after the fold failed; panel kept whole");
-            piece.Delete(false);
+            if (cutBefore)
+                before.Delete(false);
             continue;
         }
-        rest.RotateAboutY(foldAngle, position);
+        after.RotateAboutY(foldAngle, axis);
     }
 }
 

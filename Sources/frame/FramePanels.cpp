@@ -8,6 +8,7 @@
 #include "core/text/StringIds.h"
 #include "core/text/UuidValue.h"
 #include "frame/FrameObjectUtilities.h"
+#include "frame/FrameTexture.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
 #include "frame/LWRahmenPIO.h"
@@ -196,21 +197,22 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
     const double cw = Extent(contour, false, true) - Extent(contour, false, false);
     const double ch = Extent(contour, true, true) - Extent(contour, true, false);
     const double cx = Extent(contour, false, false), cy = Extent(contour, true, false);
-    double z = 0;
     if (fResizeAltPanel) {
         wrapper->SetWidth(cw);
         wrapper->SetHeight(ch);
-        z = cy + ch / 2;
-    } else {
-        const double h = wrapper->GetHeight();
-        z = std::isfinite(h) && h < 1e99 && ch < h ? cy + (h - ch) / 2 + ch / 2 : cy + (std::isfinite(h) && h < 1e99 ? h : 0) / 2;
     }
     panel.Reset();
     panel.RotateAboutX(90, WorldPt3(0, 0, 0));
     double y = 0;
     if (neighbour.IsSet())
         y = FrameBounds(neighbour).Center().y - Sizes3D(neighbour).y;
-    MoveByFinite(panel, WorldPt3(cx - Sizes3D(panel).x / 2 + cw / 2, y, z));
+    // The panel stands centred in its field, across and up, by the box it draws: resized it fills the
+    // field, a smaller one keeps an even gap all round, a larger one is trimmed to the field below.
+    // Panel objects draw from their own origins; their box, not an assumed origin, says where they are.
+    const WorldCube box = FrameBounds(panel);
+    const double boxX = box.IsEmpty() ? 0 : (box.minX + box.maxX) / 2;
+    const double boxZ = box.IsEmpty() ? 0 : (box.minZ + box.maxZ) / 2;
+    MoveByFinite(panel, WorldPt3(cx + cw / 2 - boxX, y, cy + ch / 2 - boxZ));
     FuellungProcessor bodies;
     bodies.ProcessMembersDeep(panel, 0);
     std::vector<VWObjectHandle> parts;
@@ -258,7 +260,10 @@ void LWPolyRahmen::CutOversizePanel(const VWPolyLine& contour, const RahmenSegme
     if (!ring.IsSet())
         return;
     MoveByFinite(ring, WorldPt3(0, 0, fProfileWidth));
-    const double cw = Extent(contour, false, true) - left;
+    // The parts lie in the panel's own axes, which stand turned up about x at the panel's offset: the
+    // field's corner lies there at (left - offset x, bottom - offset z).
+    const WorldPt3 offset = panel.GetMatrixOffset3D();
+    const WorldPt3 shift(left - offset.x, bottom - offset.z, 0);
     for (VWObjectHandle& part : parts) {
         VWObjectHandle cut = ring.Duplicate();
         VWObjectHandle copy = part.Duplicate();
@@ -268,7 +273,7 @@ void LWPolyRahmen::CutOversizePanel(const VWPolyLine& contour, const RahmenSegme
             continue;
         }
         Doc().AddToContainer(cut.GetHandle(), part.GetParent().GetHandle());
-        MoveByFinite(cut, WorldPt3(size.x / 2 - cw / 2, -size.z / 2, 0));
+        MoveByFinite(cut, shift);
         if (Saw(copy, cut)) {
             copy.SetTextureRotation(90);
             part.Delete(false);
@@ -425,8 +430,12 @@ void LWPolyRahmen::FinishPanel(const VWObjectHandle& panel) const
     }
     ApplyMemberTexture(panel, 'U', 0);
     ApplyMemberMaterialClass(panel, fClassIndices[2], 'U');
-    // No frame texture record gives the panel a texture of its own: the mapping starts afresh.
-    ResetTextureMapping(panel);
+    // Without a texture the user gave the panels the mapping starts afresh; with one it stays as the
+    // user left it.
+    FrameTexture record('U', 0);
+    record.Load(fFrameObject);
+    if (record.GetTrimmedTextureName().IsEmpty())
+        ResetTextureMapping(panel);
     WriteFramePanelRecord(panel, panel, 'U');
 }
 

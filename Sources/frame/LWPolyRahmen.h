@@ -186,8 +186,10 @@ public:
                               double foldAngle, double mitreLean, const FoldState& state);
     // Whether the part's bounds lie wholly beyond the mitre at the fold point reached.
     bool LiesWhollyAfterFold(const VWObjectHandle& part, double mitreLean, const FoldState& state) const;
+    // The panel object's bodies, in its own axes: the piece after the fold is turned onto the next side,
+    // the piece before it stays.
     void CutFoldPanels(const VWObjectHandle& part, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
-                       double foldAngle, const WorldPt3& position);
+                       double foldAngle, double mitreLean, const FoldState& state);
     // A duplicate put into the frame and turned by minus the angle about the point (not turned for 0).
     VWObjectHandle RotateAboutZ(const VWObjectHandle& part, double angle, const WorldPt3& point) const;
     void PrepareFoldPart(const VWObjectHandle& part, const VWObjectHandle& rotated, const TXString& name,

@@ -212,6 +212,37 @@ TEST_F(ArticleImportTest, BoardsAreAddedThenOverwritten)
     EXPECT_EQ(before, Changes());
 }
 
+// Coverings, edge bandings and finishes read their own layouts: the width of an edge before its texture,
+// no thickness for a finish, and the price in the field its layout names.
+TEST_F(ArticleImportTest, EachMaterialTableReadsItsOwnLayout)
+{
+    const struct {
+        int16_t destination;
+        const char* line;
+        const char* select;
+        const char* stored;
+    } cases[] = {
+        {kArticleCoverings, "C01;Laminate;1;3,5;5;15;m2;800;Acme;2;T2\n",
+         "SELECT description || '|' || thickness || '|' || cost || '|' || waste || '|' || markup || '|' || unit || "
+         "'|' || supplier_id || '|' || supplier || '|' || amount_per_unit || '|' || texture FROM coverings WHERE id = 'C01'",
+         "Laminate|1|3.5|5|15|m2|800|Acme|2|T2"},
+        {kArticleEdges, "E01;Edge;2;0,80;5;15;m;900;Acme;1;23;T3\n",
+         "SELECT description || '|' || thickness || '|' || cost || '|' || waste || '|' || markup || '|' || unit || "
+         "'|' || supplier_id || '|' || supplier || '|' || amount_per_unit || '|' || width || '|' || texture "
+         "FROM edgebandings WHERE id = 'E01'",
+         "Edge|2|0.8|5|15|m|900|Acme|1|23|T3"},
+        {kArticleFinishings, "F01;Lacquer;9,95;10;25;L;700;Acme;3;T4\n",
+         "SELECT description || '|' || cost || '|' || waste || '|' || markup || '|' || unit || '|' || supplier_id || "
+         "'|' || supplier || '|' || amount_per_unit || '|' || texture FROM finishings WHERE id = 'F01'",
+         "Lacquer|9.95|10|25|l|700|Acme|3|T4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_TRUE(Run(c.line, S::kTextFile, S::kAddNew, c.destination));
+        EXPECT_EQ(c.stored, Value(c.select));
+    }
+}
+
 TEST_F(ArticleImportTest, PricesByOrderNumberAndSupplier)
 {
     db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1), "
@@ -229,6 +260,25 @@ TEST_F(ArticleImportTest, PricesByOrderNumberAndSupplier)
     // Overwrite from a Datanorm file imports nothing.
     Run("A;N;123456;00;Text;;1;0;ST;100\n", S::kDatanormFile, S::kOverwrite, 7, &acme);
     EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
+}
+
+// An assignment that takes no field and gives no default maps nothing: a format saved before any field
+// was assigned, or an assignment opened only to pick the supplier, reads the line in its own order.
+TEST_F(ArticleImportTest, AnAssignmentThatMapsNothingReadsTheLineInItsOrder)
+{
+    const auto blankBoards = Assignment(std::vector<std::pair<int32_t, std::string>>(12, {0, ""}));
+    Run("B01;Spruce;19;12,50;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kAddNew, kArticleBoards, &blankBoards);
+    EXPECT_EQ("Spruce|19|12.5|10|20|m2|4711|Acme|1|G1|T1", Board("B01"));
+
+    db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1)");
+    const auto supplierOnly = Assignment({{0, ""}, {0, ""}}, "Acme");
+    Run("123456;7,95\n", S::kTextFile, S::kUpdatePrice, 7, &supplierOnly);
+    EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
+
+    // One default is a mapping: the other fields stay empty.
+    const auto oneDefault = Assignment({{0, ""}, {0, "9"}}, "Acme");
+    Run("123456;7,95\n", S::kTextFile, S::kUpdatePrice, 7, &oneDefault);
+    EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'")) << "no order number: nothing found";
 }
 
 TEST_F(ArticleImportTest, DatanormPriceOfAMaterialChangesTheArticleFound)

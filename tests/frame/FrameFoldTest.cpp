@@ -248,6 +248,50 @@ TEST_F(FrameFoldTest, ABuiltFrameIsSawnAtTheFoldAndItsRestTurned)
               boxes);
 }
 
+// The same frame with a lattice filling resized to its field (x 60..940, z 60..540), folded square at 500:
+// the lattice is sawn where the rails are, the piece before the fold stays in the frame plane and the piece
+// after it is turned onto the next side with the rails' rests.
+TEST_F(FrameFoldTest, AnAlternativePanelIsSawnAtTheFoldAndItsRestTurned)
+{
+    d().RegisterPluginType("Lattice", {{"w", RecordFieldType::kReal, "400"}, {"h", RecordFieldType::kReal, "300"}},
+                           [this](MCObjectHandle object) {
+                               MCObjectHandle record = d().GetParametricRecord(object);
+                               const double w = std::atof(d().GetRecordField(record, 1).c_str());
+                               const double h = std::atof(d().GetRecordField(record, 2).c_str());
+                               MCObjectHandle box = d().CreateExtrude(0, 16);
+                               d().AddToContainer(d().CreateRectangle(WorldRect(h, 0, 0, w)), box);
+                           });
+    MCObjectHandle symbol = d().CreateSymbolDefinition("Lattice 16", nullptr);
+    d().AddToContainer(d().CreatePluginObject("Lattice", WorldPt(0, 0), 0), symbol);
+    MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+    const MCObjectHandle fields = d().GetParametricRecord(built);
+    d().SetRecordField(fields, 1, "1000");
+    d().SetRecordField(fields, 2, "600");
+    d().SetRecordField(fields, 7, "");
+    d().SetRecordField(fields, 8, "Lattice 16");
+    d().SetRecordField(fields, 9, "True");
+    d().SetRecordField(fields, 12, "2 1 2 1");
+    FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(Vertices({WorldPt(0, 0), WorldPt(500, 0), WorldPt(500, 500)}));
+    LWPolyRahmen::Create(built)->Regenerate();
+    MCObjectHandle lattice = nullptr;
+    for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m))
+        if (d().GetObjectType(m) == ObjectType::kPluginObject && d().PluginNameOf(d().SlotOf(m)) == "Lattice")
+            lattice = m;
+    ASSERT_NE(nullptr, lattice);
+    std::vector<std::string> boxes;
+    for (MCObjectHandle m = d().FirstMember(lattice); m; m = d().NextObject(m)) {
+        const WorldCube c = VWObjectHandle(m).Get3DBounds();
+        char text[160];
+        std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g", std::round(c.minX * 1e6) / 1e6,
+                      std::round(c.maxX * 1e6) / 1e6, std::round(c.minY * 1e6) / 1e6, std::round(c.maxY * 1e6) / 1e6,
+                      std::round(c.minZ * 1e6) / 1e6, std::round(c.maxZ * 1e6) / 1e6);
+        boxes.push_back(text);
+    }
+    std::sort(boxes.begin(), boxes.end());
+    EXPECT_EQ((std::vector<std::string>{"x 500..516 y 20..440 z 60..540", "x 60..480 y -16..0 z 60..540"}), boxes)
+        << "as the rails beside it: x 60..480 y -20..0 before the fold, x 500..520 y 20..440 after it";
+}
+
 // A fold 20 inside the far stile (at 960 of 1000): the saw body after the fold holds the whole stile in its
 // box, so no piece before the fold is cut from it, yet the stile does not lie wholly after the fold. It is kept
 // whole where it stands rather than dropped: every member stays in the drawing and the list.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/FrameParameters.h"
+#include "frame/FrameTexture.h"
 #include "frame/LWPolyRahmen.h"
 #include "hostobjects/objects/VWClass.h"
 #include "sdk/IHost.h"
@@ -143,6 +144,34 @@ TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderTheFramesOwnName)
     EXPECT_EQ(1, shapes);
 }
 
+// The panel's texture mapping starts afresh only when the user gave the panels no texture of their own:
+// a mapping the user set with that texture stays.
+TEST_F(FramePanelsTest, APanelKeepsTheMappingOfTheTextureTheUserGaveThePanels)
+{
+    const int32_t oak = d().CreateTexture("Oak user");
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "a panel texture given" : "none given");
+        MCObjectHandle frame = MakePanelFrame("Panel 30");
+        if (given) {
+            FrameTexture record('U', 0);
+            record.SetTextureName("Oak user");
+            record.Save(VWObjectHandle(frame));
+        }
+        auto builder = LWPolyRahmen::Create(frame);
+        MCObjectHandle panel = d().CreateExtrude(0, 19);
+        d().AddToContainer(d().CreateRectangle(WorldRect(540, 60, 60, 940)), panel);
+        d().SetTextureRef(panel, 3, oak);
+        ObjectVariable mode;
+        mode.kind = ObjectVariable::kLong;
+        mode.longValue = 2;
+        d().SetObjectVariable(panel, TextureMappingVariable::kMode, mode);
+        builder->FinishPanel(VWObjectHandle(panel));
+        const ObjectVariable after = d().GetObjectVariable(panel, TextureMappingVariable::kMode);
+        EXPECT_EQ(ObjectVariable::kLong, after.kind);
+        EXPECT_EQ(given ? 2 : 0, after.longValue);
+    }
+}
+
 TEST_F(FramePanelsTest, APanelTooWideForTheOpeningLeavesThePlaceholder)
 {
     MakeProfileSymbol("Panel 300", 300, 16);
@@ -221,6 +250,12 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         MCObjectHandle box = d().CreateExtrude(0, 19);
         d().AddToContainer(d().CreateRectangle(WorldRect(200, 0, 0, w)), box);
     });
+    // A kind drawn about its origin.
+    d().RegisterPluginType("Rosette", {{"w", RecordFieldType::kReal, "400"}}, [this](MCObjectHandle object) {
+        const double w = std::atof(d().GetRecordField(d().GetParametricRecord(object), 1).c_str());
+        MCObjectHandle box = d().CreateExtrude(0, 19);
+        d().AddToContainer(d().CreateRectangle(WorldRect(100, -w / 2, -100, w / 2)), box);
+    });
     struct Case {
         const char* kind;
         bool resize;
@@ -230,20 +265,21 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         double widthAfter, angle;   // its width afterwards, its parts' texture angle
         const char* part;      // the box its part fills in the frame (this kind's box starts at its origin)
     };
-    // The opening: x 60..940, y 60..540 (880 x 480).
+    // The opening: x 60..940, y 60..540 (880 x 480). Every panel stands centred in it by the box it draws.
     const Case cases[] = {
-        // Resized: the contour's size, centred on it.
-        {"Lattice", true, "400", "300", WorldPt3(60, 0, 60 + 240), 880, 90, "x 60..940 y -19..0 z 300..780"},
-        // As it is: a low panel sits on the contour's bottom, a high one is centred on the contour.
-        {"Louver", false, "400", "300", WorldPt3(60 - 200 + 440, 0, 60 + 150), 400, 0, "x 300..700 y -19..0 z 210..510"},
-        // Higher than the contour: its parts are trimmed by the ring around it, and a trimmed part's
-        // texture runs at 90.
-        {"Louver", false, "400", "600", WorldPt3(60 - 200 + 440, 0, 60 + 60 + 240), 400, 90, "x 300..700 y -19..0 z 360..540"},
+        // Resized: the contour's size, filling it.
+        {"Lattice", true, "400", "300", WorldPt3(60, 0, 60), 880, 90, "x 60..940 y -19..0 z 60..540"},
+        // As it is: a low panel keeps an even gap above and below, as across.
+        {"Louver", false, "400", "300", WorldPt3(300, 0, 150), 400, 0, "x 300..700 y -19..0 z 150..450"},
+        // Higher than the contour: centred, its parts trimmed to the field by the ring around it, and a
+        // trimmed part's texture runs at 90.
+        {"Louver", false, "400", "600", WorldPt3(300, 0, 0), 400, 90, "x 300..700 y -19..0 z 60..540"},
         // Wider than the contour: trimmed to it across, centred on it; higher too: trimmed both ways.
-        {"Louver", false, "1000", "300", WorldPt3(60 - 500 + 440, 0, 60 + 150), 1000, 90, "x 60..940 y -19..0 z 210..510"},
-        {"Louver", false, "1000", "600", WorldPt3(60 - 500 + 440, 0, 60 + 60 + 240), 1000, 90, "x 60..940 y -19..0 z 360..540"},
-        // A kind of no height field (its 200 its own): its origin on the contour's bottom.
-        {"Grille", false, "400", nullptr, WorldPt3(60 - 200 + 440, 0, 60), 400, 0, "x 300..700 y -19..0 z 60..260"},
+        {"Louver", false, "1000", "300", WorldPt3(0, 0, 150), 1000, 90, "x 60..940 y -19..0 z 150..450"},
+        {"Louver", false, "1000", "600", WorldPt3(0, 0, 0), 1000, 90, "x 60..940 y -19..0 z 60..540"},
+        // A kind of no height field (its 200 its own): centred by what it draws.
+        {"Grille", false, "400", nullptr, WorldPt3(300, 0, 200), 400, 0, "x 300..700 y -19..0 z 200..400"},
+        {"Rosette", false, "400", nullptr, WorldPt3(500, 0, 300), 400, 0, "x 300..700 y -19..0 z 200..400"},
     };
     int n = 0;
     for (const Case& c : cases) {
