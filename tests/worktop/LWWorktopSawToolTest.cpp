@@ -530,6 +530,24 @@ TEST_F(LWWorktopSawToolTest, OneClickOnAnEdgeFinishedThereCutsStraightAcross)
     tools().End();
 }
 
+// A cut of no length is no cut: the cut before it keeps its connectors as they were, whether both clicks
+// fell on one point or an arbitrary cut was finished at its first click.
+TEST_F(LWWorktopSawToolTest, ACutOfNoLengthLeavesTheEarlierCutsConnectorsAlone)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    CutAcross(1500);
+    ASSERT_EQ(3, ConnectorsOf(0));
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(2000, 10, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(2000, 10, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(2500, 10, 0)));
+    ASSERT_TRUE(tools().Complete());
+    EXPECT_EQ(1u, Cuts().size());
+    EXPECT_EQ(3, ConnectorsOf(0));
+    EXPECT_EQ(3u, Connectors().size()) << "no connector was added anywhere";
+    tools().End();
+}
+
 TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsAmountFollowsTheDistancesAndTheDistancesTheAmount)
 {
     const struct {
