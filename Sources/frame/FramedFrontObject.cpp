@@ -33,13 +33,16 @@ void SaveTexture(const VWObjectHandle& frame, const FramedFrontTexture& t)
     record.Save(frame);
 }
 
-// The section text a frame builds its opening from: the section file's; empty for none.
-TXString SectionText(const TXString& name)
+// The section text a frame builds its opening from: the unit's own copy, else the section file's (a unit
+// that kept none yet); empty for none.
+TXString SectionText(const FramedFrontSetup& s)
 {
-    if (name.IsEmpty())
+    if (s.frameSection.IsEmpty())
         return {};
+    if (!s.frameSectionText.IsEmpty())
+        return s.frameSectionText;
     TXString text;
-    FrameSectionXMLFileReader(name).GetText(text);
+    FrameSectionXMLFileReader(s.frameSection).GetText(text);
     return text;
 }
 
@@ -85,7 +88,7 @@ VWObjectHandle SetUpFramedFrontObject(const FramedFrontSetup& s)
     LWRahmenPIO::SetBoolParameter(frame, s.altPanelFlag, FrameField::kResizeAltPanel);
     LWRahmenPIO::SetTextParameter(frame, s.frameSection, FrameField::kFrameSection);
 
-    const TXString text = SectionText(s.frameSection);
+    const TXString text = SectionText(s);
     if (!text.IsEmpty()) {
         LWFrameSectionCache section;
         section.SetSectionText(text);

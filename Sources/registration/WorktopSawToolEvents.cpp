@@ -101,9 +101,13 @@ void WorktopSawToolHandler::OnComplete(void* block)
 {
     if (!fBlocks.Holds(block))
         return;
-    if (!fBlocks.Holds(block))
-        return;
-    LWWorktopSawTool(Data(block)).Complete();
+    WorktopSawToolData* data = Data(block);
+    // The user ended a cut before its second click was taken: the cut ends at the last point, along the
+    // guided direction in the standard mode.
+    const bool cutting = data->sawMode == WorktopSawToolData::kGuided || data->sawMode == WorktopSawToolData::kExpert;
+    if (cutting && data->firstPointSet && !data->secondPointSet)
+        LWWorktopSawTool(data).OnFinishAtPoint();
+    LWWorktopSawTool(data).Complete();
 }
 
 void WorktopSawToolHandler::OnModeBar(void* block, int32_t group, int32_t)

@@ -824,10 +824,12 @@ void LWWorktopSawTool::Complete()
         // The second point's flag is never loaded back: the block's copy says whether it was set.
         if (worktop.IsSet() && fFirstPointSet && fData->secondPointSet) {
             if (IsSliceable(worktop)) {
-                ApplyCut();
-                RegenerateWorktop();
-                PlaceConnectorsOnLastCut();
-                ReadConnectors(fConnectors);
+                // A cut of no length is none: the last stored cut must not take its connectors again.
+                if (ApplyCut()) {
+                    RegenerateWorktop();
+                    PlaceConnectorsOnLastCut();
+                    ReadConnectors(fConnectors);
+                }
             } else {
                 ShowInformMessagePair(kMsgSawOneEdge, kMsgSawCreateOnUnits);
             }
@@ -846,12 +848,12 @@ void LWWorktopSawTool::Complete()
     SaveState();
 }
 
-void LWWorktopSawTool::ApplyCut()
+bool LWWorktopSawTool::ApplyCut()
 {
     const VWObjectHandle worktop = Worktop();
     // Both clicks on one point make no cut.
     if (PointsNearlyEqual(Plan(fFirstPoint), Plan(fSecondPoint), kTolerance))
-        return;
+        return false;
     // Stored cuts are in the worktop's own coordinates.
     const TransformMatrix inverse = worktop.GetMatrix().Inverse();
     WorldPt3 start = inverse.TransformPoint(fFirstPoint), end = inverse.TransformPoint(fSecondPoint);
@@ -882,6 +884,7 @@ void LWWorktopSawTool::ApplyCut()
     rewrite.Renumber();
     rewrite.SaveAll();
     WorktopSawCache(worktop).AddCut(fresh);
+    return true;
 }
 
 void LWWorktopSawTool::PlaceConnectorsOnLastCut()

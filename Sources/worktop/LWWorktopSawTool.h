@@ -85,7 +85,8 @@ public:
     TXString CutNameUnderCursor() const;
 
     // Cuts.
-    void ApplyCut();
+    // False when the two points make no cut.
+    bool ApplyCut();
     void PlaceConnectorsOnLastCut();
     void ReadConnectors(ContourRecordList& array) const;
     void RegenerateWorktop() const;

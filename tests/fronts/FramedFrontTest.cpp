@@ -234,6 +234,43 @@ TEST_F(FramedFrontTest, TwoEqualDoorsShareOneBuiltFrameAndTheElementTakesItsMeas
     EXPECT_EQ(22, e.GetPanelValue(5));
 }
 
+// A drawing keeps the frame sections its frames were built with: a unit brought to a machine without the
+// section file rebuilds its framed doors from its own copy, and stores that copy again, once per section.
+TEST_F(FramedFrontTest, TheUnitsCopyOfAFrameSectionBuildsItsFramesWithoutTheSectionFile)
+{
+    RegisterFrameType();
+    const TXString name("Two muntins (not on this machine)");
+    const TXString text("<Section><Split count=\"2\"/></Section>");
+    unit->GetFrameSectionKeys().Append(name);
+    unit->GetFrameSectionValues().Append(text);
+    FrontNode* root = TwoFramedDoors();
+    for (FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
+        n->GetDoor().SetDivisionName(name.c_str());
+    Build(root);
+
+    std::vector<MCObjectHandle> frames;
+    int boards = 0;
+    Collect(cabinet.GetHandle(), frames, boards);
+    ASSERT_EQ(2u, frames.size());
+    for (MCObjectHandle f : frames) {
+        EXPECT_EQ(name.bytes(), Field(f, 19).bytes());
+        LWFrameSectionCache section;
+        section.Load(VWObjectHandle(f));
+        TXString storedText, storedName;
+        section.GetSectionText(storedText);
+        section.GetSectionName(storedName);
+        EXPECT_EQ(text.bytes(), storedText.bytes()) << "the frame carries the unit's copy";
+        EXPECT_EQ(name.bytes(), storedName.bytes());
+    }
+
+    Extended2DPoly copy = outline;
+    unit->WriteRecords(&copy, cabinet);
+    CabinetUnit read;
+    read.LoadFromObject(nullptr, cabinet, false, false);
+    EXPECT_EQ(text.bytes(), read.FindFrameSectionValue(name).bytes()) << "collected from the frames in their groups";
+    EXPECT_EQ(1u, read.GetFrameSectionKeys().GetSize()) << "two frames of one section give one entry";
+}
+
 TEST_F(FramedFrontTest, EachFrameKeepsItsLeafsIdentifierFromOneBuildToTheNext)
 {
     RegisterFrameType();

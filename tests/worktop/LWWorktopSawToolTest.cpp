@@ -508,6 +508,46 @@ TEST_F(LWWorktopSawToolTest, AGuidedSecondClickFromAnEdgeEndsAcrossAtItsDistance
     tools().End();
 }
 
+// A user who clicks once on an edge and finishes the action there gets the guided cut straight across,
+// and the two-click cut beside it keeps its own second point.
+TEST_F(LWWorktopSawToolTest, OneClickOnAnEdgeFinishedThereCutsStraightAcross)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 10, 0)));
+    ASSERT_TRUE(tools().Complete());
+    WorktopSawCuts cuts = Cuts();
+    ASSERT_EQ(1u, cuts.size()) << "the finished click makes its cut";
+    EXPECT_EQ(1000, cuts[0].start.x);
+    EXPECT_EQ(1000, cuts[0].end.x);
+    EXPECT_NEAR(600, std::fabs(cuts[0].end.y - cuts[0].start.y), 1e-6) << "from edge to edge";
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(2000, 10, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(2300, 590, 0)));
+    cuts = Cuts();
+    ASSERT_EQ(2u, cuts.size());
+    EXPECT_NEAR(300.0 / 580.0, (cuts[1].end.x - cuts[1].start.x) / (cuts[1].end.y - cuts[1].start.y), 1e-6)
+        << "an arbitrary cut runs through both of its clicks";
+    tools().End();
+}
+
+// A cut of no length is no cut: the cut before it keeps its connectors as they were, whether both clicks
+// fell on one point or an arbitrary cut was finished at its first click.
+TEST_F(LWWorktopSawToolTest, ACutOfNoLengthLeavesTheEarlierCutsConnectorsAlone)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    CutAcross(1500);
+    ASSERT_EQ(3, ConnectorsOf(0));
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(2000, 10, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(2000, 10, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(2500, 10, 0)));
+    ASSERT_TRUE(tools().Complete());
+    EXPECT_EQ(1u, Cuts().size());
+    EXPECT_EQ(3, ConnectorsOf(0));
+    EXPECT_EQ(3u, Connectors().size()) << "no connector was added anywhere";
+    tools().End();
+}
+
 TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsAmountFollowsTheDistancesAndTheDistancesTheAmount)
 {
     const struct {

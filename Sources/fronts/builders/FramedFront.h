@@ -80,6 +80,9 @@ struct FramedFrontSetup {
     TXString stile, rail, centreStile, panel, altPanel, frontBead, backBead, pattern, frameSection;
     bool altPanelFlag = false;
     bool has2DRectangle = false;
+    // The section's text as the unit keeps it (collected from its frames when it was last stored): the
+    // frame is rebuilt from it also where the section file is missing. Empty: the unit keeps none.
+    TXString frameSectionText;
     // Parameters 13 to 18: the host class names; an empty one is not written.
     TXString classNames[6];
     std::vector<FramedFrontSegment> segments;

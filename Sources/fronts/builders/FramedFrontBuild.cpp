@@ -436,6 +436,7 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
         setup.backBead = e.GetBackBeadName();
         setup.pattern = pattern;
         setup.frameSection = e.GetDivisionName();
+        setup.frameSectionText = unit.FindFrameSectionValue(setup.frameSection);
         setup.altPanelFlag = e.GetAltFillingFlag();
         setup.has2DRectangle = unit.Has2DRectangle();
 

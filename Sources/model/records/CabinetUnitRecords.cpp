@@ -2,6 +2,7 @@
 // the text records of the id formulas and frame sections, and the readers that need no whole unit.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -325,15 +326,27 @@ void CabinetUnit::WriteRecords(Extended2DPoly* outline, const CADObject& object)
         AttachDataObject(UnitFittingsList::WriteRecord(*fittings.GetAt(i)), object);
     fMaterialProxy->AppendDataObject(object);
     UnitGroupManager::Instance()->AttachGroupsTo(object);
-    // The frame sections the object's members were built with come back with the unit.
+    // The frame sections the unit's frames were built with come back with the unit, one entry per section:
+    // the framed fronts stand in the groups of their front nodes.
     IHostDocument& doc = Host().Document();
-    for (MCObjectHandle member = object.GetFirstMemberHandle(); member; member = doc.NextObject(member)) {
-        FrameSectionCache cache;
-        if (cache.ReadFrom(member))
-            AttachDataObject(MakeTextRecord(TXString(cache.GetKey().bytes() + "::" + cache.GetValue().bytes()),
-                                            UnitRecordTags::kFrameSectionText),
-                             object);
-    }
+    TXStringArray sections;
+    std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle container) {
+        for (MCObjectHandle member = doc.FirstMember(container); member; member = doc.NextObject(member)) {
+            FrameSectionCache cache;
+            if (cache.ReadFrom(member)) {
+                if (sections.Find(cache.GetKey()) < 0) {
+                    sections.Append(cache.GetKey());
+                    AttachDataObject(MakeTextRecord(TXString(cache.GetKey().bytes() + "::" + cache.GetValue().bytes()),
+                                                    UnitRecordTags::kFrameSectionText),
+                                     object);
+                }
+            } else if (doc.GetObjectType(member) == ObjectType::kGroup) {
+                collect(member);
+            }
+        }
+    };
+    if (object.GetHandle())
+        collect(object.GetHandle());
     AttachDataObject(MakeTextRecord(fUnitIdFormula, UnitRecordTags::kUnitIdFormulaText), object);
     AttachDataObject(MakeTextRecord(fPartIdFormula, UnitRecordTags::kPartIdFormulaText), object);
     if (outline) {
