@@ -205,6 +205,20 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
         EXPECT_EQ("RC-LHL|RC-LHP", Column(*rods.GetHookLeftList())) << "the left hooks follow the bottom rod";
         EXPECT_EQ("RC-LHP", Column(*rods.GetHookRightList())) << "no top rod: only the pair hook";
         Pick(s, RodPage::kGuideList, *rods.GetGuideList(), "RC-LG1");
+        {
+            // The guide is 12 wide, 30 high and 8 deep: each size stands under its own title.
+            BeschlaegeListBrowserView& guides = *rods.GetGuideList();
+            const LWTXStringArray titles = guides.GetColumnTitles();
+            const int16_t row = Row(guides, "RC-LG1");
+            for (const auto& [title, size] : {std::pair{"Width", "12"}, {"Height", "30"}, {"Depth", "8"}}) {
+                int16_t column = -1;
+                for (int16_t c = 0; c < int16_t(titles.GetSize()); ++c)
+                    if (titles.GetAt(c) == title)
+                        column = c;
+                ASSERT_GE(column, 0) << title;
+                EXPECT_EQ(size, guides.GetCellTextConverted(row, column).bytes()) << title;
+            }
+        }
         EXPECT_FALSE(s.enabled(RodPage::kTopQuantity)) << "no top rod, no top guides";
         s.set(RodPage::kBottomQuantity, "300");
         Pick(s, RodPage::kHookLeftList, *rods.GetHookLeftList(), "RC-LHL");

@@ -501,7 +501,8 @@ void SchloesserSchlossZubehoerTabView::CreateColumns()
         return;
     AddStandardColumns(*fRodList, Text(ls::kRod));
     AddStandardColumns(*fGuideList, Text(ls::kRodGuide));
-    for (const int16_t title : {ls::kHeight, ls::kWidth, ls::kDepth})
+    // The guide query gives width, height and depth in this order: each title names the size below it.
+    for (const int16_t title : {ls::kWidth, ls::kHeight, ls::kDepth})
         fGuideList->AddColumn(new ListBrowserColumn(Text(title), 8));
     AddStandardColumns(*fHookRightList, Text(ls::kRodHookRight));
     AddStandardColumns(*fHookLeftList, Text(ls::kRodHookLeft));
