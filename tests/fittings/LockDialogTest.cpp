@@ -167,6 +167,31 @@ TEST_F(LockDialogTest, PrescribedBarrelKeepsNoKeyAndABarrelsKeyGoesIntoTheInsert
     EXPECT_EQ(2, Fittings().GetCount()) << "the earlier lock was replaced";
 }
 
+// A barrel whose row names a collar of its own carries the chosen collar; its key, not prescribed, stays
+// with the case.
+TEST_F(LockDialogTest, ABarrelThatTakesACollarCarriesTheChosenOne)
+{
+    db().Exec("UPDATE lockbarrels SET collar_id = 'LR-1' WHERE id = 'LB-2'");
+    ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {
+        CasePage& page = d.GetCasePage();
+        Pick(s, Dialog::kCaseList, d.GetCaseList(), "RC-LC1");
+        Pick(s, CasePage::kBarrelList, *page.GetBarrelList(), "RC-LB2");
+        Pick(s, CasePage::kCollarList, *page.GetCollarList(), "RC-LR1");
+        Pick(s, CasePage::kKeyList, *page.GetKeyList(), "RC-LK2");
+        s.ok();
+    }));
+    const FittingRecord* lock = Find(lr::kCaseCode, kNode, lr::kCaseKind);
+    const FittingRecord* insert = Find(lr::kBarrelCode, kNode, lr::kBarrelKind);
+    ASSERT_NE(nullptr, lock);
+    ASSERT_NE(nullptr, insert);
+    EXPECT_EQ("LB-2", insert->GetArticleId().bytes());
+    EXPECT_EQ("LR-1", insert->GetT5().bytes()) << "the barrel's collar";
+    EXPECT_EQ("", lock->GetT10().bytes()) << "not the case's";
+    EXPECT_EQ("", insert->GetSecondAccessoryId().bytes()) << "the barrel prescribes no key";
+    EXPECT_EQ("LK-2", lock->GetT8().bytes()) << "the key goes with the case";
+    EXPECT_EQ("RC-LK2", lock->GetAccessoryOrderNumber1().bytes());
+}
+
 TEST_F(LockDialogTest, ThePairsRightDoorFilesUnderItsOwnIdAndReopensOnTheRight)
 {
     ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {

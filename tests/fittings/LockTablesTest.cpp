@@ -79,7 +79,7 @@ TEST_F(LockTablesTest, BarrelAndRodFillTheirBlocks)
     EXPECT_EQ("LB-1-SYM", barrel.GetFirstAccessoryId().bytes());
     EXPECT_EQ(22, barrel.GetD4());
     EXPECT_EQ(18, barrel.GetD5());
-    EXPECT_EQ("LK-1", barrel.GetT5().bytes());
+    EXPECT_EQ("NONE", barrel.GetT5().bytes()) << "column 4: the barrel takes any collar";
     EXPECT_EQ(15, barrel.GetD6());
     EXPECT_EQ(1, barrel.GetQuantity());
     EXPECT_EQ("RC-LB1", barrel.GetOrderNumber().bytes());
