@@ -227,8 +227,8 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
         EXPECT_FALSE(s.enabled(RodPage::kTopRod)) << "blocked";
         EXPECT_EQ("RC-LS1", Column(*rods.GetRodList()));
         Pick(s, RodPage::kRodList, *rods.GetRodList(), "RC-LS1");
-        EXPECT_EQ("RC-LHL|RC-LHP", Column(*rods.GetHookLeftList())) << "the left hooks follow the bottom rod";
-        EXPECT_EQ("RC-LHP", Column(*rods.GetHookRightList())) << "no top rod: only the pair hook";
+        EXPECT_EQ("RC-LHL", Column(*rods.GetHookLeftList())) << "the left hooks follow the bottom rod";
+        EXPECT_EQ("", Column(*rods.GetHookRightList())) << "no top rod: no hook for it";
         Pick(s, RodPage::kGuideList, *rods.GetGuideList(), "RC-LG1");
         {
             // The guide is 12 wide, 30 high and 8 deep: each size stands under its own title.
@@ -247,7 +247,6 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
         EXPECT_FALSE(s.enabled(RodPage::kTopQuantity)) << "no top rod, no top guides";
         s.set(RodPage::kBottomQuantity, "300");
         Pick(s, RodPage::kHookLeftList, *rods.GetHookLeftList(), "RC-LHL");
-        Pick(s, RodPage::kHookRightList, *rods.GetHookRightList(), "RC-LHP");
         Pick(s, RodPage::kAnchorList, *rods.GetAnchorList(), "RC-LA1");
         s.ok();
     }));
@@ -262,7 +261,7 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
     EXPECT_EQ("LG-1", rod->GetT6().bytes());
     EXPECT_EQ("RC-LG1", rod->GetAccessoryOrderNumber4().bytes());
     EXPECT_EQ("LH-L", rod->GetT7().bytes());
-    EXPECT_EQ("LH-P", rod->GetSecondAccessoryId().bytes());
+    EXPECT_EQ("", rod->GetSecondAccessoryId().bytes()) << "no top rod, no right hook";
     EXPECT_EQ("LA-1", rod->GetThirdAccessoryId().bytes());
     EXPECT_EQ("RC-LA1", rod->GetAccessoryOrderNumber3().bytes());
 
@@ -271,7 +270,7 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
         EXPECT_EQ("RC-LS1", Selected(*rods.GetRodList()));
         EXPECT_EQ("RC-LG1", Selected(*rods.GetGuideList()));
         EXPECT_EQ("RC-LHL", Selected(*rods.GetHookLeftList()));
-        EXPECT_EQ("RC-LHP", Selected(*rods.GetHookRightList()));
+        EXPECT_EQ("", Selected(*rods.GetHookRightList()));
         EXPECT_EQ("RC-LA1", Selected(*rods.GetAnchorList()));
         EXPECT_TRUE(s.checked(RodPage::kBottomRod)) << "the stored flags";
         EXPECT_EQ("255", s.text(RodPage::kBottomQuantity).bytes());
@@ -294,9 +293,8 @@ TEST_F(LockDialogTest, ARightHandDoorSwapsTheHooksAndAPrescribedHookGoesIntoTheC
         EXPECT_EQ("RC-LHR", Selected(*rods.GetHookRightList())) << "the case's own hook";
         EXPECT_FALSE(s.enabled(RodPage::kHookRightList));
         s.click(RodPage::kTopRod);
-        EXPECT_EQ("RC-LHP", Column(*rods.GetHookLeftList())) << "opening 2: the left hooks follow the top rod";
+        EXPECT_EQ("", Column(*rods.GetHookLeftList())) << "opening 2: the left hooks follow the top rod";
         EXPECT_EQ("RC-LHR", Column(*rods.GetHookRightList()));
-        Pick(s, RodPage::kHookLeftList, *rods.GetHookLeftList(), "RC-LHP");
         s.ok();
     }, false, 7, 2));
     const FittingRecord* lock = Find(lr::kCaseCode, kNode, lr::kCaseKind);
@@ -305,7 +303,7 @@ TEST_F(LockDialogTest, ARightHandDoorSwapsTheHooksAndAPrescribedHookGoesIntoTheC
     ASSERT_NE(nullptr, rod);
     EXPECT_EQ("LH-R", lock->GetSecondAccessoryId().bytes());
     EXPECT_EQ("NONE", rod->GetSecondAccessoryId().bytes()) << "the rod record keeps no prescribed hook";
-    EXPECT_EQ("LH-P", rod->GetT7().bytes());
+    EXPECT_EQ("", rod->GetT7().bytes()) << "no top rod, no left hook";
     EXPECT_FALSE(lock->GetRodFlagA());
     EXPECT_TRUE(lock->GetRodFlagB());
 }
