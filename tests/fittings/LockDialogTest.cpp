@@ -167,6 +167,31 @@ TEST_F(LockDialogTest, PrescribedBarrelKeepsNoKeyAndABarrelsKeyGoesIntoTheInsert
     EXPECT_EQ(2, Fittings().GetCount()) << "the earlier lock was replaced";
 }
 
+// A barrel whose row names a collar of its own carries the chosen collar; its key, not prescribed, stays
+// with the case.
+TEST_F(LockDialogTest, ABarrelThatTakesACollarCarriesTheChosenOne)
+{
+    db().Exec("UPDATE lockbarrels SET collar_id = 'LR-1' WHERE id = 'LB-2'");
+    ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {
+        CasePage& page = d.GetCasePage();
+        Pick(s, Dialog::kCaseList, d.GetCaseList(), "RC-LC1");
+        Pick(s, CasePage::kBarrelList, *page.GetBarrelList(), "RC-LB2");
+        Pick(s, CasePage::kCollarList, *page.GetCollarList(), "RC-LR1");
+        Pick(s, CasePage::kKeyList, *page.GetKeyList(), "RC-LK2");
+        s.ok();
+    }));
+    const FittingRecord* lock = Find(lr::kCaseCode, kNode, lr::kCaseKind);
+    const FittingRecord* insert = Find(lr::kBarrelCode, kNode, lr::kBarrelKind);
+    ASSERT_NE(nullptr, lock);
+    ASSERT_NE(nullptr, insert);
+    EXPECT_EQ("LB-2", insert->GetArticleId().bytes());
+    EXPECT_EQ("LR-1", insert->GetT5().bytes()) << "the barrel's collar";
+    EXPECT_EQ("", lock->GetT10().bytes()) << "not the case's";
+    EXPECT_EQ("", insert->GetSecondAccessoryId().bytes()) << "the barrel prescribes no key";
+    EXPECT_EQ("LK-2", lock->GetT8().bytes()) << "the key goes with the case";
+    EXPECT_EQ("RC-LK2", lock->GetAccessoryOrderNumber1().bytes());
+}
+
 TEST_F(LockDialogTest, ThePairsRightDoorFilesUnderItsOwnIdAndReopensOnTheRight)
 {
     ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {
@@ -202,13 +227,26 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
         EXPECT_FALSE(s.enabled(RodPage::kTopRod)) << "blocked";
         EXPECT_EQ("RC-LS1", Column(*rods.GetRodList()));
         Pick(s, RodPage::kRodList, *rods.GetRodList(), "RC-LS1");
-        EXPECT_EQ("RC-LHL|RC-LHP", Column(*rods.GetHookLeftList())) << "the left hooks follow the bottom rod";
-        EXPECT_EQ("RC-LHP", Column(*rods.GetHookRightList())) << "no top rod: only the pair hook";
+        EXPECT_EQ("RC-LHL", Column(*rods.GetHookLeftList())) << "the left hooks follow the bottom rod";
+        EXPECT_EQ("", Column(*rods.GetHookRightList())) << "no top rod: no hook for it";
         Pick(s, RodPage::kGuideList, *rods.GetGuideList(), "RC-LG1");
+        {
+            // The guide is 12 wide, 30 high and 8 deep: each size stands under its own title.
+            BeschlaegeListBrowserView& guides = *rods.GetGuideList();
+            const LWTXStringArray titles = guides.GetColumnTitles();
+            const int16_t row = Row(guides, "RC-LG1");
+            for (const auto& [title, size] : {std::pair{"Width", "12"}, {"Height", "30"}, {"Depth", "8"}}) {
+                int16_t column = -1;
+                for (int16_t c = 0; c < int16_t(titles.GetSize()); ++c)
+                    if (titles.GetAt(c) == title)
+                        column = c;
+                ASSERT_GE(column, 0) << title;
+                EXPECT_EQ(size, guides.GetCellTextConverted(row, column).bytes()) << title;
+            }
+        }
         EXPECT_FALSE(s.enabled(RodPage::kTopQuantity)) << "no top rod, no top guides";
         s.set(RodPage::kBottomQuantity, "300");
         Pick(s, RodPage::kHookLeftList, *rods.GetHookLeftList(), "RC-LHL");
-        Pick(s, RodPage::kHookRightList, *rods.GetHookRightList(), "RC-LHP");
         Pick(s, RodPage::kAnchorList, *rods.GetAnchorList(), "RC-LA1");
         s.ok();
     }));
@@ -223,7 +261,7 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
     EXPECT_EQ("LG-1", rod->GetT6().bytes());
     EXPECT_EQ("RC-LG1", rod->GetAccessoryOrderNumber4().bytes());
     EXPECT_EQ("LH-L", rod->GetT7().bytes());
-    EXPECT_EQ("LH-P", rod->GetSecondAccessoryId().bytes());
+    EXPECT_EQ("", rod->GetSecondAccessoryId().bytes()) << "no top rod, no right hook";
     EXPECT_EQ("LA-1", rod->GetThirdAccessoryId().bytes());
     EXPECT_EQ("RC-LA1", rod->GetAccessoryOrderNumber3().bytes());
 
@@ -232,7 +270,7 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
         EXPECT_EQ("RC-LS1", Selected(*rods.GetRodList()));
         EXPECT_EQ("RC-LG1", Selected(*rods.GetGuideList()));
         EXPECT_EQ("RC-LHL", Selected(*rods.GetHookLeftList()));
-        EXPECT_EQ("RC-LHP", Selected(*rods.GetHookRightList()));
+        EXPECT_EQ("", Selected(*rods.GetHookRightList()));
         EXPECT_EQ("RC-LA1", Selected(*rods.GetAnchorList()));
         EXPECT_TRUE(s.checked(RodPage::kBottomRod)) << "the stored flags";
         EXPECT_EQ("255", s.text(RodPage::kBottomQuantity).bytes());
@@ -255,9 +293,8 @@ TEST_F(LockDialogTest, ARightHandDoorSwapsTheHooksAndAPrescribedHookGoesIntoTheC
         EXPECT_EQ("RC-LHR", Selected(*rods.GetHookRightList())) << "the case's own hook";
         EXPECT_FALSE(s.enabled(RodPage::kHookRightList));
         s.click(RodPage::kTopRod);
-        EXPECT_EQ("RC-LHP", Column(*rods.GetHookLeftList())) << "opening 2: the left hooks follow the top rod";
+        EXPECT_EQ("", Column(*rods.GetHookLeftList())) << "opening 2: the left hooks follow the top rod";
         EXPECT_EQ("RC-LHR", Column(*rods.GetHookRightList()));
-        Pick(s, RodPage::kHookLeftList, *rods.GetHookLeftList(), "RC-LHP");
         s.ok();
     }, false, 7, 2));
     const FittingRecord* lock = Find(lr::kCaseCode, kNode, lr::kCaseKind);
@@ -266,7 +303,7 @@ TEST_F(LockDialogTest, ARightHandDoorSwapsTheHooksAndAPrescribedHookGoesIntoTheC
     ASSERT_NE(nullptr, rod);
     EXPECT_EQ("LH-R", lock->GetSecondAccessoryId().bytes());
     EXPECT_EQ("NONE", rod->GetSecondAccessoryId().bytes()) << "the rod record keeps no prescribed hook";
-    EXPECT_EQ("LH-P", rod->GetT7().bytes());
+    EXPECT_EQ("", rod->GetT7().bytes()) << "no top rod, no left hook";
     EXPECT_FALSE(lock->GetRodFlagA());
     EXPECT_TRUE(lock->GetRodFlagB());
 }

@@ -1,5 +1,5 @@
 // The lock dialog's filters run against the sample lock catalogue: components follow the case's
-// columns, rods only for a case with rods, hooks by hand (pairs on both sides), keys by barrel, else case,
+// columns, rods only for a case with rods, hooks by hand (pairs with the right hooks), keys by barrel, else case,
 // and the cases by hand, supplier, drawer and search text.
 
 #include <gtest/gtest.h>
@@ -63,16 +63,16 @@ TEST_F(LockFiltersTest, ComponentsFollowTheCaseColumns)
     EXPECT_EQ("RC-LG1", Rows(guides));
 }
 
-TEST_F(LockFiltersTest, PairHooksShowOnBothSides)
+TEST_F(LockFiltersTest, PairHooksShowWithTheRightHooksAndNoHookWithoutItsRod)
 {
     SchlossFanghakenFilter left(7, kSupplier, true, true);
     SchlossFanghakenFilter right(7, kSupplier, false, true);
-    EXPECT_EQ("RC-LHL|RC-LHP", ForCase(left, "LC-R"));
+    EXPECT_EQ("RC-LHL", ForCase(left, "LC-R")) << "left hooks only";
     EXPECT_EQ("RC-LHR|RC-LHP", ForCase(right, "LC-R"));
     left.SetHookFlag(false);
     right.SetHookFlag(false);
-    EXPECT_EQ("RC-LHP", ForCase(left, "LC-R")) << "without the rod only the pair";
-    EXPECT_EQ("RC-LHP", ForCase(right, "LC-R"));
+    EXPECT_EQ("", ForCase(left, "LC-R")) << "without the rod nothing";
+    EXPECT_EQ("", ForCase(right, "LC-R")) << "without the rod not even the pair";
 }
 
 TEST_F(LockFiltersTest, KeysFollowTheBarrelElseTheCase)

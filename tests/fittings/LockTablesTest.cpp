@@ -54,18 +54,20 @@ TEST_F(LockTablesTest, CaseFillsItsBlockAndHoldsOneByteValuesInRange)
     EXPECT_EQ("RC-LCR", r.GetOrderNumber().bytes());
     EXPECT_EQ("Riegel & Co", r.GetSupplier().bytes());
 
-    // Values beyond a byte stay at its ends; fractions keep their integer part.
+    // Values beyond a field stay at its ends (a byte for the bolt count, 16 bits for the guide count);
+    // fractions keep their integer part.
     const struct {
         const char* value;
         int expected;
-    } cases[] = {{"300", 255}, {"-4", 0}, {"7.8", 7}};
+        int expected16;
+    } cases[] = {{"300", 255, 300}, {"40000", 255, 32767}, {"-4", 0, 0}, {"7.8", 7, 7}};
     for (const auto& c : cases) {
         db().Exec(TXString("UPDATE lockcases SET bolt_count = ") + c.value + ", rod_amount = " + c.value +
                   " WHERE id = 'LC-R'");
         FittingRecord clamped;
         ASSERT_TRUE(SchlossKasten().FillFittingRecord("LC-R", "RC-LCR", "Riegel & Co", &clamped)) << c.value;
         EXPECT_EQ(c.expected, static_cast<unsigned char>(clamped.GetC2())) << c.value;
-        EXPECT_EQ(c.expected, clamped.GetF1()) << c.value;
+        EXPECT_EQ(c.expected16, clamped.GetF1()) << c.value;
     }
 }
 
@@ -77,7 +79,7 @@ TEST_F(LockTablesTest, BarrelAndRodFillTheirBlocks)
     EXPECT_EQ("LB-1-SYM", barrel.GetFirstAccessoryId().bytes());
     EXPECT_EQ(22, barrel.GetD4());
     EXPECT_EQ(18, barrel.GetD5());
-    EXPECT_EQ("LK-1", barrel.GetT5().bytes());
+    EXPECT_EQ("NONE", barrel.GetT5().bytes()) << "column 4: the barrel takes any collar";
     EXPECT_EQ(15, barrel.GetD6());
     EXPECT_EQ(1, barrel.GetQuantity());
     EXPECT_EQ("RC-LB1", barrel.GetOrderNumber().bytes());

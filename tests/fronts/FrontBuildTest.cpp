@@ -2804,6 +2804,19 @@ TEST_F(FrontLockTest, HandlesNoRodBitsAndOwnKeysDecideWhatIsPlaced)
     EXPECT_EQ(2, CountSymbols("COLLAR-SYM")) << "the barrel's key and the collar";
 }
 
+// A barrel that takes a collar of its own carries the chosen one: the case then holds none, and the
+// collar is drawn from the barrel's record.
+TEST_F(FrontLockTest, ABarrelsOwnCollarIsDrawn)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    AddLock(0, 0);
+    Fittings().Find(kCodeSHKA, 0, ' ', 36)->SetT10("");
+    Fittings().Find(kCodeSHEI, 0, ' ', 37)->SetT5("COL-1");
+    Build(root);
+    EXPECT_EQ(1, CountSymbols("COLLAR-SYM"));
+}
+
 TEST_F(FrontLockTest, AnEspagnoletteLockReadFromFrontCodeGetsItsRodsAndGuides)
 {
     // A door whose lock drives rods up and down ("LKKA 1 1") with two guides up and one down ("2 1").

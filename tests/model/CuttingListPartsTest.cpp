@@ -419,8 +419,7 @@ TEST_F(FittingPartsTest, ABarrelsOwnKeyIsBoughtWithIt)
         const char *chosenKey, *rowKey;
         const char* expected;
     } cases[] = {
-        {"chosen", "KEY1", "KEY1", "BARx1 KEY1x1"},
-        {"named by the row", "", "KEY2", "BARx1 KEY2x1"},
+        {"chosen", "KEY1", "NONE", "BARx1 KEY1x1"},
         {"the case's key", "", "NONE", "BARx1"},
     };
     for (const auto& c : cases) {
@@ -637,6 +636,36 @@ TEST_F(FittingPartsCatalogueTest, ACasesOwnBarrelAndTheBarrelsKeyAreBoughtWithIt
         Rows(cabinet, [](const PartListRecord& p) { return p.GetItemId().bytes() + "|" + std::to_string(p.GetUnitGroup()); });
     for (const std::string e : {"LB-1|1030", "LK-1|1030", "LR-1|1030"})
         EXPECT_NE(std::find(groups.begin(), groups.end(), e), groups.end()) << e << "\nin:\n" << Joined(groups);
+}
+
+// A barrel read from a front code has no key stored: the key its catalogue row prescribes (LB-1: LK-1) is
+// bought with it. A barrel that takes a collar of its own carries it, and the collar is bought with it.
+TEST_F(FittingPartsCatalogueTest, ABarrelsRowNamesItsKeyAndItsOwnCollarIsBoughtWithIt)
+{
+    const struct {
+        const char *barrel, *orderNumber, *collar;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"LB-1", "RC-LB1", "NONE",
+         {"LB-1: RC-LB1 / Riegel & Co / Desc LB-1", "LK-1: RC-LK1 / Riegel & Co / Key, keyed alike"}},
+        {"LB-2", "RC-LB2", "LR-1",
+         {"LB-2: RC-LB2 / Riegel & Co / Desc LB-2", "LR-1: RC-LR1 / Riegel & Co / Rosette 26 brass"}},
+        // Stored before the collar had this field, the barrel held its key there: bought once.
+        {"LB-1", "RC-LB1", "LK-1",
+         {"LB-1: RC-LB1 / Riegel & Co / Desc LB-1", "LK-1: RC-LK1 / Riegel & Co / Key, keyed alike"}},
+    };
+    for (const auto& c : cases) {
+        MCObjectHandle cabinet = Cabinet(c.barrel, kUnitA);
+        FittingRecord barrel = Fitting(37, c.barrel);
+        barrel.SetComponentCode(MakeTag('S', 'H', 'E', 'I'));
+        barrel.SetSide(' ');
+        barrel.SetOrderNumber(c.orderNumber);
+        barrel.SetSupplier("Riegel & Co");
+        SetText(barrel, 965, c.collar);
+        Attach(cabinet, barrel);
+        const std::vector<std::string> texts = Texts(cabinet);
+        EXPECT_EQ(c.expected, texts) << c.barrel << "\nin:\n" << Joined(texts);
+    }
 }
 
 }  // namespace

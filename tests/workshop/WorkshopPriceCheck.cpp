@@ -197,18 +197,18 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         {33, {{588, 0}}},
         // The keeper, barrel and collar the case prescribes (677, 741, 933) or the user chose (965, 1317).
         {36, {{677, 0}, {965, 0}, {1125, 0}, {933, 0}, {1317, 0}, {741, 0}}},
-        // A chosen barrel's own key: chosen (588) or named by its catalogue row (965).
+        // A chosen barrel's own key (588) and the collar of a barrel that takes its own (965).
         {37, {{588, 0}, {965, 0}}},
         {38, {{588, 0}, {1029, 0}, {630, 0}, {997, 0}}},
         {39, {{546, 0}, {965, 0}, {997, 0}, {1029, 0}}},
     };
-    // Each barrel's prescribed key (the barrels' table: id, symbol, length, diameter, key).
+    // Each barrel's prescribed key (the barrels' table: id, symbol, length, diameter, collar, depth, key).
     std::map<std::string, std::string> barrelKeys;
     {
         const Table barrels = road::ParseDelimited(
             ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Fittings/LockBarrelTech.txt"), '\t');
         for (const auto& row : barrels) {
-            const std::string id = Cell(row, 0), key = Cell(row, 4);
+            const std::string id = Cell(row, 0), key = Cell(row, 6);
             if (!id.empty() && id[0] != '#' && !key.empty() && key != "NONE")
                 barrelKeys[id] = key;
         }
@@ -255,6 +255,13 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         const auto named = accessories.find(kind);
         if (named == accessories.end())
             continue;
+        // A barrel without a key of its own stored brings the key its catalogue row prescribes.
+        if (kind == 37) {
+            const std::string chosen = text(bytes, 588, 32);
+            if (chosen.empty() || chosen == "NONE" || chosen == "none")
+                if (const auto key = barrelKeys.find(article); key != barrelKeys.end())
+                    drawn[key->second].insert(cabinet);
+        }
         for (const Accessory& a : named->second) {
             const std::string t = text(bytes, a.text, 32);
             const bool flagged = a.flag == 0 || (a.flag < bytes.size() && (bytes[a.flag] == 'J' || bytes[a.flag] == 'j'));

@@ -22,6 +22,14 @@ double ToByteRange(double value)
     return std::min(std::trunc(value), 255.0);
 }
 
+// The same for the record's 16-bit count fields.
+double ToInt16Range(double value)
+{
+    if (!(value > 0))
+        return 0;
+    return std::min(std::trunc(value), 32767.0);
+}
+
 char FirstLetter(const TXString& text) { return text.IsEmpty() ? '\0' : text.view().front(); }
 
 void WriteSupplierAndOrderNumber(SQLiteSalesTable& table, FittingRecord& record)
@@ -86,7 +94,7 @@ bool SchlossKasten::FillFittingRecord(const TXString& articleId, const TXString&
     r.SetT4(GetText(kCollar));
     r.SetQuantity(1);
     r.SetT6(GetText(28));
-    r.SetF1(static_cast<int16_t>(ToByteRange(GetDouble(kGuideCount))));
+    r.SetF1(static_cast<int16_t>(ToInt16Range(GetDouble(kGuideCount))));
     WriteSupplierAndOrderNumber(*this, r);
     return true;
 }

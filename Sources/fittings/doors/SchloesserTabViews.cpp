@@ -28,9 +28,9 @@ constexpr uint32_t kDoorCode = MakeTag('D', 'O', 'O', 'R');
 constexpr int32_t kSelectRodGuide = 2000, kSelectHookLeft = 2001, kSelectHookRight = 2002, kSelectAnchor = 2003,
                   kSelectCollar = 2004, kSelectKey = 2005, kSelectKeeper = 2006, kSelectCaseBarrel = 37;
 
-// The barrel table's column of the key a barrel prescribes ("key_id"). The catalogue's barrels name no
-// collar of their own: a barrel's collar is always left to the user.
-constexpr int16_t kBarrelKeyColumn = 4;
+// The barrel table's columns of the collar a barrel takes and of the key it prescribes ("NONE": any).
+constexpr int16_t kBarrelCollarColumn = 4;
+constexpr int16_t kBarrelKeyColumn = 6;
 
 }  // namespace
 
@@ -387,8 +387,13 @@ void SchloesserSchlossTabView::SaveComponents(FittingRecord* caseRecord)
         lr::SetFreeKey(*caseRecord, keyId, keyOrder);
     else
         lr::SetBarrelKey(*insert, keyId);
-    if (!collarPrescribed)
-        lr::SetFreeCollar(*caseRecord, collarId, collarOrder);
+    // A barrel that takes a collar of its own carries the chosen one; otherwise the case does.
+    if (lr::IsNoneOrEmpty(fBarrels->GetText(kBarrelCollarColumn))) {
+        if (!collarPrescribed)
+            lr::SetFreeCollar(*caseRecord, collarId, collarOrder);
+    } else {
+        lr::SetBarrelCollar(*insert, collarId);
+    }
 }
 
 void SchloesserSchlossTabView::ReadPreferences(DialogPreferencesReader& reader)
@@ -501,7 +506,8 @@ void SchloesserSchlossZubehoerTabView::CreateColumns()
         return;
     AddStandardColumns(*fRodList, Text(ls::kRod));
     AddStandardColumns(*fGuideList, Text(ls::kRodGuide));
-    for (const int16_t title : {ls::kHeight, ls::kWidth, ls::kDepth})
+    // The guide query gives width, height and depth in this order: each title names the size below it.
+    for (const int16_t title : {ls::kWidth, ls::kHeight, ls::kDepth})
         fGuideList->AddColumn(new ListBrowserColumn(Text(title), 8));
     AddStandardColumns(*fHookRightList, Text(ls::kRodHookRight));
     AddStandardColumns(*fHookLeftList, Text(ls::kRodHookLeft));

@@ -90,18 +90,15 @@ SchlossFanghakenFilter::SchlossFanghakenFilter(int32_t usage, const TXString& su
 {
 }
 
-bool SchlossFanghakenFilter::AcceptsRow(SQLiteCursor* cursor)
-{
-    if (fHookFlag)
-        return true;
-    return cursor && cursor->GetColumnCount() > kHandColumn && cursor->GetText(kHandColumn) == "2";
-}
+// A hook without its rod holds nothing: a pair hook too.
+bool SchlossFanghakenFilter::AcceptsRow(SQLiteCursor*) { return fHookFlag; }
 
 SQLStatement SchlossFanghakenFilter::BuildQuery()
 {
-    // Pairs are listed on both sides: the left list takes hand 0 and 2, the right list every hand but 0.
-    const TXString hand = fLeft ? "IN ('0', '2')" : "<> '0'";
-    return BuildLockQuery("lockrodhook", fLeft ? "set_rodhookL" : "set_rodhookR", ", left0_right1_pair2",
+    // The left list takes left hooks (hand 0), the right list right hooks and pairs (every hand but 0): a
+    // pair is offered once.
+    const TXString hand = fLeft ? "= '0'" : "<> '0'";
+    return BuildLockQuery("lockrodhook", fLeft ? "set_rodhookL" : "set_rodhookR", "",
                           Format(" WHERE lockrodhook.left0_right1_pair2 %s", hand));
 }
 

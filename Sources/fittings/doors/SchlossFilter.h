@@ -68,12 +68,10 @@ public:
     SQLStatement BuildQuery() override;
 };
 
-// Left hooks, or right hooks; a pair hook (hand 2, the fifth column) serves both sides and is offered in
-// both lists whatever the hook flag.
+// Left hooks, or right hooks and pair hooks; none while the rod of the list's side is not fitted (the
+// hook flag clear).
 class SchlossFanghakenFilter : public SchlossBaseFilter {
 public:
-    static constexpr int16_t kHandColumn = 4;
-
     SchlossFanghakenFilter(int32_t usage, const TXString& supplier, bool left, bool hookFlag);
     bool AcceptsRow(SQLiteCursor* cursor) override;
     SQLStatement BuildQuery() override;

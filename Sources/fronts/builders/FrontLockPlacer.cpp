@@ -350,8 +350,12 @@ void FrontLockPlacer::PlaceCase()
     LockComponentRow row;
     if (fCatalogue->Find(LockComponentCatalogue::kKey, key, row))
         placeInGroup(row.Text(kKeySymbol), WorldPt3(0, -row.Value(kKeyOffset), fDepth), true);
+    // The chosen collar, else the one a barrel that takes its own carries, else the case's own. A barrel
+    // stored before the collar had its field held its key there: it is no collar of the catalogue.
     TXString collar = fBox.GetT10();
-    if (IsOpen(collar, false))
+    if (IsOpen(collar, false) && fInsert && fCatalogue->Find(LockComponentCatalogue::kCollar, fInsert->GetT5(), row))
+        collar = fInsert->GetT5();
+    else if (IsOpen(collar, false))
         collar = fBox.GetT4();
     if (fCatalogue->Find(LockComponentCatalogue::kCollar, collar, row))
         placeInGroup(row.Text(kCollarSymbol), WorldPt3(0, -e.GetThickness(), fDepth), true);

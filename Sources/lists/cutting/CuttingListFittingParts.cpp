@@ -42,7 +42,7 @@ constexpr int16_t kKindDrawerBoxSide = 17;
 constexpr int16_t kSpacerPartKind = 1018;
 constexpr uint32_t kLockBoxCode = MakeTag('S', 'H', 'K', 'A');
 // The barrel table's column of the key a barrel prescribes ("key_id").
-constexpr int16_t kBarrelKeyColumn = 4;
+constexpr int16_t kBarrelKeyColumn = 6;
 // The part kinds of what a worktop holds: its joint connectors and the rest of its accessories.
 constexpr int16_t kKindWorktopConnector = 1035;
 constexpr int16_t kKindWorktopAccessory = 2002;
@@ -58,8 +58,8 @@ enum : int {
     kDescription1 = 1349, kDescription2 = 1413, kDescription3 = 1477, kDescription4 = 1541,
     // A lock case's keeper, barrel and collar as its catalogue row prescribes them.
     kCaseKeeper = kLegPlate, kCaseBarrel = kPlinthClip, kCaseCollar = kDrawerSide,
-    // A barrel's key: the one chosen for a barrel that prescribes it, and the one its catalogue row names.
-    kBarrelKey = kAccessory2, kBarrelPrescribedKey = kAccessory965,
+    // A barrel's key, chosen for a barrel that prescribes one, and the collar of a barrel that takes its own.
+    kBarrelKey = kAccessory2, kBarrelCollar = kAccessory965,
     // A suspension bracket's flag of sitting in the back construction, and its caps' drilling pattern.
     kBracketInBack = 116, kCapPattern = kPlinthClip
 };
@@ -347,12 +347,22 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         break;
     }
     case 37: {
-        // The key a barrel prescribes is stored with the barrel, not with the case.
+        // The key a barrel prescribes is stored with the barrel, not with the case; a barrel read from a
+        // front code has none stored, and its catalogue row names it.
         TXString key = Text(f, kBarrelKey);
-        if (!Usable(key))
-            key = Text(f, kBarrelPrescribedKey);
+        if (!Usable(key)) {
+            const Catalogue barrels("lockbarrels");
+            if (barrels.FindArticle(Text(f, kArticle)))
+                key = Trimmed(barrels.table->GetText(kBarrelKeyColumn));
+        }
         if (Usable(key)) {
             accessory(key, 1030, "lockkeys", GetConstructionGroupName(1030));
+            add();
+        }
+        // Barrels stored before the collar had its field held their key there: it is not bought twice.
+        const TXString collar = Text(f, kBarrelCollar);
+        if (Usable(collar) && !(collar == key)) {
+            accessory(collar, 1030, "lockcollars", GetConstructionGroupName(1030));
             add();
         }
         break;
