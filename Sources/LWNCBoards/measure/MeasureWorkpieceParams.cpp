@@ -232,10 +232,10 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     }
 }
 
-std::array<double, 4> MeasureKM::BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
-                                             double alongThreeFour)
+std::array<int, 4> MeasureKM::EdgesByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
+                                          double alongThreeFour)
 {
-    std::array<double, 4> byFace{};
+    std::array<int, 4> byFace{-1, -1, -1, -1};
     const int n = board.GetFrontCount();
     if (n < 3)
         return byFace;
@@ -266,9 +266,20 @@ std::array<double, 4> MeasureKM::BandsByFace(const MeasureBoard& board, const Me
                 side = (a.x + b.x) / 2 < middle.x ? 0 : 1;
             else
                 side = (a.y + b.y) / 2 > middle.y ? 2 : 3;
-            byFace[size_t(face)] = board.GetRecord().GetEdgeThickness(index[size_t(side)] + 1);
+            byFace[size_t(face)] = index[size_t(side)];
             break;
         }
+    return byFace;
+}
+
+std::array<double, 4> MeasureKM::BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
+                                             double alongThreeFour)
+{
+    std::array<double, 4> byFace{};
+    const std::array<int, 4> edges = EdgesByFace(board, measure, alongOneTwo, alongThreeFour);
+    for (size_t face = 0; face < 4; ++face)
+        if (edges[face] >= 0)
+            byFace[face] = board.GetRecord().GetEdgeThickness(edges[face] + 1);
     return byFace;
 }
 
