@@ -485,7 +485,8 @@ std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
 // The project export's edge build-up of a rectangular board bands its sides as the lists band the piece:
 // the two sides along its length are its edges 1 and 2 ("vorn/links", "hinten/rechts") with the parts
 // export's bands of edges 1 and 2, the two across it its edges 3 and 4 with theirs, the length lying as
-// LengthWays tells. A board is its parts export row's by its position (the list's file name), name, board
+// LengthWays tells (with its grain across, the parts export lists the length and width exchanged, the
+// edges as before). A board is its parts export row's by its position (the list's file name), name, board
 // article and listed size.
 std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
 {
@@ -552,7 +553,8 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
             if (rows.empty())
                 return;
             ++matched;
-            const auto [x, y] = ContourBox(*contour);
+            const std::pair<double, double> box = ContourBox(*contour);
+            const double x = box.first, y = box.second;  // a structured binding is not captured
             // The edges and bands of the sides along the length (0) and across it (1), each pair by its edges.
             using Pair = std::vector<std::pair<int, std::string>>;
             const auto pairs = [&](bool lengthAlongX) {
@@ -569,9 +571,13 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
                 std::sort(listed.begin(), listed.end()), std::sort(written.begin(), written.end());
                 return p.size() == 2 && p[0].first == first && p[1].first == first + 1 && written == listed;
             };
-            const std::vector<bool> ways = LengthWays(x, y, length, width);
-            for (bool lengthAlongX : ways)
-                for (const ExportRow* e : rows)
+            // Grain across lists the length and width exchanged, the edges as before: 1 and 2 along the width
+            // it lists.
+            const auto waysOf = [&](const ExportRow& e) {
+                return e.grain == "across" ? LengthWays(x, y, width, length) : LengthWays(x, y, length, width);
+            };
+            for (const ExportRow* e : rows)
+                for (bool lengthAlongX : waysOf(*e))
                     if (const std::array<Pair, 2> p = pairs(lengthAlongX); holds(p[0], 0, *e) && holds(p[1], 2, *e))
                         return;
             const auto bare = [](const std::string& band) { return band.empty() ? std::string("bare") : band; };
@@ -582,13 +588,13 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
                          " " + bare(band);
                 return t;
             };
-            const std::array<Pair, 2> p = pairs(ways.front());
             const ExportRow& e = *rows.front();
+            const std::array<Pair, 2> p = pairs(waysOf(e).front());
             found.push_back({where, name + " " + Text(length) + " x " + Text(width), "line " + std::to_string(material->line),
-                             "along its length " + show(p[0]) + "; across it " + show(p[1]) +
-                                 "; " + ExportName(w) + " row " + std::to_string(e.row + 1) + " bands its length " +
-                                 bare(e.edges[0]) + "/" + bare(e.edges[1]) + " and its width " + bare(e.edges[2]) +
-                                 "/" + bare(e.edges[3])});
+                             "along its length " + show(p[0]) + "; across it " + show(p[1]) + "; " + ExportName(w) +
+                                 " row " + std::to_string(e.row + 1) + " bands edges 1 and 2 " + bare(e.edges[0]) +
+                                 "/" + bare(e.edges[1]) + ", 3 and 4 " + bare(e.edges[2]) + "/" + bare(e.edges[3]) +
+                                 (e.grain == "across" ? " (grain across: 1 and 2 along its listed width)" : "")});
         });
     }
     if (boards > 0 && matched == 0)
