@@ -270,12 +270,16 @@ FaceSides SidesOfFaces(const MeasureBoard& board, const WorldRect& box)
 }
 
 // The record indices of the left, right, upper and lower edge of a board laid in its box: the measurement's,
-// or for a board measured on its own its kind's, edges 1 and 2 along alongOneTwo.
-std::array<int, 4> LaidEdgeIndices(const MeasureBoard& board, const MeasureKM* measure, const WorldRect& box,
+// or for a board measured on its own its kind's, edges 1 and 2 along alongOneTwo, the way both faces' box
+// lies (a board mitred all round has one face smaller than listed both ways, the other as listed).
+std::array<int, 4> LaidEdgeIndices(const MeasureBoard& board, const MeasureKM* measure, const WorldRect& frontBox,
                                    double alongOneTwo, double alongThreeFour)
 {
     if (measure)
-        return measure->SideEdgeIndices(board, box.Width(), box.Height());
+        return measure->SideEdgeIndices(board, frontBox.Width(), frontBox.Height());
+    WorldRect box = frontBox;
+    for (int i = 0; i < board.GetBackCount(); ++i)
+        box.Unite(WorldPt(board.GetBackPoint(i).x, board.GetBackPoint(i).y));
     const CuttingListInfo& record = board.GetRecord();
     MeasureKM::EdgeChoice choice;
     choice.kind = board.GetKind() == 2000 ? record.GetSourcePartKind() : board.GetKind();
