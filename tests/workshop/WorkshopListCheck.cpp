@@ -3,6 +3,7 @@
 // road's outputs in the Workshop's folder, named after its kitchen.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -114,7 +115,8 @@ std::vector<CutRow> CuttingRows(const Table& t)
 
 struct ExportRow {
     size_t row = 0;
-    std::string unit, name, material, article, label, nc, grain;
+    std::string item, unit, name, material, article, label, nc, grain;
+    std::string edges[4];  // the bands of edges 1 to 4, empty where bare
     double length = 0, width = 0, thickness = 0;
     int count = 0, left = 0;  // left: the pieces no cutting-list row or program has taken yet
 };
@@ -137,7 +139,9 @@ std::vector<ExportRow> ExportRows(const Table& t, bool& marks)
         e.row = r;
         e.unit = cell("Unit"), e.name = cell("Name"), e.material = cell("Material"), e.article = cell("Article");
         e.label = cell("Part ID"), e.nc = nc >= 0 ? Cell(t[r], size_t(nc)) : std::string();
-        e.grain = cell("Grain");
+        e.grain = cell("Grain"), e.item = cell("Item");
+        for (int i = 0; i < 4; ++i)
+            e.edges[i] = cell(("Edge " + std::to_string(i + 1)).c_str());
         e.length = road::Number(cell("Length")), e.width = road::Number(cell("Width"));
         e.thickness = road::Number(cell("Thickness"));
         e.count = e.left = int(road::Number(cell("Count")));
@@ -406,21 +410,41 @@ void ForEachSection(const MoxSection& in, const std::string& name, const std::fu
     }
 }
 
-// The project export's cut contour of a rectangular board is its finished contour less the bands the lists
-// take off it: as much shorter along the board's length as its listed cut length is, as much narrower across
-// it as its cut width. (Its finished contour is a main face's, which a mitre may make narrower than listed.)
-// The length runs the way the sizes tell: the way nearer the listed sizes, or where both are as near (a board
-// a mitre or a joint has narrowed), the way one side is as long as listed; a square board may lie either way.
-std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
+// The ways a board listed length x width lies in a contour box x by y: its length along x (true), along y
+// (false), or either. The length runs the way the sizes tell: the way nearer the listed sizes, or where both
+// are as near (a board a mitre or a joint has narrowed), the way one side is as long as listed; a square
+// board may lie either way. (A contour is a main face's, which a mitre may make narrower than listed.)
+std::vector<bool> LengthWays(double x, double y, double length, double width)
 {
-    std::vector<Finding> found;
-    const fs::path folder = w.folder / "Project";
+    const double asListed = std::fabs(x - length) + std::fabs(y - width),
+                 turned = std::fabs(x - width) + std::fabs(y - length);
+    const bool sideAsListed = Near(x, length, kSizeTolerance) || Near(y, width, kSizeTolerance),
+               sideTurned = Near(x, width, kSizeTolerance) || Near(y, length, kSizeTolerance);
+    if (!Near(asListed, turned, kSizeTolerance))
+        return {asListed < turned};
+    if (sideAsListed != sideTurned)
+        return {sideAsListed};
+    return {true, false};
+}
+
+std::set<fs::path> MoxFiles(const Workshop& w)
+{
     std::set<fs::path> files;
+    const fs::path folder = w.folder / "Project";
     if (fs::exists(folder))
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().extension() == ".MOX")
                 files.insert(e.path());
-    for (const fs::path& file : files) {
+    return files;
+}
+
+// The project export's cut contour of a rectangular board is its finished contour less the bands the lists
+// take off it: as much shorter along the board's length as its listed cut length is, as much narrower across
+// it as its cut width, the length lying as LengthWays tells.
+std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const fs::path& file : MoxFiles(w)) {
         const std::string where = "Project/" + file.filename().string();
         ForEachSection(ReadMox(ReadFileBytes(file)), "Objekt", [&](const MoxSection& board) {
             const MoxSection* sizes = board.Find("Dimension");
@@ -437,17 +461,7 @@ std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
             const auto [cutX, cutY] = ContourBox(*cutContour);
             if (x <= 0 || y <= 0)
                 return;
-            const double asListed = std::fabs(x - length) + std::fabs(y - width),
-                         turned = std::fabs(x - width) + std::fabs(y - length);
-            const bool sideAsListed = Near(x, length, kSizeTolerance) || Near(y, width, kSizeTolerance),
-                       sideTurned = Near(x, width, kSizeTolerance) || Near(y, length, kSizeTolerance);
-            std::vector<bool> ways;  // the length along x, along y, or either
-            if (!Near(asListed, turned, kSizeTolerance))
-                ways = {asListed < turned};
-            else if (sideAsListed != sideTurned)
-                ways = {sideAsListed};
-            else
-                ways = {true, false};
+            const std::vector<bool> ways = LengthWays(x, y, length, width);
             const double offLength = length - cutLength, offWidth = width - cutWidth;
             const double offAlongX = x - cutX, offAlongY = y - cutY;  // a structured binding is not captured
             const auto fits = [&](bool lengthAlongX) {
@@ -465,6 +479,128 @@ std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
                                  Text(width) + ", " + Text(offX) + " and " + Text(offY) + " off"});
         });
     }
+    return found;
+}
+
+// The project export's edge build-up of a rectangular board bands its sides as the lists band the piece:
+// the two sides along its length are its edges 1 and 2 ("vorn/links", "hinten/rechts") with the parts
+// export's bands of edges 1 and 2, the two across it its edges 3 and 4 with theirs, the length lying as
+// LengthWays tells (with its grain across, the parts export lists the length and width exchanged, the
+// edges as before). A board is its parts export row's by its position (the list's file name), name, board
+// article and listed size.
+std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
+{
+    std::vector<Finding> found;
+    bool marks = false;
+    const std::vector<ExportRow> parts = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    static const std::map<std::string, int> kEdgeOf = {
+        {"vorn/links", 0}, {"hinten/rechts", 1}, {"oben/links", 2}, {"unten/rechts", 3}};
+    int boards = 0, matched = 0;
+    for (const fs::path& file : MoxFiles(w)) {
+        const std::string where = "Project/" + file.filename().string();
+        std::string position = file.stem().string();
+        if (position == "Pos ")
+            position.clear();
+        ForEachSection(ReadMox(ReadFileBytes(file)), "Objekt", [&](const MoxSection& board) {
+            const MoxSection* sizes = board.Find("Dimension");
+            const MoxSection* curves = board.Find("Randkurven");
+            const MoxSection* material = board.Find("Material");
+            if (!sizes || !curves || !material || curves->Value("Verlauf") != "Rechteck")
+                return;
+            const MoxSection *listed = sizes->Find("Fertig"), *contour = curves->Find("Fertig"),
+                             *plate = material->Find("Platte");
+            const MoxSection* article = plate ? plate->Find("Artikel") : nullptr;
+            if (!listed || !contour || !article)
+                return;
+            // Per segment: along x or y, its edge (-1 unnamed) and its band.
+            struct Side {
+                bool alongX = false;
+                int edge = -1;
+                std::string band;
+            };
+            std::map<int, Side> sides;
+            for (const MoxSection& segment : contour->sections) {
+                std::istringstream p1(segment.Value("P1")), p2(segment.Value("P2"));
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if (segment.name == "Segment" && p1 >> x1 >> y1 && p2 >> x2 >> y2)
+                    sides[std::stoi("0" + segment.Value("Nummer"))] = {std::fabs(x2 - x1) > std::fabs(y2 - y1), -1, ""};
+            }
+            int buildUps = 0;
+            for (const MoxSection& edge : material->sections) {
+                if (edge.name != "Kantenaufbau")
+                    continue;
+                ++buildUps;
+                const auto side = sides.find(std::stoi("0" + edge.Value("Nummer")));
+                if (side == sides.end())
+                    continue;
+                const auto named = kEdgeOf.find(edge.Value("Zuordnung"));
+                side->second.edge = named == kEdgeOf.end() ? -1 : named->second;
+                const MoxSection* band = edge.Find("Kante");
+                const MoxSection* bandArticle = band ? band->Find("Artikel") : nullptr;
+                side->second.band = bandArticle ? bandArticle->Value("Bezeichnung") : std::string();
+            }
+            if (sides.size() != 4 || buildUps == 0)
+                return;
+            ++boards;
+            const double length = road::Number(listed->Value("Laenge")), width = road::Number(listed->Value("Breite"));
+            const double thickness = road::Number(plate->Value("Staerke"));
+            const std::string name = board.Value("Verwendung"), boardArticle = article->Value("Bezeichnung");
+            std::vector<const ExportRow*> rows;
+            for (const ExportRow& e : parts)
+                if (e.item.substr(0, 8) == position && e.name == name && e.article == boardArticle &&
+                    SameSize(length, width, thickness, e.length, e.width, e.thickness))
+                    rows.push_back(&e);
+            if (rows.empty())
+                return;
+            ++matched;
+            const std::pair<double, double> box = ContourBox(*contour);
+            const double x = box.first, y = box.second;  // a structured binding is not captured
+            // The edges and bands of the sides along the length (0) and across it (1), each pair by its edges.
+            using Pair = std::vector<std::pair<int, std::string>>;
+            const auto pairs = [&](bool lengthAlongX) {
+                std::array<Pair, 2> p;
+                for (const auto& [n, side] : sides)
+                    p[side.alongX == lengthAlongX ? 0 : 1].emplace_back(side.edge, side.band);
+                std::sort(p[0].begin(), p[0].end()), std::sort(p[1].begin(), p[1].end());
+                return p;
+            };
+            const auto holds = [](const Pair& p, int first, const ExportRow& e) {
+                std::vector<std::string> listed = {e.edges[first], e.edges[first + 1]}, written;
+                for (const auto& [edge, band] : p)
+                    written.push_back(band);
+                std::sort(listed.begin(), listed.end()), std::sort(written.begin(), written.end());
+                return p.size() == 2 && p[0].first == first && p[1].first == first + 1 && written == listed;
+            };
+            // Grain across lists the length and width exchanged, the edges as before: 1 and 2 along the width
+            // it lists.
+            const auto waysOf = [&](const ExportRow& e) {
+                return e.grain == "across" ? LengthWays(x, y, width, length) : LengthWays(x, y, length, width);
+            };
+            for (const ExportRow* e : rows)
+                for (bool lengthAlongX : waysOf(*e))
+                    if (const std::array<Pair, 2> p = pairs(lengthAlongX); holds(p[0], 0, *e) && holds(p[1], 2, *e))
+                        return;
+            const auto bare = [](const std::string& band) { return band.empty() ? std::string("bare") : band; };
+            const auto show = [&](const Pair& p) {
+                std::string t;
+                for (const auto& [edge, band] : p)
+                    t += (t.empty() ? "edge " : ", edge ") + (edge < 0 ? std::string("?") : std::to_string(edge + 1)) +
+                         " " + bare(band);
+                return t;
+            };
+            const ExportRow& e = *rows.front();
+            const std::array<Pair, 2> p = pairs(waysOf(e).front());
+            found.push_back({where, name + " " + Text(length) + " x " + Text(width), "line " + std::to_string(material->line),
+                             "along its length " + show(p[0]) + "; across it " + show(p[1]) + "; " + ExportName(w) +
+                                 " row " + std::to_string(e.row + 1) + " bands edges 1 and 2 " + bare(e.edges[0]) +
+                                 "/" + bare(e.edges[1]) + ", 3 and 4 " + bare(e.edges[2]) + "/" + bare(e.edges[3]) +
+                                 (e.grain == "across" ? " (grain across: 1 and 2 along its listed width)" : "")});
+        });
+    }
+    if (boards > 0 && matched == 0)
+        found.push_back({w.kitchen, "Project", "-",
+                         std::to_string(boards) + " rectangular boards in the project export, none a row of " +
+                             ExportName(w)});
     return found;
 }
 
@@ -636,6 +772,10 @@ const std::vector<Rule>& ListRules()
          "the project export's cut contour of each rectangular board is its finished contour less what the lists' "
          "cut sizes take off its length and width",
          ProjectCutContourLessItsBands},
+        {"ProjectEdgesAsTheLists",
+         "the project export's edge build-up of each rectangular board names its edges 1 and 2 on the sides along "
+         "its length and 3 and 4 across it, banded as the parts export bands them",
+         ProjectEdgesAsTheLists},
         {"EveryPieceOnABoardOfItsThickness",
          "every piece of the cutting list and the parts export is on a board of the catalogue of the piece's own "
          "thickness",

@@ -1251,11 +1251,16 @@ bool MeasureBoard::MeasureContour(BoardContour& contour, double length, double w
     const int n = std::min({fFrontCount, fBackCount, int(BoardContour::kMaxCorners)});
     contour.corners = n;
     contour.outlineCorners = std::min(fOutlineCount, int(BoardContour::kMaxCorners));
+    // A body numbers its edge faces in its kind's drawing order; the exports name the record's edges, laid
+    // on the board's cut size as its bands are, so a shortened or narrowed board keeps its long edges.
+    const std::array<int, 4> edges = MeasureKM::EdgesByFace(*this, fOwner, length, width);
+    const auto edgeOf = [&](int16_t face) { return int16_t(face >= 0 && face < 4 ? edges[size_t(face)] : -1); };
     for (int i = 0; i < n; ++i) {
         contour.front[size_t(i)] = fFront[size_t(i)];
         contour.back[size_t(i)] = fBack[size_t(i)];
         const Adjacency a = fFrontAdjacency[size_t(i)];
-        contour.codes[size_t(i)] = {a.first, a.second, int16_t(a.first + 1), int16_t(a.second + 1)};
+        const int16_t first = edgeOf(a.first), second = edgeOf(a.second);
+        contour.codes[size_t(i)] = {first, second, int16_t(first + 1), int16_t(second + 1)};
     }
     for (int i = 0; i < contour.outlineCorners; ++i)
         contour.outline[size_t(i)] = fOutline[size_t(i)];
@@ -1273,12 +1278,17 @@ bool MeasureBoard::MeasureContour(BoardContour& contour, double length, double w
     fFront = front;
     fBack = back;
 
-    for (int16_t e = 0; e < 4; ++e) {
+    // The state of each of the record's edges, by the face it lies on.
+    contour.sideStates = {1, 1, 1, 1};
+    for (int16_t face = 0; face < 4; ++face) {
         bool onOutline = false;
         for (int i = 0; i < n && !onOutline; ++i)
-            onOutline = fFrontAdjacency[size_t(i)].Has(e) && fFrontAdjacency[size_t((i + 1) % n)].Has(e);
-        const bool banded = onOutline && bands[size_t(e)] != 0;
-        contour.sideStates[size_t(e)] = banded ? 3 : onOutline ? 2 : 1;
+            onOutline = fFrontAdjacency[size_t(i)].Has(face) && fFrontAdjacency[size_t((i + 1) % n)].Has(face);
+        const int edge = edges[size_t(face)];
+        if (edge < 0)
+            continue;
+        const bool banded = onOutline && bands[size_t(face)] != 0;
+        contour.sideStates[size_t(edge)] = banded ? 3 : onOutline ? 2 : 1;
     }
     return true;
 }

@@ -417,6 +417,10 @@ public:
     // as the kind lays them).
     static std::array<double, 4> BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
                                              double alongThreeFour);
+    // The record's edge (0-3: its edges 1 to 4) on each edge face (0-3) of a measured board, as BandsByFace
+    // lays them; -1 for a face on no side of the outline.
+    static std::array<int, 4> EdgesByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
+                                          double alongThreeFour);
     // The record indices of the left, right, upper and lower edge of the current board laid in a box of
     // boxX x boxY (0 x 0: the kind's own).
     std::array<int, 4> SideEdgeIndices(const MeasureBoard& board, double boxX, double boxY) const;

@@ -232,6 +232,84 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     }
 }
 
+namespace {
+
+// Where the edge faces of a measured board lie on the laid board: per face the side (0 left, 1 right, 2
+// upper, 3 lower, in the order of the edge indices) of its first segment, -1 none; and whether each face
+// lies on one side of its own.
+struct FaceSides {
+    std::array<int, 4> side{-1, -1, -1, -1};
+    bool own = true;
+};
+
+FaceSides SidesOfFaces(const MeasureBoard& board, const WorldRect& box)
+{
+    FaceSides f;
+    const int n = board.GetFrontCount();
+    const WorldPt middle = box.Center();
+    for (int16_t face = 0; face < 4; ++face)
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            if (!board.GetFrontAdjacency(i).Has(face) || !board.GetFrontAdjacency(j).Has(face))
+                continue;
+            const WorldPt3 a = board.GetFrontPoint(i), b = board.GetFrontPoint(j);
+            int side;
+            if (std::fabs(b.x - a.x) < std::fabs(b.y - a.y))
+                side = (a.x + b.x) / 2 < middle.x ? 0 : 1;
+            else
+                side = (a.y + b.y) / 2 > middle.y ? 2 : 3;
+            int& first = f.side[size_t(face)];
+            if (first < 0)
+                first = side;
+            f.own = f.own && first == side;
+        }
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = 0; b < a; ++b)
+            f.own = f.own && (f.side[a] < 0 || f.side[a] != f.side[b]);
+    return f;
+}
+
+// The record indices of the left, right, upper and lower edge of a board laid in its box: the measurement's,
+// or for a board measured on its own its kind's, edges 1 and 2 along alongOneTwo, the way both faces' box
+// lies (a board mitred all round has one face smaller than listed both ways, the other as listed).
+std::array<int, 4> LaidEdgeIndices(const MeasureBoard& board, const MeasureKM* measure, const WorldRect& frontBox,
+                                   double alongOneTwo, double alongThreeFour)
+{
+    if (measure)
+        return measure->SideEdgeIndices(board, frontBox.Width(), frontBox.Height());
+    WorldRect box = frontBox;
+    for (int i = 0; i < board.GetBackCount(); ++i)
+        box.Unite(WorldPt(board.GetBackPoint(i).x, board.GetBackPoint(i).y));
+    const CuttingListInfo& record = board.GetRecord();
+    MeasureKM::EdgeChoice choice;
+    choice.kind = board.GetKind() == 2000 ? record.GetSourcePartKind() : board.GetKind();
+    choice.reverse = board.IsReverseSide();
+    choice.positionCode = choice.positionValue = board.GetPositionCode();
+    choice.firstNodeId = record.GetPartReferenceNumber();
+    return MeasureKM::EdgesAlongListedLength(MeasureKM::WorkpieceEdgeIndices(choice), box.Width(), box.Height(),
+                                             alongOneTwo, alongThreeFour);
+}
+
+}  // namespace
+
+std::array<int, 4> MeasureKM::EdgesByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
+                                          double alongThreeFour)
+{
+    std::array<int, 4> byFace{-1, -1, -1, -1};
+    const int n = board.GetFrontCount();
+    if (n < 3)
+        return byFace;
+    const WorldRect box = PlanBox(n, [&](int i) { return board.GetFrontPoint(i); });
+    const FaceSides sides = SidesOfFaces(board, box);
+    const std::array<int, 4> index = LaidEdgeIndices(board, measure, box, alongOneTwo, alongThreeFour);
+    // A board whose edge faces do not each lie on a side of their own (an L-shaped shelf, whose front and
+    // back turn the corner) keeps its body's order, which is its kind's.
+    for (size_t face = 0; face < 4; ++face)
+        if (sides.side[face] >= 0)
+            byFace[face] = sides.own ? index[size_t(sides.side[face])] : int(face);
+    return byFace;
+}
+
 std::array<double, 4> MeasureKM::BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
                                              double alongThreeFour)
 {
@@ -240,35 +318,11 @@ std::array<double, 4> MeasureKM::BandsByFace(const MeasureBoard& board, const Me
     if (n < 3)
         return byFace;
     const WorldRect box = PlanBox(n, [&](int i) { return board.GetFrontPoint(i); });
-    std::array<int, 4> index;
-    if (measure) {
-        index = measure->SideEdgeIndices(board, box.Width(), box.Height());
-    } else {
-        const CuttingListInfo& record = board.GetRecord();
-        EdgeChoice choice;
-        choice.kind = board.GetKind() == 2000 ? record.GetSourcePartKind() : board.GetKind();
-        choice.reverse = board.IsReverseSide();
-        choice.positionCode = choice.positionValue = board.GetPositionCode();
-        choice.firstNodeId = record.GetPartReferenceNumber();
-        index = EdgesAlongListedLength(WorkpieceEdgeIndices(choice), box.Width(), box.Height(), alongOneTwo,
-                                       alongThreeFour);
-    }
-    const WorldPt middle = box.Center();
-    for (int16_t face = 0; face < 4; ++face)
-        for (int i = 0; i < n; ++i) {
-            const int j = (i + 1) % n;
-            if (!board.GetFrontAdjacency(i).Has(face) || !board.GetFrontAdjacency(j).Has(face))
-                continue;
-            const WorldPt3 a = board.GetFrontPoint(i), b = board.GetFrontPoint(j);
-            // Left, right, upper, lower: the workpiece's sides in the order of the edge indices.
-            int side;
-            if (std::fabs(b.x - a.x) < std::fabs(b.y - a.y))
-                side = (a.x + b.x) / 2 < middle.x ? 0 : 1;
-            else
-                side = (a.y + b.y) / 2 > middle.y ? 2 : 3;
-            byFace[size_t(face)] = board.GetRecord().GetEdgeThickness(index[size_t(side)] + 1);
-            break;
-        }
+    const FaceSides sides = SidesOfFaces(board, box);
+    const std::array<int, 4> index = LaidEdgeIndices(board, measure, box, alongOneTwo, alongThreeFour);
+    for (size_t face = 0; face < 4; ++face)
+        if (sides.side[face] >= 0)
+            byFace[face] = board.GetRecord().GetEdgeThickness(index[size_t(sides.side[face])] + 1);
     return byFace;
 }
 

@@ -7,8 +7,9 @@
 
 // The contour of a board as the exports read it: per corner (at most eight) the corner on both main
 // faces and on the plan outline, the same two corners with every edge moved in by its edge banding,
-// the corner's edge faces (a pair, -1 none) and side codes (edge face + 1, 0 none); the polygon count
-// of each main face and the state of each side (3 banded, 2 on the outline, 1 absent).
+// the record's edges (0-3, its edges 1 to 4) of the two edge faces meeting there (a pair, -1 none) and
+// their side codes (edge + 1, 0 none); the polygon count of each main face and the state of each of the
+// record's edges (3 banded, 2 on the outline, 1 absent).
 struct BoardContour {
     static constexpr int kMaxCorners = 8;
     int corners = 0;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "GroovedBoard.h"
 #include "HostFixture.h"
@@ -591,7 +593,8 @@ TEST_F(MeasureBoardTest, FrontAndBackPlinthsLieAlongTheirLengthWithTheInnerFaceU
 // of the band's number: the bands (edges 1 and 2, 2 mm) run along the listed length. The front plinth's body
 // holds its top and bottom as its edge faces 0 and 1, the left plinth's (as the kitchen's plinth sides, drawn
 // along y) its ends; both are 100 high, the front one 600 long, the left one 541. A framed door's panel
-// (596 x 376) is laid with its listed length along x, where its kind would band the sides along y.
+// (596 x 376) is laid with its listed length along x, where its kind would band the sides along y. The
+// corners name the record's edges the same way: edges 1 and 2 on the long sides, 3 and 4 on the ends.
 TEST_F(MeasureBoardTest, TheCutContourTakesEachBandOffTheSideItIsOn)
 {
     // Main faces, then the edge faces 2 and 3, then 0 and 1 (the ends, or the top and bottom).
@@ -618,11 +621,10 @@ TEST_F(MeasureBoardTest, TheCutContourTakesEachBandOffTheSideItIsOn)
         const char* what;
         MCObjectHandle body;
         double length, width;
-        std::array<int32_t, 4> sideStates;  // of the edge faces: 3 banded, 2 bare
     } cases[] = {
-        {"the front plinth", board(7, 80, 99, 20, 620, 100, false, false), 600, 100, {3, 3, 2, 2}},
-        {"the left plinth", board(37, 20, 39, 99, 640, 100, true, true), 541, 100, {2, 2, 3, 3}},
-        {"a door's panel", board(13, 80, 99, 0, 596, 376, false, false), 596, 376, {2, 2, 3, 3}},
+        {"the front plinth", board(7, 80, 99, 20, 620, 100, false, false), 600, 100},
+        {"the left plinth", board(37, 20, 39, 99, 640, 100, true, true), 541, 100},
+        {"a door's panel", board(13, 80, 99, 0, 596, 376, false, false), 596, 376},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -645,7 +647,23 @@ TEST_F(MeasureBoardTest, TheCutContourTakesEachBandOffTheSideItIsOn)
             EXPECT_NEAR(c.length, length, 1e-9) << "the ends stay bare";
             EXPECT_NEAR(c.width - 4, width, 1e-9) << "the bands come off the long edges";
         }
-        EXPECT_EQ(c.sideStates, contour.sideStates);
+        // Of the record's edges 1 to 4: 3 banded, 2 bare.
+        EXPECT_EQ((std::array<int32_t, 4>{3, 3, 2, 2}), contour.sideStates);
+        // The edge two corners share, on each side along the length and across it.
+        std::vector<int> along, across;
+        for (int i = 0; i < contour.corners; ++i) {
+            const size_t j = size_t((i + 1) % contour.corners);
+            const auto& a = contour.codes[size_t(i)];
+            const auto& b = contour.codes[j];
+            const int shared = a[0] == b[0] || a[0] == b[1] ? a[0] : a[1] == b[0] || a[1] == b[1] ? a[1] : -1;
+            const WorldPt3 d = contour.front[j] - contour.front[size_t(i)];
+            (std::hypot(d.x, d.y) > c.width + 1 ? along : across).push_back(shared);
+            EXPECT_EQ(a[0] + 1, a[2]) << "a side code is its edge + 1";
+            EXPECT_EQ(a[1] + 1, a[3]);
+        }
+        std::sort(along.begin(), along.end()), std::sort(across.begin(), across.end());
+        EXPECT_EQ((std::vector<int>{0, 1}), along) << "edges 1 and 2 along the length";
+        EXPECT_EQ((std::vector<int>{2, 3}), across) << "edges 3 and 4 across it";
     }
 }
 
