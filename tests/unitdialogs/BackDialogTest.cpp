@@ -57,7 +57,8 @@ protected:
     // The document's back preset: the favourite "Thin" (kind 3, width 12), switched on.
     static void UseDocumentBackPreset()
     {
-        WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
+        WriteFileBytes(Favorites() / "Backs" / "Thin.txt",
+                       "Art:3\r\nRuecksprung:10\r\nBreite:12\r\nFalzNutLeft:10\r\n");
         DocumentPrefData prefs;
         prefs.SetSwitch(DocumentPrefData::kBacks, true);
         prefs.SetName(DocumentPrefData::kBacks, "Thin");
@@ -249,6 +250,8 @@ TEST_F(BackDialogTest, DadoNarrowerThanTheBackKeepsTheDialogOpenOnlyOnCancel)
     unit.SetBackThickness(8);
     unit.SetBackWidth(10);
     unit.SetBackSetback(10);
+    unit.SetBackRebateLeft(10);
+    unit.SetBackRebateRight(10);
     driver().expect("#11104", [&](Session& s) {
         s.set(CBackTab::kWidth, "6");
         // The host's question answers 0 for its second button, Cancel.
@@ -262,11 +265,78 @@ TEST_F(BackDialogTest, DadoNarrowerThanTheBackKeepsTheDialogOpenOnlyOnCancel)
     EXPECT_EQ(6.0, unit.GetBackWidth());
 }
 
+TEST_F(BackDialogTest, TheGroovedKindChosenWithoutAGrooveTakesAFavouritesGroove)
+{
+    // A unit with the face-fixed back: clicking the grooved kind fills in the first grooved favourite's groove
+    // (set back 20, 10 wide, 10 into every board around it) where the unit gives none; the unit's own set-back stays.
+    WriteFileBytes(Favorites() / "Backs" / "Grooved.txt",
+                   "Art:3\r\nWandstaerke:8\r\nRuecksprung:20\r\nBreite:10\r\nFalzNutTop:10\r\nFalzNutTopBoard:1\r\n"
+                   "FalzNutBottom:10\r\nFalzNutBottomBoard:1\r\nFalzNutLeft:10\r\nFalzNutLeftBoard:1\r\n"
+                   "FalzNutRight:10\r\nFalzNutRightBoard:1\r\n");
+    CabinetUnit unit(false);
+    unit.SetBackKind(1);
+    unit.SetBackThickness(8);
+    unit.SetBackSetback(15);
+    driver().expect("#11104", [&](Session& s) {
+        s.click(CBackTab::kGrooved);
+        EXPECT_EQ("15", s.text(CBackTab::kSetback));
+        EXPECT_EQ("10", s.text(CBackTab::kWidth));
+        for (int depth : {CBackTab::kDepthTop, CBackTab::kDepthBottom, CBackTab::kDepthLeft, CBackTab::kDepthRight})
+            EXPECT_EQ("10", s.text(depth)) << depth;
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(3, unit.GetBackKind());
+    EXPECT_EQ(15.0, unit.GetBackSetback());
+    EXPECT_EQ(10.0, unit.GetBackWidth());
+    EXPECT_EQ(10.0, unit.GetBackRebateLeft());
+    EXPECT_EQ(10.0, unit.GetBackRebateTop());
+    EXPECT_TRUE(unit.HasBackInLeftSide());
+    EXPECT_TRUE(unit.IsBackInTopBoard());
+}
+
+TEST_F(BackDialogTest, AGroovedBackWithoutItsGrooveKeepsTheDialogOpenAndSaysWhatIsMissing)
+{
+    // Each value of the groove missing in turn (the unit's own, no radio clicked): OK names the groove and
+    // stores nothing; with all three given it closes.
+    const struct {
+        const char* setback;
+        const char* width;
+        const char* depth;
+    } cases[] = {{"0", "10", "10"}, {"10", "0", "10"}, {"10", "10", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.setback) + " " + c.width + " " + c.depth);
+        CabinetUnit unit(false);
+        unit.SetBackKind(3);
+        unit.SetBackThickness(8);
+        driver().expect("#11104", [&](Session& s) {
+            s.set(CBackTab::kSetback, c.setback);
+            s.set(CBackTab::kWidth, c.width);
+            for (int depth : {CBackTab::kDepthTop, CBackTab::kDepthBottom, CBackTab::kDepthLeft, CBackTab::kDepthRight})
+                s.set(depth, c.depth);
+            const size_t before = alerts().Records().size();
+            s.ok();
+            ASSERT_EQ(before + 1, alerts().Records().size()) << "no alert";
+            const AlertRecord& said = alerts().Records().back();
+            EXPECT_EQ(EAlertKind::Critical, said.kind);
+            EXPECT_NE(std::string::npos, std::string(said.text.c_str()).find("grooved back needs its groove"));
+            EXPECT_EQ(0.0, unit.GetBackRebateLeft()) << "still open, nothing stored";
+            s.set(CBackTab::kSetback, "10");
+            s.set(CBackTab::kWidth, "10");
+            s.set(CBackTab::kDepthLeft, "10");
+            s.ok();
+        });
+        EXPECT_TRUE(RunBackDialog(unit, nullptr));
+        EXPECT_EQ(10.0, unit.GetBackRebateLeft());
+    }
+}
+
 TEST_F(BackDialogTest, TopDepthAsThickAsTheBoardLeavesTheEdgeButted)
 {
     CabinetUnit unit(false);
     unit.SetBackKind(3);
     unit.SetBackWidth(10);
+    unit.SetBackSetback(10);
     unit.SetTopBoardThickness(19);
     unit.SetBackInTopBoard(true);
     driver().expect("#11104", [&](Session& s) {
@@ -795,6 +865,8 @@ TEST_F(BackDialogTest, ProductionCornersShowTheirInsetAndOkStoresIt)
     CabinetUnit unit(false);
     unit.SetBackKind(3);
     unit.SetBackWidth(12);
+    unit.SetBackSetback(10);
+    unit.SetBackRebateLeft(10);
     unit.SetAllCornerKinds('S');
     driver().expect("#11104", [&](Session& s) {
         P& page = *Dialog<BackDialogNew>(s).GetProductionPage();

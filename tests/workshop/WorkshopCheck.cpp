@@ -245,6 +245,11 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             if (owner == top) {
                 if (l.text.find(" record=BOXX/") != std::string::npos)
                     cabinet.name = TextAt(Payload(l.text), 54, 32);
+                if (l.text.find(" record=BACK/") != std::string::npos) {
+                    const std::string bytes = Payload(l.text);
+                    if (bytes.size() > 55)
+                        cabinet.backKind = (int(uint8_t(bytes[54])) << 8) | int(uint8_t(bytes[55]));
+                }
                 if (cabinet.width == 0 && l.text.find(" record of=") != std::string::npos) {
                     cabinet.width = road::Number(Attribute(l.text, "2"));
                     cabinet.height = road::Number(Attribute(l.text, "3"));

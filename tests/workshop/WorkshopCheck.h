@@ -101,6 +101,7 @@ struct Cabinet {
     std::vector<Box> blocks;      // solids drawn among the carcass's fittings (a plate's packing), in its frame
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point
     std::vector<road::Program> programs;
+    int backKind = 0;            // its back record's kind (3 a grooved back), 0 without one
     std::vector<Listed> listed;  // its fittings list (Lists/Cabinets/List (Functional Hardware) - <name>.csv)
     std::string listFile;        // that list's name below the road's folder, empty without one
 };
@@ -112,6 +113,18 @@ struct HingeArticle {
     std::vector<double> cupDistances;
     std::vector<double> overlays;  // the door overlays its group's plates are made for, sorted
 };
+
+// A groove along a board's program: its line across (the program's x for a box side, which runs along y;
+// its y for a front piece or back, which runs along x), width and depth, and where it runs from and to along
+// the other axis.
+struct Groove {
+    double at = 0, width = 0, depth = 0;
+    double from = 0, to = 0;
+    bool alongX = false;
+};
+
+// The grooves the program cuts, each by its (GROOVE width X depth) line and the moves after it.
+std::vector<Groove> Grooves(const road::Program& p);
 
 struct Workshop {
     std::string kitchen;

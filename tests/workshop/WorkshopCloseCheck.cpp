@@ -258,6 +258,144 @@ std::vector<Finding> EveryBoardWithinTheDrawnOutline(const Workshop& w)
     return found;
 }
 
+// ---- a face frame on the carcass's front ----
+
+// A face frame is glued onto the front edges of the carcass's boards, which run the carcass's full depth (the
+// cutting list's sides, the programs' drillings from the front edge): no member of it runs into one of those
+// boards, and every leaf that overlays a member stands on it within a gap, its back face no further than that
+// before the member's front face (a frame once drawn inside the sides' front ends, the doors 19.5 before it).
+std::vector<Finding> FaceFrameOnTheCarcassFront(const Workshop& w)
+{
+    const std::set<std::string> members = {ClassOf(w, "Korpusrahmen-vertikal"), ClassOf(w, "Korpusrahmen-horizontal")};
+    const std::set<std::string> carcassBoards = {ClassOf(w, "KseiteL"), ClassOf(w, "KseiteR"), ClassOf(w, "KbodenT"),
+                                                 ClassOf(w, "KbodenB"), ClassOf(w, "Mittelwand")};
+    const auto overlap = [](const Box& a, const Box& b, int axis) {
+        return std::min(a.max[axis], b.max[axis]) - std::max(a.min[axis], b.min[axis]);
+    };
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const Box carcass = CarcassOf(w, c);
+        // A unit on a drawn polygon has slanted boards, whose extents overlap where the boards do not.
+        if (carcass.Empty() || c.width <= 0 || carcass.min[0] < -kTolerance || carcass.max[0] > c.width + kTolerance ||
+            carcass.min[1] < -kTolerance)
+            continue;
+        for (const Board& m : c.boards) {
+            if (m.front || m.drawer >= 0 || m.box.Empty() || !members.count(m.className))
+                continue;
+            const std::string name = m.className + " " + Number(m.length) + " x " + Number(m.width);
+            for (const Board& b : c.boards) {
+                if (b.front || b.drawer >= 0 || b.box.Empty() || !carcassBoards.count(b.className))
+                    continue;
+                if (overlap(m.box, b.box, 0) > kTolerance && overlap(m.box, b.box, 1) > kTolerance &&
+                    overlap(m.box, b.box, 2) > kTolerance)
+                    found.push_back({c.name, name, "drawing",
+                                     "from y " + Number(m.box.min[1]) + " to " + Number(m.box.max[1]) + " it runs " +
+                                         Number(overlap(m.box, b.box, 1)) + " into " + b.className + " (y " +
+                                         Number(b.box.min[1]) + " to " + Number(b.box.max[1]) +
+                                         "): the frame stands on the carcass's front edges"});
+            }
+            for (const Door& d : c.doors) {
+                Box leaf = d.box;
+                if (leaf.Empty())
+                    for (const Board& b : c.boards)
+                        if (b.door == d.number - 1)
+                            AddBox(leaf, b.box);
+                // A leaf drawn open stands across the carcass's depth.
+                if (leaf.Empty() || leaf.Size(1) > 60 || overlap(leaf, m.box, 0) <= kTolerance ||
+                    overlap(leaf, m.box, 2) <= kTolerance)
+                    continue;
+                const double off = m.box.min[1] - leaf.max[1];
+                if (off > kFrontGap + kTolerance || off < -kTolerance)
+                    found.push_back({c.name, d.Name(), name,
+                                     "its back face at y " + Number(leaf.max[1]) + " stands " + Number(off) +
+                                         " before the frame's front face at y " + Number(m.box.min[1]) +
+                                         " that it overlays"});
+            }
+        }
+    }
+    return found;
+}
+
+// ---- a grooved back sits in its grooves ----
+
+// A grooved back is held by the grooves its sides (and the top and bottom it runs into) have cut for it: each
+// of its edges runs into the board beside it, and that board's program cuts a groove there, as wide as the
+// back is thick at the back's place across the board and as deep as the edge runs in. A back chosen grooved
+// with no groove once stood between the sides, 1 short of each, held by nothing.
+std::vector<Finding> GroovedBackSitsInItsGrooves(const Workshop& w)
+{
+    constexpr int kGroovedBack = 3;
+    // The play a groove may leave each side of the back, the groove gap and rounding of the programs.
+    constexpr double kPlay = 1.05;
+    const std::string back = ClassOf(w, "Rueckwand"), left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"),
+                      top = ClassOf(w, "KbodenT"), bottom = ClassOf(w, "KbodenB");
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const Box carcass = CarcassOf(w, c);
+        if (c.backKind != kGroovedBack || carcass.Empty() || carcass.min[0] < -kTolerance ||
+            carcass.max[0] > c.width + kTolerance || carcass.min[1] < -kTolerance)
+            continue;
+        for (const Board& p : c.boards) {
+            // A back on a drawn polygon is not square to the unit's depth.
+            if (p.front || p.box.Empty() || p.className != back || std::fabs(p.box.Size(1) - p.thickness) > kTolerance)
+                continue;
+            const double middle = (p.box.min[1] + p.box.max[1]) / 2;
+            const std::string name = p.className + " " + Number(p.length) + " x " + Number(p.width);
+            // The boards about it, the axis across the edge (x or z) and which way the edge looks.
+            int sides = 0;
+            for (const Board& b : c.boards) {
+                const bool side = b.className == left || b.className == right;
+                const bool end = b.className == top || b.className == bottom;
+                if (b.front || b.drawer >= 0 || b.box.Empty() || !(side || end) || b.box.min[1] > middle ||
+                    b.box.max[1] < middle)
+                    continue;
+                sides += side;
+                const int axis = side ? 0 : 2;
+                const int other = side ? 2 : 0;
+                if (std::min(b.box.max[other], p.box.max[other]) - std::max(b.box.min[other], p.box.min[other]) <=
+                    kTolerance)
+                    continue;
+                const bool low = b.className == left || b.className == bottom;  // the board before the back's edge
+                const double edge = low ? p.box.min[axis] : p.box.max[axis];
+                const double face = low ? b.box.max[axis] : b.box.min[axis];  // the board's face toward the back
+                const double into = low ? face - edge : edge - face;
+                const char* edgeName = side ? (low ? "left" : "right") : (low ? "lower" : "upper");
+                if (into <= kTolerance) {
+                    // A top or a bottom the back only butts against lets it stand on or under it; a side must
+                    // hold it.
+                    if (side)
+                        found.push_back({c.name, name, b.className,
+                                         std::string("its ") + edgeName + " edge at " + (axis == 0 ? "x " : "z ") +
+                                             Number(edge) + " stands " + Number(-into) + " off the board's face at " +
+                                             Number(face) + ": in no groove, nothing holds the back"});
+                    continue;
+                }
+                // The back's place across the board, from either of its long edges as the program may lie.
+                const double across[2] = {middle - b.box.min[1], b.box.max[1] - middle};
+                bool held = false;
+                if (b.program)
+                    for (const Groove& g : Grooves(*b.program))
+                        for (double at : across)
+                            if (g.width >= p.thickness - kTolerance && g.depth >= into - kTolerance &&
+                                std::fabs(g.at - at) <= (g.width - p.thickness) / 2 + kPlay)
+                                held = true;
+                if (!held)
+                    found.push_back({c.name, name, b.program ? b.program->Name() : b.className,
+                                     std::string("its ") + edgeName + " edge runs " + Number(into) + " into " +
+                                         b.className + " at " + Number(across[0]) + " from its front edge, where " +
+                                         (b.program ? "its program cuts no groove " + Number(p.thickness) + " wide"
+                                                    : std::string("no program cuts it"))});
+            }
+            if (sides == 0)
+                found.push_back({c.name, name, "drawing",
+                                 "from y " + Number(p.box.min[1]) + " to " + Number(p.box.max[1]) +
+                                     " it stands beside no side (the carcass to y " + Number(carcass.max[1]) +
+                                     "): in no groove, nothing holds the back"});
+        }
+    }
+    return found;
+}
+
 // ---- drawers behind a door clear its hinges ----
 
 // The spacers a cabinet's runners stand on: each slide of a drawer with another of its slides against its
@@ -398,6 +536,13 @@ const std::vector<Rule>& CloseRules()
          FrontsCloseTheFront},
         {"EveryBoardWithinTheDrawnOutline", "every board of a unit stands within its drawn outline (width, depth, height)",
          EveryBoardWithinTheDrawnOutline},
+        {"FaceFrameOnTheCarcassFront",
+         "a face frame stands on the carcass's front edges: no member runs into a carcass board, the leaves it carries "
+         "stand on it within their gap",
+         FaceFrameOnTheCarcassFront},
+        {"GroovedBackSitsInItsGrooves",
+         "a grooved back sits in its grooves: each edge runs into the board beside it, in a groove its program cuts",
+         GroovedBackSitsInItsGrooves},
         {"DrawersClearTheHingePlates",
          "a drawer behind a door clears the door's hinge plates: no part of its box where a plate stands off its board",
          DrawersClearTheHingePlates},

@@ -40,6 +40,12 @@ TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"EveryBoardWithinTheDrawnOutline", "a top standing over the unit's height", "Kitchen",
          {{"(19,0,801) (19,0,820) (581,0,820) (581,0,801)", "(19,0,801) (19,0,830) (581,0,830) (581,0,801)"}},
          "Base 1", "up to z 830, the unit 720 high from 100"},
+        {"FaceFrameOnTheCarcassFront", "a face frame's stile drawn back into the side's front end", "FaceFrameFlap",
+         {{"vertices=(0,-19,1400) (0,-19,1980) (60,-19,1920) (60,-19,1460)",
+           "vertices=(0,19,1400) (0,19,1980) (60,19,1920) (60,19,1460)"}},
+         "Wall 1", "runs 19 into LW-KseiteL"},
+        {"GroovedBackSitsInItsGrooves", "a grooved back narrowed to stand 1 off the left side", "GroovedBackKind",
+         {{"(10,", "(20,"}}, "Base 1", "its left edge at x 20 stands 1 off the board's face at 19"},
         {"DrawersClearTheHingePlates", "a hinge plate moved down beside the lower drawer", "DrawersBehindADoor",
          {{"locus3d class=15 at=(19,37,957.5)", "locus3d class=15 at=(19,37,221.5)"}}, "Tall 1",
          "runs into door 1's plate MP-K-NB at z 221.5 (x 19 to 28, z 195.5 to 247.5)"},
@@ -75,6 +81,41 @@ TEST(WorkshopCloseFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         };
         EXPECT_TRUE(of(road).empty()) << "the road already has it";
         EXPECT_FALSE(of(copy.path()).empty()) << "no finding of " << c.named << ": " << c.value;
+    }
+}
+
+TEST(WorkshopCloseFaultsTest, AGroovedBacksGrooveMovedOrMadeNarrowInASideProgramHoldsItNoMore)
+{
+    // The left side's program of the grooved back's unit: its groove moved 15 toward the front, or cut 6 wide
+    // for the back of 8.
+    const struct {
+        const char* fault;
+        const char* from;
+        const char* to;
+    } cases[] = {{"moved", "Y615.00", "Y600.00"}, {"narrow", "(GROOVE 10.00 X 10.00)", "(GROOVE 6.00 X 10.00)"}};
+    const fs::path road = road::FixtureFolder("GroovedBackKind");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "GroovedBackKind");
+        const fs::path program = copy.path() / "NC/GroovedBackKind/Base 1/002_LW-KseiteL.nc";
+        std::string text = ReadFileBytes(program);
+        ASSERT_NE(std::string::npos, text.find(c.from)) << "the side's program has no " << c.from;
+        for (size_t at = text.find(c.from); at != std::string::npos; at = text.find(c.from, at + 1))
+            text.replace(at, std::string(c.from).size(), c.to);
+        WriteFileBytes(program, text);
+        const auto of = [](const fs::path& folder) {
+            return workshop::FindingTexts(workshop::CloseRules(),
+                                          workshop::Workshop::Read(folder, "GroovedBackKind", SourceDir() / "data"),
+                                          "GroovedBackSitsInItsGrooves");
+        };
+        EXPECT_TRUE(of(road).empty());
+        const std::set<std::string> found = of(copy.path());
+        ASSERT_EQ(1u, found.size());
+        EXPECT_EQ(0u, found.begin()->rfind("Base 1, LW-Rueckwand", 0)) << *found.begin();
+        EXPECT_NE(std::string::npos,
+                  found.begin()->find("Base 1/002_LW-KseiteL.nc: its left edge runs 9 into LW-KseiteL"))
+            << *found.begin();
     }
 }
 

@@ -354,14 +354,7 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
     return drawers;
 }
 
-// A groove along a board's program: its line across (the program's x for a box side, which runs along y;
-// its y for a front piece or back, which runs along x), width and depth, and where it runs from and to along
-// the other axis.
-struct Groove {
-    double at = 0, width = 0, depth = 0;
-    double from = 0, to = 0;
-    bool alongX = false;
-};
+}  // namespace
 
 std::vector<Groove> Grooves(const road::Program& p)
 {
@@ -405,6 +398,8 @@ std::vector<Groove> Grooves(const road::Program& p)
     close();
     return grooves;
 }
+
+namespace {
 
 std::string Part(const Drawer& d, const Board* b)
 {

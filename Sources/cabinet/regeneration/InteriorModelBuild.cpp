@@ -17,12 +17,15 @@ constexpr double kHalfPi = 3.14159265358979323846 / 2;
 constexpr int16_t kStileKind = 56, kRailKind = 43;
 constexpr int32_t kStileEntry = 51, kRailEntry = 52;
 
-// The slab of the thickness at the carcass front. Bent outlines keep the thickness along every segment,
-// which the kernel's offset layer does for all outline kinds.
+// The slab of the thickness before the carcass front: the frame is glued onto the sides' front edges,
+// which run the carcass's full depth (the doors overlay it from there). Bent outlines keep the thickness
+// along every segment, which the kernel's offset layer does for all outline kinds.
 BoxBody FrontSlab(const BoxBody& carcass, int mode, double thickness)
 {
-    BoxBody slab = carcass;
-    carcass.MakeOffsetLayer4(slab, mode, thickness);
+    BoxBody before = carcass;
+    before.OffsetFace4(mode, -thickness);
+    BoxBody slab = before;
+    before.MakeOffsetLayer4(slab, mode, thickness);
     return slab;
 }
 

@@ -3,6 +3,8 @@
 #include "cabinet/object/DetailDialogIds.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/FolderFiles.h"
+#include "core/files/FolderWalks.h"
+#include "core/files/ProgramFolders.h"
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
 #include "core/text/ResourceStrings.h"
@@ -38,7 +40,28 @@ TXString BackPresetPath(const TXString& name)
     return PresetFilePath(GetNameString(kStrBackFolder), name);
 }
 
+class FavouriteNames : public FilesInFolderProcessor {
+public:
+    void ProcessFile(const TXString& name) override { names.push_back(name); }
+    std::vector<TXString> names;
+};
+
 }  // namespace
+
+std::vector<TXString> BackDialogNew::GrooveFavouritePaths() const
+{
+    std::vector<TXString> paths;
+    DocumentPrefData defaults;
+    defaults.Load();
+    if (defaults.GetSwitch(DocumentPrefData::kBacks))
+        paths.push_back(BackPresetPath(defaults.GetName(DocumentPrefData::kBacks)));
+    paths.push_back(GetNameString(kStrBackFile));
+    FavouriteNames favourites;
+    favourites.ProcessFolder(GetFavoritesFilePath(GetNameString(kStrBackFolder)), 1);
+    for (const TXString& name : favourites.names)
+        paths.push_back(PresetFilePath(GetNameString(kStrBackFolder), name));
+    return paths;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Preset

@@ -5,6 +5,7 @@
 // The pages keep their own copies of the values; only OK writes them into the unit.
 
 #include <cstdint>
+#include <vector>
 
 #include "dialogs/Preset.h"
 #include "dialogs/TabbedDialog.h"
@@ -135,6 +136,9 @@ public:
     CBackProductionTab* GetProductionPage() const { return fProductionPage; }
     Extended2DPoly* GetOutline() const { return fOutline; }
     CBackPreset& GetPreset() { return fPreset; }
+    // The favourites a grooved back chosen without its groove takes one from, in turn: the document's back
+    // preset, the default favourite, the back favourites by name.
+    std::vector<TXString> GrooveFavouritePaths() const;
 
 protected:
     void CreatePages();

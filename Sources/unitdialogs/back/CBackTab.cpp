@@ -1,7 +1,9 @@
 #include "unitdialogs/back/CBackTab.h"
 
+#include <algorithm>
 #include <tuple>
 
+#include "core/files/FolderFiles.h"
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
 #include "core/text/ResourceStrings.h"
@@ -14,7 +16,7 @@ namespace {
 
 enum : int16_t {
     kStrBack = 20043, kStrAdjustWidth = 20045, kMsgNoSetback = 18229, kMsgDadoWidth = 18230,
-    kMsgMitreCarcass = 18256,
+    kMsgMitreCarcass = 18256, kMsgNoGroove = 18234,
 };
 constexpr int kIconInsert = 12019;
 constexpr int kSideCodeBack = 6;
@@ -49,6 +51,12 @@ int RadioOfKind(int32_t kind)
     default: return -1;
     }
 }
+
+// The favourite keys of the groove's depth into each edge's board and whether the edge sits in it, in the
+// page's edge order.
+constexpr const char* kDepthKeys[4] = {"FalzNutTop", "FalzNutBottom", "FalzNutLeft", "FalzNutRight"};
+constexpr const char* kCapturedKeys[4] = {"FalzNutTopBoard", "FalzNutBottomBoard", "FalzNutLeftBoard",
+                                          "FalzNutRightBoard"};
 
 int EdgeOfDepthEdit(int control)
 {
@@ -291,9 +299,63 @@ void CBackTab::ReadControls()
         fGapsEdited[i] = GetEditReal(kGapEdits[i]);
 }
 
+bool CBackTab::HasGroove()
+{
+    const bool deep = std::any_of(std::begin(kDepthEdits), std::end(kDepthEdits),
+                                  [this](int id) { return GetEditReal(id) > 0; });
+    return GetEditReal(kSetback) > 0 && GetEditReal(kWidth) > 0 && deep;
+}
+
+void CBackTab::FillMissingGroove()
+{
+    if (!fBackDialog || HasGroove())
+        return;
+    for (const TXString& path : fBackDialog->GrooveFavouritePaths()) {
+        LWDefaultsReader reader(path, false);
+        if (!reader.IsLoaded() || reader.GetShortDefault("Art", 0) != BackRecord::kGrooved)
+            continue;
+        const double setback = reader.GetDimensionDefault("Ruecksprung", 0);
+        const double width = reader.GetDimensionDefault("Breite", 0);
+        double depth[4];
+        bool deep = false;
+        for (int i = 0; i < 4; ++i) {
+            depth[i] = reader.GetDimensionDefault(kDepthKeys[i], 0);
+            deep = deep || depth[i] > 0;
+        }
+        if (!(setback > 0 && width > 0 && deep))
+            continue;
+        // What the user gave stays; only the missing values come from the favourite, the groove at least as
+        // wide as the back.
+        ReadControls();
+        if (fSetback <= 0)
+            fSetback = setback;
+        if (fWidth <= 0)
+            fWidth = std::max(width, GetThickness());
+        if (std::none_of(std::begin(fDepth), std::end(fDepth), [](double d) { return d > 0; }))
+            for (int i = 0; i < 4; ++i) {
+                fDepth[i] = depth[i];
+                fCaptured[i] = reader.GetBoolDefault(kCapturedKeys[i], fCaptured[i]);
+            }
+        UpdatingGuard guard(this);
+        SetEditReal(kSetback, fSetback, true);
+        SetEditReal(kWidth, fWidth, true);
+        for (int i = 0; i < 4; ++i)
+            SetEditReal(kDepthEdits[i], fDepth[i], true);
+        return;
+    }
+}
+
 bool CBackTab::HasInputError()
 {
-    if (GetCheck(kGrooved) != 1 || !(GetThickness() > GetEditReal(kWidth)))
+    if (GetCheck(kGrooved) != 1 || !IsBackBoxTicked())
+        return false;
+    // No groove, nothing holds the back: the page names what is missing and stays open.
+    if (!HasGroove()) {
+        ShowCriticalMessage(kMsgNoGroove);
+        FocusItem(GetEditReal(kSetback) > 0 ? (GetEditReal(kWidth) > 0 ? kDepthLeft : kWidth) : kSetback, true);
+        return true;
+    }
+    if (!(GetThickness() > GetEditReal(kWidth)))
         return false;
     // OK (code 1) goes on with the narrow dado; Cancel (code 0) keeps the dialog open on the width.
     if (AskMessageQuestion(kMsgDadoWidth) == kAnswerOK)
@@ -352,6 +414,8 @@ void CBackTab::OnKindRadio(int radio)
             accepted = false;
     }
     if (accepted) {
+        if (radio == kGrooved && GetCheck(kGrooved) == 1)
+            FillMissingGroove();
         for (int id : {kTopView, kEdgeTop, kEdgeBottom, kEdgeLeft, kEdgeRight})
             RedrawItem(id, true);
         fKind = GetSelectedKind();

@@ -115,6 +115,9 @@ public:
 
     // ---- handlers ----
     void OnKindRadio(int radio);
+    // A grooved back sits in grooves: the kind chosen without its groove takes a favourite's.
+    void FillMissingGroove();
+    bool HasGroove();
     void ToggleEdge(Edge edge);
     void OnHasBackClicked();
     void OnDepthChanged(int control);
