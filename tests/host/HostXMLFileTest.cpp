@@ -207,6 +207,34 @@ TEST_F(HostXMLFileTest, ADocumentOfAsManyNamesAsElementsReadsInTimeLinearInItsSi
                                                                     << " s for 200,000";
 }
 
+// The reader serves the parser's memory from chunks of its own and hands freed blocks out again: names,
+// values and texts of every length, short and past what the chunks serve, attribute values that grow and
+// shrink from one element to the next and entities expanded in them all read intact.
+TEST_F(HostXMLFileTest, NamesValuesAndTextsOfEveryLengthReadIntact)
+{
+    const auto name = [](size_t length) { return "e" + std::string(length - 1, char('a' + length % 26)); };
+    const auto value = [](size_t i) { return std::string(i * 37 % 701, char('A' + i % 26)); };
+    std::string text = "<!DOCTYPE r [<!ENTITY x \"xy\">]><r>";
+    constexpr size_t kElements = 400;
+    for (size_t i = 1; i <= kElements; ++i)
+        text += "<" + name(i) + " a=\"" + value(i) + "&x;\" b=\"" + value(kElements - i) + "\">" + std::string(i, 't') +
+                "&x;</" + name(i) + ">";
+    text += "<" + name(3) + " a=\"again\"/></r>";
+    TextBuffer in(text);
+    XMLElement root;
+    ASSERT_EQ(0, xml()->ReadBuffer(in, root));
+    ASSERT_EQ(kElements + 1, root.children.size());
+    for (size_t i = 1; i <= kElements; ++i) {
+        const XMLElement& e = root.children[i - 1];
+        ASSERT_EQ(name(i), e.name.bytes()) << i;
+        ASSERT_EQ(value(i) + "xy", e.GetAttribute("a").bytes()) << i;
+        ASSERT_EQ(value(kElements - i), e.GetAttribute("b").bytes()) << i;
+        ASSERT_EQ(std::string(i, 't') + "xy", e.value.bytes()) << i;
+    }
+    EXPECT_EQ(name(3), root.children.back().name.bytes());
+    EXPECT_EQ("again", root.children.back().GetAttribute("a").bytes());
+}
+
 TEST_F(HostXMLFileTest, AFailedWriteKeepsTheOldFile)
 {
     const auto path = userDir() / "keep.xml";

@@ -1,6 +1,7 @@
 #include "host/xml/HostXMLFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
@@ -19,6 +21,7 @@
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLChar.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/DTD/DTDElementDecl.hpp>
@@ -80,6 +83,89 @@ std::u16string Utf16Of(std::string_view utf8)
     return out;
 }
 
+// The parser's memory for one read. The parser keeps one element declaration per element name, several
+// small blocks each, and a DYNALOG polygon names each vertex on its own ("Punkt1", "Punkt2", ...): served
+// one by one by the system heap, those blocks are scattered over the heap and their release at the end
+// coalesces them one by one, which costs more per block the more there are. Here small blocks are cut in
+// order from large chunks and a freed one waits in a list of its size for the next of that size, so the
+// memory held stays that of the blocks in use at once; the chunks go back when the read ends.
+class ReadMemory : public MemoryManager {
+public:
+    ReadMemory() = default;
+    ReadMemory(const ReadMemory&) = delete;
+    ReadMemory& operator=(const ReadMemory&) = delete;
+    ~ReadMemory() override
+    {
+        for (void* chunk : fChunks)
+            std::free(chunk);
+    }
+
+    // An exception may outlive the read.
+    MemoryManager* getExceptionMemoryManager() override { return XMLPlatformUtils::fgMemoryManager; }
+
+    void* allocate(XMLSize_t size) override
+    {
+        if (size > kMaxSmall) {
+            void* block = std::malloc(kHeader + size);
+            if (!block)
+                throw OutOfMemoryException();
+            static_cast<Header*>(block)->sizeClass = kLarge;
+            return static_cast<char*>(block) + kHeader;
+        }
+        const size_t sizeClass = size == 0 ? 1 : (size + kAlign - 1) / kAlign;
+        Header* block = fFree[sizeClass];
+        if (block) {
+            fFree[sizeClass] = block->next;
+        } else {
+            const size_t bytes = kHeader + sizeClass * kAlign;
+            if (size_t(fEnd - fNext) < bytes) {
+                fChunks.push_back(nullptr);  // first, so that a chunk is never left unrecorded
+                fChunks.back() = std::malloc(kChunk);
+                if (!fChunks.back())
+                    throw OutOfMemoryException();
+                fNext = static_cast<char*>(fChunks.back());
+                fEnd = fNext + kChunk;
+            }
+            block = reinterpret_cast<Header*>(fNext);
+            fNext += bytes;
+        }
+        block->sizeClass = sizeClass;
+        return reinterpret_cast<char*>(block) + kHeader;
+    }
+
+    void deallocate(void* p) override
+    {
+        if (!p)
+            return;
+        Header* block = reinterpret_cast<Header*>(static_cast<char*>(p) - kHeader);
+        if (block->sizeClass == kLarge) {
+            std::free(block);
+            return;
+        }
+        block->next = fFree[block->sizeClass];
+        fFree[block->sizeClass] = block;
+    }
+
+private:
+    // The parser places its objects at 8 bytes past what it is given (its own header), so it needs no
+    // more than that alignment.
+    static constexpr size_t kAlign = 8;
+    static constexpr size_t kHeader = 8;
+    static constexpr size_t kMaxSmall = 512;
+    static constexpr size_t kChunk = size_t(1) << 18;
+    static constexpr size_t kLarge = ~size_t(0);
+    union Header {
+        size_t sizeClass;  // in use
+        Header* next;      // free: the next free block of its size
+    };
+    static_assert(sizeof(Header) == kHeader && alignof(Header) <= kAlign);
+
+    std::vector<void*> fChunks;
+    char* fNext = nullptr;
+    char* fEnd = nullptr;
+    Header* fFree[kMaxSmall / kAlign + 1] = {};
+};
+
 // A read given up where the document passed one of the reader's bounds.
 struct ReadRefused {
     int code;
@@ -92,7 +178,10 @@ struct ReadRefused {
 // passes one, before the rest is built.
 class TreeBuildingParser : public SAXParser {
 public:
-    explicit TreeBuildingParser(size_t documentSize) : fTextLeft(documentSize + kXMLMaxAddedText) {}
+    TreeBuildingParser(size_t documentSize, MemoryManager* memory)
+        : SAXParser(nullptr, memory), fTextLeft(documentSize + kXMLMaxAddedText)
+    {
+    }
 
     void startElement(const XMLElementDecl& decl, const unsigned int /*urlId*/, const XMLCh* const /*prefix*/,
                       const RefVectorOf<XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
@@ -117,6 +206,8 @@ public:
         XMLElement::AsRead& read = element->asRead;
         read.name = Utf8Of(decl.getFullName());
         element->name = charsets::Utf8ToCp1252(read.name);
+        read.attributes.reserve(count);
+        element->attributes.reserve(count);
         for (XMLSize_t i = 0; i < count; ++i) {
             const XMLAttr* a = attributes.elementAt(i);
             read.attributes.emplace_back(Utf8Of(a->getQName()), Utf8Of(a->getValue()));
@@ -370,7 +461,8 @@ int Read(const std::string& bytes, XMLElement& root)
 {
     InitializeOnce();
     root = XMLElement();
-    TreeBuildingParser parser(bytes.size());
+    ReadMemory memory;
+    TreeBuildingParser parser(bytes.size(), &memory);
     parser.setValidationScheme(SAXParser::Val_Never);
     parser.setDoNamespaces(false);
     parser.setDoSchema(false);
