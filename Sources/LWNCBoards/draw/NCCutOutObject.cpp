@@ -35,7 +35,8 @@ void NCCutOutObject::Reset(MCObjectHandle object)
     const NCParameters p(object, kTypeName);
     NCObjectCutOutDrawer drawer;
     for (size_t i = 0; i < drawer.corners.size(); ++i) {
-        char x[16], y[16];
+        // Room for any count the compiler can see, so that no name is ever cut short.
+        char x[32], y[32];
         std::snprintf(x, sizeof x, "Point%02zuX", i + 1);
         std::snprintf(y, sizeof y, "Point%02zuY", i + 1);
         drawer.corners[i] = WorldPt(p.Real(x), p.Real(y));
