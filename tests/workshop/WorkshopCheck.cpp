@@ -766,7 +766,7 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
     return EachDoor(w, [&w](const DoorView& d, std::vector<Finding>& findings) {
         const Cabinet& cabinet = d.cabinet;
         for (const Fitting& hinge : d.door.hinges) {
-            const Board* side = SideBesideHinge(cabinet, hinge.at, d.door.box);
+            const Board* side = SideBesideHinge(w, cabinet, hinge.at, d.door.box);
             const std::string what = d.door.Name() + "'s hinge " + Number(hinge.at.z) + " high";
             if (!side) {
                 findings.push_back({cabinet.name, d.door.Name(), "-", "no side beside " + what});
@@ -1454,8 +1454,10 @@ bool CopyRoadWithFault(const fs::path& from, const fs::path& to, const std::stri
     return true;
 }
 
-const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf)
+const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Point& hinge, const Box& leaf)
 {
+    // A face frame's stile or rail stands before the carcass and carries no plate, however narrow.
+    const std::string stile = ClassOf(w, "Korpusrahmen-vertikal"), rail = ClassOf(w, "Korpusrahmen-horizontal");
     const bool facesX = !leaf.Empty() && leaf.Size(0) <= kThickestSide && leaf.Size(1) > kThickestSide;
     // The plan distance from the hinge to a board slanted in plan: to the nearest edge of its faces.
     const auto planDistance = [&hinge](const Board& b) {
@@ -1474,7 +1476,8 @@ const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const B
     const Board* side = nullptr;
     double gap = 1e100;
     for (const Board& b : cabinet.boards) {
-        if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2])
+        if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2] ||
+            b.className == stile || b.className == rail)
             continue;
         double g = 0;
         if (facesX) {

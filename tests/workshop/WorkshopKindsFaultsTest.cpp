@@ -558,3 +558,20 @@ TEST(WorkshopKindsFaultsTest, AListsTenthHoldsTheProgramsHundredthOfTheSameCut)
         EXPECT_EQ(c.found, found);
     }
 }
+
+// The board a hinge's plate is looked for on is the carcass side, not the face frame's stile before it: a
+// stile as narrow as a side (50, the frame's width on the Face frame page) was taken for the side, and the
+// plates on their packings on the real side read as missing.
+TEST(WorkshopKindsFaultsTest, TheSideBesideAHingeIsTheCarcassSideNotTheFrameStile)
+{
+    for (const double stile : {40.0, 50.0, 60.0}) {
+        SCOPED_TRACE(stile);
+        DrawnCabinet k;
+        k.Add("Korpusrahmen-vertikal", 0, stile, -19, 0, 100, 820);
+        k.Add("Korpusrahmen-vertikal", 600 - stile, 600, -19, 0, 100, 820);
+        // A left-hinged door's cup 22.5 in from its edge, the door overlaying the stile by 2.
+        const workshop::Board* side = workshop::SideBesideHinge(k.w, k.c, {stile - 2 + 22.5, -30, 300});
+        ASSERT_NE(nullptr, side);
+        EXPECT_EQ("LW-KseiteL", side->className);
+    }
+}
