@@ -1456,8 +1456,10 @@ bool CopyRoadWithFault(const fs::path& from, const fs::path& to, const std::stri
 
 const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Point& hinge, const Box& leaf)
 {
-    // A face frame's stile or rail stands before the carcass and carries no plate, however narrow.
-    const std::string stile = ClassOf(w, "Korpusrahmen-vertikal"), rail = ClassOf(w, "Korpusrahmen-horizontal");
+    // A face frame's stile or rail, or a middle side's own frame piece, stands before the carcass and carries no
+    // plate, however narrow.
+    const std::set<std::string> frame = {ClassOf(w, "Korpusrahmen-vertikal"), ClassOf(w, "Korpusrahmen-horizontal"),
+                                         ClassOf(w, "Frontrahmen-vertikal"), ClassOf(w, "Frontrahmen-horizontal")};
     const bool facesX = !leaf.Empty() && leaf.Size(0) <= kThickestSide && leaf.Size(1) > kThickestSide;
     // The plan distance from the hinge to a board slanted in plan: to the nearest edge of its faces.
     const auto planDistance = [&hinge](const Board& b) {
@@ -1477,7 +1479,7 @@ const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Po
     double gap = 1e100;
     for (const Board& b : cabinet.boards) {
         if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2] ||
-            b.className == stile || b.className == rail)
+            frame.count(b.className))
             continue;
         double g = 0;
         if (facesX) {
