@@ -771,7 +771,7 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
     return EachDoor(w, [&w](const DoorView& d, std::vector<Finding>& findings) {
         const Cabinet& cabinet = d.cabinet;
         for (const Fitting& hinge : d.door.hinges) {
-            const Board* side = SideBesideHinge(cabinet, hinge.at, d.door.box);
+            const Board* side = SideBesideHinge(w, cabinet, hinge.at, d.door.box);
             const std::string what = d.door.Name() + "'s hinge " + Number(hinge.at.z) + " high";
             if (!side) {
                 findings.push_back({cabinet.name, d.door.Name(), "-", "no side beside " + what});
@@ -1459,8 +1459,12 @@ bool CopyRoadWithFault(const fs::path& from, const fs::path& to, const std::stri
     return true;
 }
 
-const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf)
+const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Point& hinge, const Box& leaf)
 {
+    // A face frame's stile or rail, or a middle side's own frame piece, stands before the carcass and carries no
+    // plate, however narrow.
+    const std::set<std::string> frame = {ClassOf(w, "Korpusrahmen-vertikal"), ClassOf(w, "Korpusrahmen-horizontal"),
+                                         ClassOf(w, "Frontrahmen-vertikal"), ClassOf(w, "Frontrahmen-horizontal")};
     const bool facesX = !leaf.Empty() && leaf.Size(0) <= kThickestSide && leaf.Size(1) > kThickestSide;
     // The plan distance from the hinge to a board slanted in plan: to the nearest edge of its faces.
     const auto planDistance = [&hinge](const Board& b) {
@@ -1479,7 +1483,8 @@ const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const B
     const Board* side = nullptr;
     double gap = 1e100;
     for (const Board& b : cabinet.boards) {
-        if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2])
+        if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2] ||
+            frame.count(b.className))
             continue;
         double g = 0;
         if (facesX) {

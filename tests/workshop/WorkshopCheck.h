@@ -158,7 +158,7 @@ int HingesForHeight(double height);
 // The carcass board beside a hinge: the nearest upright board outside the fronts at its height, a side's
 // thickness across (a side slanted in plan by its faces' distance); null when there is none. A leaf whose
 // extent is a board's thickness across x (an L unit's second arm) hangs on a side that runs across y.
-const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
+const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
 
 // A board's programs: its main one and those of its back side (the same part ID, "BACK SIDE OF").
 std::vector<const road::Program*> ProgramsOf(const Cabinet& c, const road::Program& main);

@@ -245,7 +245,7 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
                 found.push_back({c.name, leaf, ProgramSizeLine(*main), "no hinge in the drawing to find the leaf's side"});
                 continue;
             }
-            const Board* side = SideBesideHinge(c, d.hinges.front().at, d.box);
+            const Board* side = SideBesideHinge(w, c, d.hinges.front().at, d.box);
             if (!side || !side->program) {
                 found.push_back({c.name, leaf, ProgramSizeLine(*main),
                                  side ? "no NC program of the side " + side->className : "no side beside the hinges"});

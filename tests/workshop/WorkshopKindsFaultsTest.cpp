@@ -558,3 +558,29 @@ TEST(WorkshopKindsFaultsTest, AListsTenthHoldsTheProgramsHundredthOfTheSameCut)
         EXPECT_EQ(c.found, found);
     }
 }
+
+// The board a hinge's plate is looked for on is the carcass side or middle side, not the face frame's stile or
+// the middle side's frame piece before it: a stile or piece as narrow as a side (50 or 40 wide) was taken for
+// the side, and the plates on their packings on the real side read as missing.
+TEST(WorkshopKindsFaultsTest, TheSideBesideAHingeIsTheCarcassSideNotTheFrameStile)
+{
+    for (const double stile : {40.0, 50.0, 60.0}) {
+        SCOPED_TRACE(stile);
+        DrawnCabinet k;
+        k.Add("Korpusrahmen-vertikal", 0, stile, -19, 0, 100, 820);
+        k.Add("Korpusrahmen-vertikal", 600 - stile, 600, -19, 0, 100, 820);
+        // A left-hinged door's cup 22.5 in from its edge, the door overlaying the stile by 2.
+        const workshop::Board* side = workshop::SideBesideHinge(k.w, k.c, {stile - 2 + 22.5, -30, 300});
+        ASSERT_NE(nullptr, side);
+        EXPECT_EQ("LW-KseiteL", side->className);
+    }
+    // A door hinged onto a middle side with a frame piece of its own 40 wide: the middle side, not the piece.
+    DrawnCabinet k;
+    for (const char* key : {"Mittelwand", "Frontrahmen-vertikal"})
+        k.w.classes[key] = std::string("LW-") + key;
+    k.Add("Mittelwand", 290.5, 309.5, 0, 560, 119, 801);
+    k.Add("Frontrahmen-vertikal", 280, 320, -19, 0, 119, 801);
+    const workshop::Board* side = workshop::SideBesideHinge(k.w, k.c, {318 + 22.5, -30, 300});
+    ASSERT_NE(nullptr, side);
+    EXPECT_EQ("LW-Mittelwand", side->className);
+}

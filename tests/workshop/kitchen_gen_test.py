@@ -251,6 +251,11 @@ class Coverage(unittest.TestCase):
                              "worktop: over one run", "worktop saw: at the corner, along its bisector",
                              "door dialog: hinged top", "door dialog: hinged right", "door dialog: hinged left",
                              "insertion corner: left back bottom", "back: without a finished back"})
+        # A frame 70 wide: its stiles and rails set on the Face frame page.
+        k["cabinets"][0]["mods"][0]["width"] = 70
+        script = gen.render(k)
+        self.assertIn("click 8312\n  set 8281 70\n  set 8282 70\n  set 8285 70\n  set 8279 70\n  ok", script)
+        self.assertIn("Case: face frame 70 wide", gen.drawn_choices(k))
 
 
 class MissingBuild(unittest.TestCase):

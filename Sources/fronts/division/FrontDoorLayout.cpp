@@ -213,8 +213,8 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
     if (!EdgeOnFaceFrame(node, side))
         return 0;
     // A carcass edge's member past the carcass board (read from the unit: the lists ask it of a front not
-    // laid out). A divider's frame piece has no packing yet.
-    const CabinetUnit& u = *fUnit;
+    // laid out); beside a middle side its own frame piece past the side's face, both from the divider's middle.
+    CabinetUnit& u = *fUnit;
     double member = 0, board = 0;
     int32_t neighbour = node.GetSideNeighbour1();
     switch (side) {
@@ -232,8 +232,14 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
         break;
     default: member = u.GetFaceFrameWidthLeft() - u.GetFaceFrameDistanceLeft(), board = u.GetLeftSideThickness(); break;
     }
-    if (neighbour >= 0)
-        return 0;
+    if (neighbour >= 0) {
+        // A shelf's frame piece under a flap is not packed yet.
+        if (side != 'l' && side != 'r')
+            return 0;
+        const bool left = side == 'l';
+        member = left ? node.GetFaceFrameLeftDimension(u) : node.GetFaceFrameRightDimension(u);
+        board = left ? node.GetLeftDividerThickness() : node.GetRightDividerThickness();
+    }
     // Tenths, as the packing is cut and listed.
     return member > board ? std::round((member - board) * 10) / 10 : 0;
 }
