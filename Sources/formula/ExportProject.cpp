@@ -66,10 +66,19 @@ double Distance2(const WorldPt3& a, const WorldPt3& b)
     return dx * dx + dy * dy + dz * dz;
 }
 
-// The angle in degrees between P1→P3 and straight down, 180 read as 0.
-double SideAngle(const WorldPt3& p1, const WorldPt3& p3)
+// The tilt in degrees of the side face of the segment P1→P2, P3 being P1's corner on the other face: the
+// angle between P1→P3 and straight down, 180 read as 0. Only its part across the segment counts: at a
+// corner where the next edge is mitred, P3 lies along the segment too, which does not tilt this face.
+double SideAngle(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3)
 {
-    const double vx = p3.x - p1.x, vy = p3.y - p1.y, vz = p3.z - p1.z;
+    double vx = p3.x - p1.x, vy = p3.y - p1.y;
+    const double vz = p3.z - p1.z;
+    const double ux = p2.x - p1.x, uy = p2.y - p1.y, run = ux * ux + uy * uy;
+    if (run > 0) {
+        const double along = (vx * ux + vy * uy) / run;
+        vx -= along * ux;
+        vy -= along * uy;
+    }
     const double length = std::sqrt(vx * vx + vy * vy + vz * vz);
     if (length == 0)
         return 0;
@@ -296,9 +305,9 @@ void ExportFileParser::WriteOutline(ExportDataSource& data, ExportOutput& output
             WriteLine(output, TXString::Formatted("P2=%.2f %.2f", p2.x, p2.y));
             const WorldPt3 p3 = GetPointValue(data, keyword, TXString::FromInt(i + 8));
             if (pass == 1)
-                WriteLine(output, TXString::Formatted("Winkel=%.2f grad", polysDiffer ? 0.0 : SideAngle(p1, p3)));
+                WriteLine(output, TXString::Formatted("Winkel=%.2f grad", polysDiffer ? 0.0 : SideAngle(p1, p2, p3)));
             else if (!grooved)
-                WriteLine(output, TXString::Formatted("Winkel=%.2f grad", SideAngle(p1, p3)));
+                WriteLine(output, TXString::Formatted("Winkel=%.2f grad", SideAngle(p1, p2, p3)));
             WriteLine(output, "Verlauf=Gerade");
             --fIndentLevel;
             WriteLine(output, "END");

@@ -5,10 +5,14 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "FileSizeLimit.h"
 #include "FormulaFixture.h"
@@ -1073,6 +1077,57 @@ TEST_F(ProjectExportTest, ASegmentsEdgeIsTheIndexItsCornersShareOnEitherFace)
             << c.segment << "\n" << mox;
 }
 
+// The segments of a finished or cut contour, in order: their starts, ends and tilts.
+struct ContourSegment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, angle = -1;
+};
+std::vector<ContourSegment> ContourSegments(const std::string& mox, const char* block)
+{
+    const size_t from = mox.find(std::string("BEGIN ") + block, mox.find("BEGIN Randkurven"));
+    const size_t to = mox.find(block[0] == 'F' ? "BEGIN Zuschnitt" : "BEGIN Material", from);
+    std::vector<ContourSegment> segments;
+    if (from == std::string::npos)
+        return segments;
+    std::istringstream in(mox.substr(from, to - from));
+    std::string line;
+    while (std::getline(in, line)) {
+        ContourSegment s;
+        if (std::sscanf(line.c_str(), " P1=%lf %lf", &s.x1, &s.y1) == 2)
+            segments.push_back(s);
+        else if (segments.empty())
+            continue;
+        else if (std::sscanf(line.c_str(), " P2=%lf %lf", &s.x2, &s.y2) == 2)
+            segments.back().x2 = s.x2, segments.back().y2 = s.y2;
+        else if (std::sscanf(line.c_str(), " Winkel=%lf", &s.angle) == 1)
+            segments.back().angle = s.angle;
+    }
+    return segments;
+}
+
+// A segment's tilt is its own side face's: a corner where the next edge is mitred puts the other face's
+// corner along the segment as well, which tilts no face. A board 600 x 400, mitred 45 degrees at both ends,
+// bevelled 8 on 19 along y 0 and square along y 400.
+TEST_F(ProjectExportTest, ASegmentsAngleIsTheTiltOfItsOwnSideFace)
+{
+    auto list = MakeProjectList({{"1", 0}});
+    PartListRecord& p = *list->GetPart(0);
+    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
+        p.AddSegmentPoint(0, c);
+    for (const WorldPt3& c : {WorldPt3{19, 8, -19}, WorldPt3{581, 8, -19}, WorldPt3{581, 400, -19}, WorldPt3{19, 400, -19}})
+        p.AddSegmentPoint(1, c);
+    for (int corner = 0; corner < 4; ++corner)
+        p.SetCutPoint(0, corner, p.GetSegmentPoint(0, corner)), p.SetCutPoint(1, corner, p.GetSegmentPoint(1, corner));
+    ASSERT_EQ(WriteProject(std::move(list)), 0);
+    const std::string mox = File("1.MOX");
+    for (const char* block : {"Fertig", "Zuschnitt"}) {
+        const std::vector<ContourSegment> segments = ContourSegments(mox, block);
+        ASSERT_EQ(segments.size(), 4u) << block << "\n" << mox;
+        const double tilts[] = {22.83, 45, 0, 45};  // the bevel, the right end, the square edge, the left end
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(segments[i].angle, tilts[i], 0.005) << block << " segment " << i;
+    }
+}
+
 // A door of 600 x 400 x 19 standing in the drawing: its six faces in the kernel's order (main faces,
 // top, bottom, left, right as the door reads them) and its cutting-list record, edge 1 banded 2 mm.
 MCObjectHandle MakeDoorBody()
@@ -1141,6 +1196,70 @@ TEST_F(ProjectExportTest, AMeasuredBoardsOutlineAndItsCutContour)
     EXPECT_NE(cutBlock.find("600.00"), std::string::npos);
     // The banded edge's article runs along the 600 side.
     EXPECT_TRUE(has("Bezeichnung=ABS\r\n        Text=\r\n        Laenge=600\r\n")) << mox;
+}
+
+// A top 600 x 400 x 19 mitred to both sides, its back edge bevelled to a back 8 thick: its outer face
+// 600 x 400, its inner one 562 x 392, its front (z 400) square. The faces in the kernel's order, the outer
+// or the inner main face first; no banding.
+MCObjectHandle MakeMitredBody(bool innerFirst)
+{
+    IHostDocument& doc = Host().Document();
+    const WorldPt3 outer[4] = {{0, 0, 0}, {600, 0, 0}, {600, 0, 400}, {0, 0, 400}};
+    const WorldPt3 inner[4] = {{19, 19, 8}, {581, 19, 8}, {581, 19, 400}, {19, 19, 400}};
+    const std::array<WorldPt3, 4> faces[6] = {
+        {outer[0], outer[1], outer[2], outer[3]}, {inner[0], inner[1], inner[2], inner[3]},
+        {outer[3], outer[2], inner[2], inner[3]}, {outer[0], outer[1], inner[1], inner[0]},
+        {outer[0], inner[0], inner[3], outer[3]}, {outer[1], inner[1], inner[2], outer[2]},
+    };
+    MCObjectHandle group = doc.CreateGroup();
+    for (int f = 0; f < 6; ++f) {
+        MCObjectHandle p = doc.Create3DPolygon();
+        for (const WorldPt3& v : faces[f < 2 && innerFirst ? 1 - f : f])
+            doc.Add3DVertex(p, v, true);
+        doc.AddToContainer(p, group);
+    }
+    CuttingListInfo record;
+    record.SetPartType(3);
+    DataObject data = record.CreateDataObject();
+    data.AttachTo(CADObject(group));
+    return group;
+}
+
+// The contour of a mitred board is its outer face's, the size the lists give it, whichever face the body
+// lists first, and each edge tilts as it is cut: 45 at the mitred ends, 22.83 at the bevel, 0 at the front.
+TEST_F(ProjectExportTest, AMitredBoardsContourIsItsLargerFaceWithEachEdgesTilt)
+{
+    for (const bool innerFirst : {false, true}) {
+        CuttingListCollector collector;
+        collector.SetContourFlag(true);
+        const MCObjectHandle top = MakeMitredBody(innerFirst);
+        CuttingListInfo record;
+        DataObject stored = CADObject(top).GetDataObject(CuttingListInfo::kObjectTag);
+        ASSERT_TRUE(stored.IsValid());
+        record.ReadFromObject(stored);
+        PartListRecord part;
+        collector.FillExportPart(top, record, nullptr, part, nullptr, -1, "");
+        ASSERT_EQ(4, part.GetPointCount(0)) << innerFirst;
+        part.SetPosition("1");
+        part.SetDescription("Top");
+        auto list = std::make_unique<ExportPartList>();
+        list->AddPart(part);
+        ASSERT_EQ(WriteProject(std::move(list)), 0);
+        const std::string mox = File("1.MOX");
+        for (const char* block : {"Fertig", "Zuschnitt"}) {
+            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+            std::multiset<std::pair<double, double>> tilts;  // (the segment's length, its tilt)
+            for (const ContourSegment& s : ContourSegments(mox, block)) {
+                x0 = std::min(x0, s.x1), x1 = std::max(x1, s.x1), y0 = std::min(y0, s.y1), y1 = std::max(y1, s.y1);
+                tilts.insert({std::round(std::hypot(s.x2 - s.x1, s.y2 - s.y1)), std::round(s.angle * 100) / 100});
+            }
+            // The measure may lay the board either way; its outer face spans 600 by 400 all the same.
+            EXPECT_NEAR(std::max(x1 - x0, y1 - y0), 600, 0.01) << block << " inner first " << innerFirst << "\n" << mox;
+            EXPECT_NEAR(std::min(x1 - x0, y1 - y0), 400, 0.01) << block << " inner first " << innerFirst;
+            EXPECT_EQ(tilts, (std::multiset<std::pair<double, double>>{{400, 45}, {400, 45}, {600, 0}, {600, 22.83}}))
+                << block << " inner first " << innerFirst << "\n" << mox;
+        }
+    }
 }
 
 TEST(ParsePoint3, ReadsAtMostThreeNumbersInsideTheText)

@@ -1220,6 +1220,16 @@ bool TurnsClockwise(const std::array<WorldPt3, MeasureBoard::kMaxFacePoints>& p,
     return a.x * b.y - a.y * b.x > 0;
 }
 
+double PlanArea(const std::array<WorldPt3, MeasureBoard::kMaxFacePoints>& p, int count)
+{
+    double twice = 0;
+    for (int i = 0; i < count; ++i) {
+        const WorldPt3 &a = p[size_t(i)], &b = p[size_t((i + 1) % count)];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) / 2;
+}
+
 }  // namespace
 
 void MeasureBoard::ApplyEdgeThicknesses(const std::array<double, 4>& byFace)
@@ -1255,16 +1265,34 @@ bool MeasureBoard::MeasureContour(BoardContour& contour, double length, double w
     // on the board's cut size as its bands are, so a shortened or narrowed board keeps its long edges.
     const std::array<int, 4> edges = MeasureKM::EdgesByFace(*this, fOwner, length, width);
     const auto edgeOf = [&](int16_t face) { return int16_t(face >= 0 && face < 4 ? edges[size_t(face)] : -1); };
+    // The contour's first face is the larger one, the blank the lists size; the edges a mitre or a bevel
+    // cuts lean from it to the other face, which the contour lays below it (the measure's z may run either
+    // way), so that every tilt reads from the first face down.
+    const bool backFirst = PlanArea(fBack, n) > PlanArea(fFront, n) + 0.01;
+    double rise = 0;
+    for (int i = 0; i < n; ++i)
+        rise += (fBack[size_t(i)].z - fFront[size_t(i)].z) * (backFirst ? -1 : 1);
+    const double zSign = rise > 0 ? -1 : 1;
+    const auto turned = [&](const WorldPt3& p) { return WorldPt3(p.x, p.y, zSign * p.z); };
+    const auto firstFace = [&](const std::array<WorldPt3, kMaxFacePoints>& front,
+                               const std::array<WorldPt3, kMaxFacePoints>& back, int i) {
+        return turned(backFirst ? back[size_t(i)] : front[size_t(i)]);
+    };
+    const auto secondFace = [&](const std::array<WorldPt3, kMaxFacePoints>& front,
+                                const std::array<WorldPt3, kMaxFacePoints>& back, int i) {
+        return turned(backFirst ? front[size_t(i)] : back[size_t(i)]);
+    };
     for (int i = 0; i < n; ++i) {
-        contour.front[size_t(i)] = fFront[size_t(i)];
-        contour.back[size_t(i)] = fBack[size_t(i)];
-        const Adjacency a = fFrontAdjacency[size_t(i)];
+        contour.front[size_t(i)] = firstFace(fFront, fBack, i);
+        contour.back[size_t(i)] = secondFace(fFront, fBack, i);
+        const Adjacency a = (backFirst ? fBackAdjacency : fFrontAdjacency)[size_t(i)];
         const int16_t first = edgeOf(a.first), second = edgeOf(a.second);
         contour.codes[size_t(i)] = {first, second, int16_t(first + 1), int16_t(second + 1)};
     }
     for (int i = 0; i < contour.outlineCorners; ++i)
         contour.outline[size_t(i)] = fOutline[size_t(i)];
-    contour.polygonCounts = {fFrontPolygonCount, fBackPolygonCount};
+    contour.polygonCounts = backFirst ? std::array<int32_t, 2>{fBackPolygonCount, fFrontPolygonCount}
+                                      : std::array<int32_t, 2>{fFrontPolygonCount, fBackPolygonCount};
 
     // The cut contour: the faces with their edges moved in, each by the band of the side it lies on, then
     // the faces as measured again.
@@ -1272,8 +1300,8 @@ bool MeasureBoard::MeasureContour(BoardContour& contour, double length, double w
     const auto front = fFront, back = fBack;
     ApplyEdgeThicknesses(bands);
     for (int i = 0; i < n; ++i) {
-        contour.cutFront[size_t(i)] = fFront[size_t(i)];
-        contour.cutBack[size_t(i)] = fBack[size_t(i)];
+        contour.cutFront[size_t(i)] = firstFace(fFront, fBack, i);
+        contour.cutBack[size_t(i)] = secondFace(fFront, fBack, i);
     }
     fFront = front;
     fBack = back;
