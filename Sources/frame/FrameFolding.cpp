@@ -156,6 +156,26 @@ bool LWPolyRahmen::LiesWhollyAfterFold(const VWObjectHandle& part, double mitreL
     return true;
 }
 
+bool LWPolyRahmen::PanelPieceLiesWhollyBeforeFold(const VWObjectHandle& piece, double mitreLean,
+                                                   const FoldState& state) const
+{
+    // A panel's piece stands in the panel object's axes: its bounds in the drawing are taken back into the
+    // frame's as a member's are (turned, not moved). Short of the mitre of saw body B, nothing of it lies
+    // after the fold.
+    TransformMatrix toFrame = fFrameObject.GetMatrix().Inverse();
+    toFrame.SetOffset(WorldPt3(0, 0, 0));
+    const WorldCube box = piece.Get3DBounds();
+    const double left = fOutline.BoundsRect().left;
+    for (const double x : {box.minX, box.maxX})
+        for (const double y : {box.minY, box.maxY}) {
+            const WorldPt3 f = toFrame.TransformVector(WorldPt3(x, y, 0));
+            const WorldPt3 p = Rotated(WorldPt3(f.x - left - state.position.x, f.y - state.position.y, 0), -state.angle);
+            if (p.x > -mitreLean * p.y + 1e-6)
+                return false;
+        }
+    return true;
+}
+
 void LWPolyRahmen::CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, const VWObjectHandle& sawA,
                                         const VWObjectHandle& sawB, double foldAngle, double mitreLean,
                                         const FoldState& state)
@@ -171,6 +191,8 @@ void LWPolyRahmen::CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, cons
         const TXString name = part.GetName();
         if (!IsFoldCutPart(part)) {
             CutFoldPanels(part, sawA, sawB, foldAngle, mitreLean, state);
+            // Its pieces stay inside it: the next fold saws them again where they reach over it.
+            parts.push_back(part.GetHandle());
             continue;
         }
         // The piece before the fold: a duplicate of the part cut by saw body B.
@@ -241,6 +263,9 @@ void LWPolyRahmen::CutFoldPanels(const VWObjectHandle& part, const VWObjectHandl
         return body;
     };
     for (VWObjectHandle& panel : panels) {
+        // A piece an earlier fold left on its side has nothing to saw here.
+        if (PanelPieceLiesWhollyBeforeFold(panel, mitreLean, state))
+            continue;
         const VWObjectHandle container = panel.GetParent();
         // The piece before the fold: a copy less all after it (saw body B), where it stands.
         VWObjectHandle before = panel.Duplicate();

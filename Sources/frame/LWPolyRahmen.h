@@ -186,6 +186,8 @@ public:
                               double foldAngle, double mitreLean, const FoldState& state);
     // Whether the part's bounds lie wholly beyond the mitre at the fold point reached.
     bool LiesWhollyAfterFold(const VWObjectHandle& part, double mitreLean, const FoldState& state) const;
+    // Whether a piece inside a panel object lies wholly short of the mitre at the fold point reached.
+    bool PanelPieceLiesWhollyBeforeFold(const VWObjectHandle& piece, double mitreLean, const FoldState& state) const;
     // The panel object's bodies, in its own axes: the piece after the fold is turned onto the next side,
     // the piece before it stays.
     void CutFoldPanels(const VWObjectHandle& part, const VWObjectHandle& sawA, const VWObjectHandle& sawB,

@@ -227,9 +227,16 @@ void CProviderMaterialShapePane::GatherValues(MaterialDialogValues& target)
     std::vector<LayerTextures> textures;
     std::vector<LayerClasses> classes;
     CollectValues(objects, values, textures, classes);
+    MergeGathered(values, textures, target);
+    MergeLayerClasses(classes, target.layerClasses);
+}
+
+void CProviderMaterialShapePane::MergeGathered(const std::vector<MaterialDialogValues>& values,
+                                               const std::vector<LayerTextures>& textures,
+                                               MaterialDialogValues& target)
+{
     MergeMaterialValues(values, target);
     MergeLayerTextures(textures, target.textures);
-    MergeLayerClasses(classes, target.layerClasses);
 }
 
 bool CProviderMaterialShapePane::RunBoardAndCoveringsDialog(const TXString& defaultFileName,

@@ -56,6 +56,10 @@ protected:
     // The same with every section of the chooser (the edge among them).
     bool RunMaterialDialog(const TXString& defaultFileName, const TXString& folderName);
     MaterialDialogValues& EditedValues() { return fValues; }
+    // Merges the gathered records and their textures into `target` (its classes are merged apart). A pane
+    // whose objects carry a part's material record merges them as that record's lists do.
+    virtual void MergeGathered(const std::vector<MaterialDialogValues>& values,
+                               const std::vector<LayerTextures>& textures, MaterialDialogValues& target);
 
 private:
     enum Widget { kSummary, kBoard, kCovering1, kCovering2, kLaminate1, kLaminate2, kLaminate3, kButton, kEdge,

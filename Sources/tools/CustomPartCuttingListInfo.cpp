@@ -12,6 +12,7 @@
 #include "model/partlists/CNCInfo.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/CuttingListInfoObjects.h"
+#include "model/materials/PartMaterialInfo.h"
 #include "model/partlists/CuttingListMaterialValues.h"
 #include "model/records/ProjectItemObject.h"
 #include "sdk/IHost.h"
@@ -29,7 +30,6 @@ constexpr double kSameWithin = 1e-6;
 // The favourites the chooser offers for custom parts.
 const char* const kFavoritesFile = "MiscPartMaterial.txt";
 const char* const kFavoritesFolder = "MiscPartMaterials";
-const char* const kKeepTexture = "---";
 
 bool IsCustomPart(MCObjectHandle h) { return VWObjectHandle::IsPluginObjectNamed(h, kCustomPartTypeName); }
 bool IsFrame(MCObjectHandle h) { return VWObjectHandle::IsPluginObjectNamed(h, kFrameTypeName); }
@@ -137,6 +137,34 @@ bool CustomPartMaterialShapePane::EditValues(int32_t /*a*/, int32_t /*b*/)
     return RunMaterialDialog(kFavoritesFile, kFavoritesFolder);
 }
 
+namespace {
+
+// Custom parts and frames carry a part's material record: one merge for the pane and the record's users.
+void MergeAsPartRecords(const std::vector<MaterialValues>& values, MaterialValues& target)
+{
+    PartMaterialInfoList list;
+    for (const MaterialValues& v : values)
+        list.Append(std::make_unique<PartMaterialInfo>(PartMaterialInfo::FromValues(v)));
+    PartMaterialInfo merged = PartMaterialInfo::FromValues(target);
+    list.Merge(merged);
+    merged.ToValues(target);
+}
+
+}  // namespace
+
+void CustomPartMaterialShapePane::MergeGathered(const std::vector<MaterialValues>& values,
+                                                const std::vector<TextureSettings>& textures,
+                                                MaterialValues& target)
+{
+    MergeAsPartRecords(values, target);
+    PartTextureInfoList list;
+    for (const TextureSettings& t : textures)
+        list.Append(std::make_unique<PartTextureInfo>(PartTextureInfo::FromLayers(t)));
+    PartTextureInfo merged = PartTextureInfo::FromLayers(target.textures);
+    list.Merge(merged);
+    merged.ToLayers(target.textures);
+}
+
 void CustomPartMaterialShapePane::CollectValues(const std::vector<MCObjectHandle>& objects,
                                                 std::vector<MaterialDialogValues>& values,
                                                 std::vector<LayerTextures>& textures,
@@ -216,11 +244,9 @@ void CustomPartMaterialShapePane::ApplyToCustomParts(const std::vector<MCObjectH
         WithCompanionInterface<ICustomPartTextures>([&](ICustomPartTextures& i) {
             TextureSettings current;
             i.ReadTextures(part, current);
-            for (int layer = 0; layer < kLayerCount; ++layer) {
-                const TextureChoice& choice = pane.textures[size_t(layer)];
-                if (!choice.texture.EqualExact(kKeepTexture) && choice.kind != kTextureDiffers)
-                    current[size_t(layer)] = choice;
-            }
+            PartTextureInfo textures = PartTextureInfo::FromLayers(current);
+            PartTextureInfo::ApplyDefinedEntries(textures, PartTextureInfo::FromLayers(pane.textures));
+            textures.ToLayers(current);
             i.WriteTextures(part, current);
         });
         VWObjectHandle(part).Reset();
@@ -241,7 +267,7 @@ void CustomPartMaterialShapePane::ReadFrameValues(MCObjectHandle frame, Material
 {
     std::vector<MaterialValues> parts;
     LWRahmenPIO::GetPartMaterials(VWObjectHandle(frame), parts);
-    MergeMaterialValues(parts, values);
+    MergeAsPartRecords(parts, values);
 }
 
 void CustomPartMaterialShapePane::CollectFrameValues(const std::vector<MCObjectHandle>& objects,

@@ -71,6 +71,8 @@ public:
     void CollectValues(const std::vector<MCObjectHandle>& objects, std::vector<MaterialDialogValues>& values,
                        std::vector<LayerTextures>& textures, std::vector<LayerClasses>& classes) override;
     void StoreValues(const std::vector<MCObjectHandle>& objects) override;
+    void MergeGathered(const std::vector<MaterialDialogValues>& values, const std::vector<LayerTextures>& textures,
+                       MaterialDialogValues& target) override;
 
     void ReadCustomPartValues(MCObjectHandle part, MaterialValues& values, TextureSettings& textures,
                               PartExtraTexts& texts);

@@ -49,14 +49,20 @@ protected:
     // member's box and the length its list record gives, sorted.
     std::vector<std::string> FoldedMembers(int fold)
     {
+        return FoldedMembers({WorldPt(0, 0), WorldPt(fold, 0), WorldPt(fold, 500)});
+    }
+    std::vector<std::string> FoldedMembers(const std::vector<WorldPt>& run)
+    {
         MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
         const MCObjectHandle fields = d().GetParametricRecord(built);
         d().SetRecordField(fields, 1, "1000");
         d().SetRecordField(fields, 2, "600");
         d().SetRecordField(fields, 7, "");
         d().SetRecordField(fields, 12, "2 1 2 1");
-        FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(
-            Vertices({WorldPt(0, 0), WorldPt(fold, 0), WorldPt(fold, 500)}));
+        SegmentVertices vertices;
+        for (const WorldPt& p : run)
+            vertices.Append(p);
+        FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(vertices);
         LWPolyRahmen::Create(built)->Regenerate();
         std::vector<std::string> boxes;
         for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m)) {
@@ -73,6 +79,54 @@ protected:
         }
         std::sort(boxes.begin(), boxes.end());
         return boxes;
+    }
+
+    // The frame of FoldedMembers with a lattice filling resized to its field (x 60..940, z 60..540), folded
+    // along `run`: the boxes of the lattice's pieces, sorted.
+    std::vector<std::string> FoldedLattice(const std::vector<WorldPt>& run)
+    {
+        d().RegisterPluginType("Lattice", {{"w", RecordFieldType::kReal, "400"}, {"h", RecordFieldType::kReal, "300"}},
+                               [this](MCObjectHandle object) {
+                                   MCObjectHandle record = d().GetParametricRecord(object);
+                                   const double w = std::atof(d().GetRecordField(record, 1).c_str());
+                                   const double h = std::atof(d().GetRecordField(record, 2).c_str());
+                                   MCObjectHandle box = d().CreateExtrude(0, 16);
+                                   d().AddToContainer(d().CreateRectangle(WorldRect(h, 0, 0, w)), box);
+                               });
+        MCObjectHandle symbol = d().CreateSymbolDefinition("Lattice 16", nullptr);
+        d().AddToContainer(d().CreatePluginObject("Lattice", WorldPt(0, 0), 0), symbol);
+        MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+        const MCObjectHandle fields = d().GetParametricRecord(built);
+        d().SetRecordField(fields, 1, "1000");
+        d().SetRecordField(fields, 2, "600");
+        d().SetRecordField(fields, 7, "");
+        d().SetRecordField(fields, 8, "Lattice 16");
+        d().SetRecordField(fields, 9, "True");
+        d().SetRecordField(fields, 12, "2 1 2 1");
+        SegmentVertices vertices;
+        for (const WorldPt& p : run)
+            vertices.Append(p);
+        FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(vertices);
+        LWPolyRahmen::Create(built)->Regenerate();
+        MCObjectHandle lattice = nullptr;
+        for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m))
+            if (d().GetObjectType(m) == ObjectType::kPluginObject && d().PluginNameOf(d().SlotOf(m)) == "Lattice")
+                lattice = m;
+        std::vector<std::string> boxes;
+        if (!lattice)
+            return boxes;
+        for (MCObjectHandle m = d().FirstMember(lattice); m; m = d().NextObject(m))
+            boxes.push_back(Box(VWObjectHandle(m).Get3DBounds()));
+        std::sort(boxes.begin(), boxes.end());
+        return boxes;
+    }
+    static std::string Box(const WorldCube& c)
+    {
+        const auto r = [](double v) { return std::round(v * 1e6) / 1e6 + 0.0; };
+        char text[160];
+        std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g", r(c.minX), r(c.maxX), r(c.minY), r(c.maxY),
+                      r(c.minZ), r(c.maxZ));
+        return text;
     }
 
     MCObjectHandle frame = nullptr;
@@ -253,43 +307,27 @@ TEST_F(FrameFoldTest, ABuiltFrameIsSawnAtTheFoldAndItsRestTurned)
 // after it is turned onto the next side with the rails' rests.
 TEST_F(FrameFoldTest, AnAlternativePanelIsSawnAtTheFoldAndItsRestTurned)
 {
-    d().RegisterPluginType("Lattice", {{"w", RecordFieldType::kReal, "400"}, {"h", RecordFieldType::kReal, "300"}},
-                           [this](MCObjectHandle object) {
-                               MCObjectHandle record = d().GetParametricRecord(object);
-                               const double w = std::atof(d().GetRecordField(record, 1).c_str());
-                               const double h = std::atof(d().GetRecordField(record, 2).c_str());
-                               MCObjectHandle box = d().CreateExtrude(0, 16);
-                               d().AddToContainer(d().CreateRectangle(WorldRect(h, 0, 0, w)), box);
-                           });
-    MCObjectHandle symbol = d().CreateSymbolDefinition("Lattice 16", nullptr);
-    d().AddToContainer(d().CreatePluginObject("Lattice", WorldPt(0, 0), 0), symbol);
-    MCObjectHandle built = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
-    const MCObjectHandle fields = d().GetParametricRecord(built);
-    d().SetRecordField(fields, 1, "1000");
-    d().SetRecordField(fields, 2, "600");
-    d().SetRecordField(fields, 7, "");
-    d().SetRecordField(fields, 8, "Lattice 16");
-    d().SetRecordField(fields, 9, "True");
-    d().SetRecordField(fields, 12, "2 1 2 1");
-    FrameSegmentCache{VWObjectHandle(built)}.SaveVertices(Vertices({WorldPt(0, 0), WorldPt(500, 0), WorldPt(500, 500)}));
-    LWPolyRahmen::Create(built)->Regenerate();
-    MCObjectHandle lattice = nullptr;
-    for (MCObjectHandle m = d().FirstMember(built); m; m = d().NextObject(m))
-        if (d().GetObjectType(m) == ObjectType::kPluginObject && d().PluginNameOf(d().SlotOf(m)) == "Lattice")
-            lattice = m;
-    ASSERT_NE(nullptr, lattice);
-    std::vector<std::string> boxes;
-    for (MCObjectHandle m = d().FirstMember(lattice); m; m = d().NextObject(m)) {
-        const WorldCube c = VWObjectHandle(m).Get3DBounds();
-        char text[160];
-        std::snprintf(text, sizeof text, "x %g..%g y %g..%g z %g..%g", std::round(c.minX * 1e6) / 1e6,
-                      std::round(c.maxX * 1e6) / 1e6, std::round(c.minY * 1e6) / 1e6, std::round(c.maxY * 1e6) / 1e6,
-                      std::round(c.minZ * 1e6) / 1e6, std::round(c.maxZ * 1e6) / 1e6);
-        boxes.push_back(text);
-    }
-    std::sort(boxes.begin(), boxes.end());
-    EXPECT_EQ((std::vector<std::string>{"x 500..516 y 20..440 z 60..540", "x 60..480 y -16..0 z 60..540"}), boxes)
+    EXPECT_EQ((std::vector<std::string>{"x 500..516 y 20..440 z 60..540", "x 60..480 y -16..0 z 60..540"}),
+              FoldedLattice({WorldPt(0, 0), WorldPt(500, 0), WorldPt(500, 500)}))
         << "as the rails beside it: x 60..480 y -20..0 before the fold, x 500..520 y 20..440 after it";
+}
+
+// The lattice folded square at 300 and again at 700 (a U): each fold saws it, the middle piece turned once
+// and the last twice, as the rails beside it; the piece wholly before the second fold is left as it lies.
+TEST_F(FrameFoldTest, APanelOverTwoFoldsIsSawnAtEach)
+{
+    const std::vector<WorldPt> run = {WorldPt(0, 0), WorldPt(300, 0), WorldPt(300, 400), WorldPt(0, 400)};
+    std::vector<std::string> rails;
+    for (const std::string& box : FoldedMembers(run))
+        if (box.find("z 0..60,") != std::string::npos)
+            rails.push_back(box);
+    EXPECT_EQ((std::vector<std::string>{"x 300..320 y 20..380 z 0..60, listed 360",
+                                        "x 60..280 y -20..0 z 0..60, listed 220",
+                                        "x 60..280 y 400..420 z 0..60, listed 220"}),
+              rails);
+    EXPECT_EQ((std::vector<std::string>{"x 300..316 y 20..380 z 60..540", "x 60..280 y -16..0 z 60..540",
+                                        "x 60..280 y 400..416 z 60..540"}),
+              FoldedLattice(run));
 }
 
 // A fold 20 inside the far stile (at 960 of 1000): the saw body after the fold holds the whole stile in its

@@ -1,6 +1,8 @@
 // The compact material data of custom parts: its merge over a selection, and its exchange with the part's
 // cutting-list record and object.
 
+#include <vector>
+
 #include "ModelFixture.h"
 
 #include "host/document/HostDrawing.h"
@@ -53,6 +55,18 @@ TEST(PartMaterialInfoMerge, SharedValuesStayAndDifferingOnesAreMarked)
     const PartMaterialInfo three = Merged({Info("A", 19, "A"), Info("A", 19, "A"), Info("A", 19, "B")});
     EXPECT_STREQ(three.covering1.c_str(), "-");
     EXPECT_STREQ(three.articleNo.c_str(), "A");
+
+    // A frame's merged parts come in already marked: one such record, or several, stay marked.
+    for (std::size_t n : {1u, 2u, 3u}) {
+        std::vector<PartMaterialInfo> marked(n, Info("A", -1));
+        PartMaterialInfoList list;
+        for (const PartMaterialInfo& i : marked)
+            list.Append(std::make_unique<PartMaterialInfo>(i));
+        PartMaterialInfo out;
+        list.Merge(out);
+        EXPECT_EQ(out.thickness, -1) << n << " marked records";
+        EXPECT_EQ(out.edgeThickness, 2) << n;
+    }
 
     PartMaterialInfo untouched = Info("kept", 5);
     PartMaterialInfoList().Merge(untouched);

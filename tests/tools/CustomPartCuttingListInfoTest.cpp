@@ -185,6 +185,44 @@ TEST_F(CustomPartCuttingListInfoTest, CollectingCountsOnlyCustomParts)
     EXPECT_EQ(1u, withFrames.size()) << "the frame, not the custom part or the line";
 }
 
+TEST_F(CustomPartCuttingListInfoTest, ThePaneShowsWhatTheSelectedPartsShare)
+{
+    OfferPartInterfaces();
+    parts->stored[kLayerBoard] = {kTextureNamed, "Oak"};
+    parts->stored[kLayerEdge] = {kTextureOfClass, "Ash"};
+    MaterialValues a;
+    a.description = "Side";
+    a.board = "SP-W19";
+    a.boardThickness = 19;
+    a.note = "Glued";
+    a.edge = "ABS-W";
+    a.edgeThickness = 2;
+    MaterialValues b = a;
+    b.note = "GLUED";
+    b.edge = "ABS-B";
+    b.boardThickness = 16;
+    const MCObjectHandle first = Part(), second = Part();
+    CCustomPartCuttingListInfo(&host()).SetPartDimensions(first, 1, 1, a);
+    CCustomPartCuttingListInfo(&host()).SetPartDimensions(second, 1, 1, b);
+    d().SetSelected(first, true);
+    d().SetSelected(second, true);
+
+    CustomPartMaterialShapePane pane(&host());
+    pane.Activate(nullptr, kPaneSelectionAll);
+    MaterialValues shown;
+    pane.GatherValues(shown);
+    EXPECT_STREQ("Side", shown.description.c_str());
+    EXPECT_STREQ("SP-W19", shown.board.c_str());
+    EXPECT_EQ(-1, shown.boardThickness);
+    EXPECT_STREQ("Glued", shown.note.c_str()) << "one remark whatever its letter case";
+    EXPECT_STREQ("-", shown.edge.c_str());
+    EXPECT_EQ(2, shown.edgeThickness);
+    EXPECT_EQ(0.5, shown.covering1Thickness) << "from the parts' parameters";
+    EXPECT_EQ(kTextureNamed, shown.textures[kLayerBoard].kind);
+    EXPECT_STREQ("Oak", shown.textures[kLayerBoard].texture.c_str());
+    EXPECT_STREQ("Ash", shown.textures[kLayerEdge].texture.c_str());
+}
+
 TEST_F(CustomPartCuttingListInfoTest, ApplyingSetsParametersNotifiesAndOverlaysTextures)
 {
     OfferPartInterfaces();

@@ -135,7 +135,9 @@ void PartMaterialInfoList::MergeText(const TXString& cur, const TXString& next, 
 void PartMaterialInfoList::MergeReal(double cur, double next, double& out)
 {
     const double differs = PartMaterialInfo::kDiffersValue;
-    if (cur == PartMaterialInfo::kNotTaken || (cur == next && cur != differs && next != differs))
+    // A pair that both differ already (a frame whose own parts differ) passes its mark on, or a single such
+    // record would merge to "not taken".
+    if (cur == PartMaterialInfo::kNotTaken || cur == next)
         out = cur;
     if (cur != next && out != differs)
         out = differs;
@@ -163,6 +165,56 @@ void PartMaterialInfoList::Merge(PartMaterialInfo& out) const
             if (out.*real != PartMaterialInfo::kDiffersValue)
                 MergeReal(cur.*real, next.*real, out.*real);
     }
+}
+
+PartMaterialInfo PartMaterialInfo::FromValues(const MaterialDialogValues& v)
+{
+    PartMaterialInfo i;
+    i.materialName = v.description;
+    i.articleNo = v.board;
+    i.thickness = v.boardThickness;
+    i.covering1 = v.covering1;
+    i.covering1Thickness = v.covering1Thickness;
+    i.covering2 = v.covering2;
+    i.covering2Thickness = v.covering2Thickness;
+    i.laminate1 = v.laminate1;
+    i.laminate2 = v.laminate2;
+    i.laminate3 = v.laminate3;
+    i.remark = v.note;
+    i.edge = v.edge;
+    i.edgeThickness = v.edgeThickness;
+    return i;
+}
+
+void PartMaterialInfo::ToValues(MaterialDialogValues& v) const
+{
+    v.description = materialName;
+    v.board = articleNo;
+    v.boardThickness = thickness;
+    v.covering1 = covering1;
+    v.covering1Thickness = covering1Thickness;
+    v.covering2 = covering2;
+    v.covering2Thickness = covering2Thickness;
+    v.laminate1 = laminate1;
+    v.laminate2 = laminate2;
+    v.laminate3 = laminate3;
+    v.note = remark;
+    v.edge = edge;
+    v.edgeThickness = edgeThickness;
+}
+
+PartTextureInfo PartTextureInfo::FromLayers(const std::array<TextureChoice, kLayerCount>& layers)
+{
+    PartTextureInfo t;
+    for (size_t e = 0; e < t.entries.size(); ++e)
+        t.entries[e] = {layers[e].kind, layers[e].texture};
+    return t;
+}
+
+void PartTextureInfo::ToLayers(std::array<TextureChoice, kLayerCount>& layers) const
+{
+    for (size_t e = 0; e < entries.size(); ++e)
+        layers[e] = {entries[e].mode, entries[e].name};
 }
 
 void PartTextureInfo::ApplyDefinedEntries(PartTextureInfo& target, const PartTextureInfo& source)

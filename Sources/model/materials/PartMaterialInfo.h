@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "interfaces/MaterialDialogValues.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
@@ -45,6 +46,11 @@ struct PartMaterialInfo {
     void ApplyToObject(MCObjectHandle object) const;
     // A new record of a custom part with every value as it is, and a default NC information.
     void WriteNewToObject(MCObjectHandle object) const;
+
+    // The same values in the form the material chooser and its pane hold them (description = material
+    // name, board = article number, note = remark); textures and classes are not part of this record.
+    static PartMaterialInfo FromValues(const MaterialDialogValues& values);
+    void ToValues(MaterialDialogValues& values) const;
 };
 
 class PartMaterialInfoList {
@@ -65,7 +71,7 @@ public:
     void Merge(PartMaterialInfo& out) const;
     // Texts compare ignoring case, `marker` is "-" or "---".
     static void MergeText(const TXString& cur, const TXString& next, TXString& out, const char* marker);
-    // Numbers compare exactly.
+    // Numbers compare exactly; records that all hold -1 already merge to -1.
     static void MergeReal(double cur, double next, double& out);
 
 private:
@@ -87,6 +93,10 @@ struct PartTextureInfo {
 
     // Each source entry whose mode and name are both defined replaces the target's.
     static void ApplyDefinedEntries(PartTextureInfo& target, const PartTextureInfo& source);
+
+    // The entries in the layer order of the chooser's values (board, covering 1, covering 2, edge).
+    static PartTextureInfo FromLayers(const std::array<TextureChoice, kLayerCount>& layers);
+    void ToLayers(std::array<TextureChoice, kLayerCount>& layers) const;
 };
 
 class PartTextureInfoList {
