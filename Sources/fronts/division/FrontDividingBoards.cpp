@@ -333,18 +333,20 @@ void FrontAufteilungModel::BuildVerticalFaceFrameMember(FrontNode* child)
     // The node's first side is the divider's centre line: face 2 goes out to the piece's near edge and
     // the piece is the layer of its width inside it, so it stands centred on the divider, shifted by fs.
     b.InsetFace2(k, fw / 2 - fs);
-    BoxBody r, member;
-    b.MakeOffsetLayer(r, k, 2, fw);
-    r.MakeOffsetLayer(member, k, 4, depth);
+    // Built as the horizontal member and the carcass's stiles are, its width the layer off a side face of
+    // the frame's slab: built off its front face, the frame's thickness came out as its width and its
+    // width as its thickness (a piece 40 thick on no board of the frame's material).
+    BoxBody slab;
+    b.MakeOffsetLayer(slab, k, 4, depth);
     BoundaryThicknesses t;
     t.Clear();
-    t.SetFront(depth);
+    t.SetLeft(fw);
     BoardPartBuilder builder(fUnit);
     SetUpBoard(builder, fUnit, c, kKindFaceFrameVertical, kEntryFaceFrameVertical, false);
     builder.SetBuildOptions(0, 3, 1, 0);
     builder.SetAngleOffsets(kHalfPi, 0, kHalfPi);
     CADObjectGroup group(true);
-    builder.BuildBodyType4(group, k, member, BoundaryKinds(kJointPlain), t, 2);
+    builder.BuildBodyType2(group, k, slab, BoundaryKinds(kJointPlain), t, 2);
     AddToContainer(fPartGroup, group);
 }
 
