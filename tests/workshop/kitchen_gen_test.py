@@ -99,6 +99,10 @@ class Drawing(unittest.TestCase):
                     if m["mod"] == "frontless":
                         self.assertIn("drawer_handles", mods, c)
                         self.assertIn(m["drawer"], range(c["front"]["count"]), c)
+                    if m["mod"] == "runner":
+                        # Only where a drawer's dialog is opened, of a kind the generator draws.
+                        self.assertTrue("behind" in c["front"] or "drawer_handles" in mods, c)
+                        self.assertIn(m["kind"], gen.DRAWN_RUNNER_KINDS, c)
             fromFront += k["handles_from_front"]
             if k["worktop"]:
                 # Under one worktop: the base units' tops at one height.
@@ -118,7 +122,7 @@ class Drawing(unittest.TestCase):
         self.assertEqual({"corner", "L", "leaf", "hinge", "open90", "lock", "framed", "blind_top",
                           "drawer_handles", "back", "back_kind", "rebated_back", "brackets", "finished_back", "scribes",
                           "plinth", "clothes_rail", "materials", "joints", "frontless", "stop", "stop_hinges",
-                          "face_frame", "insertion"}, kinds)
+                          "face_frame", "insertion", "runner"}, kinds)
         self.assertTrue(0 < fromFront < 300, fromFront)
         self.assertGreater(hinged, 0)
 
@@ -256,6 +260,32 @@ class Coverage(unittest.TestCase):
         script = gen.render(k)
         self.assertIn("click 8312\n  set 8281 70\n  set 8282 70\n  set 8285 70\n  set 8279 70\n  ok", script)
         self.assertIn("Case: face frame 70 wide", gen.drawn_choices(k))
+
+    def test_the_runner_kind_on_each_drawers_box_page_and_its_picker(self):
+        k = fixture_kitchen()
+        k["cabinets"][0].update({"front": {"behind": 2, "favourite": "Grooved box 450", "door": "Two hinges",
+                                           "gives": "other"}, "mods": [{"mod": "runner", "kind": "S"}]})
+        script = gen.render(k)
+        # Each drawer's dialog made without its front panel, its kind S and the side runner picked: the picker's
+        # block follows the drawer's, before the next drawer's.
+        block = ('dialog #11141\n  tab 7685 0\n  click 7642\n  tab 7685 3\n  click 7614\n  click 10333\n  ok\n'
+                 'dialog "Sliders..."\n  select 6 0\n  ok\n')
+        self.assertEqual(script.count(block), 2)
+        self.assertIn("drawer dialog: runner kind S", gen.drawn_choices(k))
+        # The steel-side picker takes a runner with its profile, front fixture, bottom and back.
+        k["cabinets"][0]["mods"][0]["kind"] = "Z"
+        self.assertIn("  click 7610\n  click 11016\n  ok\ndialog AuszuegeZargeDialog\n  select 6 1\n", gen.render(k))
+        # Drawn from a generator of its own: taken away, every seed draws the same kitchen as before.
+        for seed in range(200):
+            k = gen.draw_kitchen(seed)
+            saved = gen.DRAWN_RUNNER_KINDS
+            for c in k["cabinets"]:
+                c["mods"] = [m for m in c["mods"] if m["mod"] != "runner"]
+            try:
+                gen.DRAWN_RUNNER_KINDS = []
+                self.assertEqual(gen.draw_kitchen(seed), k, seed)
+            finally:
+                gen.DRAWN_RUNNER_KINDS = saved
 
 
 class MissingBuild(unittest.TestCase):

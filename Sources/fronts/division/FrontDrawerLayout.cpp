@@ -129,10 +129,15 @@ const FittingRecord* DrawerRunner(CabinetUnit* unit, const FrontNode& node)
 double RunnerAllowance(FrontNode& node, const FittingRecord* runner)
 {
     double allowance = node.GetDrawerSideClearance();
-    if (allowance == 0 && Upper(node.GetSFLetter()) == 'S')
+    const bool sideRunner = Upper(node.GetSFLetter()) == 'S';
+    if (allowance == 0 && sideRunner)
         allowance = node.GetSFValue(2);
     if (runner)
         allowance = std::max(allowance, runner->GetRunnerSideGap());
+    // A side runner stands in the room beside the box: a box kept from a concealed runner's narrower room
+    // would run into it.
+    if (sideRunner && runner)
+        allowance = std::max(allowance, runner->GetRunnerWidth());
     return std::max(allowance, 0.0);
 }
 
@@ -985,6 +990,10 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
         right.Translate(along);
     }
     const bool twoPart = d > 0 && s < runnerWidth;
+    // The slide fills the room the box leaves it: a box that kept a concealed runner's thinner slide would
+    // leave a gap between the side runner and the carcass side or its spacer.
+    if (!nRunner)
+        s = std::max(s, RunnerAllowance(node, fitting));
     const SlideSetup setup{unit, node, fitting ? kEntrySlideFitting : kEntrySlide, listFlag};
     TXString note;
     if (nRunner)
@@ -1019,8 +1028,10 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
                 rest.OffsetFace2(mode, s);
             else
                 rest.OffsetFace3(mode, s);
-            rest.MakeInsetLayer(slab, mode, side == 0 ? 2 : 3, runnerWidth - s);
-            AddTo(sub, BuildSlidePart(setup, slab, mode, side == 1, 0, 1, 1, 8, 0, 0));
+            if (runnerWidth > s) {
+                rest.MakeInsetLayer(slab, mode, side == 0 ? 2 : 3, runnerWidth - s);
+                AddTo(sub, BuildSlidePart(setup, slab, mode, side == 1, 0, 1, 1, 8, 0, 0));
+            }
             drawer.AddHandle(sub.GetHandle());
         } else {
             AddTo(drawer, slide);
