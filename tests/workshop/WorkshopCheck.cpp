@@ -803,6 +803,20 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
                                        [&](const Drilling& punch) { return Near(punch.x, x) && Near(punch.y, row); });
                 }))
                 continue;
+            // A door closing before the carcass front (on a face frame) has its plates that much further forward,
+            // off the row with holes of their own: punched where the drawing has the plate (whose depth
+            // PlateAtItsHingesReachOnABoardOrPacking holds to the hinge's reach).
+            const bool beforeTheCarcass = (d.door.box.Empty() ? hinge.at.y : d.door.box.max[1]) < -1;
+            if (beforeTheCarcass && std::any_of(cabinet.plates.begin(), cabinet.plates.end(), [&](const Fitting& f) {
+                    return Near(f.at.z, hinge.at.z) && f.at.x >= side->box.min[0] - kTolerance - 101 &&
+                           f.at.x <= side->box.max[0] + kTolerance + 101 &&
+                           std::any_of(faces.begin(), faces.end(), [&](const Program* face) {
+                               return std::any_of(face->punches.begin(), face->punches.end(), [&](const Drilling& punch) {
+                                   return Near(punch.x, x) && Near(punch.y, f.at.y - side->box.min[1]);
+                               });
+                           });
+                }))
+                continue;
             std::string near;
             for (const Drilling& punch : p.punches)
                 if (Near(punch.x, x))
@@ -1509,8 +1523,18 @@ std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabin
     // A fixed shelf's bolts are told by the fittings list and the board they join, also where the
     // carcass's own joints drill no pattern to compare them with.
     std::map<double, std::vector<double>> lines = RunnerLines(side);
+    // A hinge plate off the row (before a face frame) drills its own holes beside its punch, a grid step up and
+    // down the side at the punch's depth: they are the plate's, not a runner's.
+    for (auto& [x, ys] : lines)
+        ys.erase(std::remove_if(ys.begin(), ys.end(),
+                                [&, x = x](double y) {
+                                    return std::any_of(side.punches.begin(), side.punches.end(), [&](const Drilling& p) {
+                                        return Near(p.y, y) && std::fabs(p.x - x) > 1 && std::fabs(p.x - x) <= 32.5;
+                                    });
+                                }),
+                 ys.end());
     for (auto l = lines.begin(); l != lines.end();)
-        l = BoltLine(w, c, side, l->first, l->second) ? lines.erase(l) : std::next(l);
+        l = l->second.size() < 2 || BoltLine(w, c, side, l->first, l->second) ? lines.erase(l) : std::next(l);
     return lines;
 }
 

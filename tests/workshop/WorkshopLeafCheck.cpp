@@ -484,9 +484,18 @@ bool OnABoardFace(const Board& b, const Point& p)
 // plate's face, where the plate is screwed on, lies that far behind the door's edge, on a board of the carcass or
 // on a packing that brings it there (on a face frame the door's edge lies on the frame's member, in front of
 // the opening, and the board the plate is fixed to lies the member's overhang behind it).
+// How far behind a leaf's back face its hinge's arm reaches the plate's holes: the 32 mm system's front row, 37
+// behind the carcass front where an overlaid door closes on it.
+constexpr double kPlateBehindTheDoor = 37;
+
 std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
 {
     const std::map<std::string, CabinetRecords> records = ReadCabinetRecords(w);
+    // A plate off the hole row stands its catalogue offset behind the door's front face.
+    std::map<std::string, double> plateOffsets;
+    for (const auto& row : CatalogueRows(w.programFolder, "MountingPlatesTech"))
+        if (row.count("id") && row.count("offset"))
+            plateOffsets[row.at("id")] = road::Number(row.at("offset"));
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         const auto r = records.find(c.name);
@@ -529,6 +538,8 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
                                          Number(axis == 0 ? hinge.at.z : hinge.at.x);
                 // The overlays are counted to the door's edge less its gap, which the hinge's adjustment takes.
                 constexpr double kPlay = 2;
+                // Less than the gap across the depth: a hole's rounding.
+                constexpr double kDepthPlay = 1;
                 if (h != w.hinges.end() && !h->second.overlays.empty() &&
                     (reach < h->second.overlays.front() - kPlay || reach > h->second.overlays.back() + kPlay))
                     found.push_back({c.name, d.Name(), "drawing",
@@ -537,6 +548,30 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
                                          ", where " + hinge.article + "'s plates take a door overlaying them by " +
                                          Number(h->second.overlays.front()) + " to " +
                                          Number(h->second.overlays.back())});
+                // Across the depth the arm reaches its plate as far behind the door as on a carcass without a face
+                // frame, whatever stands between them (a frame the door overlays): on the front hole row, 37 behind
+                // the door's back face, or off the row by the plate's offset behind the door's front face.
+                const double back = d.box.max[1];
+                const double behind = plate->at.y - back;
+                const auto offset = plateOffsets.find(plate->article);
+                const double thickness = d.box.Empty() ? 0 : d.box.max[1] - d.box.min[1];
+                const double front = back - thickness;
+                const bool offRow = offset != plateOffsets.end() && offset->second > 0 && thickness > 0;
+                const auto reaches = [&](double from, double wanted) {
+                    return plate->at.y - from >= wanted - kDepthPlay && plate->at.y - from <= wanted + kPlay;
+                };
+                // Checked where the door closes before the carcass front (on a face frame); a leaf the drawing
+                // gives no extent of has no back face to measure from.
+                const bool beforeTheCarcass = !d.box.Empty() && back < -1;
+                if (beforeTheCarcass && !reaches(back, kPlateBehindTheDoor) && !(offRow && reaches(front, offset->second)))
+                    found.push_back({c.name, d.Name(), "drawing",
+                                     what + ": at y " + Number(plate->at.y) + ", " + Number(behind) +
+                                         " behind the door's back face at y " + Number(back) + ", where " +
+                                         hinge.article + "'s arm reaches a plate on the front row " +
+                                         Number(kPlateBehindTheDoor) + " behind it" +
+                                         (offRow ? " and " + plate->article + " " + Number(offset->second) +
+                                                       " behind the door's front face at y " + Number(front)
+                                                 : std::string())});
                 const bool onBoard = std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& b) {
                     return !b.front && b.door < 0 && b.drawer < 0 && !b.box.Empty() &&
                            (OnAFace(b.box, plate->at, axis) || OnABoardFace(b, plate->at));

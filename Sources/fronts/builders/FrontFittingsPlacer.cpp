@@ -1063,6 +1063,8 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
 
     // Where the plate sits across the neighbour board.
     const double plateOffset = node.GetHingePlateDepth(plate, gridSnap, *fUnit);
+    // The hinges keep the grid's heights; the plates take the row's holes only where they stand on it.
+    const bool plateOnRow = node.HingePlatesOnTheRow(gridSnap, *fUnit);
 
     int placed = 0;
     const int count = std::min<int>(hinge->GetQuantity(), int(positions.size()));
@@ -1149,7 +1151,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         marker.ignoreExtent = 1;
         marker.kind = HoleRowPositions::kMountingPlate;
         marker.value = plateOffset;
-        if (gridSnap)
+        if (plateOnRow)
             marker.inRange = fUnit->GetGridStartOffset() < node.GetOutlineMinY() + P.z &&
                                      fUnit->GetGridEndOffset() < node.GetOutlineMaxY() - P.z
                                  ? 1
@@ -1159,7 +1161,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         // side is placed here and leaves no carcass marker.
         marker.fitting = plate;
         marker.plateOffset = plateOffset;
-        marker.secondCode = gridSnap ? 1 : 0;
+        marker.secondCode = plateOnRow ? 1 : 0;
         marker.packing = fModel->HingePlatePacking(node, side);
         if (flap) {
             PlaceFlapPlate(node, side, P, plateOffset, *plate, marker.packing);
@@ -1170,7 +1172,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
             (side == 'r' ? fUnit->GetRightSidePositions() : fUnit->GetLeftSidePositions()).Append(marker);
         } else {
             fModel->AddNodeFittingMarker(neighbour, side == 'r', marker);
-            PlaceMountingPlate(neighbour, side, plateOffset, P.z, gridSnap, *plate, marker.packing);
+            PlaceMountingPlate(neighbour, side, plateOffset, P.z, plateOnRow, *plate, marker.packing);
         }
     }
     return placed;

@@ -783,6 +783,9 @@ public:
     // How deep behind the carcass front the holes of the door's hinge plate lie: on the side's front row
     // when the hinges follow the hole grid, else at the plate's own offset less an overlay front's thickness.
     double GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const;
+    // Whether the door's plates take their holes from the side's front row: not an overlaid door on a face
+    // frame, which closes the frame's thickness before the carcass, its plates as far behind it as without one.
+    bool HingePlatesOnTheRow(bool onGrid, CabinetUnit& unit) const;
     double GetFrontZoneDepth() const;
     double GetDepthBehindFronts(CabinetUnit& unit) const;
     double GetUsableDepth(CabinetUnit& unit) const;

@@ -303,12 +303,23 @@ double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, Ca
     const double offset = GetHingePlateOffset(type == 'z' || type == 'g' ? nullptr : this);
     // A plate on the hole grid leaves its holes to the front row, whatever the front's thickness (a framed
     // front stands thicker than the plate was chosen for).
-    if (plate && onGrid)
+    if (plate && HingePlatesOnTheRow(onGrid, unit))
         return offset + unit.GetHoleRowDistanceFront();
     double depth = offset + (plate ? plate->GetD25() : 0);
     if (type == 'a' || type == 'b')
         depth -= Door().GetFrontThickness();
+    // An overlaid door on a face frame closes on the frame's front face: its hinge arm reaches the plate as
+    // far behind the door as without a frame, the frame's thickness further forward in the carcass.
+    if (type == 'a' && unit.HasFaceFrame())
+        depth -= unit.GetMaxFrameThickness();
     return depth;
+}
+
+bool FrontNode::HingePlatesOnTheRow(bool onGrid, CabinetUnit& unit) const
+{
+    const FrontElement* active = GetActiveElement();
+    const char code = active ? active->GetTypeCode() : Door().GetTypeCode();
+    return onGrid && !(char(std::tolower(static_cast<unsigned char>(code))) == 'a' && unit.HasFaceFrame());
 }
 
 bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit,
