@@ -1,6 +1,7 @@
 // The user job data/Drawings/BackAndScribes.uiscript, run through lwhost as a user runs it: Unit-B with
-// the back preset "Grooved with nailers", whose wooden pins sit at the back's left and right edges, and
-// Unit-C with the same back behind the front design "Two columns", whose middle side divides the back.
+// the back preset "Grooved with nailers", whose wooden pins sit at the back's left and right edges,
+// Unit-C with the same back behind the front design "Two columns", whose middle side divides the back but
+// stops in front of a grooved one, and Unit-D with the face-fixed back there, divided.
 
 #include "HostFixture.h"
 
@@ -60,8 +61,12 @@ TEST_F(BackAndScribesJobTest, PinsAtTheBackEdgesAndABackInPiecesBehindTwoColumns
     ASSERT_NE(second, std::string::npos) << dump;
     const size_t first = dump.find("plugin \"Unit-B\"");
     ASSERT_LT(first, second) << dump;
+    const size_t third = dump.find("plugin \"Unit-D\"");
+    ASSERT_NE(third, std::string::npos) << dump;
+    ASSERT_LT(second, third) << dump;
     const std::string unitB = dump.substr(first, second - first);
-    const std::string unitC = dump.substr(second);
+    const std::string unitC = dump.substr(second, third - second);
+    const std::string unitD = dump.substr(third);
 
     // Unit-B's BACK records of the back panel (id -5) by side and kind: wooden pins at 'n' and 'o'.
     const std::regex back("record=BESL/225 payload=([0-9A-F]{44}4241434BFFFFFFFB([0-9A-F]{2})[0-9A-F]+)");
@@ -78,7 +83,8 @@ TEST_F(BackAndScribesJobTest, PinsAtTheBackEdgesAndABackInPiecesBehindTwoColumns
         EXPECT_EQ("0003", pin->second.substr(86 * 2, 4)) << "three pins at " << side;
     }
 
-    // Unit-C: two back panels with nothing on them, the nailers with their connectors.
+    // Unit-C: one grooved back across both columns carrying its pins, the nailers with their connectors;
+    // Unit-D: two face-fixed panels with nothing on them.
     const int panel = ClassIndex(dump, "LW-Rueckwand");
     const int topNailer = ClassIndex(dump, "LW-RWAufhaenger-oben");
     const int bottomNailer = ClassIndex(dump, "LW-RWAufhaenger-unten");
@@ -87,13 +93,20 @@ TEST_F(BackAndScribesJobTest, PinsAtTheBackEdgesAndABackInPiecesBehindTwoColumns
     for (const PartGroup& g : PartGroups(unitC)) {
         if (g.cls == panel) {
             ++panels;
-            EXPECT_FALSE(g.machined) << "nothing on a back panel piece";
+            EXPECT_TRUE(g.machined) << "Unit-C's one panel carries its pins";
         }
         if ((g.cls == topNailer || g.cls == bottomNailer) && g.machined)
             ++machinedNailers;
     }
-    EXPECT_EQ(2, panels) << unitC;
+    EXPECT_EQ(1, panels) << unitC;
     EXPECT_EQ(2, machinedNailers) << unitC;
+    panels = 0;
+    for (const PartGroup& g : PartGroups(unitD))
+        if (g.cls == panel) {
+            ++panels;
+            EXPECT_FALSE(g.machined) << "nothing on a back panel piece";
+        }
+    EXPECT_EQ(2, panels) << unitD;
     for (const PartGroup& g : PartGroups(unitB))
         if (g.cls == panel) {
             EXPECT_TRUE(g.machined) << "Unit-B's one panel carries its pins";

@@ -223,12 +223,18 @@ TEST_F(BacksAndScribesBuildTest, ABackDividedByAMiddleSideIsBuiltInPieces)
         bool rightFlag;        // the right column's back-panel flag
         bool paired;
         std::vector<std::pair<double, double>> boards;  // x ranges of the back panels
+        bool pieces;                                    // built as a back in pieces
     } cases[] = {
-        {"both columns meet at the middle side", BackRecord::kGrooved, 1, true, false, {{10, 299}, {301, 590}}},
-        {"no back across: over the whole middle side", BackRecord::kGrooved, 1, false, false, {{10, 308.5}}},
-        {"mode 2: into the middle side's groove", BackRecord::kGrooved, 2, true, false, {{10, 299.5}, {300.5, 590}}},
-        {"mitred, paired: to the middle", BackRecord::kMitred, 2, true, true, {{0, 300}, {300, 600}}},
-        {"no divider of the back: one panel", BackRecord::kGrooved, 0, true, false, {{10, 590}}},
+        {"face-fixed: both columns meet at the middle side", BackRecord::kFaceFixed, 1, true, false,
+         {{10, 300}, {300, 590}}, true},
+        {"grooved, the middle side stopping short of it: one panel in the carcass's grooves", BackRecord::kGrooved,
+         1, true, false, {{10, 590}}, false},
+        {"groove-captured, likewise", BackRecord::kGrooveRebated, 1, true, false, {{10, 590}}, false},
+        {"no back across: over the whole middle side", BackRecord::kGrooved, 1, false, false, {{10, 308.5}}, true},
+        {"mode 2: into the middle side's groove", BackRecord::kGrooved, 2, true, false, {{10, 299.5}, {300.5, 590}},
+         true},
+        {"mitred, paired: to the middle", BackRecord::kMitred, 2, true, true, {{0, 300}, {300, 600}}, true},
+        {"no divider of the back: one panel", BackRecord::kGrooved, 0, true, false, {{10, 590}}, false},
     };
     for (const Case& c : cases) {
         r.SetKind(c.kind);
@@ -250,7 +256,7 @@ TEST_F(BacksAndScribesBuildTest, ABackDividedByAMiddleSideIsBuiltInPieces)
             EXPECT_NEAR(c.boards[i].first, boards[i].first, 1e-6) << c.what;
             EXPECT_NEAR(c.boards[i].second, boards[i].second, 1e-6) << c.what;
         }
-        const bool pieces = c.mode != 0;
+        const bool pieces = c.pieces;
         EXPECT_EQ(pieces, back.HasColumns()) << c.what;
         EXPECT_EQ(pieces, back.GetBackObject() == nullptr) << c.what << ": a divided back keeps no panel";
         BoxBody kept;
@@ -260,7 +266,7 @@ TEST_F(BacksAndScribesBuildTest, ABackDividedByAMiddleSideIsBuiltInPieces)
     }
 
     // A piece without a closed outline is left out; the other one is built.
-    r.SetKind(BackRecord::kGrooved);
+    r.SetKind(BackRecord::kFaceFixed);
     right->SetMode(1);
     left->SetOutline(Extended2DPoly());
     const CADObject cabinet = NewCabinet();

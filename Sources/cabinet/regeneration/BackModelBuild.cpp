@@ -84,6 +84,35 @@ bool AnyBackPanelFlag(const std::vector<FrontNode*>& run)
     return found.any;
 }
 
+// A back held in grooves stands clear of the dividers that stop in front of it (mode 1 ends them at the
+// back's allowance): cut there, its pieces' meeting edges would stand in no groove, so it runs whole in the
+// carcass's grooves while every piece would have its back anyway. A divider taking the back into a groove of
+// its own (mode 2) still divides it.
+bool GroovedBackRunsWhole(int16_t kind, FrontNode& root)
+{
+    if (kind != BackRecord::kGrooved && kind != BackRecord::kGrooveRebated)
+        return false;
+    struct Found {
+        bool intoDivider = false;
+    } found;
+    root.WalkTree(
+        [](FrontNode* n, void* f) { static_cast<Found*>(f)->intoDivider |= n->DividesBack() && n->GetMode() == 2; },
+        &found);
+    if (found.intoDivider)
+        return false;
+    bool everyPieceHasItsBack = true;
+    root.ClearBackPieceMarks();
+    std::vector<FrontNode*> run;
+    while (FrontNode* start = root.FindNextBackPieceStart()) {
+        start->CollectBackPiece(run);
+        for (FrontNode* n : run)
+            n->MarkSubtree();
+        everyPieceHasItsBack = everyPieceHasItsBack && AnyBackPanelFlag(run);
+    }
+    root.ClearBackPieceMarks();
+    return everyPieceHasItsBack;
+}
+
 }  // namespace
 
 void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
@@ -96,8 +125,8 @@ void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
     if (!fUnit || !outline)
         return;
     if (fUnit->HasFrontDivision() && fUnit->GetFrontAufteilungModel()) {
-        const FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
-        fColumns = root && root->HasBackDividersBelow();
+        FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
+        fColumns = root && root->HasBackDividersBelow() && !GroovedBackRunsWhole(fRecord.GetKind(), *root);
     }
     if (fRecord.GetKind() != BackRecord::kNone)
         BuildBackPanel();
