@@ -7,18 +7,22 @@
 
 #ifdef LW_HAVE_CAIRO_FT
 #include <cairo-ft.h>
-#include <fontconfig/fcfreetype.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -254,12 +258,6 @@ bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::
     return ReplaceFileContents(nativePath, png, &error, kReplaceLinkOptions);
 }
 
-std::mutex& CairoTextLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 #ifdef LW_HAVE_CAIRO_FT
 
 namespace {
@@ -290,69 +288,222 @@ FcPattern* ResolvePictureFont(bool bold, double size)
     return resolved;
 }
 
+bool PatternBool(FcPattern* pattern, const char* name, bool otherwise)
+{
+    FcBool value = otherwise;
+    return FcPatternGetBool(pattern, name, 0, &value) == FcResultMatch ? value != FcFalse : otherwise;
+}
+
+// FreeType's load flags for the match, as cairo takes them for gray text.
+FT_Int32 LoadFlags(FcPattern* resolved)
+{
+    FT_Int32 flags = FT_LOAD_NO_BITMAP;
+    int style = FC_HINT_SLIGHT;
+    FcPatternGetInteger(resolved, FC_HINT_STYLE, 0, &style);
+    if (!PatternBool(resolved, FC_HINTING, true) || style == FC_HINT_NONE)
+        flags |= FT_LOAD_NO_HINTING;
+    else
+        flags |= style == FC_HINT_SLIGHT ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_NORMAL;
+    if (PatternBool(resolved, FC_AUTOHINT, false))
+        flags |= FT_LOAD_FORCE_AUTOHINT;
+    return flags;
+}
+
+// The next character of UTF-8 text; a byte that starts none stands for U+FFFD.
+char32_t NextChar(const std::string& text, size_t& at)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size()) {
+        ++at;
+        return lead < 0x80 ? lead : U'\uFFFD';
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80) {
+            ++at;
+            return U'\uFFFD';
+        }
+        c = c << 6 | (byte(at + i) & 0x3f);
+    }
+    at += length;
+    return c;
+}
+
+// A glyph's outline as cairo path data in pixels, y down, the quadratic pieces made cubic.
+struct OutlinePath {
+    std::vector<cairo_path_data_t> data;
+    double lastX = 0, lastY = 0;
+    bool open = false;
+
+    void Add(cairo_path_data_type_t type, std::initializer_list<std::pair<double, double>> points)
+    {
+        cairo_path_data_t header;
+        header.header.type = type;
+        header.header.length = int(points.size() + 1);
+        data.push_back(header);
+        for (const auto& [x, y] : points) {
+            cairo_path_data_t point;
+            point.point.x = x;
+            point.point.y = y;
+            data.push_back(point);
+        }
+    }
+    static double X(const FT_Vector* v) { return double(v->x) / 64; }
+    static double Y(const FT_Vector* v) { return -double(v->y) / 64; }
+    void Close()
+    {
+        if (open)
+            Add(CAIRO_PATH_CLOSE_PATH, {});
+        open = false;
+    }
+    static int MoveTo(const FT_Vector* to, void* self)
+    {
+        auto& p = *static_cast<OutlinePath*>(self);
+        p.Close();
+        p.lastX = X(to), p.lastY = Y(to);
+        p.Add(CAIRO_PATH_MOVE_TO, {{p.lastX, p.lastY}});
+        p.open = true;
+        return 0;
+    }
+    static int LineTo(const FT_Vector* to, void* self)
+    {
+        auto& p = *static_cast<OutlinePath*>(self);
+        p.lastX = X(to), p.lastY = Y(to);
+        p.Add(CAIRO_PATH_LINE_TO, {{p.lastX, p.lastY}});
+        return 0;
+    }
+    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* self)
+    {
+        auto& p = *static_cast<OutlinePath*>(self);
+        const double cx = X(control), cy = Y(control), x = X(to), y = Y(to);
+        p.Add(CAIRO_PATH_CURVE_TO, {{p.lastX + 2 * (cx - p.lastX) / 3, p.lastY + 2 * (cy - p.lastY) / 3},
+                                    {x + 2 * (cx - x) / 3, y + 2 * (cy - y) / 3},
+                                    {x, y}});
+        p.lastX = x, p.lastY = y;
+        return 0;
+    }
+    static int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* self)
+    {
+        auto& p = *static_cast<OutlinePath*>(self);
+        p.lastX = X(to), p.lastY = Y(to);
+        p.Add(CAIRO_PATH_CURVE_TO, {{X(c1), Y(c1)}, {X(c2), Y(c2)}, {p.lastX, p.lastY}});
+        return 0;
+    }
+};
+
 }  // namespace
 
-// Each face is made from a FreeType face of this object's own library, so that cairo keeps it apart from
-// every other painter's (its fonts of a file are otherwise one for the whole process).
 struct PictureFonts::Faces {
     FT_Library library = nullptr;
+    bool noLibrary = false;
+    struct Glyph {
+        std::vector<cairo_path_data_t> path;
+        double advance = 0;
+    };
     struct Face {
-        cairo_font_face_t* cairo = nullptr;
+        FT_Face ft = nullptr;
+        FT_Int32 load = 0;
+        bool embolden = false;
+        std::unordered_map<FT_UInt, Glyph> glyphs;
     };
     std::map<std::pair<bool, double>, Face> faces;
 
-    // Cairo lets go of each FreeType face when its font face goes, which may be after this object among
-    // the scaled fonts it keeps: the library stays.
     ~Faces()
     {
         for (auto& [key, face] : faces)
-            if (face.cairo)
-                cairo_font_face_destroy(face.cairo);
+            if (face.ft)
+                FT_Done_Face(face.ft);
+        if (library)
+            FT_Done_FreeType(library);
     }
-    static void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
-    cairo_font_face_t* Make(bool bold, double size)
+    // Null when the font cannot be had at the size.
+    Face* Of(bool bold, double size)
     {
-        if (!library && FT_Init_FreeType(&library) != 0) {
-            library = nullptr;
-            return nullptr;
+        auto [at, added] = faces.try_emplace({bold, size});
+        Face& face = at->second;
+        if (added && !noLibrary) {
+            if (!library && FT_Init_FreeType(&library) != 0) {
+                library = nullptr;
+                noLibrary = true;
+                return nullptr;
+            }
+            FcPattern* resolved = ResolvePictureFont(bold, size);
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (resolved && FcPatternGetString(resolved, FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetInteger(resolved, FC_INDEX, 0, &index) == FcResultMatch &&
+                FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face.ft) == 0) {
+                // The size as cairo sets it: the em of the size in device pixels.
+                const auto em = FT_F26Dot6(size * 64 + 0.5);
+                if (FT_Set_Char_Size(face.ft, em, em, 0, 0) != 0) {
+                    FT_Done_Face(face.ft);
+                    face.ft = nullptr;
+                }
+                face.load = LoadFlags(resolved);
+                face.embolden = PatternBool(resolved, FC_EMBOLDEN, false);
+            } else {
+                face.ft = nullptr;
+            }
+            if (resolved)
+                FcPatternDestroy(resolved);
         }
-        FcPattern* resolved = ResolvePictureFont(bold, size);
-        if (!resolved)
-            return nullptr;
-        FcChar8* file = nullptr;
-        int index = 0;
-        FT_Face ft = nullptr;
-        if (FcPatternGetString(resolved, FC_FILE, 0, &file) != FcResultMatch ||
-            FcPatternGetInteger(resolved, FC_INDEX, 0, &index) != FcResultMatch ||
-            FT_New_Face(library, reinterpret_cast<const char*>(file), index, &ft) != 0) {
-            FcPatternDestroy(resolved);
-            return nullptr;
+        return face.ft ? &face : nullptr;
+    }
+
+    static const Glyph& GlyphOf(Face& face, FT_UInt index)
+    {
+        auto [at, added] = face.glyphs.try_emplace(index);
+        Glyph& glyph = at->second;
+        if (!added || FT_Load_Glyph(face.ft, index, face.load) != 0)
+            return glyph;
+        FT_GlyphSlot slot = face.ft->glyph;
+        if (face.embolden)
+            FT_GlyphSlot_Embolden(slot);
+        // Hinted metrics, as cairo takes them for an image: whole pixels.
+        glyph.advance = std::floor(double(slot->metrics.horiAdvance) / 64 + 0.5);
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+            return glyph;
+        static const FT_Outline_Funcs funcs = {OutlinePath::MoveTo, OutlinePath::LineTo, OutlinePath::ConicTo,
+                                               OutlinePath::CubicTo, 0, 0};
+        OutlinePath path;
+        if (FT_Outline_Decompose(&slot->outline, &funcs, &path) == 0) {
+            path.Close();
+            glyph.path = std::move(path.data);
         }
-        FcPatternDel(resolved, FC_FT_FACE);
-        FcPatternAddFTFace(resolved, FC_FT_FACE, ft);
-        cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(resolved);
-        FcPatternDestroy(resolved);
-        static cairo_user_data_key_t ownsFace;
-        if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
-            cairo_font_face_set_user_data(face, &ownsFace, ft, DoneFace) != CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(face);
-            FT_Done_Face(ft);
-            return nullptr;
-        }
-        return face;
+        return glyph;
     }
 };
 
 PictureFonts::PictureFonts() : fFaces(std::make_unique<Faces>()) {}
 PictureFonts::~PictureFonts() = default;
 
-cairo_font_face_t* PictureFonts::Face(bool bold, double size)
+bool PictureFonts::AddText(cairo_t* cr, const std::string& utf8, double size, bool bold)
 {
-    auto [at, added] = fFaces->faces.try_emplace({bold, size});
-    if (added)
-        at->second.cairo = fFaces->Make(bold, size);
-    return at->second.cairo;
+    Faces::Face* face = fFaces->Of(bold, size);
+    if (!face)
+        return false;
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    double pen = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t c = NextChar(utf8, at);
+        const Faces::Glyph& glyph = Faces::GlyphOf(*face, FT_Get_Char_Index(face->ft, FT_ULong(c)));
+        if (!glyph.path.empty()) {
+            cairo_matrix_t placed = user;
+            placed.x0 = std::floor(user.xx * pen + user.x0 + 0.5);
+            placed.y0 = std::floor(user.yx * pen + user.y0 + 0.5);
+            cairo_set_matrix(cr, &placed);
+            cairo_path_t path{CAIRO_STATUS_SUCCESS, const_cast<cairo_path_data_t*>(glyph.path.data()),
+                              int(glyph.path.size())};
+            cairo_append_path(cr, &path);
+        }
+        pen += glyph.advance;
+    }
+    cairo_set_matrix(cr, &user);
+    return true;
 }
 
 #else
@@ -360,7 +511,7 @@ cairo_font_face_t* PictureFonts::Face(bool bold, double size)
 struct PictureFonts::Faces {};
 PictureFonts::PictureFonts() = default;
 PictureFonts::~PictureFonts() = default;
-cairo_font_face_t* PictureFonts::Face(bool, double) { return nullptr; }
+bool PictureFonts::AddText(cairo_t*, const std::string&, double, bool) { return false; }
 
 #endif
 
@@ -370,11 +521,7 @@ bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint,
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
-    {
-        // The context lets go of the fonts it painted with.
-        const std::lock_guard fonts(CairoTextLock());
-        cairo_destroy(cr);
-    }
+    cairo_destroy(cr);
     const bool encoded = EncodePng(surface, png, error, palette);
     cairo_surface_destroy(surface);
     return encoded;

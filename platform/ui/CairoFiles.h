@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,21 @@ namespace ui {
 // The font of every picture: installed with the project's packages, found through fontconfig.
 constexpr const char* kPictureFont = "DejaVu Sans";
 
-// Cairo's fonts are shared by the whole process, and its glyph caches abort ("! scaled_font->cache_frozen")
-// when painters on several threads fill and let go of them at once, each in fonts of its own too: whoever
-// paints text off the main thread holds this while it does, and a context that painted text is destroyed
-// under it (PaintPng does so).
-std::mutex& CairoTextLock();
-
-// The picture font for one painter: faces of its own, resolved as cairo resolves kPictureFont for an image
-// surface, so that its text is the shared font's to the pixel. One thread at a time paints with an object,
-// under CairoTextLock; its faces live as long as it does, and the contexts that painted with them are
-// destroyed before it.
+// The picture font for one painter: the glyphs' outlines from FreeType faces of its own, resolved as cairo
+// resolves kPictureFont for an image surface and hinted as it hints them, filled as paths. Cairo's fonts are
+// shared by the whole process and its glyph caches abort ("! scaled_font->cache_frozen") when painters on
+// several threads fill them at once, each in fonts of its own too: text painted so never meets them. One
+// thread at a time paints with an object.
 class PictureFonts {
 public:
     PictureFonts();
     ~PictureFonts();
     PictureFonts(const PictureFonts&) = delete;
     PictureFonts& operator=(const PictureFonts&) = delete;
-    // The face for text of the size in device pixels; null when it cannot be made (the caller then paints
-    // with the shared face under the lock).
-    cairo_font_face_t* Face(bool bold, double size);
+    // Adds the UTF-8 text's glyphs of the size to the context's path: the baseline from the user origin
+    // along user x, each glyph at the whole device pixel nearest its place, advanced by whole pixels, unkerned
+    // (as cairo shows text on an image). False, adding nothing, when the font has no face to be had.
+    bool AddText(cairo_t* cr, const std::string& utf8, double size, bool bold);
 
 private:
     struct Faces;
