@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 namespace ui {
 
-class PictureFonts;
-
 namespace {
 
 constexpr double kTitleHeight = 92;
@@ -630,7 +628,6 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
 
 }  // namespace
 
-// fonts: the painter's own (null: this thread's).
 bool PaintProgramPicture(const BoardProgram& program, std::string* png, std::string* svg, std::string& error,
                          PictureFonts* fonts)
 {
