@@ -385,16 +385,12 @@ public:
     void Text(double x, double y, const std::string& text, double size, bool bold, bool upright) override
     {
         cairo_new_path(cr);
+        if (fonts.PaintText(cr, x, y, text, size, bold, upright))
+            return;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         if (upright)
             cairo_rotate(cr, -M_PI / 2);
-        if (fonts.AddText(cr, text, size, bold)) {
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            cairo_fill(cr);
-            cairo_restore(cr);
-            return;
-        }
         // The font is set inside the saved state, so that the context lets go of it under the lock.
         const std::lock_guard shared(SharedFontLock());
         cairo_set_font_face(cr, SharedFace(bold));

@@ -20,7 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
-#include <initializer_list>
+#include <climits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -331,82 +331,23 @@ char32_t NextChar(const std::string& text, size_t& at)
     return c;
 }
 
-// A glyph's outline as cairo path data in pixels, y down, the quadratic pieces made cubic.
-struct OutlinePath {
-    std::vector<cairo_path_data_t> data;
-    double lastX = 0, lastY = 0;
-    bool open = false;
-
-    void Add(cairo_path_data_type_t type, std::initializer_list<std::pair<double, double>> points)
-    {
-        cairo_path_data_t header;
-        header.header.type = type;
-        header.header.length = int(points.size() + 1);
-        data.push_back(header);
-        for (const auto& [x, y] : points) {
-            cairo_path_data_t point;
-            point.point.x = x;
-            point.point.y = y;
-            data.push_back(point);
-        }
-    }
-    static double X(const FT_Vector* v) { return double(v->x) / 64; }
-    static double Y(const FT_Vector* v) { return -double(v->y) / 64; }
-    void Close()
-    {
-        if (open)
-            Add(CAIRO_PATH_CLOSE_PATH, {});
-        open = false;
-    }
-    static int MoveTo(const FT_Vector* to, void* self)
-    {
-        auto& p = *static_cast<OutlinePath*>(self);
-        p.Close();
-        p.lastX = X(to), p.lastY = Y(to);
-        p.Add(CAIRO_PATH_MOVE_TO, {{p.lastX, p.lastY}});
-        p.open = true;
-        return 0;
-    }
-    static int LineTo(const FT_Vector* to, void* self)
-    {
-        auto& p = *static_cast<OutlinePath*>(self);
-        p.lastX = X(to), p.lastY = Y(to);
-        p.Add(CAIRO_PATH_LINE_TO, {{p.lastX, p.lastY}});
-        return 0;
-    }
-    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* self)
-    {
-        auto& p = *static_cast<OutlinePath*>(self);
-        const double cx = X(control), cy = Y(control), x = X(to), y = Y(to);
-        p.Add(CAIRO_PATH_CURVE_TO, {{p.lastX + 2 * (cx - p.lastX) / 3, p.lastY + 2 * (cy - p.lastY) / 3},
-                                    {x + 2 * (cx - x) / 3, y + 2 * (cy - y) / 3},
-                                    {x, y}});
-        p.lastX = x, p.lastY = y;
-        return 0;
-    }
-    static int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* self)
-    {
-        auto& p = *static_cast<OutlinePath*>(self);
-        p.lastX = X(to), p.lastY = Y(to);
-        p.Add(CAIRO_PATH_CURVE_TO, {{X(c1), Y(c1)}, {X(c2), Y(c2)}, {p.lastX, p.lastY}});
-        return 0;
-    }
-};
-
 }  // namespace
 
 struct PictureFonts::Faces {
     FT_Library library = nullptr;
     bool noLibrary = false;
+    // A glyph's coverage as FreeType rasterizes its hinted outline for gray text, as cairo does: the rows
+    // from the top, the box from the origin in whole pixels, y down.
     struct Glyph {
-        std::vector<cairo_path_data_t> path;
+        std::vector<unsigned char> coverage;
+        int left = 0, top = 0, width = 0, height = 0;
         double advance = 0;
     };
     struct Face {
         FT_Face ft = nullptr;
         FT_Int32 load = 0;
         bool embolden = false;
-        std::unordered_map<FT_UInt, Glyph> glyphs;
+        std::unordered_map<FT_UInt, Glyph> glyphs[2];  // level, upright
     };
     std::map<std::pair<bool, double>, Face> faces;
 
@@ -453,9 +394,9 @@ struct PictureFonts::Faces {
         return face.ft ? &face : nullptr;
     }
 
-    static const Glyph& GlyphOf(Face& face, FT_UInt index)
+    const Glyph& GlyphOf(Face& face, FT_UInt index, bool upright)
     {
-        auto [at, added] = face.glyphs.try_emplace(index);
+        auto [at, added] = face.glyphs[upright].try_emplace(index);
         Glyph& glyph = at->second;
         if (!added || FT_Load_Glyph(face.ft, index, face.load) != 0)
             return glyph;
@@ -466,13 +407,36 @@ struct PictureFonts::Faces {
         glyph.advance = std::floor(double(slot->metrics.horiAdvance) / 64 + 0.5);
         if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
             return glyph;
-        static const FT_Outline_Funcs funcs = {OutlinePath::MoveTo, OutlinePath::LineTo, OutlinePath::ConicTo,
-                                               OutlinePath::CubicTo, 0, 0};
-        OutlinePath path;
-        if (FT_Outline_Decompose(&slot->outline, &funcs, &path) == 0) {
-            path.Close();
-            glyph.path = std::move(path.data);
+        FT_Outline& outline = slot->outline;
+        if (upright) {
+            // A quarter turn up: the text reads from the bottom.
+            FT_Matrix turn{0, -0x10000, 0x10000, 0};
+            FT_Outline_Transform(&outline, &turn);
         }
+        FT_BBox box;
+        FT_Outline_Get_CBox(&outline, &box);
+        box.xMin &= -64, box.yMin &= -64;
+        box.xMax = (box.xMax + 63) & -64, box.yMax = (box.yMax + 63) & -64;
+        const int width = int((box.xMax - box.xMin) >> 6), height = int((box.yMax - box.yMin) >> 6);
+        if (width <= 0 || height <= 0)
+            return glyph;
+        glyph.coverage.assign(size_t(width) * size_t(height), 0);
+        FT_Bitmap bitmap{};
+        bitmap.rows = unsigned(height);
+        bitmap.width = unsigned(width);
+        bitmap.pitch = width;
+        bitmap.buffer = glyph.coverage.data();
+        bitmap.num_grays = 256;
+        bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+        FT_Outline_Translate(&outline, -box.xMin, -box.yMin);
+        if (FT_Outline_Get_Bitmap(library, &outline, &bitmap) != 0) {
+            glyph.coverage.clear();
+            return glyph;
+        }
+        glyph.left = int(box.xMin >> 6);
+        glyph.top = -int(box.yMax >> 6);
+        glyph.width = width;
+        glyph.height = height;
         return glyph;
     }
 };
@@ -480,29 +444,51 @@ struct PictureFonts::Faces {
 PictureFonts::PictureFonts() : fFaces(std::make_unique<Faces>()) {}
 PictureFonts::~PictureFonts() = default;
 
-bool PictureFonts::AddText(cairo_t* cr, const std::string& utf8, double size, bool bold)
+bool PictureFonts::PaintText(cairo_t* cr, double x, double y, const std::string& utf8, double size, bool bold,
+                             bool upright)
 {
     Faces::Face* face = fFaces->Of(bold, size);
     if (!face)
         return false;
-    cairo_matrix_t user;
-    cairo_get_matrix(cr, &user);
+    // The glyphs at their whole device pixels, then their coverage added into one mask of the text.
+    struct Placed {
+        const Faces::Glyph* glyph;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    cairo_user_to_device(cr, &x, &y);
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     double pen = 0;
     for (size_t at = 0; at < utf8.size();) {
         const char32_t c = NextChar(utf8, at);
-        const Faces::Glyph& glyph = Faces::GlyphOf(*face, FT_Get_Char_Index(face->ft, FT_ULong(c)));
-        if (!glyph.path.empty()) {
-            cairo_matrix_t placed = user;
-            placed.x0 = std::floor(user.xx * pen + user.x0 + 0.5);
-            placed.y0 = std::floor(user.yx * pen + user.y0 + 0.5);
-            cairo_set_matrix(cr, &placed);
-            cairo_path_t path{CAIRO_STATUS_SUCCESS, const_cast<cairo_path_data_t*>(glyph.path.data()),
-                              int(glyph.path.size())};
-            cairo_append_path(cr, &path);
+        const Faces::Glyph& glyph = fFaces->GlyphOf(*face, FT_Get_Char_Index(face->ft, FT_ULong(c)), upright);
+        if (!glyph.coverage.empty()) {
+            const int gx = int(std::floor(x + (upright ? 0 : pen) + 0.5)) + glyph.left;
+            const int gy = int(std::floor(y - (upright ? pen : 0) + 0.5)) + glyph.top;
+            placed.push_back({&glyph, gx, gy});
+            minX = std::min(minX, gx), maxX = std::max(maxX, gx + glyph.width);
+            minY = std::min(minY, gy), maxY = std::max(maxY, gy + glyph.height);
         }
         pen += glyph.advance;
     }
-    cairo_set_matrix(cr, &user);
+    if (placed.empty())
+        return true;
+    const int width = maxX - minX, height = maxY - minY;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    std::vector<unsigned char> mask(size_t(stride) * size_t(height), 0);
+    for (const Placed& p : placed)
+        for (int row = 0; row < p.glyph->height; ++row) {
+            unsigned char* to = mask.data() + size_t(p.y - minY + row) * size_t(stride) + size_t(p.x - minX);
+            const unsigned char* from = p.glyph->coverage.data() + size_t(row) * size_t(p.glyph->width);
+            for (int i = 0; i < p.glyph->width; ++i)
+                to[i] = static_cast<unsigned char>(std::min(255, to[i] + from[i]));
+        }
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, width, height, stride);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, surface, minX, minY);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
     return true;
 }
 
@@ -511,7 +497,7 @@ bool PictureFonts::AddText(cairo_t* cr, const std::string& utf8, double size, bo
 struct PictureFonts::Faces {};
 PictureFonts::PictureFonts() = default;
 PictureFonts::~PictureFonts() = default;
-bool PictureFonts::AddText(cairo_t*, const std::string&, double, bool) { return false; }
+bool PictureFonts::PaintText(cairo_t*, double, double, const std::string&, double, bool, bool) { return false; }
 
 #endif
 

@@ -17,21 +17,22 @@ namespace ui {
 // The font of every picture: installed with the project's packages, found through fontconfig.
 constexpr const char* kPictureFont = "DejaVu Sans";
 
-// The picture font for one painter: the glyphs' outlines from FreeType faces of its own, resolved as cairo
-// resolves kPictureFont for an image surface and hinted as it hints them, filled as paths. Cairo's fonts are
-// shared by the whole process and its glyph caches abort ("! scaled_font->cache_frozen") when painters on
-// several threads fill them at once, each in fonts of its own too: text painted so never meets them. One
-// thread at a time paints with an object.
+// The picture font for one painter: the glyphs from FreeType faces of its own, resolved as cairo resolves
+// kPictureFont for an image surface, hinted and rasterized as it does for gray text, and painted through
+// their coverage. Cairo's fonts are shared by the whole process and its glyph caches abort
+// ("! scaled_font->cache_frozen") when painters on several threads fill them at once, each in fonts of its
+// own too: text painted so never meets them. One thread at a time paints with an object.
 class PictureFonts {
 public:
     PictureFonts();
     ~PictureFonts();
     PictureFonts(const PictureFonts&) = delete;
     PictureFonts& operator=(const PictureFonts&) = delete;
-    // Adds the UTF-8 text's glyphs of the size to the context's path: the baseline from the user origin
-    // along user x, each glyph at the whole device pixel nearest its place, advanced by whole pixels, unkerned
-    // (as cairo shows text on an image). False, adding nothing, when the font has no face to be had.
-    bool AddText(cairo_t* cr, const std::string& utf8, double size, bool bold);
+    // Paints the UTF-8 text of the size in the context's source, the baseline from (x, y) in user space
+    // along device x (upright: up device y), each glyph at the whole device pixel nearest its place,
+    // advanced by whole pixels, unkerned, as cairo shows text on an image. False, painting nothing, when the
+    // font has no face to be had.
+    bool PaintText(cairo_t* cr, double x, double y, const std::string& utf8, double size, bool bold, bool upright);
 
 private:
     struct Faces;

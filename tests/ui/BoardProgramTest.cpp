@@ -465,9 +465,9 @@ TEST(BoardProgramTest, ProgramsPaintedSideBySideAreEachTheirOwnPicture)
 #endif
 
 #ifdef LW_HAVE_CAIRO
-// The labels are laid from the font's outlines, never through cairo's fonts: each is the text cairo shows in
-// the same font, where it shows it and as wide, upright ones too.
-TEST(BoardProgramTest, ALabelLaidFromTheFontsOutlinesIsTheTextCairoShows)
+// The labels are painted from the painter's own faces, never through cairo's fonts: each is the text cairo
+// shows in the same font to the pixel, upright ones too.
+TEST(BoardProgramTest, ALabelPaintedFromThePaintersOwnFaceIsTheTextCairoShows)
 {
     struct Case {
         const char* text;
@@ -480,22 +480,22 @@ TEST(BoardProgramTest, ALabelLaidFromTheFontsOutlinesIsTheTextCairoShows)
         {"edge EB-W2", 10, false, true},
         {"GROOVE 8 deep 8 \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xE2\x80\x94 \xE2\x88\x85", 9, false, false},
         {"12", 8, false, false},
+        {"AVA To Yo", 11, true, true},
     };
     constexpr int kSide = 420;
-    const auto paint = [&](const Case& c, bool outlines, PictureFonts& fonts) {
+    const auto paint = [&](const Case& c, bool own, PictureFonts& fonts) {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide);
         cairo_t* cr = cairo_create(image);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_translate(cr, 10.3, 400.6);
-        if (c.upright)
-            cairo_rotate(cr, -M_PI / 2);
         bool laid = true;
-        if (outlines) {
-            laid = fonts.AddText(cr, c.text, c.size, c.bold);
-            cairo_fill(cr);
+        if (own) {
+            laid = fonts.PaintText(cr, 10.3, 400.6, c.text, c.size, c.bold, c.upright);
         } else {
+            cairo_translate(cr, 10.3, 400.6);
+            if (c.upright)
+                cairo_rotate(cr, -M_PI / 2);
             cairo_select_font_face(cr, kPictureFont, CAIRO_FONT_SLANT_NORMAL,
                                    c.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
             cairo_set_font_size(cr, c.size);
@@ -514,30 +514,14 @@ TEST(BoardProgramTest, ALabelLaidFromTheFontsOutlinesIsTheTextCairoShows)
     };
     PictureFonts fonts;
     for (const Case& c : cases) {
-        const auto [laid, outlined] = paint(c, true, fonts);
+        const auto [laid, painted] = paint(c, true, fonts);
         if (!laid)
             GTEST_SKIP() << "no FreeType face of the picture font on this machine";
         const std::vector<int> shown = paint(c, false, fonts).second;
-        // The inked box, to the pixel.
-        const auto box = [](const std::vector<int>& ink) {
-            int minX = kSide, minY = kSide, maxX = -1, maxY = -1;
-            for (int y = 0; y < kSide; ++y)
-                for (int x = 0; x < kSide; ++x)
-                    if (ink[size_t(y) * kSide + size_t(x)] > 96) {
-                        minX = std::min(minX, x), maxX = std::max(maxX, x);
-                        minY = std::min(minY, y), maxY = std::max(maxY, y);
-                    }
-            return std::vector<int>{minX, minY, maxX, maxY};
-        };
-        ASSERT_GE(box(shown)[2], 0) << c.text;
-        EXPECT_EQ(box(outlined), box(shown)) << c.text;
-        // The same strokes: what differs is the smoothing at their edges.
-        long inked = 0, differs = 0;
-        for (size_t i = 0; i < shown.size(); ++i) {
-            inked += shown[i];
-            differs += std::abs(shown[i] - outlined[i]);
-        }
-        EXPECT_LT(double(differs) / double(inked), 0.05) << c.text << ": " << differs << " of " << inked;
+        size_t differs = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            differs += shown[i] != painted[i];
+        EXPECT_EQ(differs, 0u) << c.text;
     }
 }
 #endif
