@@ -457,6 +457,9 @@ bool PictureFonts::PaintText(cairo_t* cr, double x, double y, const std::string&
     };
     std::vector<Placed> placed;
     cairo_user_to_device(cr, &x, &y);
+    // Where cairo keeps the point it shows text from: in 256ths of a pixel, the nearest (even at a tie).
+    x = std::nearbyint(x * 256) / 256;
+    y = std::nearbyint(y * 256) / 256;
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     double pen = 0;
     for (size_t at = 0; at < utf8.size();) {

@@ -473,6 +473,7 @@ TEST(BoardProgramTest, ALabelPaintedFromThePaintersOwnFaceIsTheTextCairoShows)
         const char* text;
         double size;
         bool bold, upright;
+        double x = 10.3, y = 400.6;
     };
     const Case cases[] = {
         {"016_LW-KseiteL", 15, true, false},
@@ -481,6 +482,9 @@ TEST(BoardProgramTest, ALabelPaintedFromThePaintersOwnFaceIsTheTextCairoShows)
         {"GROOVE 8 deep 8 \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xE2\x80\x94 \xE2\x88\x85", 9, false, false},
         {"12", 8, false, false},
         {"AVA To Yo", 11, true, true},
+        // A hair short of half a pixel: cairo shows it from the pixel above.
+        {"12", 8, false, false, 20.4999999, 300.4999999},
+        {"edge EB-W2", 10, false, true, 20.4999999, 300.4999999},
     };
     constexpr int kSide = 420;
     const auto paint = [&](const Case& c, bool own, PictureFonts& fonts) {
@@ -491,9 +495,9 @@ TEST(BoardProgramTest, ALabelPaintedFromThePaintersOwnFaceIsTheTextCairoShows)
         cairo_set_source_rgb(cr, 0, 0, 0);
         bool laid = true;
         if (own) {
-            laid = fonts.PaintText(cr, 10.3, 400.6, c.text, c.size, c.bold, c.upright);
+            laid = fonts.PaintText(cr, c.x, c.y, c.text, c.size, c.bold, c.upright);
         } else {
-            cairo_translate(cr, 10.3, 400.6);
+            cairo_translate(cr, c.x, c.y);
             if (c.upright)
                 cairo_rotate(cr, -M_PI / 2);
             cairo_select_font_face(cr, kPictureFont, CAIRO_FONT_SLANT_NORMAL,
