@@ -1,9 +1,11 @@
 // Bytes as a board's NC program read back for its picture: every hole and path found is laid out inside
 // the picture, whatever the numbers; one at numbers out of reach is off the board; the holes and points
-// kept stay within their bounds; and bytes that are no program say why.
+// kept stay within their bounds; bytes that are no program say why; and a program's picture is painted,
+// its labels of whatever characters the bytes hold.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "../support/FuzzCheck.h"
@@ -41,5 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             LW_FUZZ_CHECK(layout.PixelY(q.y) >= -1 && layout.PixelY(q.y) <= layout.height + 1);
         }
     }
+    std::string png, error;
+    if (program.damage.empty() && ui::PaintProgramPicture(program, &png, nullptr, error))
+        LW_FUZZ_CHECK(png.compare(0, 4, "\x89PNG") == 0);
     return 0;
 }

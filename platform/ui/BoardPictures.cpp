@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 namespace ui {
 
-class PictureFonts;
-
 namespace {
 
 constexpr double kTitleHeight = 92;
@@ -337,9 +335,9 @@ private:
 
 #ifdef LW_HAVE_CAIRO
 
-// The faces of the pictures' font, made once: looking the font up for every label costs more than
-// painting it.
-cairo_font_face_t* Face(bool bold)
+// The faces of the pictures' font for a machine without FreeType's, made once: looking the font up for
+// every label costs more than painting it.
+cairo_font_face_t* SharedFace(bool bold)
 {
     static cairo_font_face_t* const normal =
         cairo_toy_font_face_create(kPictureFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -348,10 +346,17 @@ cairo_font_face_t* Face(bool bold)
     return bold ? heavy : normal;
 }
 
+// Cairo's glyph caches are shared by every font of the process and abort when two threads fill them at
+// once: text shown in cairo's fonts is shown one label at a time of all the painters.
+std::mutex& SharedFontLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 class CairoCanvas final : public Canvas {
 public:
-    // With fonts of its own, the painter paints its text beside the others; without, one label at a time.
-    CairoCanvas(cairo_t* context, PictureFonts* own) : cr(context), fonts(own) {}
+    CairoCanvas(cairo_t* context, PictureFonts& own) : cr(context), fonts(own) {}
     void Background() override
     {
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -379,19 +384,17 @@ public:
     void Fill(bool keep) override { keep ? cairo_fill_preserve(cr) : cairo_fill(cr); }
     void Text(double x, double y, const std::string& text, double size, bool bold, bool upright) override
     {
-        // The programs are painted side by side, one label at a time of them all: this cairo's glyph caches
-        // are shared by every font of the process, the painter's own ones too, and abort when two threads
-        // fill them at once.
-        const std::lock_guard shared(CairoTextLock());
-        cairo_font_face_t* face = fonts ? fonts->Face(bold, size) : nullptr;
-        if (!face)
-            face = Face(bold);
-        cairo_set_font_face(cr, face);
-        cairo_set_font_size(cr, size);
+        cairo_new_path(cr);
+        if (fonts.PaintText(cr, x, y, text, size, bold, upright))
+            return;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         if (upright)
             cairo_rotate(cr, -M_PI / 2);
+        // The font is set inside the saved state, so that the context lets go of it under the lock.
+        const std::lock_guard shared(SharedFontLock());
+        cairo_set_font_face(cr, SharedFace(bold));
+        cairo_set_font_size(cr, size);
         cairo_move_to(cr, 0, 0);
         cairo_show_text(cr, text.c_str());
         cairo_restore(cr);
@@ -410,7 +413,7 @@ public:
 
 private:
     cairo_t* cr;
-    PictureFonts* fonts;
+    PictureFonts& fonts;
 };
 
 #endif
@@ -621,15 +624,16 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
 
 }  // namespace
 
-// fonts: the painter's own (null: the shared font).
 bool PaintProgramPicture(const BoardProgram& program, std::string* png, std::string* svg, std::string& error,
                          PictureFonts* fonts)
 {
     const ProgramPictureLayout layout = LayOutProgramPicture(program);
     if (png) {
 #ifdef LW_HAVE_CAIRO
+        // Painted alone, a picture takes the way of those painted side by side, to the same bytes.
+        thread_local PictureFonts alone;
         const auto paint = [&](cairo_t* cr) {
-            CairoCanvas canvas(cr, fonts);
+            CairoCanvas canvas(cr, fonts ? *fonts : alone);
             PaintProgram(canvas, program, layout);
         };
         // The picture's own colours kept exactly in its palette, the centre marks among them.
@@ -668,8 +672,8 @@ bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath
 namespace {
 PaintThreadStart gPaintThreadStart = nullptr;
 
-// The painters' fonts, one set for each painter of a run, made on first use and kept for the process (cairo
-// keeps the scaled fonts it made of them): a run takes them all, so two runs at once take turns.
+// The painters' fonts, one set for each painter of a run, made on first use and kept for the process with
+// the glyphs they laid out: a run takes them all, so two runs at once take turns.
 class PainterFonts {
 public:
     explicit PainterFonts(size_t painters) : fRun(Lock())

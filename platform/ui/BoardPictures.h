@@ -34,6 +34,12 @@ constexpr unsigned char kHoleCentreMark[3] = {255, 0, 255};
 bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath, const std::string& svgPath,
                          std::string& error);
 
+// The program's picture as PNG and SVG bytes (a null one is not painted), its labels in the painter's own
+// fonts (null: this thread's); false with the reason when the build has no cairo.
+class PictureFonts;
+bool PaintProgramPicture(const BoardProgram& program, std::string* png, std::string* svg, std::string& error,
+                         PictureFonts* fonts = nullptr);
+
 // Every program file (".nc") below the folder, its pictures beside it as <program>.png and <program>.svg.
 struct ProgramPicturesDone {
     int programs = 0;

@@ -7,18 +7,22 @@
 
 #ifdef LW_HAVE_CAIRO_FT
 #include <cairo-ft.h>
-#include <fontconfig/fcfreetype.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <climits>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -254,12 +258,6 @@ bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::
     return ReplaceFileContents(nativePath, png, &error, kReplaceLinkOptions);
 }
 
-std::mutex& CairoTextLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 #ifdef LW_HAVE_CAIRO_FT
 
 namespace {
@@ -290,69 +288,211 @@ FcPattern* ResolvePictureFont(bool bold, double size)
     return resolved;
 }
 
+bool PatternBool(FcPattern* pattern, const char* name, bool otherwise)
+{
+    FcBool value = otherwise;
+    return FcPatternGetBool(pattern, name, 0, &value) == FcResultMatch ? value != FcFalse : otherwise;
+}
+
+// FreeType's load flags for the match, as cairo takes them for gray text.
+FT_Int32 LoadFlags(FcPattern* resolved)
+{
+    FT_Int32 flags = FT_LOAD_NO_BITMAP;
+    int style = FC_HINT_SLIGHT;
+    FcPatternGetInteger(resolved, FC_HINT_STYLE, 0, &style);
+    if (!PatternBool(resolved, FC_HINTING, true) || style == FC_HINT_NONE)
+        flags |= FT_LOAD_NO_HINTING;
+    else
+        flags |= style == FC_HINT_SLIGHT ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_NORMAL;
+    if (PatternBool(resolved, FC_AUTOHINT, false))
+        flags |= FT_LOAD_FORCE_AUTOHINT;
+    return flags;
+}
+
+// The next character of UTF-8 text; a byte that starts none stands for U+FFFD.
+char32_t NextChar(const std::string& text, size_t& at)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size()) {
+        ++at;
+        return lead < 0x80 ? lead : U'\uFFFD';
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80) {
+            ++at;
+            return U'\uFFFD';
+        }
+        c = c << 6 | (byte(at + i) & 0x3f);
+    }
+    at += length;
+    return c;
+}
+
 }  // namespace
 
-// Each face is made from a FreeType face of this object's own library, so that cairo keeps it apart from
-// every other painter's (its fonts of a file are otherwise one for the whole process).
 struct PictureFonts::Faces {
     FT_Library library = nullptr;
+    bool noLibrary = false;
+    // A glyph's coverage as FreeType rasterizes its hinted outline for gray text, as cairo does: the rows
+    // from the top, the box from the origin in whole pixels, y down.
+    struct Glyph {
+        std::vector<unsigned char> coverage;
+        int left = 0, top = 0, width = 0, height = 0;
+        double advance = 0;
+    };
     struct Face {
-        cairo_font_face_t* cairo = nullptr;
+        FT_Face ft = nullptr;
+        FT_Int32 load = 0;
+        bool embolden = false;
+        std::unordered_map<FT_UInt, Glyph> glyphs[2];  // level, upright
     };
     std::map<std::pair<bool, double>, Face> faces;
 
-    // Cairo lets go of each FreeType face when its font face goes, which may be after this object among
-    // the scaled fonts it keeps: the library stays.
     ~Faces()
     {
         for (auto& [key, face] : faces)
-            if (face.cairo)
-                cairo_font_face_destroy(face.cairo);
+            if (face.ft)
+                FT_Done_Face(face.ft);
+        if (library)
+            FT_Done_FreeType(library);
     }
-    static void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
-    cairo_font_face_t* Make(bool bold, double size)
+    // Null when the font cannot be had at the size.
+    Face* Of(bool bold, double size)
     {
-        if (!library && FT_Init_FreeType(&library) != 0) {
-            library = nullptr;
-            return nullptr;
+        auto [at, added] = faces.try_emplace({bold, size});
+        Face& face = at->second;
+        if (added && !noLibrary) {
+            if (!library && FT_Init_FreeType(&library) != 0) {
+                library = nullptr;
+                noLibrary = true;
+                return nullptr;
+            }
+            FcPattern* resolved = ResolvePictureFont(bold, size);
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (resolved && FcPatternGetString(resolved, FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetInteger(resolved, FC_INDEX, 0, &index) == FcResultMatch &&
+                FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face.ft) == 0) {
+                // The size as cairo sets it: the em of the size in device pixels.
+                const auto em = FT_F26Dot6(size * 64 + 0.5);
+                if (FT_Set_Char_Size(face.ft, em, em, 0, 0) != 0) {
+                    FT_Done_Face(face.ft);
+                    face.ft = nullptr;
+                }
+                face.load = LoadFlags(resolved);
+                face.embolden = PatternBool(resolved, FC_EMBOLDEN, false);
+            } else {
+                face.ft = nullptr;
+            }
+            if (resolved)
+                FcPatternDestroy(resolved);
         }
-        FcPattern* resolved = ResolvePictureFont(bold, size);
-        if (!resolved)
-            return nullptr;
-        FcChar8* file = nullptr;
-        int index = 0;
-        FT_Face ft = nullptr;
-        if (FcPatternGetString(resolved, FC_FILE, 0, &file) != FcResultMatch ||
-            FcPatternGetInteger(resolved, FC_INDEX, 0, &index) != FcResultMatch ||
-            FT_New_Face(library, reinterpret_cast<const char*>(file), index, &ft) != 0) {
-            FcPatternDestroy(resolved);
-            return nullptr;
+        return face.ft ? &face : nullptr;
+    }
+
+    const Glyph& GlyphOf(Face& face, FT_UInt index, bool upright)
+    {
+        auto [at, added] = face.glyphs[upright].try_emplace(index);
+        Glyph& glyph = at->second;
+        if (!added || FT_Load_Glyph(face.ft, index, face.load) != 0)
+            return glyph;
+        FT_GlyphSlot slot = face.ft->glyph;
+        if (face.embolden)
+            FT_GlyphSlot_Embolden(slot);
+        // Hinted metrics, as cairo takes them for an image: whole pixels.
+        glyph.advance = std::floor(double(slot->metrics.horiAdvance) / 64 + 0.5);
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+            return glyph;
+        FT_Outline& outline = slot->outline;
+        if (upright) {
+            // A quarter turn up: the text reads from the bottom.
+            FT_Matrix turn{0, -0x10000, 0x10000, 0};
+            FT_Outline_Transform(&outline, &turn);
         }
-        FcPatternDel(resolved, FC_FT_FACE);
-        FcPatternAddFTFace(resolved, FC_FT_FACE, ft);
-        cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(resolved);
-        FcPatternDestroy(resolved);
-        static cairo_user_data_key_t ownsFace;
-        if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
-            cairo_font_face_set_user_data(face, &ownsFace, ft, DoneFace) != CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(face);
-            FT_Done_Face(ft);
-            return nullptr;
+        FT_BBox box;
+        FT_Outline_Get_CBox(&outline, &box);
+        box.xMin &= -64, box.yMin &= -64;
+        box.xMax = (box.xMax + 63) & -64, box.yMax = (box.yMax + 63) & -64;
+        const int width = int((box.xMax - box.xMin) >> 6), height = int((box.yMax - box.yMin) >> 6);
+        if (width <= 0 || height <= 0)
+            return glyph;
+        glyph.coverage.assign(size_t(width) * size_t(height), 0);
+        FT_Bitmap bitmap{};
+        bitmap.rows = unsigned(height);
+        bitmap.width = unsigned(width);
+        bitmap.pitch = width;
+        bitmap.buffer = glyph.coverage.data();
+        bitmap.num_grays = 256;
+        bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+        FT_Outline_Translate(&outline, -box.xMin, -box.yMin);
+        if (FT_Outline_Get_Bitmap(library, &outline, &bitmap) != 0) {
+            glyph.coverage.clear();
+            return glyph;
         }
-        return face;
+        glyph.left = int(box.xMin >> 6);
+        glyph.top = -int(box.yMax >> 6);
+        glyph.width = width;
+        glyph.height = height;
+        return glyph;
     }
 };
 
 PictureFonts::PictureFonts() : fFaces(std::make_unique<Faces>()) {}
 PictureFonts::~PictureFonts() = default;
 
-cairo_font_face_t* PictureFonts::Face(bool bold, double size)
+bool PictureFonts::PaintText(cairo_t* cr, double x, double y, const std::string& utf8, double size, bool bold,
+                             bool upright)
 {
-    auto [at, added] = fFaces->faces.try_emplace({bold, size});
-    if (added)
-        at->second.cairo = fFaces->Make(bold, size);
-    return at->second.cairo;
+    Faces::Face* face = fFaces->Of(bold, size);
+    if (!face)
+        return false;
+    // The glyphs at their whole device pixels, then their coverage added into one mask of the text.
+    struct Placed {
+        const Faces::Glyph* glyph;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    cairo_user_to_device(cr, &x, &y);
+    // Where cairo keeps the point it shows text from: in 256ths of a pixel, the nearest (even at a tie).
+    x = std::nearbyint(x * 256) / 256;
+    y = std::nearbyint(y * 256) / 256;
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    double pen = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t c = NextChar(utf8, at);
+        const Faces::Glyph& glyph = fFaces->GlyphOf(*face, FT_Get_Char_Index(face->ft, FT_ULong(c)), upright);
+        if (!glyph.coverage.empty()) {
+            const int gx = int(std::floor(x + (upright ? 0 : pen) + 0.5)) + glyph.left;
+            const int gy = int(std::floor(y - (upright ? pen : 0) + 0.5)) + glyph.top;
+            placed.push_back({&glyph, gx, gy});
+            minX = std::min(minX, gx), maxX = std::max(maxX, gx + glyph.width);
+            minY = std::min(minY, gy), maxY = std::max(maxY, gy + glyph.height);
+        }
+        pen += glyph.advance;
+    }
+    if (placed.empty())
+        return true;
+    const int width = maxX - minX, height = maxY - minY;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    std::vector<unsigned char> mask(size_t(stride) * size_t(height), 0);
+    for (const Placed& p : placed)
+        for (int row = 0; row < p.glyph->height; ++row) {
+            unsigned char* to = mask.data() + size_t(p.y - minY + row) * size_t(stride) + size_t(p.x - minX);
+            const unsigned char* from = p.glyph->coverage.data() + size_t(row) * size_t(p.glyph->width);
+            for (int i = 0; i < p.glyph->width; ++i)
+                to[i] = static_cast<unsigned char>(std::min(255, to[i] + from[i]));
+        }
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, width, height, stride);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, surface, minX, minY);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
+    return true;
 }
 
 #else
@@ -360,7 +500,7 @@ cairo_font_face_t* PictureFonts::Face(bool bold, double size)
 struct PictureFonts::Faces {};
 PictureFonts::PictureFonts() = default;
 PictureFonts::~PictureFonts() = default;
-cairo_font_face_t* PictureFonts::Face(bool, double) { return nullptr; }
+bool PictureFonts::PaintText(cairo_t*, double, double, const std::string&, double, bool, bool) { return false; }
 
 #endif
 
@@ -370,11 +510,7 @@ bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint,
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
-    {
-        // The context lets go of the fonts it painted with.
-        const std::lock_guard fonts(CairoTextLock());
-        cairo_destroy(cr);
-    }
+    cairo_destroy(cr);
     const bool encoded = EncodePng(surface, png, error, palette);
     cairo_surface_destroy(surface);
     return encoded;

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,22 @@ namespace ui {
 // The font of every picture: installed with the project's packages, found through fontconfig.
 constexpr const char* kPictureFont = "DejaVu Sans";
 
-// Cairo's fonts are shared by the whole process, and its glyph caches abort ("! scaled_font->cache_frozen")
-// when painters on several threads fill and let go of them at once, each in fonts of its own too: whoever
-// paints text off the main thread holds this while it does, and a context that painted text is destroyed
-// under it (PaintPng does so).
-std::mutex& CairoTextLock();
-
-// The picture font for one painter: faces of its own, resolved as cairo resolves kPictureFont for an image
-// surface, so that its text is the shared font's to the pixel. One thread at a time paints with an object,
-// under CairoTextLock; its faces live as long as it does, and the contexts that painted with them are
-// destroyed before it.
+// The picture font for one painter: the glyphs from FreeType faces of its own, resolved as cairo resolves
+// kPictureFont for an image surface, hinted and rasterized as it does for gray text, and painted through
+// their coverage. Cairo's fonts are shared by the whole process and its glyph caches abort
+// ("! scaled_font->cache_frozen") when painters on several threads fill them at once, each in fonts of its
+// own too: text painted so never meets them. One thread at a time paints with an object.
 class PictureFonts {
 public:
     PictureFonts();
     ~PictureFonts();
     PictureFonts(const PictureFonts&) = delete;
     PictureFonts& operator=(const PictureFonts&) = delete;
-    // The face for text of the size in device pixels; null when it cannot be made (the caller then paints
-    // with the shared face under the lock).
-    cairo_font_face_t* Face(bool bold, double size);
+    // Paints the UTF-8 text of the size in the context's source, the baseline from (x, y) in user space
+    // along device x (upright: up device y), each glyph at the whole device pixel nearest its place,
+    // advanced by whole pixels, unkerned, as cairo shows text on an image. False, painting nothing, when the
+    // font has no face to be had.
+    bool PaintText(cairo_t* cr, double x, double y, const std::string& utf8, double size, bool bold, bool upright);
 
 private:
     struct Faces;

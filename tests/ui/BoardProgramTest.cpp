@@ -21,6 +21,9 @@
 #include "sdk/CharSets.h"
 #include "ui/BoardPictures.h"
 #include "ui/BoardProgram.h"
+#ifdef LW_HAVE_CAIRO
+#include "ui/CairoFiles.h"
+#endif
 
 using namespace ui;
 namespace fs = std::filesystem;
@@ -458,6 +461,72 @@ TEST(BoardProgramTest, ProgramsPaintedSideBySideAreEachTheirOwnPicture)
         EXPECT_EQ(contents(file.string() + ".svg"), contents(alone.string() + ".svg")) << file;
     }
     fs::remove_all(folder);
+}
+#endif
+
+#ifdef LW_HAVE_CAIRO
+// The labels are painted from the painter's own faces, never through cairo's fonts: each is the text cairo
+// shows in the same font to the pixel, upright ones too.
+TEST(BoardProgramTest, ALabelPaintedFromThePaintersOwnFaceIsTheTextCairoShows)
+{
+    struct Case {
+        const char* text;
+        double size;
+        bool bold, upright;
+        double x = 10.3, y = 400.6;
+    };
+    const Case cases[] = {
+        {"016_LW-KseiteL", 15, true, false},
+        {"720.00 x 560.00 x 19.00 mm, SP-W19, grain along, 2 pieces", 12, false, false},
+        {"edge EB-W2", 10, false, true},
+        {"GROOVE 8 deep 8 \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xE2\x80\x94 \xE2\x88\x85", 9, false, false},
+        {"12", 8, false, false},
+        {"AVA To Yo", 11, true, true},
+        // A hair short of half a pixel: cairo shows it from the pixel above.
+        {"12", 8, false, false, 20.4999999, 300.4999999},
+        {"edge EB-W2", 10, false, true, 20.4999999, 300.4999999},
+    };
+    constexpr int kSide = 420;
+    const auto paint = [&](const Case& c, bool own, PictureFonts& fonts) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide);
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        bool laid = true;
+        if (own) {
+            laid = fonts.PaintText(cr, c.x, c.y, c.text, c.size, c.bold, c.upright);
+        } else {
+            cairo_translate(cr, c.x, c.y);
+            if (c.upright)
+                cairo_rotate(cr, -M_PI / 2);
+            cairo_select_font_face(cr, kPictureFont, CAIRO_FONT_SLANT_NORMAL,
+                                   c.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(cr, c.size);
+            cairo_move_to(cr, 0, 0);
+            cairo_show_text(cr, c.text);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(image);
+        std::vector<int> ink(size_t(kSide) * kSide);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                ink[size_t(y) * kSide + size_t(x)] = 255 - data[size_t(y) * size_t(cairo_image_surface_get_stride(image)) + size_t(x) * 4];
+        cairo_surface_destroy(image);
+        return std::make_pair(laid, ink);
+    };
+    PictureFonts fonts;
+    for (const Case& c : cases) {
+        const auto [laid, painted] = paint(c, true, fonts);
+        if (!laid)
+            GTEST_SKIP() << "no FreeType face of the picture font on this machine";
+        const std::vector<int> shown = paint(c, false, fonts).second;
+        size_t differs = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            differs += shown[i] != painted[i];
+        EXPECT_EQ(differs, 0u) << c.text;
+    }
 }
 #endif
 
