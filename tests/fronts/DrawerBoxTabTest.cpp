@@ -719,4 +719,39 @@ TEST_F(DrawerBoxTabTest, AConcealedRunnerKeepsTheSidesToWhatItTakes)
     }));
 }
 
+// The drawer favourites' box on their concealed runner (SL-450, clearance 7.5; the bottom 5 above the sides'
+// lower edge, under the 5.5 the runner allows): picked again on the Box page, the box keeps its bottom and is
+// taken; a bottom at the clearance is still refused.
+TEST_F(DrawerBoxTabTest, AConcealedRunnerPickedAgainTakesTheFavouritesBox)
+{
+    const auto pickU = [this](ui::Session& s) {
+        s.click(Page::kKindU);
+        fUi->driver().expect("AuszuegeDialog", [](ui::Session& p) {
+            p.select(6, 0);
+            p.ok();
+        });
+        s.click(Page::kChooseU);
+    };
+    node->SetSideRecessBottom(0);
+    node->SetBottomRecess(5);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        pickU(s);
+        EXPECT_EQ(Len(5), s.text(Page::kBottomRecess));
+        s.ok();
+    }));
+    EXPECT_EQ('U', node->GetRunnerKind());
+    EXPECT_EQ(5, node->GetBottomRecess());
+
+    alerts().ClearRecords();
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        pickU(s);
+        s.set(Page::kBottomRecess, "7.5");
+        s.ok();
+        EXPECT_FALSE(s.ended());
+        s.cancel();
+    }));
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, std::string(alerts().Records()[0].text.bytes()).find("5.5"));
+}
+
 }  // namespace

@@ -864,7 +864,9 @@ bool CDrawerBoxTab::HasInputError()
         return FailMessage(kMsgZeroThickness, kBackThickness);
     if (fBottomThickness == 0)
         return FailMessage(kMsgZeroThickness, kBottomThickness);
-    const double clearance = fNode ? fNode->GetRunnerClearance() : 0;
+    // A runner under the box needs its clearance below the bottom; a concealed runner's clearance is the most
+    // the bottom may lie above the sides' lower edge (checked below), so it is no least height for it.
+    const double clearance = fNode && fRunnerKind != 'U' ? fNode->GetRunnerClearance() : 0;
     if (clearance > 0 && clearance > fSideRecessBottom + fBottomRecess + kTolerance)
         return Fail(TXString::Formatted(GetMessageString(kMsgClearance).c_str(), Dimension(clearance).c_str()),
                     GetMessageString(kMsgClearanceAdvice), kSideRecessBottom);
@@ -1196,7 +1198,7 @@ void CDrawerBoxTab::LimitToRunner()
 {
     if (!fNode)
         return;
-    const double clearance = fNode->GetRunnerClearance();
+    const double clearance = fRunnerKind != 'U' ? fNode->GetRunnerClearance() : 0;
     if (clearance > 0 && clearance > Edit(kBottomRecess) + fSideRecessBottom)
         Show(kBottomRecess, clearance - fSideRecessBottom);
     const double maxSide = fNode->GetMaxSideThickness();
