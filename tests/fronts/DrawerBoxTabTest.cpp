@@ -700,21 +700,21 @@ TEST_F(DrawerBoxTabTest, PickedRunnersBringTheirLengthsAndAFrameRunnerRemovesThe
     }));
 }
 
-// A concealed runner (SL-450: side max 16 less side distance 5) keeps the drawer sides to 11 and the box
-// 7.5 clear above it.
+// A concealed runner (SL-450: side max 21 less side distance 5) keeps the drawer sides to 16, the drawer
+// favourites' own, and gives the node its clearance of 7.5.
 TEST_F(DrawerBoxTabTest, AConcealedRunnerKeepsTheSidesToWhatItTakes)
 {
     EXPECT_EQ(2, Run([&](ui::Session& s) {
         s.click(Page::kKindU);
-        s.set(Page::kSideThickness, "16");
+        s.set(Page::kSideThickness, "19");
         fUi->driver().expect("AuszuegeDialog", [](ui::Session& p) {
             p.select(6, 0);
             p.ok();
         });
         s.click(Page::kChooseU);
-        EXPECT_EQ(Len(11), s.text(Page::kSideThickness));
+        EXPECT_EQ(Len(16), s.text(Page::kSideThickness));
         EXPECT_EQ(7.5, node->GetRunnerClearance());
-        EXPECT_EQ(11, node->GetMaxSideThickness());
+        EXPECT_EQ(16, node->GetMaxSideThickness());
         s.cancel();
     }));
 }
