@@ -196,6 +196,15 @@ TEST_F(DrawerBoxTabTest, InputChecks)
              AddRunner('U').SetD9(10);
          },
          [](ui::Session&) {}, first(18301), false},
+        // The sample catalogue has no runner of kind N: the drawer would be built on no runner at all.
+        {"groove runner without its runner", [&] { node->SetRunnerKind('N'); }, [](ui::Session&) {}, message(18310),
+         false},
+        {"groove runner with a runner of another kind",
+         [&] {
+             node->SetRunnerKind('N');
+             AddRunner('S');
+         },
+         [](ui::Session&) {}, message(18310), false},
         {"rebate deeper than the side", [] {}, [](ui::Session& s) { s.set(Page::kGrooveDepth, "20"); },
          message(18233), false},
         {"rebate deeper than the back", [] {},
