@@ -378,14 +378,14 @@ TEST_F(FittingsCatalogueTest, RunnerDialogHandsItsValuesOnAndTheDetailViewShowsT
 }
 
 // A concealed runner gives the drawer's node its clearance under the box and the thickest side it takes
-// (side max less side distance), a steel-profile runner the clearance alone, a side runner nothing.
+// (side max less side distance: SL-450's 16, the sides of the drawer favourites on it), a steel-profile runner the clearance alone, a side runner nothing.
 TEST_F(FittingsCatalogueTest, RunnerSetsItsDrawerNodeByType)
 {
     const struct {
         const char* id;
         double runnerValue;
         double sideMax;
-    } cases[] = {{"SL-450", 7.5, 16 - 5}, {"SL-Z350", 9, -1}, {"SL-500", -1, -1}};
+    } cases[] = {{"SL-450", 7.5, 21 - 5}, {"SL-Z350", 9, -1}, {"SL-500", -1, -1}};
     for (const auto& c : cases) {
         FrontNode node;
         node.SetRunnerClearance(-1);

@@ -150,7 +150,7 @@ TEST_F(RunnerDialogTest, OkHandsTheRunnerValuesToTheDrawer)
         const char* order;
         bool ok;
         double runnerValue, sideMax;
-    } cases[] = {{'U', "NB-SL450", true, 7.5, 16 - 5}, {'Z', "NB-SLZ450", true, 9, -1}, {'U', "NB-SL450", false, -1, -1}};
+    } cases[] = {{'U', "NB-SL450", true, 7.5, 21 - 5}, {'Z', "NB-SLZ450", true, 9, -1}, {'U', "NB-SL450", false, -1, -1}};
     for (const auto& c : cases) {
         Fittings().Clear();
         FrontNode node;

@@ -196,6 +196,15 @@ TEST_F(DrawerBoxTabTest, InputChecks)
              AddRunner('U').SetD9(10);
          },
          [](ui::Session&) {}, first(18301), false},
+        // The sample catalogue has no runner of kind N: the drawer would be built on no runner at all.
+        {"groove runner without its runner", [&] { node->SetRunnerKind('N'); }, [](ui::Session&) {}, message(18310),
+         false},
+        {"groove runner with a runner of another kind",
+         [&] {
+             node->SetRunnerKind('N');
+             AddRunner('S');
+         },
+         [](ui::Session&) {}, message(18310), false},
         {"rebate deeper than the side", [] {}, [](ui::Session& s) { s.set(Page::kGrooveDepth, "20"); },
          message(18233), false},
         {"rebate deeper than the back", [] {},
@@ -700,23 +709,58 @@ TEST_F(DrawerBoxTabTest, PickedRunnersBringTheirLengthsAndAFrameRunnerRemovesThe
     }));
 }
 
-// A concealed runner (SL-450: side max 16 less side distance 5) keeps the drawer sides to 11 and the box
-// 7.5 clear above it.
+// A concealed runner (SL-450: side max 21 less side distance 5) keeps the drawer sides to 16, the drawer
+// favourites' own, and gives the node its clearance of 7.5.
 TEST_F(DrawerBoxTabTest, AConcealedRunnerKeepsTheSidesToWhatItTakes)
 {
     EXPECT_EQ(2, Run([&](ui::Session& s) {
         s.click(Page::kKindU);
-        s.set(Page::kSideThickness, "16");
+        s.set(Page::kSideThickness, "19");
         fUi->driver().expect("AuszuegeDialog", [](ui::Session& p) {
             p.select(6, 0);
             p.ok();
         });
         s.click(Page::kChooseU);
-        EXPECT_EQ(Len(11), s.text(Page::kSideThickness));
+        EXPECT_EQ(Len(16), s.text(Page::kSideThickness));
         EXPECT_EQ(7.5, node->GetRunnerClearance());
-        EXPECT_EQ(11, node->GetMaxSideThickness());
+        EXPECT_EQ(16, node->GetMaxSideThickness());
         s.cancel();
     }));
+}
+
+// The drawer favourites' box on their concealed runner (SL-450, clearance 7.5; the bottom 5 above the sides'
+// lower edge, under the 5.5 the runner allows): picked again on the Box page, the box keeps its bottom and is
+// taken; a bottom at the clearance is still refused.
+TEST_F(DrawerBoxTabTest, AConcealedRunnerPickedAgainTakesTheFavouritesBox)
+{
+    const auto pickU = [this](ui::Session& s) {
+        s.click(Page::kKindU);
+        fUi->driver().expect("AuszuegeDialog", [](ui::Session& p) {
+            p.select(6, 0);
+            p.ok();
+        });
+        s.click(Page::kChooseU);
+    };
+    node->SetSideRecessBottom(0);
+    node->SetBottomRecess(5);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        pickU(s);
+        EXPECT_EQ(Len(5), s.text(Page::kBottomRecess));
+        s.ok();
+    }));
+    EXPECT_EQ('U', node->GetRunnerKind());
+    EXPECT_EQ(5, node->GetBottomRecess());
+
+    alerts().ClearRecords();
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        pickU(s);
+        s.set(Page::kBottomRecess, "7.5");
+        s.ok();
+        EXPECT_FALSE(s.ended());
+        s.cancel();
+    }));
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, std::string(alerts().Records()[0].text.bytes()).find("5.5"));
 }
 
 }  // namespace

@@ -1524,12 +1524,15 @@ std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabin
     // carcass's own joints drill no pattern to compare them with.
     std::map<double, std::vector<double>> lines = RunnerLines(side);
     // A hinge plate off the row (before a face frame) drills its own holes beside its punch, a grid step up and
-    // down the side at the punch's depth: they are the plate's, not a runner's.
+    // down the side at the punch's depth: they are the plate's, not a runner's. A plate on the front row drills
+    // none of its own: it is screwed in the row's holes, or in a runner's front hole where a runner on a spacer
+    // passes it (the spacer starts behind the plate), and that hole stays the runner's.
     for (auto& [x, ys] : lines)
         ys.erase(std::remove_if(ys.begin(), ys.end(),
                                 [&, x = x](double y) {
                                     return std::any_of(side.punches.begin(), side.punches.end(), [&](const Drilling& p) {
-                                        return Near(p.y, y) && std::fabs(p.x - x) > 1 && std::fabs(p.x - x) <= 32.5;
+                                        return !Near(p.y, kFrontRow) && Near(p.y, y) && std::fabs(p.x - x) > 1 &&
+                                               std::fabs(p.x - x) <= 32.5;
                                     });
                                 }),
                  ys.end());

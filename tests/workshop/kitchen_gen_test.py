@@ -272,6 +272,10 @@ class Coverage(unittest.TestCase):
                  'dialog "Sliders..."\n  select 6 0\n  ok\n')
         self.assertEqual(script.count(block), 2)
         self.assertIn("drawer dialog: runner kind S", gen.drawn_choices(k))
+        # The favourites' own concealed runner picked again: its radio, its choose button and the picker's first.
+        k["cabinets"][0]["mods"][0]["kind"] = "U"
+        self.assertIn('  click 7616\n  click 10857\n  ok\ndialog "Sliders..."\n  select 6 0\n', gen.render(k))
+        self.assertIn("U", gen.DRAWN_RUNNER_KINDS)
         # The steel-side picker takes a runner with its profile, front fixture, bottom and back.
         k["cabinets"][0]["mods"][0]["kind"] = "Z"
         self.assertIn("  click 7610\n  click 11016\n  ok\ndialog AuszuegeZargeDialog\n  select 6 1\n", gen.render(k))

@@ -45,6 +45,7 @@ constexpr int16_t kMsgSideTooHigh = 18144, kMsgClearance = 18145, kMsgClearanceA
 constexpr int16_t kMsgMaxSide = 18147, kMsgZeroThickness = 18191, kMsgRebateBack = 18231;
 constexpr int16_t kMsgRebateFront = 18232, kMsgRebateSide = 18233, kMsgProfileLength = 18265;
 constexpr int16_t kMsgSideToBottom = 18301;
+constexpr int16_t kMsgNoGrooveRunner = 18310, kMsgNoGrooveRunnerAdvice = 18311;
 constexpr int16_t kNameSliderPresets = 20683;
 constexpr int kIconGrid = 12042, kIconJoint = 12051;
 constexpr double kTolerance = 0.8;
@@ -864,7 +865,9 @@ bool CDrawerBoxTab::HasInputError()
         return FailMessage(kMsgZeroThickness, kBackThickness);
     if (fBottomThickness == 0)
         return FailMessage(kMsgZeroThickness, kBottomThickness);
-    const double clearance = fNode ? fNode->GetRunnerClearance() : 0;
+    // A runner under the box needs its clearance below the bottom; a concealed runner's clearance is the most
+    // the bottom may lie above the sides' lower edge (checked below), so it is no least height for it.
+    const double clearance = fNode && fRunnerKind != 'U' ? fNode->GetRunnerClearance() : 0;
     if (clearance > 0 && clearance > fSideRecessBottom + fBottomRecess + kTolerance)
         return Fail(TXString::Formatted(GetMessageString(kMsgClearance).c_str(), Dimension(clearance).c_str()),
                     GetMessageString(kMsgClearanceAdvice), kSideRecessBottom);
@@ -892,6 +895,10 @@ bool CDrawerBoxTab::HasInputError()
             return Fail(TXString::Formatted(GetMessageString(kMsgSideToBottom).c_str(), Dimension(c - 2 * mm).c_str()),
                         TXString(), kBottomRecess);
     }
+    // A drawer on wooden runners in its sides' grooves is built from its catalogue runner (the runner's strip,
+    // the groove and the side's holes); without one it would run on nothing.
+    if (fRunnerKind == 'N' && (!runner || Upper(runner->GetMountingLetter()) != 'N'))
+        return Fail(GetMessageString(kMsgNoGrooveRunner), GetMessageString(kMsgNoGrooveRunnerAdvice), kKindN);
     if (fRunnerKind != 'Z' && fSideThickness < fGrooveDepth)
         return Fail(GetMessageString(kMsgRebateSide), TXString(), kGrooveDepth);
     if (GetCheck(kFrontPiece) && fBackThickness < fGrooveDepth)
@@ -1196,7 +1203,7 @@ void CDrawerBoxTab::LimitToRunner()
 {
     if (!fNode)
         return;
-    const double clearance = fNode->GetRunnerClearance();
+    const double clearance = fRunnerKind != 'U' ? fNode->GetRunnerClearance() : 0;
     if (clearance > 0 && clearance > Edit(kBottomRecess) + fSideRecessBottom)
         Show(kBottomRecess, clearance - fSideRecessBottom);
     const double maxSide = fNode->GetMaxSideThickness();
