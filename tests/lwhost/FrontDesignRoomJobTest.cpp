@@ -360,4 +360,61 @@ TEST_F(FrontDesignRoomJobTest, TheDivisionPageRefusesADoorWithNoBoardOnEitherEdg
     }
 }
 
+// A base unit 900 x 720 x 600 on the plinth of the document's preset, its face frame's rails through, of the
+// width given on "Case..." (its four members), opened from the main dialog.
+std::string FramedBaseUnit(const std::string& name, int x, int frame)
+{
+    std::ostringstream script;
+    script << "place \"LW KM PIO\" " << x << " 0 0 " << name << "\npalette select " << name
+           << "\npalette dblclick\ndialog #11217\n  select 9604 \"Base unit\"\n  set 7042 900\n  set 9012 720\n"
+              "  set 10816 600\n  click 9542\n  click 9539\n  ok\ndialog #11206\n  check 10871 0\n  tab 10741 2\n"
+              "  check 8293 1\n  click 8312\n";
+    for (const char* edit : {"8281", "8282", "8285", "8279"})
+        script << "  set " << edit << " " << frame << "\n";
+    script << "  ok\n";
+    return script.str();
+}
+
+// "Kitchen three drawers" (300, 240 and the rest, on SL-500 of 45) on a carcass of 620: its top drawer's segment
+// of 80 less a frame rail of 60 (41 into the opening) leaves a box of 39, 55.5 once it rises to the 32 mm grid;
+// of 70 a box of 29 that rises 15.5 to 13.5, under its bottom of 19 and beside its runner. The front editor's OK
+// takes the first and refuses the second; "Case..." refuses a frame of 70 given to the unit that took the design
+// on 60, and so does the main dialog's OK once the Case dialog is cancelled: the unit keeps its front and frame.
+TEST_F(FrontDesignRoomJobTest, AFaceFrameThatLeavesADrawerBoxLowerThanItsRunnerIsRefusedOnOk)
+{
+    const std::string refusal =
+        "alert [inform] The segment 'Top drawer' leaves its drawer a box 13.5 high: too low for its sides, whose "
+        "runner and bottom take 45. | Please make the segment higher, or give the unit a narrower face frame or "
+        "fewer drawers one above the other.";
+    const std::string design = "dialog #11197\n  select 8696 \"Kitchen three drawers\"\n  ok\n";
+    const std::string script = "command DocumentPresets\ndialog #11129\n  check 7570 1\n  select 7571 \"Kitchen\"\n"
+                               "  check 7599 1\n  select 7601 \"Kick 100\"\n  ok\n" +
+                               FramedBaseUnit("Base-1", 0, 70) + design + FramedBaseUnit("Base-2", 900, 60) + design +
+                               "palette select Base-2\npalette dblclick\ndialog #11217\n  click 9542\n  ok\n"
+                               "dialog #11206\n  tab 10741 2\n  set 8281 70\n  set 8282 70\n  set 8285 70\n"
+                               "  set 8279 70\n  ok\n";
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script, log, dump));
+    const std::string kStillOpen = "the script entry ends without ok or cancel";
+    // Base 1: the front editor's OK refused, the unit without the design.
+    const size_t first = log.find(refusal);
+    ASSERT_NE(first, std::string::npos) << log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+    EXPECT_NE(log.find("  (the dialog stays open)", first), std::string::npos);
+    for (const std::string& code : FrontCodes(UnitSection(dump, "Base-1")))
+        EXPECT_EQ(code.find("'Top drawer'"), std::string::npos) << code;
+    // Base 2 takes it on 60; its Case dialog's OK and then its main dialog's refuse the frame of 70.
+    const size_t second = log.find("select 8696 \"Kitchen three drawers\"", first);
+    ASSERT_NE(second, std::string::npos);
+    const size_t caseOk = log.find(refusal, second);
+    ASSERT_NE(caseOk, std::string::npos) << log.substr(second);
+    EXPECT_EQ(log.find("alert [inform] The segment", second), caseOk) << "the design taken on 60";
+    EXPECT_NE(log.find(kStillOpen, caseOk), std::string::npos);
+    const size_t mainOk = log.find(refusal, caseOk + 1);
+    ASSERT_NE(mainOk, std::string::npos) << log.substr(caseOk);
+    EXPECT_NE(log.find(kStillOpen, mainOk), std::string::npos);
+    const std::vector<std::string> codes = FrontCodes(UnitSection(dump, "Base-2"));
+    ASSERT_EQ(1u, codes.size());
+    EXPECT_NE(codes[0].find("'Top drawer'"), std::string::npos) << codes[0];
+}
+
 }  // namespace

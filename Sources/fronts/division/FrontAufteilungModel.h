@@ -274,6 +274,20 @@ public:
     // The width inside the drawer's box, between its sides: the opening between the boards beside it less
     // what the runners and the box sides take of it (both given to the outputs).
     double DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const;
+    // How far the drawer's box stands in from the top and the bottom of its node's outline: the board or
+    // face-frame member there and the box's own offsets; behind an inset front at least the front's gaps.
+    void DrawerBoxVerticalInsets(FrontNode& node, double& top, double& bottom);
+    // How far above the box's lower face the bottom's underside lies, as the bottom is built.
+    static double DrawerBottomRaise(const FrontNode& node);
+    // How far the box's lower face, at `lower`, rises so that its runner's drilling line (`line`, its recess
+    // above the bottom's underside) falls on the unit's 32 mm grid: 0 without a grid or a runner, or where it
+    // would take the box up to its upper face at `upper`.
+    double DrawerRunnerLift(FrontNode& node, const FittingRecord* runner, double lower, double upper,
+                            double& line) const;
+    // The height of the drawer's box as the layout builds it in the node's laid-out outline (its insets and
+    // the rise to the grid), and in `least` the lowest box its sides can be: as high as the runner they carry
+    // and over the bottom they hold (0 for a runner under the box or a bought-in box).
+    double DrawerBoxHeight(FrontNode& node, double& least);
     // The width of one leaf of the node's door: its outline less the door's gaps, a double door halved after
     // the gap between its leaves.
     double DoorLeafWidth(FrontNode& node);
@@ -289,6 +303,7 @@ public:
         bool bare = false;  // hinged on an edge where no board stands
         bool stiles = false;  // a framed door's stiles too short between its rails for two cups
         bool low = false;     // another leaf hung on its side too low for two cups
+        bool lowBox = false;  // a drawer whose box is lower than its runner or its bottom
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

@@ -467,6 +467,71 @@ bool FrontAufteilungModel::FrontlessPieceGrooveStops(FrontNode& node, double& le
     return true;
 }
 
+void FrontAufteilungModel::DrawerBoxVerticalInsets(FrontNode& node, double& top, double& bottom)
+{
+    const double frameTop = fUnit ? node.GetFaceFrameTopDimension(*fUnit) : 0;
+    const double frameBottom = fUnit ? node.GetFaceFrameBottomDimension(*fUnit) : 0;
+    top = std::max(node.GetUpperBoardDimension(), frameTop) + node.GetSZValue(1);
+    bottom = std::max(node.GetLowerBoardDimension(), frameBottom) + node.GetSZValue(2);
+    // The box stands within its front's height: behind an inset front it keeps the front's gap to the board
+    // above and below, where a box as high as the opening would stand over the front and on the board.
+    const char type = Lower(node.GetDrawer().GetTypeCode());
+    if (type == 'a' || type == 'z') {
+        double frontLeft = 0, frontRight = 0, frontTop = 0, frontBottom = 0, frontDepth = 0;
+        ComputeFrontGaps(&node, frontLeft, frontRight, frontTop, frontBottom, frontDepth, false);
+        top = std::max(top, frontTop);
+        bottom = std::max(bottom, frontBottom);
+    }
+}
+
+double FrontAufteilungModel::DrawerBottomRaise(const FrontNode& node)
+{
+    const char joint = Upper(node.GetSBLetter());
+    const double thickness = node.GetSBValue(1) != 0 ? node.GetSBValue(1) : node.GetDrawer().GetFrontThickness();
+    return joint == 'N' || joint == 'L' ? node.GetSBValue(2) : joint == 'F' ? node.GetSBValue(3) - thickness : 0.0;
+}
+
+double FrontAufteilungModel::DrawerRunnerLift(FrontNode& node, const FittingRecord* runner, double lower,
+                                              double upper, double& line) const
+{
+    // The runner is drilled its recess above the bottom's underside; on the unit's 32 mm grid the box's lower
+    // face rises to the first grid line at or above that height, unless that takes the whole box.
+    line = lower + DrawerBottomRaise(node) + (runner ? runner->GetRunnerFrontRecessTop() : 0);
+    if (!runner || !fUnit || !fUnit->HasHoleRow32())
+        return 0;
+    const double lift = GridLineAtOrAbove(*fUnit, line) - line;
+    if (lift > 1e-9 && lift < upper - lower) {
+        line += lift;
+        return lift;
+    }
+    return 0;
+}
+
+double FrontAufteilungModel::DrawerBoxHeight(FrontNode& node, double& least)
+{
+    least = 0;
+    double top = 0, bottom = 0;
+    DrawerBoxVerticalInsets(node, top, bottom);
+    const double lower = node.GetOutlineMinY() + bottom;
+    double upper = node.GetOutlineMaxY() - top;
+    // A box of its own height stands on its lower inset.
+    if (node.GetSZNegativeFlag())
+        upper = lower + node.GetSZAlternativeValue();
+    const FittingRecord* runner = DrawerRunner(fUnit, node);
+    double line = 0;
+    const double height = upper - lower - DrawerRunnerLift(node, runner, lower, upper, line);
+    // Its sides carry the runner over the runner's height and rise over the bottom they hold; a runner under
+    // the box ('Z') and a bought-in box bring their own sides.
+    const char kind = Upper(node.GetSFLetter());
+    if (kind == 'Z' || node.GetDrawerP(2) != 0)
+        return height;
+    const double thickness = node.GetSBValue(1) != 0 ? node.GetSBValue(1) : node.GetDrawer().GetFrontThickness();
+    least = DrawerBottomRaise(node) + thickness;
+    if (runner || kind == 'S')
+        least = std::max(least, node.GetSFValue(1) > 0 ? node.GetSFValue(1) : runner ? runner->GetRunnerHeight() : 0);
+    return height;
+}
+
 bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 {
     if (!node || !fUnit || !node->HasDrawer())
@@ -572,19 +637,10 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     // The box's offsets from the opening.
     double o[6];
-    o[0] = std::max(node->GetUpperBoardDimension(), node->GetFaceFrameTopDimension(unit)) + node->GetSZValue(1);
-    o[1] = std::max(node->GetLowerBoardDimension(), node->GetFaceFrameBottomDimension(unit)) + node->GetSZValue(2);
+    DrawerBoxVerticalInsets(*node, o[0], o[1]);
     DrawerBoxSideInsets(*node, slideFitting, o[2], o[3]);
     o[4] = m;
     o[5] = unit.GetBackDepthAllowance();
-    // The box stands within its front's height: behind an inset front it keeps the front's gap to the board
-    // above and below, where a box as high as the opening would stand over the front and on the board.
-    if (type == 'a' || type == 'z') {
-        double frontLeft = 0, frontRight = 0, frontTop = 0, frontBottom = 0, frontDepth = 0;
-        ComputeFrontGaps(node, frontLeft, frontRight, frontTop, frontBottom, frontDepth, false);
-        o[0] = std::max(o[0], frontTop);
-        o[1] = std::max(o[1], frontBottom);
-    }
 
     g.UpdateBounds();
     double height = g.GetExtentZ() - o[0] - o[1];
@@ -615,23 +671,15 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     double offsets[6];
     std::copy(o, o + 6, offsets);
     g.OffsetFaces(mode, offsets);
-    // How far above the box's lower face the bottom's underside lies, as the bottom is built below.
-    const double bottomRaise = joint == 'N' || joint == 'L' ? grooveDepth
-                               : joint == 'F'              ? node->GetSBValue(3) - bottomThickness
-                                                           : 0.0;
-    // The runner is drilled its recess above the bottom's underside. On the unit's 32 mm grid the box's
-    // lower face rises to the first grid line at or above that height and its height follows.
+    // The box's lower face rises for its runner's line to fall on the unit's grid and its height follows.
     node->ClearRunnerLine();
     double lifted = 0;  // how far the box's lower face rose to the grid
     if (slideFitting) {
         g.UpdateBounds();
-        double line = g.GetMinY() + bottomRaise + slideFitting->GetRunnerFrontRecessTop();
-        const double lift = unit.HasHoleRow32() ? GridLineAtOrAbove(unit, line) - line : 0.0;
-        if (lift > 1e-9 && lift < g.GetMaxY() - g.GetMinY()) {
-            g.OffsetFace1(mode, lift);
-            line += lift;
-            lifted = lift;
-        }
+        double line = 0;
+        lifted = DrawerRunnerLift(*node, slideFitting, g.GetMinY(), g.GetMaxY(), line);
+        if (lifted > 0)
+            g.OffsetFace1(mode, lifted);
         node->SetRunnerLine(line);
     }
 
@@ -854,7 +902,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         BoundaryKinds k('P');
         k.SetLeftKind('I');
         k.SetRightKind('I');
-        const double face1 = bottomRaise;
+        const double face1 = DrawerBottomRaise(*node);
         double face2 = 0;
         if (grooved)
             face2 = -node->GetSBValue(4);

@@ -43,6 +43,15 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
             found.needs = taken;
             return found;
         }
+        // And high enough to carry its runner and hold its bottom, as high as the build makes it.
+        double least = 0;
+        const double height = DrawerBoxHeight(root, least);
+        if (height < least - 1e-6) {
+            found.lowBox = true;
+            found.width = std::max(0.0, height);
+            found.needs = least;
+            return found;
+        }
     }
     if (root.HasDoor() && !root.HasDoorOverFrontCorner() && fittings) {
         // A leaf hung on its side holds its hinges' cups whole: their rim's distance from its edge and

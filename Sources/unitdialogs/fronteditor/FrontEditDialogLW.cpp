@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cabinet/object/KMUIDriver.h"
 #include "core/files/FolderFiles.h"
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
@@ -62,6 +63,8 @@ constexpr int16_t kMsgNarrowDrawerSegment = 18277, kMsgNarrowDoorSegment = 18280
 constexpr int16_t kMsgShortStiles = 18304, kMsgShortStilesAdvice = 18305;
 // A door hung on its side too low for two hinges apart.
 constexpr int16_t kMsgLowDoor = 18308, kMsgLowDoorAdvice = 18309;
+// A drawer whose box, as built in its segment, is lower than its runner or its bottom.
+constexpr int16_t kMsgLowDrawerBox = 18312, kMsgLowDrawerBoxAdvice = 18313;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
 // A door hung on a stop strip too shallow for its plates.
@@ -326,16 +329,18 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                         GetMessageString(kMsgNoBoardToHangOnAdvice));
         return cramped.node;
     }
-    const int16_t message = cramped.stiles ? kMsgShortStiles
-                            : cramped.low  ? kMsgLowDoor
+    const int16_t message = cramped.stiles   ? kMsgShortStiles
+                            : cramped.lowBox ? kMsgLowDrawerBox
+                            : cramped.low    ? kMsgLowDoor
                             : cramped.stop ? kMsgShallowStop
                             : cramped.drawer ? kMsgNarrowDrawerSegment
                                              : kMsgNarrowDoorSegment;
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
                                               TGSDialog::FormatLength(cramped.width).c_str(),
                                               TGSDialog::FormatLength(cramped.needs).c_str());
-    const int16_t advice = cramped.stiles ? kMsgShortStilesAdvice
-                           : cramped.low  ? kMsgLowDoorAdvice
+    const int16_t advice = cramped.stiles   ? kMsgShortStilesAdvice
+                           : cramped.lowBox ? kMsgLowDrawerBoxAdvice
+                           : cramped.low    ? kMsgLowDoorAdvice
                            : cramped.stop ? kMsgShallowStopAdvice
                                           : kMsgNarrowSegmentAdvice;
     ShowInformAlert(text, GetMessageString(advice));
@@ -396,6 +401,28 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
                                         TGSDialog::FormatLength(rail).c_str(), TGSDialog::FormatLength(needs).c_str()),
                     GetMessageString(kMsgShortFlapRailAdvice));
     return flap;
+}
+
+bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline)
+{
+    if (!unit.HasFrontDivision())
+        return false;
+    FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    if (!model)
+        return false;
+    // A front design applied at another size keeps its fixed parts and leaves the rest to a segment the
+    // new size may make too narrow. The layout attaches fittings: the unit keeps its own list.
+    const FittingList before = unit.GetFittings()->GetList();
+    model->FreeTree();
+    Extended2DPoly outline = FrontOutline(unitOutline, unit);
+    outline.OrderEdges();
+    outline.AlignSideEdges();
+    // A size the layout cannot honour is the build's to tell.
+    const bool cramped = model->LayoutFront(&unit, &outline, 0, false) && model->GetRootNode() &&
+                         TellCrampedSegment(*model, *model->GetRootNode());
+    model->FreeTree();
+    unit.GetFittings()->GetList() = before;
+    return cramped;
 }
 
 bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door)

@@ -12,6 +12,7 @@
 #include "unitdialogs/main/CCaseTab.h"
 #include "unitdialogs/main/CFaceFrameTab.h"
 #include "unitdialogs/interior/CStretcherTab.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
 namespace {
 
@@ -233,6 +234,9 @@ void InsideDialogNew::OnOK()
     if (HasInputError())
         return;
     StoreValues();
+    // A face frame wider than the front's segments leave room for is told as the front editor tells it.
+    if (CabinetUnit* unit = GetCabinetUnit(); unit && fOutline && TellCrampedFront(*unit, *fOutline))
+        return;
     ExternalDialog::OnOK();
 }
 

@@ -313,24 +313,7 @@ bool MainDialogNew::Confirm()
 
 bool MainDialogNew::RefuseCrampedFront()
 {
-    if (!fUnit || !fOutline || !fUnit->HasFrontDivision())
-        return false;
-    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
-    if (!model)
-        return false;
-    // A front design applied at another size keeps its fixed parts and leaves the rest to a segment the
-    // new size may make too narrow. The layout attaches fittings: the unit keeps its own list.
-    const FittingList before = fUnit->GetFittings()->GetList();
-    model->FreeTree();
-    Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
-    outline.OrderEdges();
-    outline.AlignSideEdges();
-    // A size the layout cannot honour is the build's to tell.
-    const bool cramped = model->LayoutFront(fUnit, &outline, 0, false) && model->GetRootNode() &&
-                         TellCrampedSegment(*model, *model->GetRootNode());
-    model->FreeTree();
-    fUnit->GetFittings()->GetList() = before;
-    return cramped;
+    return fUnit && fOutline && TellCrampedFront(*fUnit, *fOutline);
 }
 
 void MainDialogNew::OnOK() { Confirm(); }
