@@ -381,13 +381,14 @@ int32_t CornerIndex(const PartListRecord& part, const std::string& designator)
     return index >= 0 && index < part.GetPointCount(2) && index < PartListRecord::kMaxSegmentPoints ? index : -1;
 }
 
-// The edge (0 to 3) a corner designator selects; -1 when not valid.
+// The edge (0 to 3) a corner designator selects; -1 when not valid. The side code is the edge plus one (0:
+// the corner and the next share no edge).
 int32_t EdgeOfCorner(const PartListRecord& part, const std::string& designator)
 {
     const int32_t corner = CornerIndex(part, designator);
     if (corner < 0)
         return -1;
-    int32_t edge = part.GetSharedEdgeValue(corner);
+    int32_t edge = part.GetSharedEdgeValue(corner) - 1;
     if (edge < 0 || edge > 3)
         return -1;
     if (part.GetUnitGroup() == 3 && part.GetBoardPosition() == 3 && edge < 2)

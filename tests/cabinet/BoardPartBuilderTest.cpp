@@ -305,6 +305,7 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         double length, width;
         BoxBody body;
         const char* bands;
+        bool inCarcass = false;
     } cases[] = {
         // A leaf seen from the front: 1 its right edge, 2 its left, 3 its top, 4 its bottom.
         {"leaf mitred along its left edge and its top", 3, 716, 500,
@@ -326,7 +327,23 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
          BoardOf({WorldPt3(0, 640, 0), WorldPt3(0, 640, 350), WorldPt3(0, 720, 350), WorldPt3(0, 720, 0)},
                  {WorldPt3(19, 640, 19), WorldPt3(19, 640, 350), WorldPt3(19, 720, 350), WorldPt3(19, 720, 19)}),
          "KA1/KA1/-/KA1"},
+        // A carcass top, 700 long and 630 deep (its back at the larger z), its upper face on the carcass's
+        // outline. Bevelled by 8 at its back, its upper face the longer, it closes on a mitred back; its
+        // lower face the longer, its edge is cut to a slanted front and stays free. Either way the bevel is
+        // narrower than half the top: only the carcass tells them apart.
+        {"top bevelled inwards at its back, in its carcass", 1, 700, 630,
+         BoardOf({WorldPt3(0, 19, 0), WorldPt3(700, 19, 0), WorldPt3(700, 19, 630), WorldPt3(0, 19, 630)},
+                 {WorldPt3(0, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 0, 622), WorldPt3(0, 0, 622)}),
+         "-/KA1/KA1/KA1", true},
+        {"top bevelled outwards at its back, in its carcass", 1, 700, 630,
+         BoardOf({WorldPt3(0, 19, 0), WorldPt3(700, 19, 0), WorldPt3(700, 19, 622), WorldPt3(0, 19, 622)},
+                 {WorldPt3(0, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 0, 630), WorldPt3(0, 0, 630)}),
+         "KA1/KA1/KA1/KA1", true},
     };
+    // The carcass the top is a layer of: 700 x 780 x 630, its top at y 19.
+    const BoxBody carcass =
+        BoardOf({WorldPt3(0, 19, 0), WorldPt3(700, 19, 0), WorldPt3(700, 19, 630), WorldPt3(0, 19, 630)},
+                {WorldPt3(0, -761, 0), WorldPt3(700, -761, 0), WorldPt3(700, -761, 630), WorldPt3(0, -761, 630)});
     for (const auto& c : cases) {
         CuttingListInfo record;
         record.SetPartType(c.kind);
@@ -336,7 +353,7 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         for (int e = 1; e <= 4; ++e)
             record.SetEdge(e, "KA1");
         record.SetEdgeThicknesses(1, 1, 1, 1);
-        BoardPartBuilder::LeaveMitresUnbanded(record, c.body, 0);
+        BoardPartBuilder::LeaveMitresUnbanded(record, c.body, 0, false, c.inCarcass ? &carcass : nullptr);
         EXPECT_EQ(c.bands, Bands(record)) << c.what;
     }
 }

@@ -538,12 +538,13 @@ TEST_F(ExportOutputTest, Keywords)
     top->SetEdge4("E4", 3);
     for (int i : {0, 2, 3, 4, 5})
         top->SetLaminate(i, "L" + std::to_string(i + 1));
-    // Its outline runs right, up, left and down; each corner's two edges share the next edge's index.
+    // Its outline runs right, up, left and down; each corner's two side codes (edge plus one) share the next
+    // corner's first.
     for (const WorldPt3& p : {WorldPt3{0, 0, 0}, WorldPt3{100, 0, 0}, WorldPt3{100, 50, 0}, WorldPt3{0, 50, 0}})
         top->AddSegmentPoint(2, p);
     for (int i = 0; i < 4; ++i) {
-        top->SetEdgeIndex(i, 2, i);
-        top->SetEdgeIndex(i, 3, (i + 1) % 4);
+        top->SetEdgeIndex(i, 2, i + 1);
+        top->SetEdgeIndex(i, 3, (i + 1) % 4 + 1);
     }
     data.SetPartList(std::move(list));
     data.SetGrainDefinition("along", "", "across");
@@ -676,6 +677,44 @@ TEST_F(ExportOutputTest, ThePartsWithoutAProgramAreMarkedNone)
         data.SetCurrentPart(&part);
         EXPECT_EQ(c.mark, data.GetValue("STINCProgram").bytes()) << c.what;
     }
+}
+
+// The edge keywords with a corner designator read the edge of the corner's side code, as the cut contour
+// stores it: the record's edge plus one, 0 where a corner and the next share none.
+TEST_F(ExportOutputTest, EdgeKeywordsByCornerReadTheEdgeOfItsSideCode)
+{
+    // A board 100 x 50, its edges from corner 0 running H (the front), L, V, R; the front and the back are
+    // its edges 1 and 2, the ends 3 and 4, each band named and as thick as its number.
+    PartListRecord part;
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 50), WorldPt(0, 50)})
+        for (int list = 0; list < 3; ++list)
+            part.AddSegmentPoint(list, WorldPt3(p.x, p.y, 0));
+    const int edgeAfter[4] = {0, 2, 1, 3};  // the record edge from each corner to the next
+    for (int i = 0; i < 4; ++i) {
+        const int before = edgeAfter[(i + 3) % 4], after = edgeAfter[i];
+        part.SetEdgeIndex(i, 0, before);
+        part.SetEdgeIndex(i, 1, after);
+        part.SetEdgeIndex(i, 2, before + 1);
+        part.SetEdgeIndex(i, 3, after + 1);
+    }
+    part.SetEdge1("E1", 1);
+    part.SetEdge2("E2", 2);
+    part.SetEdge3("E3", 3);
+    part.SetEdge4("E4", 4);
+    ExportDataSource data;
+    data.SetCurrentPart(&part);
+    const std::pair<const char*, const char*> cases[] = {
+        {"STIKanteH", "E1"},      {"STIKanteV", "E2"},      {"STIKanteL", "E3"},      {"STIKanteR", "E4"},
+        {"STIKantendickeH", "1"}, {"STIKantendickeR", "4"}, {"PolySideH", "1"},       {"ObjSideR", "4"},
+        {"STIKanteVL", ""},       {"STIKantendickeVL", "0"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(expected, data.GetValue(name).bytes()) << name;
+    // A right-hand door's corner reads its edges 1 and 2 the other way round.
+    part.SetUnitGroup(3);
+    part.SetBoardPosition(3);
+    EXPECT_EQ("E2", data.GetValue("STIKanteH").bytes());
+    EXPECT_EQ("E3", data.GetValue("STIKanteL").bytes());
 }
 
 // The keywords that read a source of their own: the object-UUID registry, the mitre at a corner, the

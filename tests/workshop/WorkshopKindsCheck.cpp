@@ -991,7 +991,92 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
 
 // ---- mitres ----
 
-// A 45-degree mitre closes on its neighbour's: no band goes on it. Every program's such mitre lies along one of its
+Point FaceNormal(const std::vector<Point>& f);
+
+namespace mitre {
+
+Point Minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point Cross(const Point& a, const Point& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Point Unit(const Point& a)
+{
+    const double l = std::sqrt(Dot(a, a));
+    return l > 0 ? Point{a.x / l, a.y / l, a.z / l} : a;
+}
+void Extent(const std::vector<Point>& f, const Point& axis, double& low, double& high)
+{
+    low = 1e100, high = -1e100;
+    for (const Point& q : f)
+        low = std::min(low, Dot(q, axis)), high = std::max(high, Dot(q, axis));
+}
+
+// An edge face of a board leaning across its faces through its whole thickness: how wide it is across the
+// board's face, how long along its edge, and whether it lies on a face of another board of the cabinet (a
+// joint, where it closes on that board).
+struct Leaning {
+    double width = 0, length = 0;
+    std::string closesOn;
+};
+
+std::vector<Leaning> LeaningFaces(const Cabinet& c, const Board& b)
+{
+    std::vector<Leaning> out;
+    Point face;
+    for (const std::vector<Point>& f : b.faces) {
+        const Point n = FaceNormal(f);
+        if (Dot(n, n) > Dot(face, face))
+            face = n;
+    }
+    if (Dot(face, face) < kTolerance)
+        return out;
+    const Point normal = Unit(face);
+    for (const std::vector<Point>& f : b.faces) {
+        const Point raw = FaceNormal(f);
+        if (Dot(raw, raw) < 4)
+            continue;
+        const Point n = Unit(raw);
+        const double across = std::fabs(Dot(n, normal));
+        if (!(across > 0.05 && across < 0.95))
+            continue;
+        double low, high;
+        Extent(f, normal, low, high);
+        if (high - low < b.thickness - kTolerance)
+            continue;
+        const Point along = Unit(Cross(n, normal)), in = Cross(normal, along), up = Cross(n, along);
+        Leaning l;
+        Extent(f, in, low, high);
+        l.width = high - low;
+        double a0, a1, u0, u1;
+        Extent(f, along, a0, a1);
+        Extent(f, up, u0, u1);
+        l.length = a1 - a0;
+        for (const Board& other : c.boards) {
+            if (&other == &b || !l.closesOn.empty())
+                continue;
+            for (const std::vector<Point>& g : other.faces) {
+                const Point m = FaceNormal(g);
+                if (Dot(m, m) < 4 || std::fabs(Dot(Unit(m), n)) < 0.999 || std::fabs(Dot(n, Minus(g[0], f[0]))) > 0.1)
+                    continue;
+                double b0, b1, v0, v1;
+                Extent(g, along, b0, b1);
+                Extent(g, up, v0, v1);
+                if (std::min(a1, b1) - std::max(a0, b0) > 1 && std::min(u1, v1) - std::max(u0, v0) > 1) {
+                    l.closesOn = other.program ? other.program->Name() : other.description;
+                    break;
+                }
+            }
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace mitre
+
+// A mitre closes on its neighbour's: no band goes on it. Every program's such mitre lies along one of its
 // board's edges (its path along the cut's middle, by the edge at y 0 the FRONT, at the far y the BACK, at x 0
 // the LEFT, at the far x the RIGHT of the program's EDGES line), which the program leaves unbanded; and the
 // lists band as many of the piece's edges as its program (the cutting list and the parts export).
@@ -1011,10 +1096,14 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
                 found.push_back({c.name, p.Name(), "-", "mitred, and no EDGES line says how its edges are banded"});
                 continue;
             }
+            // The board cut by the program: its edge faces that lean tell a joint from a free edge.
+            std::vector<mitre::Leaning> leaning;
+            for (const Board& b : c.boards)
+                if (b.program && leaning.empty())
+                    for (const Program* q : ProgramsOf(c, *b.program))
+                        if (q == &p)
+                            leaning = mitre::LeaningFaces(c, b);
             for (const road::Mitre& cut : p.mitres) {
-                // A shallower bevel (corner leaves meeting at 135 degrees) leaves a face a band can cover.
-                if (!Near(std::fabs(cut.angle), 45))
-                    continue;
                 std::string side;
                 if (Near(cut.y, cut.ye))
                     side = cut.y < p.y / 2 ? "FRONT" : "BACK";
@@ -1022,9 +1111,20 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
                     side = cut.x < p.x / 2 ? "LEFT" : "RIGHT";
                 if (side.empty() || band[side].empty())
                     continue;
+                // At 45 degrees a mitre meets its neighbour's; at any other angle it does where its face lies
+                // on another board (a mitred back, a side's pieces round a corner). A bevel meeting no board
+                // (corner leaves across their gap, a side's front cut to a slanted front) can be banded.
+                std::string closesOn;
+                const double length = std::hypot(cut.xe - cut.x, cut.ye - cut.y);
+                for (const mitre::Leaning& l : leaning)
+                    if (!l.closesOn.empty() && Near(l.width, cut.width, 0.5) && Near(l.length, length, 1))
+                        closesOn = l.closesOn;
+                if (!Near(std::fabs(cut.angle), 45) && closesOn.empty())
+                    continue;
                 found.push_back({c.name, p.Name(), ProgramLine(p, cut.lineNumber),
-                                 "a mitre along its " + side + " edge, which " + ProgramLine(p, edgesLine) +
-                                     " bands " + band[side]});
+                                 "a mitre along its " + side + " edge" +
+                                     (closesOn.empty() ? "" : ", closing on " + closesOn) + ", which " +
+                                     ProgramLine(p, edgesLine) + " bands " + band[side]});
             }
             int banded = 0;
             for (const auto& [side, article] : band)
@@ -1135,7 +1235,8 @@ const std::vector<Rule>& KindsRules()
          "4 along its width (the other way round where its grain runs across)",
          ListAndProgramBandTheSameEdges},
         {"MitredEdgeCarriesNoBand",
-         "no band on a mitred edge: the program leaves it bare, the lists band as many edges as the program",
+         "no band on a mitre closing on its neighbour (45 degrees, or any bevel whose face lies on another board): "
+         "the program leaves it bare, the lists band as many edges as the program",
          MitredEdgeCarriesNoBand},
         {"EveryMitredEdgeCutByAProgram",
          "every edge the drawing mitres through a board cut by one of its programs (its face's or its back side's), no "

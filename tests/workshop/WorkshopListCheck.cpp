@@ -438,9 +438,92 @@ std::set<fs::path> MoxFiles(const Workshop& w)
     return files;
 }
 
+// A contour's straight segments by their number: from P1 to P2, in plan.
+struct ContourSegment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int line = 0;
+};
+
+std::map<int, ContourSegment> StraightSegments(const MoxSection& contour, bool& straight)
+{
+    std::map<int, ContourSegment> segments;
+    straight = true;
+    for (const MoxSection& segment : contour.sections) {
+        if (segment.name != "Segment")
+            continue;
+        std::istringstream p1(segment.Value("P1")), p2(segment.Value("P2"));
+        ContourSegment c;
+        c.line = segment.line;
+        straight = straight && segment.Value("Verlauf") == "Gerade" && p1 >> c.x1 >> c.y1 && p2 >> c.x2 >> c.y2;
+        segments[std::stoi("0" + segment.Value("Nummer"))] = c;
+    }
+    return segments;
+}
+
+// The band thickness of each edge build-up of a board's material, by its segment's number.
+std::map<int, double> BandsBySegment(const MoxSection& board)
+{
+    std::map<int, double> bands;
+    if (const MoxSection* material = board.Find("Material"))
+        for (const MoxSection& edge : material->sections)
+            if (edge.name == "Kantenaufbau") {
+                const MoxSection* band = edge.Find("Kante");
+                bands[std::stoi("0" + edge.Value("Nummer"))] = band ? road::Number(band->Value("Staerke")) : 0.0;
+            }
+    return bands;
+}
+
+// A contour of any other shape: each cut segment lies on its finished segment moved in by its own band (a bare
+// one stays), and the cut contour closes, each segment starting where the one before it ends. The contour
+// is written to a hundredth.
+void CheckShapedCutContour(const MoxSection& board, const MoxSection& finishedContour, const MoxSection& cutContour,
+                           const std::string& where, std::vector<Finding>& found)
+{
+    bool straight = true, cutStraight = true;
+    const std::map<int, ContourSegment> finished = StraightSegments(finishedContour, straight),
+                                        cut = StraightSegments(cutContour, cutStraight);
+    if (!straight || !cutStraight || finished.size() < 3)
+        return;
+    const std::string name = board.Value("Verwendung");
+    if (cut.size() != finished.size()) {
+        found.push_back({where, name, "line " + std::to_string(cutContour.line),
+                         "cut contour of " + std::to_string(cut.size()) + " segments, its finished one of " +
+                             std::to_string(finished.size())});
+        return;
+    }
+    double twiceArea = 0;
+    for (const auto& [n, f] : finished)
+        twiceArea += f.x1 * f.y2 - f.x2 * f.y1;
+    const double inward = twiceArea > 0 ? 1 : -1;  // the left of a segment is inside a contour running anticlockwise
+    const std::map<int, double> bands = BandsBySegment(board);
+    constexpr double kWritten = 0.015;
+    for (auto f = finished.begin(), c = cut.begin(); f != finished.end(); ++f, ++c) {
+        const ContourSegment &a = f->second, &b = c->second;
+        const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, length = std::hypot(dx, dy);
+        if (length < 0.1)
+            continue;
+        const auto in = [&](double x, double y) { return inward * (dx * (y - a.y1) - dy * (x - a.x1)) / length; };
+        const double band = bands.count(f->first) ? bands.at(f->first) : 0.0;
+        const double startIn = in(b.x1, b.y1), endIn = in(b.x2, b.y2);
+        // A hundredth at each end of both segments: off by as much again where the segment runs across.
+        const double tolerance = kWritten * (1 + 2 * std::sqrt(2.0));
+        if (!Near(startIn, band, tolerance) || !Near(endIn, band, tolerance))
+            found.push_back({where, name, "line " + std::to_string(b.line),
+                             "cut segment " + std::to_string(c->first) + " (" + Text(b.x1) + " " + Text(b.y1) + " to " +
+                                 Text(b.x2) + " " + Text(b.y2) + ") lies " + Text(startIn) + " and " + Text(endIn) +
+                                 " inside its finished segment, whose band is " + Text(band)});
+        const ContourSegment& next = std::next(c) == cut.end() ? cut.begin()->second : std::next(c)->second;
+        if (!Near(b.x2, next.x1, 2 * kWritten) || !Near(b.y2, next.y1, 2 * kWritten))
+            found.push_back({where, name, "line " + std::to_string(b.line),
+                             "cut segment " + std::to_string(c->first) + " ends at " + Text(b.x2) + " " + Text(b.y2) +
+                                 ", the next starts at " + Text(next.x1) + " " + Text(next.y1) + ": the contour is open"});
+    }
+}
+
 // The project export's cut contour of a rectangular board is its finished contour less the bands the lists
 // take off it: as much shorter along the board's length as its listed cut length is, as much narrower across
-// it as its cut width, the length lying as LengthWays tells.
+// it as its cut width, the length lying as LengthWays tells. A board of another shape (an L-shaped shelf, a
+// cut corner) has each segment moved in by its own band, as CheckShapedCutContour holds it.
 std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
 {
     std::vector<Finding> found;
@@ -449,8 +532,14 @@ std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
         ForEachSection(ReadMox(ReadFileBytes(file)), "Objekt", [&](const MoxSection& board) {
             const MoxSection* sizes = board.Find("Dimension");
             const MoxSection* curves = board.Find("Randkurven");
-            if (!sizes || !curves || curves->Value("Verlauf") != "Rechteck")
+            if (!sizes || !curves)
                 return;
+            if (curves->Value("Verlauf") != "Rechteck") {
+                const MoxSection *finishedContour = curves->Find("Fertig"), *cutContour = curves->Find("Zuschnitt");
+                if (finishedContour && cutContour)
+                    CheckShapedCutContour(board, *finishedContour, *cutContour, where, found);
+                return;
+            }
             const MoxSection *listed = sizes->Find("Fertig"), *cut = sizes->Find("Zuschnitt"),
                              *finishedContour = curves->Find("Fertig"), *cutContour = curves->Find("Zuschnitt");
             if (!listed || !cut || !finishedContour || !cutContour)
@@ -505,8 +594,9 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
             const MoxSection* sizes = board.Find("Dimension");
             const MoxSection* curves = board.Find("Randkurven");
             const MoxSection* material = board.Find("Material");
-            if (!sizes || !curves || !material || curves->Value("Verlauf") != "Rechteck")
+            if (!sizes || !curves || !material)
                 return;
+            const bool rectangle = curves->Value("Verlauf") == "Rechteck";
             const MoxSection *listed = sizes->Find("Fertig"), *contour = curves->Find("Fertig"),
                              *plate = material->Find("Platte");
             const MoxSection* article = plate ? plate->Find("Artikel") : nullptr;
@@ -539,7 +629,7 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
                 const MoxSection* bandArticle = band ? band->Find("Artikel") : nullptr;
                 side->second.band = bandArticle ? bandArticle->Value("Bezeichnung") : std::string();
             }
-            if (sides.size() != 4 || buildUps == 0)
+            if ((rectangle && sides.size() != 4) || sides.size() < 3 || buildUps == 0)
                 return;
             ++boards;
             const double length = road::Number(listed->Value("Laenge")), width = road::Number(listed->Value("Breite"));
@@ -553,6 +643,36 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
             if (rows.empty())
                 return;
             ++matched;
+            const auto bare = [](const std::string& band) { return band.empty() ? std::string("bare") : band; };
+            if (!rectangle) {
+                // Another shape (an L-shaped shelf, a cut corner): each segment bands the edge it is named as the
+                // lists band that edge, and every edge the lists band is on a segment.
+                const auto holdsRow = [&](const ExportRow& e) {
+                    std::set<int> named;
+                    for (const auto& [n, side] : sides) {
+                        if (side.edge < 0 || side.band != e.edges[side.edge])
+                            return false;
+                        named.insert(side.edge);
+                    }
+                    for (int edge = 0; edge < 4; ++edge)
+                        if (!e.edges[edge].empty() && !named.count(edge))
+                            return false;
+                    return true;
+                };
+                if (std::any_of(rows.begin(), rows.end(), [&](const ExportRow* e) { return holdsRow(*e); }))
+                    return;
+                std::string t;
+                for (const auto& [n, side] : sides)
+                    t += (t.empty() ? "segment " : ", segment ") + std::to_string(n) + " edge " +
+                         (side.edge < 0 ? std::string("?") : std::to_string(side.edge + 1)) + " " + bare(side.band);
+                const ExportRow& e = *rows.front();
+                found.push_back({where, name + " " + Text(length) + " x " + Text(width),
+                                 "line " + std::to_string(material->line),
+                                 t + "; " + ExportName(w) + " row " + std::to_string(e.row + 1) + " bands edges 1 to 4 " +
+                                     bare(e.edges[0]) + "/" + bare(e.edges[1]) + "/" + bare(e.edges[2]) + "/" +
+                                     bare(e.edges[3])});
+                return;
+            }
             const std::pair<double, double> box = ContourBox(*contour);
             const double x = box.first, y = box.second;  // a structured binding is not captured
             // The edges and bands of the sides along the length (0) and across it (1), each pair by its edges.
@@ -580,7 +700,6 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
                 for (bool lengthAlongX : waysOf(*e))
                     if (const std::array<Pair, 2> p = pairs(lengthAlongX); holds(p[0], 0, *e) && holds(p[1], 2, *e))
                         return;
-            const auto bare = [](const std::string& band) { return band.empty() ? std::string("bare") : band; };
             const auto show = [&](const Pair& p) {
                 std::string t;
                 for (const auto& [edge, band] : p)
@@ -599,7 +718,7 @@ std::vector<Finding> ProjectEdgesAsTheLists(const Workshop& w)
     }
     if (boards > 0 && matched == 0)
         found.push_back({w.kitchen, "Project", "-",
-                         std::to_string(boards) + " rectangular boards in the project export, none a row of " +
+                         std::to_string(boards) + " boards with edge build-ups in the project export, none a row of " +
                              ExportName(w)});
     return found;
 }
@@ -770,11 +889,12 @@ const std::vector<Rule>& ListRules()
          NCCuttingListsAsTheLists},
         {"ProjectCutContourLessItsBands",
          "the project export's cut contour of each rectangular board is its finished contour less what the lists' "
-         "cut sizes take off its length and width",
+         "cut sizes take off its length and width; of a board of another shape, each segment moved in by its band",
          ProjectCutContourLessItsBands},
         {"ProjectEdgesAsTheLists",
          "the project export's edge build-up of each rectangular board names its edges 1 and 2 on the sides along "
-         "its length and 3 and 4 across it, banded as the parts export bands them",
+         "its length and 3 and 4 across it, banded as the parts export bands them; of a board of another shape, "
+         "each segment banded as its named edge",
          ProjectEdgesAsTheLists},
         {"EveryPieceOnABoardOfItsThickness",
          "every piece of the cutting list and the parts export is on a board of the catalogue of the piece's own "

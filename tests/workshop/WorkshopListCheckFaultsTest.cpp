@@ -178,7 +178,71 @@ std::string OneBoardMox(double length, double width, double cutLength, double cu
     return s.str();
 }
 
+// A project export of one L-shaped board, 823 x 973: its finished and cut contours (corners, each segment from
+// one to the next) and each segment's band.
+std::string LShapedBoardMox(const std::vector<std::pair<double, double>>& finished,
+                            const std::vector<std::pair<double, double>>& cut, const std::vector<double>& bands)
+{
+    const auto contour = [](const char* name, const std::vector<std::pair<double, double>>& c) {
+        std::ostringstream s;
+        s << "BEGIN " << name << "\n";
+        for (size_t i = 0; i < c.size(); ++i) {
+            const auto& [x1, y1] = c[i];
+            const auto& [x2, y2] = c[(i + 1) % c.size()];
+            s << "BEGIN Segment\nNummer=" << i << "\nP1=" << x1 << " " << y1 << "\nP2=" << x2 << " " << y2
+              << "\nVerlauf=Gerade\nEND\n";
+        }
+        return s.str() + "END\n";
+    };
+    std::ostringstream s;
+    s << "BEGIN Block\nBEGIN Objekt\nKlasse=Platte\nVerwendung=Unit shelf top\nBEGIN Dimension\nBEGIN Fertig\n"
+         "Laenge=823\nBreite=973\nEND\nBEGIN Zuschnitt\nLaenge=823mm\nBreite=969mm\nEND\nEND\n"
+         "BEGIN Randkurven\nVerlauf=Freiform\n"
+      << contour("Fertig", finished) << contour("Zuschnitt", cut) << "END\nBEGIN Material\n";
+    for (size_t i = 0; i < bands.size(); ++i) {
+        s << "BEGIN Kantenaufbau\nNummer=" << i << "\nBEGIN Kante\n";
+        if (bands[i] > 0)
+            s << "Staerke=" << bands[i] << " mm\n";
+        s << "END\nEND\n";
+    }
+    s << "END\nEND\nEND\n";
+    return s.str();
+}
+
 }  // namespace
+
+// An L-shaped top's cut contour moves each banded segment in by its band, both segments of a face turning the
+// corner alike and their corner onto their crossing, and leaves its bare arm ends in place.
+TEST(WorkshopListCheckFaultsTest, CutContourOfAnLShapedBoardTakesEachSegmentsBand)
+{
+    // From the first arm's end round the back walls, the second arm's end, the inner corner; the back walls
+    // (1, 2) and the inner edges (4, 5) banded 2.
+    const std::vector<std::pair<double, double>> finished = {{533, 0}, {0, 0},     {0, 973},
+                                                             {823, 973}, {823, 440}, {533, 440}};
+    const std::vector<double> bands = {0, 2, 2, 0, 2, 2};
+    const struct {
+        const char* board;
+        std::vector<std::pair<double, double>> cut;
+        bool holds;
+    } cases[] = {
+        {"each banded segment in by 2", {{531, 0}, {2, 0}, {2, 971}, {823, 971}, {823, 442}, {531, 442}}, true},
+        // As the export cut it: the arm's end moved, the back walls not, the inner corner on one moved edge only.
+        {"an arm's end banded and the back bare", {{531, 2}, {0, 2}, {0, 973}, {823, 973}, {823, 442}, {531, 440}},
+         false},
+        {"the inner corner off the crossing", {{531, 0}, {2, 0}, {2, 971}, {823, 971}, {823, 442}, {533, 442}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board);
+        TempFolder folder;
+        fs::create_directories(folder.path() / "Project");
+        WriteFileBytes(folder.path() / "Project" / "1.MOX", LShapedBoardMox(finished, c.cut, bands));
+        workshop::Workshop w;
+        w.folder = folder.path();
+        const std::set<std::string> found = Findings(w, "ProjectCutContourLessItsBands");
+        EXPECT_EQ(c.holds, found.empty()) << (found.empty() ? std::string("no finding") : *found.begin());
+    }
+}
 
 // A board about as wide as it is long, or one a mitre or joint narrows below its listed size, is read the way
 // one of its sides is as long as listed (a square one either way): its cut contour takes the lists' allowances

@@ -1167,6 +1167,22 @@ double MeasureBoard::RotateWorkpiece(int mode, MCObjectHandle group, MCObjectHan
     return angle;
 }
 
+namespace {
+
+// How far a corner between two segments (in, then out; in plan) moves when both move by distance along their
+// right-hand normals: onto the crossing of the moved segments, or along the normal where they run on in line.
+WorldPt3 OffsetCorner(const WorldPt3& in, const WorldPt3& out, double distance)
+{
+    const WorldPt3 a = Normalized(WorldPt3(in.y, -in.x, 0)), b = Normalized(WorldPt3(out.y, -out.x, 0));
+    const double cross = a.x * b.y - a.y * b.x;
+    if (std::fabs(cross) < 1e-9)
+        return WorldPt3(a.x * distance, a.y * distance, 0);
+    // a . p = distance and b . p = distance.
+    return WorldPt3(distance * (b.y - a.y) / cross, distance * (a.x - b.x) / cross, 0);
+}
+
+}  // namespace
+
 int MeasureBoard::OffsetEdge(double distance, int list, int16_t edgeFace, std::array<WorldPt3, kMaxFacePoints>* output,
                              bool append, int appendAt)
 {
@@ -1188,12 +1204,19 @@ int MeasureBoard::OffsetEdge(double distance, int list, int16_t edgeFace, std::a
         const WorldPt3 edge = source[size_t(j)] - source[size_t(i)];
         const WorldPt3 normal = Normalized(WorldPt3(edge.y, -edge.x, 0));
         WorldPt3 s = source[size_t(i)], e = source[size_t(j)];
-        const WorldPt3 before = Normalized(source[size_t(i)] - source[size_t((i + n - 1) % n)]);
-        const WorldPt3 after = Normalized(source[size_t((j + 1) % n)] - source[size_t(j)]);
-        const double db = Dot(normal, before), da = Dot(normal, after);
-        if (std::fabs(db) > 1e-6)
+        const int h = (i + n - 1) % n, k = (j + 1) % n;
+        const WorldPt3 before = Normalized(source[size_t(i)] - source[size_t(h)]);
+        const WorldPt3 after = Normalized(source[size_t(k)] - source[size_t(j)]);
+        // A corner between two segments of the face (a face turning a corner) moves onto both moved
+        // segments; a corner with another face's segment slides along that one.
+        const bool sameBefore = adjacency[size_t(h)].Has(edgeFace), sameAfter = adjacency[size_t(k)].Has(edgeFace);
+        if (sameBefore)
+            s = s + OffsetCorner(before, edge, distance);
+        else if (const double db = Dot(normal, before); std::fabs(db) > 1e-6)
             s = s + WorldPt3(before.x * distance / db, before.y * distance / db, before.z * distance / db);
-        if (std::fabs(da) > 1e-6)
+        if (sameAfter)
+            e = e + OffsetCorner(edge, after, distance);
+        else if (const double da = Dot(normal, after); std::fabs(da) > 1e-6)
             e = e + WorldPt3(after.x * distance / da, after.y * distance / da, after.z * distance / da);
         if (append) {
             for (const WorldPt3& p : {s, e})

@@ -411,14 +411,15 @@ public:
     // Measure kind 2: the measured board's outline moved in by the thickness of each band.
     void MoveOutlineInByBands(MeasureBoard& board);
     // The thickness of the band on each edge face (0-3) of a measured board: a body holds its edge faces in
-    // the order of its kind's drawing, not of the list's edges, so each face takes the band of the side of
-    // the laid board it lies on. The sides' edges are the measurement's (measure) or, for a board measured
-    // on its own, its record's kind's, edges 1 and 2 along alongOneTwo, 3 and 4 along alongThreeFour (0:
-    // as the kind lays them).
+    // the order of its kind's drawing, not of the list's edges, so each face takes the band of the record
+    // edge EdgesByFace names it (the side of the laid board it lies on, or its kind's for a face turning a
+    // corner). The sides' edges are the measurement's (measure) or, for a board measured on its own, its
+    // record's kind's, edges 1 and 2 along alongOneTwo, 3 and 4 along alongThreeFour (0: as the kind lays
+    // them).
     static std::array<double, 4> BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
                                              double alongThreeFour);
-    // The record's edge (0-3: its edges 1 to 4) on each edge face (0-3) of a measured board, as BandsByFace
-    // lays them; -1 for a face on no side of the outline.
+    // The record's edge (0-3: its edges 1 to 4) on each edge face (0-3) of a measured board; -1 for a face
+    // on no side of the outline.
     static std::array<int, 4> EdgesByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
                                           double alongThreeFour);
     // The record indices of the left, right, upper and lower edge of the current board laid in a box of

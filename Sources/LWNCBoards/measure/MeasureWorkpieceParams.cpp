@@ -253,11 +253,18 @@ FaceSides SidesOfFaces(const MeasureBoard& board, const WorldRect& box)
             if (!board.GetFrontAdjacency(i).Has(face) || !board.GetFrontAdjacency(j).Has(face))
                 continue;
             const WorldPt3 a = board.GetFrontPoint(i), b = board.GetFrontPoint(j);
+            const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
+            const WorldPt mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+            // A segment at 45 degrees (a face frame member's mitred end) lies on the side it is nearer, as a
+            // share of the box.
+            const bool upright = std::fabs(dx - dy) > 0.01 * std::max(dx, dy)
+                                     ? dx < dy
+                                     : std::fabs(mid.x - middle.x) * box.Height() > std::fabs(mid.y - middle.y) * box.Width();
             int side;
-            if (std::fabs(b.x - a.x) < std::fabs(b.y - a.y))
-                side = (a.x + b.x) / 2 < middle.x ? 0 : 1;
+            if (upright)
+                side = mid.x < middle.x ? 0 : 1;
             else
-                side = (a.y + b.y) / 2 > middle.y ? 2 : 3;
+                side = mid.y > middle.y ? 2 : 3;
             int& first = f.side[size_t(face)];
             if (first < 0)
                 first = side;
@@ -313,16 +320,12 @@ std::array<int, 4> MeasureKM::EdgesByFace(const MeasureBoard& board, const Measu
 std::array<double, 4> MeasureKM::BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
                                              double alongThreeFour)
 {
+    // Each face takes the band of the edge it is named, all its segments alike (a face turning a corner too).
     std::array<double, 4> byFace{};
-    const int n = board.GetFrontCount();
-    if (n < 3)
-        return byFace;
-    const WorldRect box = PlanBox(n, [&](int i) { return board.GetFrontPoint(i); });
-    const FaceSides sides = SidesOfFaces(board, box);
-    const std::array<int, 4> index = LaidEdgeIndices(board, measure, box, alongOneTwo, alongThreeFour);
+    const std::array<int, 4> edges = EdgesByFace(board, measure, alongOneTwo, alongThreeFour);
     for (size_t face = 0; face < 4; ++face)
-        if (sides.side[face] >= 0)
-            byFace[face] = board.GetRecord().GetEdgeThickness(index[size_t(sides.side[face])] + 1);
+        if (edges[face] >= 0)
+            byFace[face] = board.GetRecord().GetEdgeThickness(edges[face] + 1);
     return byFace;
 }
 

@@ -53,6 +53,8 @@ constexpr double kZero = 1e-13;
 constexpr double kPointTolerance = 1e-7;
 // A mitre's faces as the build lays them, to a hundredth.
 constexpr double kMitreTolerance = 0.01;
+// Less than this between a board's faces at an end is a square end drawn a hair off.
+constexpr double kBevelTolerance = 0.1;
 constexpr double kHalfPi = 3.14159265358979323846 / 2;
 constexpr int16_t kAdditionRemark = 23156;
 constexpr int kDoorKind = 3, kLeftScribeKind = 9, kRightScribeKind = 34, kTopScribeKind = 35;
@@ -130,9 +132,10 @@ void ClearBand(CuttingListInfo& record, int edge)
 
 }  // namespace
 
-BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& body, double thickness)
+namespace {
+
+std::vector<WorldPt3> CornersOf(const BoxBody& body)
 {
-    MitredEnds out;
     std::vector<WorldPt3> points;
     for (int e = 0; e < 12; ++e) {
         const EdgeLine3D line = body.GetEdgeLine(e);
@@ -142,6 +145,17 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
             points.push_back(segment.GetEnd());
         }
     }
+    return points;
+}
+
+}  // namespace
+
+BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& body, double thickness,
+                                                             const BoxBody* source)
+{
+    MitredEnds out;
+    const std::vector<WorldPt3> points = CornersOf(body);
+    const std::vector<WorldPt3> outer = source ? CornersOf(*source) : std::vector<WorldPt3>();
     if (points.empty() || thickness <= 0)
         return out;
     // The board's own axes: the drawing's, or those turned about one of them by the direction of one of its
@@ -189,6 +203,15 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
         out.thicknessAxis = t;
         for (int a = 0; a < 3; ++a)
             out.extent[a] = hi[a] - lo[a];
+        // The outer face lies on the body the board is a layer of (-1: neither, or both, is known).
+        int onBoundary[2] = {};
+        for (const WorldPt3& p : outer) {
+            onBoundary[0] += std::fabs(at(p, t) - lo[t]) <= kMitreTolerance ? 1 : 0;
+            onBoundary[1] += std::fabs(at(p, t) - hi[t]) <= kMitreTolerance ? 1 : 0;
+        }
+        const int outerFace = onBoundary[0] >= 3 && onBoundary[1] == 0   ? 0
+                              : onBoundary[1] >= 3 && onBoundary[0] == 0 ? 1
+                                                                         : -1;
         for (int a = 0; a < 3; ++a) {
             if (a == t)
                 continue;
@@ -204,20 +227,24 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
                 faceLo[face] = std::fmin(faceLo[face], at(p, a));
                 faceHi[face] = std::fmax(faceHi[face], at(p, a));
             }
-            out.low[a] = std::fabs(faceLo[0] - faceLo[1]) > thickness / 2;
-            out.high[a] = std::fabs(faceHi[0] - faceHi[1]) > thickness / 2;
+            out.low[a] = std::fabs(faceLo[0] - faceLo[1]) > thickness / 2 ||
+                         (outerFace >= 0 && faceLo[1 - outerFace] - faceLo[outerFace] > kBevelTolerance);
+            out.high[a] = std::fabs(faceHi[0] - faceHi[1]) > thickness / 2 ||
+                          (outerFace >= 0 && faceHi[outerFace] - faceHi[1 - outerFace] > kBevelTolerance);
         }
         return out;
     }
     return out;
 }
 
-void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap)
+void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap,
+                                           const BoxBody* source)
 {
-    const MitredEnds m = FindMitredEnds(piece, record.GetThickness());
+    const int kind = record.GetPartType();
+    // A door's bevel meets its neighbour across their gap: only its own thickness tells a mitre there.
+    const MitredEnds m = FindMitredEnds(piece, record.GetThickness(), kind == kDoorKind ? nullptr : source);
     if (m.thicknessAxis < 0)
         return;
-    const int kind = record.GetPartType();
     if (kind == kDoorKind && !flap && outlineKind == 0 && m.thicknessAxis != 1) {
         // A leaf of a unit drawn in plan, upright: its edges by their place in the front, as its program
         // bands them: 1 its right, 2 its left, 3 its top, 4 its bottom.
@@ -823,7 +850,8 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 FillRecord(record, i, n, outlineKind);
                 // A mitre takes no band: it closes on its neighbour's (read from the whole record, whose
                 // listed length the edges are numbered by).
-                LeaveMitresUnbanded(record, piece, outlineKind, record.GetPartType() == kDoorKind && IsFlap(record));
+                LeaveMitresUnbanded(record, piece, outlineKind, record.GetPartType() == kDoorKind && IsFlap(record),
+                                    &body);
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)
                     ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));

@@ -126,20 +126,23 @@ public:
                                    const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
                                    int32_t positionCode);
     // The ends of a board that a mitre takes in, along each body axis (x, y, z) at its smaller and its larger
-    // end: there one face stops short of the other by more than half the thickness. A board turned about one
-    // axis (a slanted leaf) is read along its own axes, each the turned body axis nearest it. No axis of
-    // thickness (-1) for a board laid square to neither.
+    // end: there one face stops short of the other by more than half the thickness, or, given the body the
+    // board is a layer of, its outer face (the one on that body's boundary) reaches past its inner one at all:
+    // a bevel closing inwards on the board across that end (a mitred back, the next piece round a corner).
+    // A board turned about one axis (a slanted leaf) is read along its own axes, each the turned body axis
+    // nearest it. No axis of thickness (-1) for a board laid square to neither.
     struct MitredEnds {
         int thicknessAxis = -1;
         bool low[3] = {}, high[3] = {};
         double extent[3] = {};
     };
-    static MitredEnds FindMitredEnds(const BoxBody& body, double thickness);
+    static MitredEnds FindMitredEnds(const BoxBody& body, double thickness, const BoxBody* source = nullptr);
     // The record's bands off the edges its piece is mitred on (but of a unit drawn from the side): an upright
     // leaf's by their place in the front (not a flap's), another front-view board's four when it is mitred all
     // round, a scribe's and another board's mitred edges and ends by the listed length the record's edges are
     // numbered along.
-    static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap = false);
+    static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap = false,
+                                    const BoxBody* source = nullptr);
     // Whether that side code with that outline kind takes layout B.
     static bool UsesLayoutB(int sideCode, int outlineKind);
 

@@ -417,6 +417,43 @@ TEST_F(MeasureBoardTest, OffsetEdgeMovesOnlyTheEdgesOfItsFace)
     EXPECT_NEAR(200, out[2].x, 1e-9) << "the other edges stay";
 }
 
+// An L-shaped shelf's inner edge face turns the corner: both its segments move in by the band, parallel, and
+// the corner between them moves onto their crossing; the ends slide along the faces beside them.
+TEST_F(MeasureBoardTest, OffsetEdgeMovesBothSegmentsOfAFaceTurningACorner)
+{
+    const WorldPt3 f[6] = {{0, 0, 0}, {0, 600, 0}, {600, 600, 0}, {600, 400, 0}, {200, 400, 0}, {200, 0, 0}};
+    MeasureBoard b(nullptr, false, 0, nullptr);
+    b.SetFaces(f, 6, f, 6);
+    const WorldPt3 inner[3] = {f[3], f[4], f[5]};
+    b.AddEdgePolygon(1, inner, 3);
+    b.ComputeEdgeAdjacency();
+    std::array<WorldPt3, MeasureBoard::kMaxFacePoints> out{};
+    b.OffsetEdge(2, 0, 1, &out, false);
+    const WorldPt3 expected[6] = {f[0], f[1], f[2], {600, 402, 0}, {198, 402, 0}, {198, 0, 0}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(expected[i].x, out[size_t(i)].x, 1e-9) << "corner " << i;
+        EXPECT_NEAR(expected[i].y, out[size_t(i)].y, 1e-9) << "corner " << i;
+    }
+}
+
+// A face frame member 400 x 60 mitred at 45 degrees in its plane at both ends (a trapezoid, 280 along its lower
+// side): its ends lie on its left and right, its long sides on its upper and lower, each face on a side of
+// its own, so the two along its 400 are its edges 1 and 2 (0 and 1) whatever order the body holds them in.
+TEST_F(MeasureBoardTest, AFaceMitredAt45DegreesLiesOnTheSideItIsNearer)
+{
+    const WorldPt3 f[4] = {{340, 0, 0}, {400, 60, 0}, {0, 60, 0}, {60, 0, 0}};
+    MeasureBoard b(nullptr, false, 0, nullptr);
+    b.SetFaces(f, 4, f, 4);
+    for (int16_t face = 0; face < 4; ++face) {
+        const WorldPt3 edge[2] = {f[face], f[(face + 1) % 4]};
+        b.AddEdgePolygon(face, edge, 2);
+    }
+    b.ComputeEdgeAdjacency();
+    const std::array<int, 4> edges = MeasureKM::EdgesByFace(b, nullptr, 400, 60);
+    EXPECT_EQ((std::set<int>{0, 1}), (std::set<int>{edges[1], edges[3]})) << "the long sides";
+    EXPECT_EQ((std::set<int>{2, 3}), (std::set<int>{edges[0], edges[2]})) << "the mitred ends";
+}
+
 // A body group of the given members (each a list of polygons; one polygon is stored bare) with the record.
 MCObjectHandle MakeMembers(std::initializer_list<std::initializer_list<std::initializer_list<WorldPt3>>> members,
                            CuttingListInfo record)
