@@ -790,13 +790,17 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
                     front = std::min(front, g.y);
                 return front;
             };
-            const double front = frontRow(p);
+            // A partition's row may be on its back side's program alone (a double partition's first board, its
+            // face toward the door on its left).
+            const std::vector<const Program*> faces = FittingFaces(w, cabinet, *side);
+            double front = 1e100;
+            for (const Program* face : faces)
+                front = std::min(front, frontRow(*face));
             if (front > 1e99) {
                 findings.push_back({cabinet.name, p.Name(), SizeRow(p), "no hole row for the plate of " + what});
                 continue;
             }
             const double x = hinge.at.z - side->box.min[2];
-            const std::vector<const Program*> faces = FittingFaces(w, cabinet, *side);
             if (std::any_of(faces.begin(), faces.end(), [&](const Program* face) {
                     const double row = frontRow(*face);
                     return std::any_of(face->punches.begin(), face->punches.end(),

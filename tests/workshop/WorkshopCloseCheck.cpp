@@ -521,8 +521,10 @@ std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c)
             articles.insert(row.at("id"));
     std::map<std::string, int> spacers;
     for (const Board* s : SpacerBoards(w, c)) {
-        const std::string id = "MI-DS" + Number(std::round(s->box.Size(0)));
-        ++spacers[articles.count(id) ? id : "-"];
+        // Bought by the whole millimetre: a spacer drawn between two is of no row, not of the nearest.
+        const double thickness = s->box.Size(0);
+        const std::string id = "MI-DS" + Number(std::round(thickness));
+        ++spacers[articles.count(id) && std::fabs(thickness - std::round(thickness)) < 0.05 ? id : "-"];
     }
     return spacers;
 }

@@ -11,6 +11,7 @@ import contextlib
 import io
 import json
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -122,7 +123,7 @@ class Drawing(unittest.TestCase):
         self.assertEqual({"corner", "L", "leaf", "hinge", "open90", "lock", "framed", "blind_top",
                           "drawer_handles", "back", "back_kind", "rebated_back", "brackets", "finished_back", "scribes",
                           "plinth", "clothes_rail", "materials", "joints", "frontless", "stop", "stop_hinges",
-                          "face_frame", "insertion", "runner"}, kinds)
+                          "face_frame", "insertion", "runner", "divider_frame"}, kinds)
         self.assertTrue(0 < fromFront < 300, fromFront)
         self.assertGreater(hinged, 0)
 
@@ -276,6 +277,28 @@ class Coverage(unittest.TestCase):
         script = gen.render(k)
         self.assertIn("click 8312\n  set 8281 70\n  set 8282 70\n  set 8285 70\n  set 8279 70\n  ok", script)
         self.assertIn("Case: face frame 70 wide", gen.drawn_choices(k))
+        # A partition's frame piece 40 wide on the Faceframe page, picked at the partition (900 wide, frame 70: the
+        # partition at 450, 260 across in the editor), the doors beside it hinged onto it; a face frame on a polygon unit
+        # asked in its Case dialog, which refuses it.
+        k["cabinets"][0].update({"width": 900, "front": {"count": 2, "division": "vertical", "favourite": "Two hinges",
+                                                         "front": "door", "shelves": "partitions"},
+                                 "mods": [{"mod": "face_frame", "kind": "flush", "width": 70},
+                                          {"mod": "divider_frame", "pieces": [{"partition": 0, "width": 40}],
+                                           "hinges": [{"door": 0, "side": "right"}, {"door": 1, "side": "left"}]}]})
+        script = gen.render(k)
+        self.assertIn('dialog #11197\n  point 8684 260 270\n  tab 8638 6\n  check 8975 1\n  set 8286 "40"\n'
+                      '  set 8328 "0"\n  set 8337 "0"\n  ok\n', script)
+        self.assertIn('point 8684 135 270\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7509\n', script)
+        self.assertIn('point 8684 385 270\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7505\n', script)
+        self.assertTrue({"Faceframe page: frame piece 40 wide on a partition",
+                         "Faceframe page: a door hinged onto a partition's frame piece"} <= gen.drawn_choices(k))
+        poly = gen.draw_polygonal(random.Random(1), 1)
+        poly["mods"] = [{"mod": "face_frame", "kind": "mitred", "width": 50}]
+        k["cabinets"].append(poly)
+        self.assertIn("Case: face frame on a polygon unit", gen.drawn_choices(k))
+        self.assertTrue(gen.refused(k))
+        self.assertIn("click 9542\n  click 9539\n  ok\ndialog #11206\n  check 10871 0\n  tab 10741 2\n  check 8293 1\n"
+                      "  click 8309\n  set 8281 50", gen.render(k))
 
     def test_the_runner_kind_on_each_drawers_box_page_and_its_picker(self):
         k = fixture_kitchen()

@@ -178,6 +178,10 @@ public:
     // The packing a hinge plate of the node's door stands on at its hinge edge ('l', 'r', 'o', 'u'): where the
     // edge lies on a face frame's member, the member reaches past the board the plate is fixed to, and the
     // plate is brought forward to the member's opening line, where the door's edge stands. 0 elsewhere.
+    // The thickness a packing is bought in (whole millimetres, hinge plate packings half millimetres too),
+    // rounded up to it: the plate or runner stands flush with the frame's opening line or a little proud of it,
+    // never behind it, and the drawing, lists and programs take that thickness.
+    static double PackingAsBought(double thickness, double step);
     double HingePlatePacking(FrontNode& node, char side) const;
 
     // A stored FAUF record; an empty front code takes the record's legacy copy.
@@ -267,8 +271,8 @@ public:
     // the frame's member stands into the opening past the board beside the drawer, so that the runner meets
     // the box sized to the frame's opening. 0 without.
     double FaceFramePacking(FrontNode& node, bool left) const;
-    // What the runner stands on at that side: the packing or the plate's spacer, the thicker (a packing at
-    // least as thick as the plate stands off clears the plate as the spacer would). 0 without either.
+    // What the runner stands on at that side: the packing and the plate's spacer, as thick as it is bought
+    // (whole millimetres). 0 without either.
     double RunnerSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates = nullptr,
                         double* behind = nullptr) const;
     // The width inside the drawer's box, between its sides: the opening between the boards beside it less

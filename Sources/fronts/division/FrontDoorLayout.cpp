@@ -240,8 +240,15 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
         member = left ? node.GetFaceFrameLeftDimension(u) : node.GetFaceFrameRightDimension(u);
         board = left ? node.GetLeftDividerThickness() : node.GetRightDividerThickness();
     }
-    // Tenths, as the packing is cut and listed.
-    return member > board ? std::round((member - board) * 10) / 10 : 0;
+    constexpr double kPlatePackingStep = 0.5;
+    return member > board ? PackingAsBought(member - board, kPlatePackingStep) : 0;
+}
+
+double FrontAufteilungModel::PackingAsBought(double thickness, double step)
+{
+    // A hair over a step (a width typed in tenths read back) is not the next step.
+    constexpr double kTolerance = 0.01;
+    return thickness > 0 ? std::ceil(thickness / step - kTolerance) * step : 0;
 }
 
 void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,

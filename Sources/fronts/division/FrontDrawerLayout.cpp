@@ -384,7 +384,9 @@ double FrontAufteilungModel::RunnerSpacer(FrontNode& node, bool left, std::vecto
 {
     // On a face frame the door's plates stand on their own packing at the frame's line, so a runner beside
     // them must clear the plate's stand-off from the packing's face, not from the side's.
-    return FaceFramePacking(node, left) + HingePlateSpacer(node, left, plates, behind);
+    constexpr double kRunnerPackingStep = 1;
+    return PackingAsBought(FaceFramePacking(node, left) + HingePlateSpacer(node, left, plates, behind),
+                           kRunnerPackingStep);
 }
 
 void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left,

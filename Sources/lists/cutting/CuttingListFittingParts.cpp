@@ -450,7 +450,8 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     FrontNode* node = model ? model->FindNode(f.GetComponentId()) : nullptr;
     if (!node)
         return;
-    // Each side's by its own thickness: beside a door's plates on a face frame one side's is thicker.
+    // Each side's by its own thickness (whole millimetres, as bought): beside a door's plates on a face frame one
+    // side's is thicker.
     std::map<long, int> spacers;
     for (const bool left : {true, false})
         if (const double t = model->RunnerSpacer(*node, left); t > 0)

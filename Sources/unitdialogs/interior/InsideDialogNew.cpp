@@ -3,6 +3,7 @@
 #include "cabinet/object/DetailDialogIds.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
@@ -19,6 +20,8 @@ namespace {
 enum : int16_t {
     kStrTitle = 20225, kStrFolder = 20708, kStrFile = 20709, kStrUseDocumentPreset = 20273, kStrFavorite = 20300,
 };
+// A face frame asked for on a unit drawn on a polygon.
+constexpr int16_t kMsgFaceFrameOnPolygon = 18314, kMsgFaceFrameOnPolygonAdvice = 18315;
 constexpr int kPageTitles[InsideDialogNew::kPageCount] = {20391, 20392, 20390, 20389, 20388};
 enum : int {
     kHelpDefault = 1400, kHelpCancel = 4150, kHelpDocPrefOK = 4151, kHelpManual = 4152, kHelpPopup = 4153,
@@ -233,6 +236,13 @@ void InsideDialogNew::OnOK()
 {
     if (HasInputError())
         return;
+    // The frame is built of two stiles and two rails on a front square to its sides; on a unit drawn on a
+    // polygon its members would run along no front edge, and its plates and packings along slanted sides.
+    auto* frame = static_cast<CFaceFrameTab*>(fPages[kFaceFramePage]);
+    if (frame && fOutline && fOutline->GetKind() != 1 && frame->FrameChosen()) {
+        ShowInformAlert(GetMessageString(kMsgFaceFrameOnPolygon), GetMessageString(kMsgFaceFrameOnPolygonAdvice));
+        return;
+    }
     StoreValues();
     // A face frame wider than the front's segments leave room for is told as the front editor tells it.
     if (CabinetUnit* unit = GetCabinetUnit(); unit && fOutline && TellCrampedFront(*unit, *fOutline))

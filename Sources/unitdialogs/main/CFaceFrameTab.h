@@ -75,6 +75,8 @@ public:
     char GetKind() const { return fKind; }
     char GetCorner(int corner) const { return fCorners[size_t(corner)]; }
     bool HasPart(int part) const { return fPresent[size_t(part)]; }
+    // Whether the page's controls put a frame on (before they are stored).
+    bool FrameChosen() { return KindFromControls() != 'N'; }
 
 private:
     char KindFromRadios();
