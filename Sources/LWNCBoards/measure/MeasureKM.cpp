@@ -518,8 +518,11 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     fUnitBuildOutline = std::make_unique<Extended2DPoly>(Unit->BuildOutline(*fUnitOutline));
     Unit->SetOutline(fUnitOutline.get());
     FrontModel = Unit->GetFrontAufteilungModel();
+    // Laid out as the drawing's: each node's outline is the opening it stands for, which the rules that
+    // read node outlines (the fields of a grooved back, a partition under a sloped top) measure from.
     if (FrontModel)
-        FrontModel->RebuildFrontTree(fUnitOutline.get(), false, false, 0);
+        if (FrontNode* root = FrontModel->RebuildFrontTree(fUnitOutline.get(), false, false, 0))
+            root->Layout(FrontModel, 0, 0, false);
     SetUpUnit(Unit);
 }
 
