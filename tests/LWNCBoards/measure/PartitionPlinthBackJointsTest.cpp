@@ -18,6 +18,7 @@
 #include "core/settings/Singleton.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontNode.h"
+#include "core/text/SideCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/unit/CabinetUnit.h"
@@ -947,6 +948,46 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderASlopedOutlineEdgeIsDrilledAlongTheSl
     }
     fMeasure.SetCurrentPart(&fPart, 1);
     fMeasure.UnitOutline = nullptr;
+    fMeasure.UnitOutlineKind = 0;
+}
+
+// A partition of a side-view unit under its sloped top (700 high at the front, 650 at 400 deep) whose
+// back edge leans in to 500 deep at the floor: under the top board (19) its upper end is only 403.0036
+// long, so the last pin keeps 40 from that end. The back's allowance (10) moves the back edge in, 10.3
+// along the top; a node that reaches the back keeps its end and its last pin the allowance further in.
+// Taken over the board's depth (500) the pin stood at 460, past the end of the partition's top.
+TEST_F(PartitionJointsTest, AnUpperEndUnderASlopedTopRunsAlongThePartitionsTopEdge)
+{
+    fNode.SetSideNeighbours(0, 0, -3, 0);  // the top above
+    Extended2DPoly profile;
+    profile.AppendEdge(WorldPt(0, 0), WorldPt(0, 700), kSideFront);
+    profile.AppendEdge(WorldPt(0, 700), WorldPt(400, 650), kSideTop);
+    profile.AppendEdge(WorldPt(400, 650), WorldPt(500, 0), kSideBack);
+    profile.AppendEdge(WorldPt(500, 0), WorldPt(0, 0), kSideBottom);
+    profile.SetKind(2);
+    fNode.SetOutline(profile);
+    fMeasure.UnitOutlineKind = 2;
+    fMeasure.UnitTopThickness = 19;
+    fMeasure.UnitBottomThickness = 19;
+    const struct {
+        double allowance;
+        int32_t mode;
+        double last;
+    } cases[] = {{0, 0, 363.0036}, {10, 0, 352.6875}, {10, 2, 353.0036}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.allowance << " " << c.mode);
+        fMeasure.UnitBackAllowance = c.allowance;
+        fNode.SetMode(c.mode);
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        Register('l');
+        fPin.SetSide('l');
+        fMeasure.DrillPartitionJoints(&fPin);
+        EXPECT_EQ((std::vector<double>{40, c.last}), Xs(Objects()));
+    }
+    fMeasure.SetCurrentPart(&fPart, 1);
     fMeasure.UnitOutlineKind = 0;
 }
 
