@@ -519,9 +519,10 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     Unit->SetOutline(fUnitOutline.get());
     FrontModel = Unit->GetFrontAufteilungModel();
     // Laid out as the drawing's: each node's outline is the opening it stands for, which the rules that
-    // read node outlines (the fields of a grooved back, a partition under a sloped top) measure from.
+    // read node outlines (the fields of a grooved back, a partition under a sloped top) measure from. The
+    // root takes the carcass boards from the unit as the drawing's does: sizes in the clear count from them.
     if (FrontModel)
-        if (FrontNode* root = FrontModel->RebuildFrontTree(fUnitOutline.get(), false, false, 0))
+        if (FrontNode* root = FrontModel->RebuildFrontTree(fUnitOutline.get(), true, false, 0))
             root->Layout(FrontModel, 0, 0, false);
     SetUpUnit(Unit);
 }
