@@ -136,6 +136,8 @@ private:
     double diameter = 0, diameter2 = 0, depth = 0, depth2 = 0, drillSpacing = 0;
     double connectorSpacing = 0, boltLength = 0, boltDiameter = 8, boltValue = 8;
     double angle = 0, rotation = 0, slope = 0, extra = 0, positionZ = 0;
+    // Where along the board the sloped end's rise is counted from: the front end of its run.
+    double slopeFrom = 0;
 };
 
 bool PartitionJoint::Drill(const FittingContact& c)
@@ -268,10 +270,12 @@ bool PartitionJoint::Drill(const FittingContact& c)
     // Under the top of a side-view outline the upper end runs as far as the node's own outline gives the
     // partition's top edge: a sloped back or front edge ends it where it crosses the top board's underside.
     double runFrom = 0;
+    bool alongTop = false;
     if (!lower && c.OnPartition && m.UnitOutlineKind == 2 && m.CurrentNode && m.CurrentNode->GetSideNeighbour3() < 0) {
         double run = 0;
-        if (UpperEndRun(node->Outline(), m.UnitTopThickness, m.UnitBottomThickness,
-                        node->GetMode() == 2 ? 0 : m.UnitBackAllowance, runFrom, run))
+        alongTop = UpperEndRun(node->Outline(), m.UnitTopThickness, m.UnitBottomThickness,
+                               node->GetMode() == 2 ? 0 : m.UnitBackAllowance, runFrom, run);
+        if (alongTop)
             usable = run;
         else
             runFrom = 0;
@@ -371,6 +375,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
     angle = T != 0 ? 90 : 0;
     rotation = slope = extra = 0;
     double x = mirror ? m.BoardSize.x - PL - runFrom : P0 + runFrom;
+    slopeFrom = !mirror ? runFrom : alongTop ? m.BoardSize.x - runFrom : usable;
     double y = lower ? 0 : m.BoardSize.y;
     const double tfThick = unit ? unit->GetFrontTraverseThickness() : 0;
     const double tbThick = unit ? unit->GetBackTraverseThickness() : 0;
@@ -523,7 +528,7 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
             showY = AddDimensionValue(board.DimensionedY, board.DimensionedYCount, y) > 0;
         }
         if (endFace) {
-            const double along = mirror ? usable - p.x : p.x;
+            const double along = mirror ? slopeFrom - p.x : p.x - slopeFrom;
             MCObjectHandle drilling = m.CreateDrilling(
                 WorldPt(p.x, y + slope * along), diameter, depth, false, fitting.GetArticleId(), angle, positionZ, 0,
                 m.BohrungMass && !IsNearlyEqual(diameter, m.UnitHoleRowDiameter), 0, kind);
