@@ -271,7 +271,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
     // partition's top edge: a sloped back or front edge ends it where it crosses the top board's underside.
     double runFrom = 0;
     bool alongTop = false;
-    if (!lower && c.OnPartition && m.UnitOutlineKind == 2 && m.CurrentNode && m.CurrentNode->GetSideNeighbour3() < 0) {
+    if (!lower && c.OnPartition && m.UnitOutlineKind == 2 && node->GetSideNeighbour3() < 0) {
         double run = 0;
         alongTop = UpperEndRun(node->Outline(), m.UnitTopThickness, m.UnitBottomThickness,
                                node->GetMode() == 2 ? 0 : m.UnitBackAllowance, runFrom, run);
