@@ -408,8 +408,7 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     std::vector<const FrontNode*> nodes;
     // Only the fields on the face being grooved: a partition or fixed shelf has fields on both.
     const int32_t fieldList = PartKind == 31 || ((PartKind == 5 || PartKind == 11) && reverseEntry) ? 1 : 0;
-    // A node not laid out (a drawing measured as saved keeps only the root's outline) has no extent along
-    // the board to make a field of.
+    // A node with no extent along the board (a tree handed in without its layout) has no field to make.
     const auto laidOut = [horizontal](const FrontNode& n) {
         return horizontal ? n.GetOutlineMaxX() > n.GetOutlineMinX() : n.GetOutlineMaxY() > n.GetOutlineMinY();
     };
@@ -424,8 +423,17 @@ int MeasureKM::AddBackGroove(double angleDegrees)
             return horizontal ? a->GetOutlineMinX() < b->GetOutlineMinX() : a->GetOutlineMinY() < b->GetOutlineMinY();
         });
         for (const FrontNode* n : nodes) {
-            const double s = (horizontal ? n->GetOutlineMinX() : n->GetOutlineMinY()) - allowStart;
-            const double e = (horizontal ? n->GetOutlineMaxX() : n->GetOutlineMaxY()) - allowEnd;
+            // A node's outline reaches to the middle of a board of the tree beside it: its field ends at
+            // that board's face, and only fields with no board between them run on as one. At the carcass
+            // the allowances above say where the board's own length starts and ends.
+            const int32_t lowId = horizontal ? n->GetSideNeighbour1() : n->GetSideNeighbour4();
+            const int32_t highId = horizontal ? n->GetSideNeighbour2() : n->GetSideNeighbour3();
+            const double lowBoard =
+                lowId > 0 ? (horizontal ? n->GetFirstSideDimension() : n->GetLowerBoardDimension()) : 0;
+            const double highBoard =
+                highId > 0 ? (horizontal ? n->GetSecondSideDimension() : n->GetUpperBoardDimension()) : 0;
+            const double s = (horizontal ? n->GetOutlineMinX() : n->GetOutlineMinY()) + lowBoard - allowStart;
+            const double e = (horizontal ? n->GetOutlineMaxX() : n->GetOutlineMaxY()) - highBoard - allowEnd;
             if (!fields.empty() && std::fabs(fields.back().second - s) <= 0.1)
                 fields.back().second = e;
             else

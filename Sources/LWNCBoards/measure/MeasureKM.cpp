@@ -518,8 +518,17 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     fUnitBuildOutline = std::make_unique<Extended2DPoly>(Unit->BuildOutline(*fUnitOutline));
     Unit->SetOutline(fUnitOutline.get());
     FrontModel = Unit->GetFrontAufteilungModel();
-    if (FrontModel)
-        FrontModel->RebuildFrontTree(fUnitOutline.get(), false, false, 0);
+    // Laid out as the drawing's: each node's outline is the opening it stands for, which the rules that
+    // read node outlines (the fields of a grooved back, a partition under a sloped top) measure from. On
+    // the outline the drawing lays it out on (the carcass within its scribes), its root taking the carcass
+    // boards from the unit: sizes in the clear count from them.
+    if (FrontModel) {
+        Extended2DPoly layoutOutline = *fUnitBuildOutline;
+        PrepareLayoutOutline(layoutOutline, Unit->GetWidth(), Unit->GetHeight(), Unit->GetLeftInset(),
+                             Unit->GetRightInset());
+        if (FrontNode* root = FrontModel->RebuildFrontTree(&layoutOutline, true, false, 0))
+            root->Layout(FrontModel, 0, 0, false);
+    }
     SetUpUnit(Unit);
 }
 

@@ -17,6 +17,7 @@
 #include "hostobjects/records/PositionsTexts.h"
 #include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
+#include "core/text/SideCodes.h"
 #include "core/text/Tolerance.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/unit/CabinetUnit.h"
@@ -39,6 +40,73 @@ double SnapToRow(double start, double value, double spacing)
     if (g < value)
         g += std::ceil((value - g) / spacing) * spacing;
     return g;
+}
+
+// The run along a partition's depth of its upper end under the top of a side-view outline: the outline
+// of its node with the top's thickness taken off its top edges, the bottom's off its bottom edges and the
+// back's allowance off its back edges (unless the node runs through to the back). A top that meets a
+// sloped front or back edge starts or ends where the edge crosses the top board's underside. From is where
+// the run starts, measured from the board's front; false without a top edge.
+bool UpperEndRun(const Extended2DPoly& outline, double top, double bottom, double back, double& from, double& run)
+{
+    const int n = outline.GetVertexCount();
+    if (n < 3)
+        return false;
+    WorldPt centre(0, 0);
+    double frontX = 0, backX = 0;
+    int fronts = 0, backs = 0;
+    for (int i = 0; i < n; ++i) {
+        const WorldPt a = outline.GetStartPoint(i), b = outline.GetEndPoint(i);
+        centre = WorldPt(centre.x + a.x / n, centre.y + a.y / n);
+        const int32_t code = outline.GetSideCode(i);
+        if (code == kSideFront)
+            frontX += (a.x + b.x) / 2, ++fronts;
+        else if (code == kSideBack)
+            backX += (a.x + b.x) / 2, ++backs;
+    }
+    // Each edge's line moved in by its side's board, then each corner where the moved lines meet.
+    struct Line {
+        WorldPt p, d;
+    };
+    std::vector<Line> lines;
+    for (int i = 0; i < n; ++i) {
+        const WorldPt a = outline.GetStartPoint(i), b = outline.GetEndPoint(i);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length < 1e-9)
+            return false;
+        const WorldPt d((b.x - a.x) / length, (b.y - a.y) / length);
+        WorldPt normal(-d.y, d.x);
+        if ((centre.x - a.x) * normal.x + (centre.y - a.y) * normal.y < 0)
+            normal = WorldPt(-normal.x, -normal.y);
+        const int32_t code = outline.GetSideCode(i);
+        const double by = code == kSideTop ? top : code == kSideBottom ? bottom : code == kSideBack ? back : 0;
+        lines.push_back({WorldPt(a.x + normal.x * by, a.y + normal.y * by), d});
+    }
+    auto meet = [](const Line& l, const Line& m) {
+        const double det = l.d.x * m.d.y - l.d.y * m.d.x;
+        if (std::fabs(det) < 1e-12)
+            return m.p;
+        const double t = ((m.p.x - l.p.x) * m.d.y - (m.p.y - l.p.y) * m.d.x) / det;
+        return WorldPt(l.p.x + l.d.x * t, l.p.y + l.d.y * t);
+    };
+    const bool frontLow = fronts == 0 || backs == 0 || frontX / fronts <= backX / backs;
+    double low = 1e300, high = -1e300, boardFront = frontLow ? 1e300 : -1e300;
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        const WorldPt start = meet(lines[size_t((i + n - 1) % n)], lines[size_t(i)]);
+        const WorldPt end = meet(lines[size_t(i)], lines[size_t((i + 1) % n)]);
+        boardFront = frontLow ? std::min({boardFront, start.x, end.x}) : std::max({boardFront, start.x, end.x});
+        if (outline.GetSideCode(i) != kSideTop)
+            continue;
+        any = true;
+        low = std::min({low, start.x, end.x});
+        high = std::max({high, start.x, end.x});
+    }
+    if (!any)
+        return false;
+    from = frontLow ? low - boardFront : boardFront - high;
+    run = high - low;
+    return run > 0;
 }
 
 class PartitionJoint {
@@ -68,6 +136,8 @@ private:
     double diameter = 0, diameter2 = 0, depth = 0, depth2 = 0, drillSpacing = 0;
     double connectorSpacing = 0, boltLength = 0, boltDiameter = 8, boltValue = 8;
     double angle = 0, rotation = 0, slope = 0, extra = 0, positionZ = 0;
+    // Where along the board the sloped end's rise is counted from: the front end of its run.
+    double slopeFrom = 0;
 };
 
 bool PartitionJoint::Drill(const FittingContact& c)
@@ -197,6 +267,19 @@ bool PartitionJoint::Drill(const FittingContact& c)
         usable = top.GetEnd().z - top.GetStart().z -
                  (std::fabs(side.y) > 1e-9 ? side.z / side.y : 0) * m.UnitTopThickness;
     }
+    // Under the top of a side-view outline the upper end runs as far as the node's own outline gives the
+    // partition's top edge: a sloped back or front edge ends it where it crosses the top board's underside.
+    double runFrom = 0;
+    bool alongTop = false;
+    if (!lower && c.OnPartition && m.UnitOutlineKind == 2 && node->GetSideNeighbour3() < 0) {
+        double run = 0;
+        alongTop = UpperEndRun(node->Outline(), m.UnitTopThickness, m.UnitBottomThickness,
+                               node->GetMode() == 2 ? 0 : m.UnitBackAllowance, runFrom, run);
+        if (alongTop)
+            usable = run;
+        else
+            runFrom = 0;
+    }
     if (P0 < 0)
         P0 += usable;
     if (fromEnd)
@@ -291,7 +374,8 @@ bool PartitionJoint::Drill(const FittingContact& c)
     mirror = (m.PartitionPaired && !m.PartitionFromRight) || (!m.PartitionPaired && m.ReverseSide);
     angle = T != 0 ? 90 : 0;
     rotation = slope = extra = 0;
-    double x = mirror ? m.BoardSize.x - PL : P0;
+    double x = mirror ? m.BoardSize.x - PL - runFrom : P0 + runFrom;
+    slopeFrom = !mirror ? runFrom : alongTop ? m.BoardSize.x - runFrom : usable;
     double y = lower ? 0 : m.BoardSize.y;
     const double tfThick = unit ? unit->GetFrontTraverseThickness() : 0;
     const double tbThick = unit ? unit->GetBackTraverseThickness() : 0;
@@ -444,7 +528,7 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
             showY = AddDimensionValue(board.DimensionedY, board.DimensionedYCount, y) > 0;
         }
         if (endFace) {
-            const double along = mirror ? usable - p.x : p.x;
+            const double along = mirror ? slopeFrom - p.x : p.x - slopeFrom;
             MCObjectHandle drilling = m.CreateDrilling(
                 WorldPt(p.x, y + slope * along), diameter, depth, false, fitting.GetArticleId(), angle, positionZ, 0,
                 m.BohrungMass && !IsNearlyEqual(diameter, m.UnitHoleRowDiameter), 0, kind);

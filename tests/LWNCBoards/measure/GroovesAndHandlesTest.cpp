@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -413,6 +414,59 @@ TEST_F(GroovesAndHandlesTest, ACompartmentNotLaidOutMakesNoBackFieldOfItsOwn)
     EXPECT_TRUE(made[0].Bool("EingesetztEnde"));
     EXPECT_NEAR(30, MinY(made[0].Path()), 1e-9);
     EXPECT_NEAR(690, MaxY(made[0].Path()), 1e-9);
+}
+
+// Two compartments one above the other, a fixed shelf of 19 between them, laid out as the front tree lays
+// them out: each outline reaches to the shelf's middle, its board dimensions say how far. The side's back
+// fields end at the shelf's faces, one groove each, stopped there; at the carcass they run to the side's own
+// ends. Read from the outlines alone they met at the shelf's middle and ran on as one groove over it.
+TEST_F(GroovesAndHandlesTest, ABackFieldIsItsCompartmentsOpeningBetweenTheBoardsAroundIt)
+{
+    FrontNode root;
+    root.SetId(0);
+    root.SetSideNeighbours(-1, -2, -3, -4);
+    root.SetOutline(BandOutline(600, 0, 720));
+    root.SetElementFlag(false);
+    FrontNode* lower = root.AddChild("360", nullptr);
+    lower->SetId(1);
+    lower->SetSideNeighbours(-1, -2, 2, -4);
+    lower->SetOutline(BandOutline(600, 0, 360));
+    lower->SetLowerBoardDimension(19);
+    lower->SetUpperBoardDimension(9.5);
+    lower->SetElementFlag(true);
+    FrontNode* upper = root.AddChild("360", nullptr);
+    upper->SetId(2);
+    upper->SetSideNeighbours(-1, -2, -3, 2);
+    upper->SetOutline(BandOutline(600, 360, 720));
+    upper->SetLowerBoardDimension(9.5);
+    upper->SetUpperBoardDimension(19);
+    upper->SetElementFlag(true);
+
+    CabinetUnit unit;  // its corners at the sides: the side's y is the unit's
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetRT(true);  // the back fields are looked at
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetDim(0);
+    fMeasure.Unit = &unit;
+    fMeasure.FrontRoot = &root;
+    MakeBoard(0, 560, 720, 19, 8, 10, 15);
+    fMeasure.BackFieldNodeList.Setup(-1, false, 0, 0, 720);
+    fMeasure.BackFieldNodeList.Fill(&root);
+    fMeasure.AddBackGroove(0);
+    fMeasure.FrontRoot = nullptr;
+    fMeasure.Unit = nullptr;
+    auto made = Objects();
+    ASSERT_EQ(2u, made.size());
+    std::sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return MinY(a.Path()) < MinY(b.Path()); });
+    const struct {
+        double low, high;
+        bool stoppedStart, stoppedEnd;
+    } fields[] = {{0, 350.5, false, true}, {369.5, 720, true, false}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(fields[i].low, MinY(made[i].Path()), 1e-9);
+        EXPECT_NEAR(fields[i].high, MaxY(made[i].Path()), 1e-9);
+        EXPECT_EQ(fields[i].stoppedStart, made[i].Bool("EingesetztStart"));
+        EXPECT_EQ(fields[i].stoppedEnd, made[i].Bool("EingesetztEnde"));
+    }
 }
 
 // A side of a slanted unit runs along its body edge (here tan 0.75: 1.25 mm of board per mm of height).

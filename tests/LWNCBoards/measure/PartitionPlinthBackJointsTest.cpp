@@ -18,6 +18,7 @@
 #include "core/settings/Singleton.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontNode.h"
+#include "core/text/SideCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/unit/CabinetUnit.h"
@@ -948,6 +949,84 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderASlopedOutlineEdgeIsDrilledAlongTheSl
     fMeasure.SetCurrentPart(&fPart, 1);
     fMeasure.UnitOutline = nullptr;
     fMeasure.UnitOutlineKind = 0;
+}
+
+// A partition of a side-view unit under its sloped top (700 high at the front, 650 at 400 deep) whose
+// back edge leans in to 500 deep at the floor: under the top board (19) its upper end is only 403.0036
+// long, so the last pin keeps 40 from that end. The back's allowance (10) moves the back edge in, 10.3
+// along the top; a node that reaches the back keeps its end and its last pin the allowance further in.
+// Taken over the board's depth (500) the pin stood at 460, past the end of the partition's top.
+TEST_F(PartitionJointsTest, AnUpperEndUnderASlopedTopRunsAlongThePartitionsTopEdge)
+{
+    fNode.SetSideNeighbours(0, 0, -3, 0);  // the top above
+    Extended2DPoly profile;
+    profile.AppendEdge(WorldPt(0, 0), WorldPt(0, 700), kSideFront);
+    profile.AppendEdge(WorldPt(0, 700), WorldPt(400, 650), kSideTop);
+    profile.AppendEdge(WorldPt(400, 650), WorldPt(500, 0), kSideBack);
+    profile.AppendEdge(WorldPt(500, 0), WorldPt(0, 0), kSideBottom);
+    profile.SetKind(2);
+    fNode.SetOutline(profile);
+    fMeasure.UnitOutlineKind = 2;
+    fMeasure.UnitTopThickness = 19;
+    fMeasure.UnitBottomThickness = 19;
+    const struct {
+        double allowance;
+        int32_t mode;
+        double last;
+    } cases[] = {{0, 0, 363.0036}, {10, 0, 352.6875}, {10, 2, 353.0036}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.allowance << " " << c.mode);
+        fMeasure.UnitBackAllowance = c.allowance;
+        fNode.SetMode(c.mode);
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        Register('l');
+        fPin.SetSide('l');
+        fMeasure.DrillPartitionJoints(&fPin);
+        EXPECT_EQ((std::vector<double>{40, c.last}), Xs(Objects()));
+    }
+    fMeasure.SetCurrentPart(&fPart, 1);
+    fMeasure.UnitOutlineKind = 0;
+}
+
+// The same partition's end drilled into its top edge, seen from its other face (the board turned: its front
+// at 500): the holes follow the top's fall of 1 in 8 from its front end, 40 and 363.0036 from it. Counted
+// from the end of the shorter run (403.0036) the hole 40 from the front stood 7.1 above the top's front.
+TEST_F(PartitionJointsTest, AnEndUnderASlopedTopFallsFromTheFrontEndOfItsRun)
+{
+    fNode.SetSideNeighbours(0, 0, -3, 0);
+    fNode.SetKBOFlag(true);
+    Extended2DPoly profile;
+    profile.AppendEdge(WorldPt(0, 0), WorldPt(0, 700), kSideFront);
+    profile.AppendEdge(WorldPt(0, 700), WorldPt(400, 650), kSideTop);
+    profile.AppendEdge(WorldPt(400, 650), WorldPt(500, 0), kSideBack);
+    profile.AppendEdge(WorldPt(500, 0), WorldPt(0, 0), kSideBottom);
+    profile.SetKind(2);
+    fNode.SetOutline(profile);
+    fMeasure.UnitOutline = &profile;
+    fMeasure.UnitOutlineKind = 2;
+    fMeasure.UnitTopThickness = 19;
+    fMeasure.UnitBackAllowance = 0;
+    fMeasure.PartitionUpperTermination = 1;
+    fMeasure.PartitionPaired = true;
+    fMeasure.PartitionFromRight = false;
+    Register('l');
+    fPin.SetSide('l');
+    fMeasure.DrillPartitionJoints(&fPin);
+    std::vector<Made> made = Objects();
+    ASSERT_EQ(2u, made.size());
+    std::sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.at.x < b.at.x; });
+    // Under the top board (19) the end starts at 681 at the front.
+    EXPECT_NEAR(500 - 363.00358622, made[0].at.x, 1e-6);
+    EXPECT_NEAR(681 - 363.00358622 / 8, made[0].at.y, 1e-6);
+    EXPECT_NEAR(460, made[1].at.x, 1e-5);  // the last of a row a hair before its end
+    EXPECT_NEAR(681 - 40.0 / 8, made[1].at.y, 1e-5);
+    fMeasure.UnitOutline = nullptr;
+    fMeasure.UnitOutlineKind = 0;
+    fMeasure.PartitionUpperTermination = 0;
+    fMeasure.PartitionPaired = false;
 }
 
 TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheBackOne)

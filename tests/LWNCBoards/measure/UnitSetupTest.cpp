@@ -14,11 +14,14 @@
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
 #include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
+#include "host/document/HostDrawing.h"
 #include "hostobjects/objects/CADObject.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/unit/BackModel.h"
+#include "model/unit/FillingsModel.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/partlists/PartListRecord.h"
 #include "sdk/IHost.h"
@@ -346,6 +349,59 @@ TEST(MeasuredPartServicesTest, PlacementAndRectanglesMoveOnlyWhenTheyShould)
     EXPECT_TRUE(IsEqualOrNearlyEqual(1e6, 1e6 * (1 + 1e-14)));
     EXPECT_FALSE(IsEqualOrNearlyEqual(1, 1 + 1e-9));
     EXPECT_TRUE(IsEqualOrNearlyEqual(0, 0));
+}
+
+
+// The unit of a measured object is laid out as its drawing lays it out: a front of two compartments beside
+// a partition, the left one 300 in the clear between the boards, has each node's outline where the unit's
+// own layout puts it, also with a scribe of 33 on the left that moves the carcass in. The tree was rebuilt
+// from the front code alone (only the root had an outline); laid out without the carcass boards the
+// compartment ended at 300 for the drawing's 319, and on the outline before its scribe 33 left of it.
+TEST_F(UnitSetupTest, TheFrontTreeOfAMeasuredUnitIsLaidOutAsItsDrawing)
+{
+    if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+        host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+    for (double scribe : {0.0, 33.0}) {
+        SCOPED_TRACE(scribe);
+        CabinetUnit unit;
+        unit.SetWidth(1000);
+        unit.SetHeight(720);
+        unit.SetDepth(560);
+        unit.SetHasFrontDivision(true);
+        unit.SetFrontCode("V mm lm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0", false);
+        if (scribe > 0) {
+            unit.GetFillingsModel()->GetRecord()->SetPosLeft(1);
+            unit.GetFillingsModel()->GetRecord()->SetBreiteLinks(scribe);
+        }
+        Extended2DPoly outline;
+        outline.SetRectangle(1000, 720, 1);
+        outline.StoreReferencePoints();
+        outline.SaveCurrentPoints();
+        const CADObject cabinet(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        unit.WriteRecords(&outline, cabinet);
+
+        // The drawing's layout, as the regeneration lays the front out on the unit as read.
+        CabinetUnit drawn;
+        Extended2DPoly read;
+        ASSERT_TRUE(drawn.LoadFromObject(&read, cabinet, false, false));
+        ASSERT_EQ(0, drawn.PrepareOutline(&read));
+        Extended2DPoly built = drawn.BuildOutline(read);
+        ASSERT_TRUE(drawn.GetFrontAufteilungModel()->LayoutFront(&drawn, &built, 0));
+
+        MeasureKM measure;
+        measure.SetUnitForPart(cabinet.GetHandle());
+        for (int32_t id : {1, 2}) {
+            SCOPED_TRACE(id);
+            const FrontNode* expected = drawn.GetFrontAufteilungModel()->FindNode(id);
+            const FrontNode* node = measure.FindFrontNode(id);
+            ASSERT_TRUE(expected && node);
+            EXPECT_NEAR(expected->GetOutlineMinX(), node->GetOutlineMinX(), 1e-9);
+            EXPECT_NEAR(expected->GetOutlineMaxX(), node->GetOutlineMaxX(), 1e-9);
+            EXPECT_NEAR(expected->GetOutlineMinY(), node->GetOutlineMinY(), 1e-9);
+            EXPECT_NEAR(expected->GetOutlineMaxY(), node->GetOutlineMaxY(), 1e-9);
+            EXPECT_LT(node->GetOutlineMinX(), node->GetOutlineMaxX());
+        }
+    }
 }
 
 }  // namespace
