@@ -197,20 +197,14 @@ class Coverage(unittest.TestCase):
             self.assertLessEqual(gen.drawn_choices(gen.draw_kitchen(seed)), table, seed)
 
     def test_the_ci_set_leaves_out_a_drawer_box_the_dialogs_refuse(self):
-        # Seed 50025's "Kitchen three drawers" on a frame of 70 is refused; out of the CI search, the set still
-        # draws every choice once the kind leaves the known faults.
+        # Seed 50025's "Kitchen three drawers" on a frame of 70 is refused: the CI search leaves such kitchens out,
+        # and the set still draws every choice.
         self.assertTrue(gen.framed_drawer_box_too_low(gen.draw_kitchen(50025)))
-        saved = dict(gen.KNOWN_FAULTS)
-        try:
-            draws = gen.KNOWN_FAULTS.pop("low drawer of fixed fronts on a face frame")[2]
-            self.assertEqual([], [seed for seed, k in gen.ci_kitchens().items() if draws(k)])
-            kitchens = [gen.draw_kitchen(seed) for seed in gen.ci_seeds()]
-            excused = gen.only_with_known_faults()
-            self.assertEqual([], [key for key, n in gen.coverage(kitchens).items()
-                                  if not n and key not in gen.NOT_DRAWN and key not in excused])
-        finally:
-            gen.KNOWN_FAULTS.clear()
-            gen.KNOWN_FAULTS.update(saved)
+        self.assertEqual([], [seed for seed, k in gen.ci_kitchens().items() if gen.framed_drawer_box_too_low(k)])
+        kitchens = [gen.draw_kitchen(seed) for seed in gen.ci_seeds()]
+        excused = gen.only_with_known_faults()
+        self.assertEqual([], [key for key, n in gen.coverage(kitchens).items()
+                              if not n and key not in gen.NOT_DRAWN and key not in excused])
 
     def test_the_favourites_are_the_installations(self):
         folder = os.path.join(gen.FAVOURITES, "Drawers")
