@@ -187,6 +187,46 @@ TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRe
     }
 }
 
+// The face frame's refusal of a mitred front: "Mitred door between double partitions" closes its door 2 on the
+// carcass's front edges, mitred to meet it, where a face frame stands. Chosen in the front editor of a unit the
+// Case dialog gave a frame, the editor's OK is refused; a frame given in the Case dialog of a unit of the design
+// has the main dialog's OK refused. Without a frame the design is taken.
+TEST_F(FrontDesignRoomJobTest, AMitredFrontOnAFaceFrameIsRefusedOnOk)
+{
+    const std::string kAlert =
+        "alert [inform] The segment 'Mitred' gives a mitred front, which closes on the carcass's front edges mitred "
+        "to meet it: the unit's face frame stands on those edges. | Please give the segment a front that overlays "
+        "the frame, or take the face frame off on the Case dialog's Face frame page.";
+    const std::string kFaceFrame =
+        "dialog #11206\n  check 10871 0\n  tab 10741 2\n  check 8293 1\n  click 8309\n  ok\n";
+    const auto unit = [](const std::string& name, int x, bool frame) {
+        return "place \"LW KM PIO\" " + std::to_string(x) + " 0 0 " + name + "\npalette select " + name +
+               "\npalette dblclick\ndialog #11217\n  select 9604 \"Base unit\"\n  set 7042 450\n" +
+               (frame ? "  click 9542\n" : "") + "  click 9539\n  ok\n";
+    };
+    const std::string design = "dialog #11197\n  select 8696 \"Mitred door between double partitions\"\n  ok\n";
+    // Base-1 framed, then the design; Base-2 the design, then framed.
+    const std::string script = unit("Base-1", 0, true) + kFaceFrame + design + unit("Base-2", 500, false) + design +
+                               "palette select Base-2\npalette dblclick\ndialog #11217\n  click 9542\n  ok\n" +
+                               kFaceFrame;
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script, log, dump));
+
+    const size_t first = log.find(kAlert);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find("  (the dialog stays open)", first), std::string::npos) << log.substr(first, 2000);
+    const size_t second = log.find(kAlert, first + 1);
+    ASSERT_NE(second, std::string::npos) << "the main dialog's OK of the framed unit: " << log.substr(first);
+    EXPECT_EQ(log.find(kAlert, second + 1), std::string::npos) << log.substr(second);
+    // Base-1 keeps its front; Base-2 took the design before it was framed.
+    const std::vector<std::string> base1 = FrontCodes(UnitSection(dump, "Base-1"));
+    const std::vector<std::string> base2 = FrontCodes(UnitSection(dump, "Base-2"));
+    ASSERT_EQ(1u, base1.size()) << dump.substr(0, 400);
+    ASSERT_EQ(1u, base2.size()) << dump.substr(0, 400);
+    EXPECT_EQ(base1[0].find("'Mitred'"), std::string::npos) << base1[0];
+    EXPECT_NE(base2[0].find("'Mitred'"), std::string::npos) << base2[0];
+}
+
 // A base unit 600 wide of two "Flush Door" columns, from its main dialog's front editor.
 const std::string kTwoFlushDoorColumns =
     "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"

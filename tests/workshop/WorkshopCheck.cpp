@@ -807,11 +807,10 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
                                        [&](const Drilling& punch) { return Near(punch.x, x) && Near(punch.y, row); });
                 }))
                 continue;
-            // A door closing before the carcass front (on a face frame) has its plates that much further forward,
-            // off the row with holes of their own: punched where the drawing has the plate (whose depth
-            // PlateAtItsHingesReachOnABoardOrPacking holds to the hinge's reach).
-            const bool beforeTheCarcass = (d.door.box.Empty() ? hinge.at.y : d.door.box.max[1]) < -1;
-            if (beforeTheCarcass && std::any_of(cabinet.plates.begin(), cabinet.plates.end(), [&](const Fitting& f) {
+            // A plate off the row (a door closing before the carcass front on a face frame, or on a side whose
+            // row starts behind a mitre at its front) has holes of its own: punched where the drawing has the
+            // plate (whose depth PlateAtItsHingesReachOnABoardOrPacking holds to the hinge's reach).
+            if (std::any_of(cabinet.plates.begin(), cabinet.plates.end(), [&](const Fitting& f) {
                     return Near(f.at.z, hinge.at.z) && f.at.x >= side->box.min[0] - kTolerance - 101 &&
                            f.at.x <= side->box.max[0] + kTolerance + 101 &&
                            std::any_of(faces.begin(), faces.end(), [&](const Program* face) {

@@ -560,10 +560,8 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
                 const auto reaches = [&](double from, double wanted) {
                     return plate->at.y - from >= wanted - kDepthPlay && plate->at.y - from <= wanted + kPlay;
                 };
-                // Checked where the door closes before the carcass front (on a face frame); a leaf the drawing
-                // gives no extent of has no back face to measure from.
-                const bool beforeTheCarcass = !d.box.Empty() && back < -1;
-                if (beforeTheCarcass && !reaches(back, kPlateBehindTheDoor) && !(offRow && reaches(front, offset->second)))
+                // A leaf the drawing gives no extent of has no back face to measure from.
+                if (!d.box.Empty() && !reaches(back, kPlateBehindTheDoor) && !(offRow && reaches(front, offset->second)))
                     found.push_back({c.name, d.Name(), "drawing",
                                      what + ": at y " + Number(plate->at.y) + ", " + Number(behind) +
                                          " behind the door's back face at y " + Number(back) + ", where " +

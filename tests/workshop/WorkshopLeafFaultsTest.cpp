@@ -85,6 +85,10 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "a side-hung door's plate drawn behind the face frame as deep as on a carcass without one",
          "FaceFrameFlap-dump.txt", "locus3d class=15 at=(60,18,285.5)", "locus3d class=15 at=(60,37,285.5)", "Base 5",
          "at y 37, 56.5 behind the door's back face at y -19.5"},
+        // A door closing on the carcass front, its plate on the row of a side mitred at its front, 19 further back.
+        {"Kitchen", "PlateAtItsHingesReachOnABoardOrPacking", "a plate drawn behind a door at the carcass 19 too deep",
+         "Kitchen-dump.txt", "locus3d class=15 at=(19,37,221.5)", "locus3d class=15 at=(19,56,221.5)", "Base 1",
+         "the plate of door 1's hinge at z 221.5: at y 56, 56.5 behind the door's back face at y -0.5"},
         {"FaceFrameFlap", "PlateAtItsHingesReachOnABoardOrPacking", "a plate's packing drawn away from it",
          "FaceFrameFlap-dump.txt", "rectangle box=(44,132.5,-8,184.5)", "rectangle box=(44,232.5,-8,284.5)",
          "Wall 1", "the plate of door 1's hinge at x 158.5 stands on no board's face nor on a packing"},

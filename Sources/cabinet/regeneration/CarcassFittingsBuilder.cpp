@@ -1058,11 +1058,19 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
     const double alongFace = std::fabs(slant) > 0.1 ? 1 / std::fabs(slant) : 1;
     MCObjectHandle sideObject = left ? fUnit->GetLeftSideBuilder()->GetPart() : fUnit->GetRightSideBuilder()->GetPart();
     const WorldPt3 start = edge.GetStartPoint();
+    // A square side mitred at its front starts the edge the plates are set along (its inner face's) the mitre's
+    // depth behind the carcass front, which the plates' offsets count from.
+    double mitre = 0;
+    if (std::fabs(slant) > 0.999) {
+        BoxBody bounds = body;
+        bounds.UpdateBounds();
+        mitre = std::max(0.0, start.z - bounds.GetMinZ());
+    }
     for (const FittingMarker& item : list.GetMarkers()) {
         if (item.kind != kMountingPlateKind || !item.fitting)
             continue;
         TransformMatrix frame = left ? TransformMatrix() : TransformMatrix::RotationY(180);
-        frame.SetOffset(WorldPt3(0, item.plateOffset * alongFace, 0));
+        frame.SetOffset(WorldPt3(0, (item.plateOffset - mitre) * alongFace, 0));
         frame = frame.Then(TransformMatrix::RotationZ(plateAngle));
         const WorldPt3 position = WorldPt3(start.x, start.z, item.position.z) + frame.Offset();
         frame.SetOffset(position);

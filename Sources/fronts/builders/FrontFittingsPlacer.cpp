@@ -1062,9 +1062,9 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     T2 = T2.Then(R);
 
     // Where the plate sits across the neighbour board.
-    const double plateOffset = node.GetHingePlateDepth(plate, gridSnap, *fUnit);
+    const double plateOffset = node.GetHingePlateDepth(plate, gridSnap, *fUnit, side);
     // The hinges keep the grid's heights; the plates take the row's holes only where they stand on it.
-    const bool plateOnRow = node.HingePlatesOnTheRow(gridSnap, *fUnit);
+    const bool plateOnRow = node.HingePlatesOnTheRow(gridSnap, *fUnit, side);
 
     int placed = 0;
     const int count = std::min<int>(hinge->GetQuantity(), int(positions.size()));

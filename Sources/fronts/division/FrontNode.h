@@ -782,10 +782,12 @@ public:
     double GetHingePlateOffset(const FrontNode* asking) const;
     // How deep behind the carcass front the holes of the door's hinge plate lie: on the side's front row
     // when the hinges follow the hole grid, else at the plate's own offset less an overlay front's thickness.
-    double GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const;
+    // The edge the door hangs by ('l', 'r'; none: its hinge side).
+    double GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit, char edge = 0) const;
     // Whether the door's plates take their holes from the side's front row: not an overlaid door on a face
-    // frame, which closes the frame's thickness before the carcass, its plates as far behind it as without one.
-    bool HingePlatesOnTheRow(bool onGrid, CabinetUnit& unit) const;
+    // frame, which closes the frame's thickness before the carcass, its plates as far behind it as without one,
+    // nor one on a carcass side mitred at its front, whose row starts the mitre's depth further back.
+    bool HingePlatesOnTheRow(bool onGrid, CabinetUnit& unit, char edge = 0) const;
     double GetFrontZoneDepth() const;
     double GetDepthBehindFronts(CabinetUnit& unit) const;
     double GetUsableDepth(CabinetUnit& unit) const;

@@ -128,6 +128,20 @@ std::vector<double> HingesClearOfDrawers(std::vector<double> positions,
     return placed;
 }
 
+// Whether the carcass side a door hangs on by that edge is mitred at its front (where it meets a mitred top or
+// bottom): its inner face, and the hole row drilled in it, start the mitre's depth behind the carcass front.
+bool CarcassSideMitredAtItsFront(const FrontNode& node, CabinetUnit& unit, char edge)
+{
+    const int32_t neighbour = edge == 'l' ? node.GetSideNeighbour1() : edge == 'r' ? node.GetSideNeighbour2() : 0;
+    if (neighbour != kCarcassLeft && neighbour != kCarcassRight)
+        return false;
+    const double height = (node.GetOutlineMinY() + node.GetOutlineMaxY()) / 2;
+    double mitre = 0;
+    const bool found = neighbour == kCarcassLeft ? unit.FindSecondRangeValue(height, mitre)
+                                                 : unit.FindInRangeTable(height, mitre);
+    return found && mitre > 0;
+}
+
 }  // namespace
 
 HingeRecordValues HingeRecordValues::OfPlate(const FittingRecord& plate, bool snapsToHoleGrid)
@@ -294,7 +308,7 @@ bool FrontNode::HingeOnTheEdgeWithABoard()
     return true;
 }
 
-double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const
+double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit, char edge) const
 {
     const FrontElement* active = GetActiveElement();
     const char code = active ? active->GetTypeCode() : Door().GetTypeCode();
@@ -303,7 +317,7 @@ double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, Ca
     const double offset = GetHingePlateOffset(type == 'z' || type == 'g' ? nullptr : this);
     // A plate on the hole grid leaves its holes to the front row, whatever the front's thickness (a framed
     // front stands thicker than the plate was chosen for).
-    if (plate && HingePlatesOnTheRow(onGrid, unit))
+    if (plate && HingePlatesOnTheRow(onGrid, unit, edge))
         return offset + unit.GetHoleRowDistanceFront();
     double depth = offset + (plate ? plate->GetD25() : 0);
     if (type == 'a' || type == 'b')
@@ -315,11 +329,18 @@ double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, Ca
     return depth;
 }
 
-bool FrontNode::HingePlatesOnTheRow(bool onGrid, CabinetUnit& unit) const
+bool FrontNode::HingePlatesOnTheRow(bool onGrid, CabinetUnit& unit, char edge) const
 {
     const FrontElement* active = GetActiveElement();
     const char code = active ? active->GetTypeCode() : Door().GetTypeCode();
-    return onGrid && !(char(std::tolower(static_cast<unsigned char>(code))) == 'a' && unit.HasFaceFrame());
+    const char type = char(std::tolower(static_cast<unsigned char>(code)));
+    if (!onGrid || (type == 'a' && unit.HasFaceFrame()))
+        return false;
+    // An overlaid door's arm reaches its plates as far behind it as on a square side, short of the row of a
+    // side mitred at its front: they stand off that row, with their own holes.
+    if (!edge)
+        edge = char(std::tolower(static_cast<unsigned char>(Door().GetHingeSide())));
+    return !((type == 'a' || type == 'b') && CarcassSideMitredAtItsFront(*this, unit, edge));
 }
 
 bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit,

@@ -67,6 +67,8 @@ constexpr int16_t kMsgLowDoor = 18308, kMsgLowDoorAdvice = 18309;
 constexpr int16_t kMsgLowDrawerBox = 18312, kMsgLowDrawerBoxAdvice = 18313;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
+// A mitred front on a unit with a face frame.
+constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrameAdvice = 18317;
 // A door hung on a stop strip too shallow for its plates.
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
 // A door hinged on the edge it meets the next segment by, with no divider between them.
@@ -384,10 +386,34 @@ FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, do
     return rail < needs ? &root : nullptr;
 }
 
+// The first segment, depth first, whose door or drawer front is mitred: it closes on the carcass's front edges,
+// mitred to meet its own.
+FrontNode* FindMitredFront(FrontNode& root)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindMitredFront(*child))
+            return found;
+    if (root.GetFirstChild())
+        return nullptr;
+    const bool door = root.HasDoor() && root.Door().GetTypeCode() == 'g';
+    return door || (root.HasDrawer() && root.Drawer().GetTypeCode() == 'g') ? &root : nullptr;
+}
+
 }  // namespace
 
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 {
+    // A face frame stands on the carcass's front edges, where a mitred front would meet them: it has no edge
+    // to close on, and the frame's members would stand in it.
+    if (const CabinetUnit* unit = model.GetCabinetUnit(); unit && unit->HasFaceFrame())
+        if (FrontNode* mitred = FindMitredFront(root)) {
+            std::string name = mitred->GetName().c_str();
+            if (name.empty())
+                name = std::to_string(mitred->GetId());
+            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgMitredFrontOnFaceFrame).c_str(), name.c_str()),
+                            GetMessageString(kMsgMitredFrontOnFaceFrameAdvice));
+            return mitred;
+        }
     if (FrontNode* cramped = TellCramped(model.FindCrampedSegment(root)))
         return cramped;
     double rail = 0, needs = 0;
