@@ -190,7 +190,8 @@ TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRe
 // The face frame's refusal of a mitred front: "Mitred door between double partitions" closes its door 2 on the
 // carcass's front edges, mitred to meet it, where a face frame stands. Chosen in the front editor of a unit the
 // Case dialog gave a frame, the editor's OK is refused; a frame given in the Case dialog of a unit of the design
-// has the main dialog's OK refused. Without a frame the design is taken.
+// has the Case dialog's OK refused, and the main dialog's OK after it (the cancelled Case dialog leaves the frame in
+// the unit being edited). Without a frame the design is taken.
 TEST_F(FrontDesignRoomJobTest, AMitredFrontOnAFaceFrameIsRefusedOnOk)
 {
     const std::string kAlert =
@@ -216,8 +217,11 @@ TEST_F(FrontDesignRoomJobTest, AMitredFrontOnAFaceFrameIsRefusedOnOk)
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_NE(log.find("  (the dialog stays open)", first), std::string::npos) << log.substr(first, 2000);
     const size_t second = log.find(kAlert, first + 1);
-    ASSERT_NE(second, std::string::npos) << "the main dialog's OK of the framed unit: " << log.substr(first);
-    EXPECT_EQ(log.find(kAlert, second + 1), std::string::npos) << log.substr(second);
+    ASSERT_NE(second, std::string::npos) << "the Case dialog's OK of the framed unit: " << log.substr(first);
+    const size_t third = log.find(kAlert, second + 1);
+    ASSERT_NE(third, std::string::npos) << "the main dialog's OK of the framed unit: " << log.substr(second);
+    EXPECT_NE(log.find("ended: 2 (cancel)", second), std::string::npos) << log.substr(second, 2000);
+    EXPECT_EQ(log.find(kAlert, third + 1), std::string::npos) << log.substr(third);
     // Base-1 keeps its front; Base-2 took the design before it was framed.
     const std::vector<std::string> base1 = FrontCodes(UnitSection(dump, "Base-1"));
     const std::vector<std::string> base2 = FrontCodes(UnitSection(dump, "Base-2"));
