@@ -414,9 +414,10 @@ std::vector<const Board*> SpacerBoards(const Workshop& w, const Cabinet& c)
         const Box& d = drawers[s.drawer];
         const bool left = s.box.min[0] + s.box.max[0] < d.min[0] + d.max[0];
         const bool carries = std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& r) {
+            // As high as the slide it carries: a steel side's runner stands against a side far higher.
             return &r != &s && r.drawer == s.drawer && r.className == slide && !r.box.Empty() &&
-                   r.box.Size(0) > kTolerance && r.box.min[2] <= s.box.min[2] + kTolerance &&
-                   r.box.max[2] >= s.box.max[2] - kTolerance &&
+                   r.box.Size(0) > kTolerance && std::fabs(r.box.min[2] - s.box.min[2]) < kTolerance &&
+                   std::fabs(r.box.max[2] - s.box.max[2]) < kTolerance &&
                    (left ? std::fabs(r.box.min[0] - s.box.max[0]) < kTolerance
                          : std::fabs(r.box.max[0] - s.box.min[0]) < kTolerance);
         });

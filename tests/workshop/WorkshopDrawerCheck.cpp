@@ -634,10 +634,18 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                 first = first ? first : &p;
             }
         const std::vector<Drawer> drawers = DrawersOf(c, out);
-        if (runners != int(drawers.size()))
+        // A drawer on steel sides has no wooden sides: its box is the bottom and pieces its runner's sides
+        // carry, and it takes one runner pair as a wooden box does.
+        std::set<int> boxes;
+        for (const Board& b : c.boards)
+            if (b.drawer >= 0 && !b.box.Empty() &&
+                (b.className == out.classes.side || b.className == out.classes.boxFront ||
+                 b.className == out.classes.back || b.className == out.classes.bottom))
+                boxes.insert(b.drawer);
+        if (runners != int(boxes.size()))
             found.push_back({c.name, "-", first ? PartsRow(w, *first) : std::string("-"),
                              std::to_string(runners) + " runner pairs in the parts for " +
-                                 std::to_string(drawers.size()) + " drawer boxes"});
+                                 std::to_string(boxes.size()) + " drawer boxes"});
         for (const Drawer& d : drawers) {
             const Opening& o = d.opening;
             if (!d.Beside())

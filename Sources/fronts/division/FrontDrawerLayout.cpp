@@ -316,9 +316,9 @@ bool FrontAufteilungModel::SlidesAreSlabsBehindTheFront(const BoxBody& side, con
 double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left, std::vector<std::pair<double, double>>* plates,
                                               double* behind) const
 {
-    // Only a runner screwed to the carcass side beside the box stands on a spacer.
+    // Only a runner screwed to the carcass side beside the box (or beside its steel sides) stands on a spacer.
     const char runner = Upper(node.GetSFLetter());
-    if (!fUnit || !fUnit->GetFittings() || !node.HasDrawer() || runner == 'N' || runner == 'Z')
+    if (!fUnit || !fUnit->GetFittings() || !node.HasDrawer() || runner == 'N')
         return 0;
     FrontNode* door = node.GetParent();
     while (door && !door->HasDoor())
@@ -368,7 +368,7 @@ double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left, std::v
 double FrontAufteilungModel::FaceFramePacking(FrontNode& node, bool left) const
 {
     const char runner = Upper(node.GetSFLetter());
-    if (!fUnit || fUnit->GetFaceFrameKind() == 'N' || !node.HasDrawer() || runner == 'N' || runner == 'Z')
+    if (!fUnit || fUnit->GetFaceFrameKind() == 'N' || !node.HasDrawer() || runner == 'N')
         return 0;
     // At the carcass's edge the outline runs to the side's outer face, where the frame's member starts too.
     const int32_t neighbour = left ? node.GetSideNeighbour1() : node.GetSideNeighbour2();
@@ -1131,6 +1131,11 @@ int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline,
     const double slideThickness = n.GetSZValue(5), slideHeight = n.GetSFValue(1), slideLength = n.GetSFValue(5);
     const SlideSetup setup{*fUnit, n, kEntrySlideFitting, listFlag};
     const int mode = outline.GetKind();
+    // The cabinet members stand on a face frame's packing or clear of a door's plates on a spacer, as side
+    // runners do.
+    std::vector<std::pair<double, double>> plates;
+    double behind = 0;
+    const double spacers[2] = {RunnerSpacer(n, true, &plates, &behind), RunnerSpacer(n, false, &plates, &behind)};
     for (int side = 0; side < 2; ++side) {
         BoxBody body = side == 0 ? left : right;
         body.InsetFace1(mode, runnerHeight - grooveDepth);
@@ -1151,15 +1156,22 @@ int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline,
         moved.MakeInsetLayer(slab, mode, face, runnerWidth + sideThickness - t2);
         AddTo(sub, BuildSlidePart(setup, slab, mode, side == 1, 0, runnerHeight - grooveDepth, 1,
                                   side == 0 ? 11 : 10, 3, side == 0 ? 1 : 0));
-        BoxBody inner;
-        body.MakeOffsetLayer(inner, mode, face, slideThickness);
+        // The cabinet member: in the room between the carcass side and the steel side, as high as the
+        // catalogue's runner and centred on its drilling line, where it is screwed to the carcass side.
+        BoxBody inner = body, member;
         inner.UpdateBounds();
-        const double e = inner.GetExtentZ(), h = std::max(slideHeight, e);
-        inner.InsetFace0(mode, h - e);
-        inner.OffsetFace1(mode, e - (h - e) / 2);
-        AddTo(sub, BuildSlidePart(setup, inner, mode, side == 1, slideThickness, 0, side == 0 ? 2 : 3,
+        const double sideHeight = Length(inner.GetEdgeLine(face));
+        const double runner = slideHeight > 0 ? slideHeight : fitting ? fitting->GetRunnerHeight() : sideHeight;
+        const double height = std::min(sideHeight, runner);
+        const double centred = n.GetRunnerLine() - inner.GetMinY() - height / 2;
+        const double lower = n.HasRunnerLine() ? std::clamp(centred, 0.0, sideHeight - height) : 0;
+        inner.OffsetFace1(mode, lower);
+        inner.OffsetFace0(mode, sideHeight - lower - height);
+        inner.MakeInsetLayer(member, mode, face, slideThickness);
+        AddTo(sub, BuildSlidePart(setup, member, mode, side == 1, slideThickness, 0, side == 0 ? 2 : 3,
                                   side == 0 ? 8 : 9, side == 0 ? 0 : 2, 0));
         drawer.AddHandle(sub.GetHandle());
+        AddSpacer(setup, drawer, member, mode, side == 1, spacers[side], plates, behind);
     }
     return 0;
 }
