@@ -381,9 +381,9 @@ TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMea
     fMeasure.Unit = nullptr;
 }
 
-// A measured drawing's front tree is read from its code, not laid out: only the root has an outline. A
-// compartment with its back but no outline of its own makes no back field: a field of 0 to 0 was clamped to
-// the stopped start and cut a second groove across the groove's line there, half its width past the stop.
+// A compartment with its back but no outline of its own (a tree read from its code and not laid out) makes no
+// back field: a field of 0 to 0 was clamped to the stopped start and cut a second groove across the groove's line
+// there, half its width past the stop.
 TEST_F(GroovesAndHandlesTest, ACompartmentNotLaidOutMakesNoBackFieldOfItsOwn)
 {
     FrontNode root;
