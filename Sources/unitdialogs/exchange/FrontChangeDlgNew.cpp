@@ -254,6 +254,9 @@ void FrontChangeDlgNew::ReadFavourite(LWFileReader& r, FrontElement& e)
     e.SetKind(r.GetShortDefault("Rahmen", 0));
     const TXString joint = r.GetText("RahmenTyp");
     e.SetFrameType(joint.IsEmpty() ? 'H' : static_cast<unsigned char>(joint.GetAt(0)));
+    // The rails and stiles that run through belong to the joint: a favourite's own, else the template's.
+    e.SetFrameFlagA(r.GetBoolDefault("QuerFriesDurchlaufend", e.GetFrameFlagA()));
+    e.SetFrameFlagB(r.GetBoolDefault("LaengsFriesDurchlaufend", e.GetFrameFlagB()));
     e.SetFrameValueA(r.GetDimension("RahmenBreite"));
     e.SetFrameThickness(r.GetDimension("RahmenDicke"));
     e.SetHasFilling(r.GetBool("RahmenFill", false));
