@@ -1,0 +1,434 @@
+// The rule of the commands a user runs on a drawn kitchen (scripts/kitchen-gen's "# commands" part of a
+// drawing script): each keeps what it does not change. The road keeps the drawing and its lists before the
+// commands in Before/; each command's line "# command: WHAT<TAB>CABINET..." in Road/Commands.uiscript names
+// what it changes, and every cabinet's position, identifier, size, fronts, fittings and unit-list row after
+// the commands are held against those before, but for what the commands on it change. A command that refuses
+// (its alert, or its dialog left open, in its part of the UI transcript) changes nothing.
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace workshop {
+
+namespace {
+
+// What a command may change of the cabinets it names.
+enum Change : unsigned {
+    kNothing = 0,
+    kSize = 1,         // width, height, depth and the unit list's sizes
+    kHingeCount = 2,   // how many hinges and plates (a front's height changed)
+    kHandles = 4,      // the handles, and a lock in a handle's place
+    kFittings = 8,     // every fitting of the fronts
+    kFrontKinds = 16,  // the fronts' boards and kinds (not whether the cabinet has doors and drawers)
+    kFronts = 32,      // the fronts themselves: a new front design
+};
+
+struct Command {
+    std::string what;
+    std::vector<std::string> cabinets;  // the cabinets it changes; a copy: the original, then the copy
+    bool refused = false;
+    std::string message;
+};
+
+unsigned ChangesOf(const Command& c)
+{
+    if (c.refused)
+        return kNothing;
+    static const std::map<std::string, unsigned> changes = {
+        {"EditUnit unchanged", kNothing},
+        {"EditUnit changed", kSize | kHingeCount},
+        {"Copy", kNothing},
+        {"Copy changed-all", kSize | kHingeCount},
+        {"ChangeFronts Opening", kNothing},
+        {"ChangeFronts Board", kNothing},
+        {"ChangeFronts Gap", kHingeCount},
+        {"ChangeFronts Handle", kHandles},
+        {"ChangeFronts Type", kHingeCount | kHandles | kFittings | kFrontKinds},
+        {"ChangeFronts Frame", kHingeCount | kHandles | kFittings | kFrontKinds},
+        {"ExchangeFrontDesign", kHingeCount | kHandles | kFittings | kFrontKinds | kFronts},
+    };
+    const auto found = changes.find(c.what);
+    return found == changes.end() ? ~0u : found->second;
+}
+
+std::vector<std::string> Split(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, by);)
+        parts.push_back(part);
+    return parts;
+}
+
+// The commands of the road's Commands.uiscript with whether each refused, from its part of the step's UI
+// transcript (the parts begin where a command's script begins: its first "palette select" or "duplicate").
+std::vector<Command> ReadCommands(const fs::path& folder)
+{
+    std::vector<Command> commands;
+    std::vector<std::string> firsts;
+    std::istringstream script(ReadFileBytes(folder / "Road" / "Commands.uiscript"));
+    bool opened = false;
+    for (std::string line; std::getline(script, line);) {
+        if (line.rfind("# command: ", 0) == 0) {
+            const std::vector<std::string> words = Split(line.substr(11), '\t');
+            if (words.empty())
+                continue;
+            Command c;
+            c.what = words[0];
+            c.cabinets.assign(words.begin() + 1, words.end());
+            commands.push_back(c);
+            opened = true;
+        } else if (opened && !line.empty() && line[0] != '#' && line[0] != ' ') {
+            firsts.push_back(line);
+            opened = false;
+        }
+    }
+    fs::path transcript;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder / "Road", error))
+        if (entry.path().filename().string().size() > 15 &&
+            entry.path().filename().string().find("-Commands-ui.txt") != std::string::npos)
+            transcript = entry.path();
+    std::istringstream ui(transcript.empty() ? std::string() : ReadFileBytes(transcript));
+    int current = -1;
+    for (std::string line; std::getline(ui, line);) {
+        if (current + 1 < int(firsts.size()) && line == firsts[size_t(current + 1)]) {
+            ++current;
+            continue;
+        }
+        if (current < 0)
+            continue;
+        Command& c = commands[size_t(current)];
+        const bool alert = line.rfind("alert [stop] ", 0) == 0 || line.rfind("alert [inform] ", 0) == 0;
+        if ((alert || line == "(the dialog stays open)") && !c.refused) {
+            c.refused = true;
+            c.message = alert ? line.substr(line.find(']') + 2) : "its dialog stayed open";
+        }
+    }
+    return commands;
+}
+
+// A cabinet's carcass record as the dump holds it: its name, job position and identifier.
+struct Carcass {
+    std::string name, position, identifier;
+};
+
+std::string TextAt(const std::string& bytes, size_t at, size_t size)
+{
+    if (at >= bytes.size())
+        return {};
+    const std::string field = bytes.substr(at, size);
+    return field.substr(0, field.find('\0'));
+}
+
+std::vector<Carcass> Carcasses(const fs::path& dump)
+{
+    std::vector<Carcass> found;
+    std::istringstream in(ReadFileBytes(dump));
+    for (std::string line; std::getline(in, line);) {
+        const size_t record = line.find(" record=BOXX/"), payload = line.find(" payload=");
+        if (record == std::string::npos || payload == std::string::npos)
+            continue;
+        const std::string bytes = road::FromHex(line.substr(payload + 9, line.find(' ', payload + 9) - payload - 9));
+        found.push_back({TextAt(bytes, 54, 63), TextAt(bytes, 231, 14), TextAt(bytes, 461, 40)});
+    }
+    return found;
+}
+
+// The unit list's rows by unit (its cells but the number and the name), in the list's order.
+std::multimap<std::string, std::map<std::string, std::string>> UnitRows(const fs::path& folder, const std::string& kitchen)
+{
+    std::multimap<std::string, std::map<std::string, std::string>> rows;
+    const road::Table t =
+        road::ParseDelimited(ReadFileBytes(folder / "Lists" / ("List (Unit) - " + kitchen + ".csv")), ',');
+    const int header = road::FindRow(t, {"No.", "Unit"});
+    if (header < 0)
+        return rows;
+    const road::Row& names = t[size_t(header)];
+    for (size_t i = size_t(header) + 1; i < t.size(); ++i) {
+        if (road::Cell(t[i], 0).empty() || !std::isdigit(static_cast<unsigned char>(road::Cell(t[i], 0)[0])))
+            continue;
+        std::map<std::string, std::string> cells;
+        for (size_t j = 2; j < names.size(); ++j)
+            cells[names[j]] = road::Cell(t[i], j);
+        rows.emplace(road::Cell(t[i], 1), cells);
+    }
+    return rows;
+}
+
+// What the rule holds of one cabinet.
+struct Kept {
+    const Cabinet* cabinet = nullptr;
+    Carcass carcass;
+    std::map<std::string, std::string> unitRow;
+    bool listed = false;  // the unit list has a row for it
+};
+
+std::map<std::string, int> Counted(const std::vector<std::string>& names)
+{
+    std::map<std::string, int> counts;
+    for (const std::string& n : names)
+        ++counts[n];
+    return counts;
+}
+
+std::string Describe(const std::map<std::string, int>& counts)
+{
+    std::string text;
+    for (const auto& [name, n] : counts)
+        text += (text.empty() ? "" : ", ") + name + (n > 1 ? " x" + std::to_string(n) : "");
+    return text.empty() ? "none" : text;
+}
+
+// The kitchen's cabinets as the rule holds them, by name in the drawing's order.
+std::vector<std::pair<std::string, Kept>> KeptOf(const Workshop& w, const fs::path& folder)
+{
+    std::vector<std::pair<std::string, Kept>> kept;
+    std::vector<Carcass> carcasses = Carcasses(folder / (w.kitchen + "-dump.txt"));
+    auto rows = UnitRows(folder, w.kitchen);
+    for (const Cabinet& c : w.cabinets) {
+        Kept k;
+        k.cabinet = &c;
+        const auto carcass = std::find_if(carcasses.begin(), carcasses.end(),
+                                          [&c](const Carcass& r) { return r.name == c.name; });
+        if (carcass != carcasses.end()) {
+            k.carcass = *carcass;
+            carcasses.erase(carcass);
+        }
+        const auto row = rows.find(c.name);
+        if (row != rows.end()) {
+            k.unitRow = row->second;
+            k.listed = true;
+            rows.erase(row);
+        }
+        kept.emplace_back(c.name, k);
+    }
+    return kept;
+}
+
+// The order numbers of the catalogue's articles of a kind: hinges, plates, or handles and locks.
+enum class Kind { kHinge, kPlate, kHandleOrLock };
+bool IsOfKind(const Workshop& w, Kind kind, const std::string& orderNumber)
+{
+    static std::map<std::string, std::map<Kind, std::set<std::string>>> kinds;
+    auto& known = kinds[w.programFolder.string()];
+    if (known.empty()) {
+        const std::vector<std::pair<Kind, const char*>> tables = {
+            {Kind::kHinge, "HingesSales"}, {Kind::kPlate, "MountingPlatesSales"}, {Kind::kHandleOrLock, "HandlesSales"},
+            {Kind::kHandleOrLock, "LocksSales"}, {Kind::kHandleOrLock, "LockBarrelSales"},
+            {Kind::kHandleOrLock, "LockCaseSales"}, {Kind::kHandleOrLock, "LockCollarSales"},
+            {Kind::kHandleOrLock, "LockKeeperSales"}, {Kind::kHandleOrLock, "LockKeySales"},
+            {Kind::kHandleOrLock, "LockRodAnchorSales"}, {Kind::kHandleOrLock, "LockRodGuideSales"},
+            {Kind::kHandleOrLock, "LockRodHookSales"}, {Kind::kHandleOrLock, "LockRodSales"}};
+        for (const auto& [k, table] : tables)
+            for (const auto& row : CatalogueRows(w.programFolder, table)) {
+                for (const char* column : {"supplier_id", "id"})
+                    if (row.count(column))
+                        known[k].insert(row.at(column));
+            }
+    }
+    return known[kind].count(orderNumber) > 0;
+}
+
+bool IsHingeOrPlate(const Workshop& w, const std::string& article)
+{
+    return IsOfKind(w, Kind::kHinge, article) || IsOfKind(w, Kind::kPlate, article);
+}
+
+bool IsHandleOrLock(const Workshop& w, const std::string& article)
+{
+    return IsOfKind(w, Kind::kHandleOrLock, article);
+}
+
+// Whether a change of a fitting's count is one the command makes.
+bool FittingMayChange(const Workshop& w, unsigned changes, const std::string& article)
+{
+    if (changes & kFittings)
+        return true;
+    if ((changes & kHandles) && IsHandleOrLock(w, article))
+        return true;
+    return false;
+}
+
+void Compare(const Workshop& w, const std::string& what, const Kept& before, const Kept& after, unsigned changes,
+             bool copy, std::vector<Finding>& findings)
+{
+    const Cabinet& b = *before.cabinet;
+    const Cabinet& a = *after.cabinet;
+    const auto find = [&](const std::string& row, const std::string& was, const std::string& is) {
+        findings.push_back({a.name, "", row, "was " + was + ", is " + is + " after " + what});
+    };
+    if (!copy && before.carcass.position != after.carcass.position)
+        find("position number", "\"" + before.carcass.position + "\"", "\"" + after.carcass.position + "\"");
+    if (!copy && before.carcass.identifier != after.carcass.identifier)
+        find("identifier", before.carcass.identifier, after.carcass.identifier);
+    if (!(changes & kSize) && (b.width != a.width || b.height != a.height || b.depth != a.depth))
+        find("size", Number(b.width) + " x " + Number(b.height) + " x " + Number(b.depth),
+             Number(a.width) + " x " + Number(a.height) + " x " + Number(a.depth));
+    if (!(changes & kFronts)) {
+        // A door stays a door and a drawer a drawer, however their kind changes.
+        if (!(changes & kFrontKinds) ? b.doors.size() != a.doors.size() : (b.doors.empty() != a.doors.empty()))
+            find("doors", std::to_string(b.doors.size()), std::to_string(a.doors.size()));
+        if (b.drawers != a.drawers)
+            find("drawers", std::to_string(b.drawers), std::to_string(a.drawers));
+    }
+    if (!(changes & (kFrontKinds | kFronts))) {
+        std::vector<std::string> classesBefore, classesAfter;
+        for (const Board& board : b.boards)
+            classesBefore.push_back(board.className);
+        for (const Board& board : a.boards)
+            classesAfter.push_back(board.className);
+        if (Counted(classesBefore) != Counted(classesAfter))
+            find("boards by class", Describe(Counted(classesBefore)), Describe(Counted(classesAfter)));
+    }
+    // The fittings list, article by article, and the fittings the drawing places.
+    std::map<std::string, std::pair<int, int>> listed;  // article -> before, after
+    std::map<std::string, std::string> descriptions;
+    for (const Listed& l : b.listed)
+        listed[l.orderNumber].first += l.quantity, descriptions[l.orderNumber] = l.description;
+    for (const Listed& l : a.listed)
+        listed[l.orderNumber].second += l.quantity, descriptions[l.orderNumber] = l.description;
+    for (const auto& [article, counts] : listed) {
+        if (counts.first == counts.second || FittingMayChange(w, changes, article))
+            continue;
+        if ((changes & (kHingeCount | kSize)) && IsHingeOrPlate(w, article) && counts.first > 0 && counts.second > 0)
+            continue;
+        find("fittings list " + article + " (" + descriptions[article] + ")", std::to_string(counts.first),
+             std::to_string(counts.second));
+    }
+    std::vector<std::string> symbolsBefore, symbolsAfter;
+    for (const Fitting& f : b.symbols)
+        symbolsBefore.push_back(f.article);
+    for (const Fitting& f : a.symbols)
+        symbolsAfter.push_back(f.article);
+    const std::map<std::string, int> drawnBefore = Counted(symbolsBefore), drawnAfter = Counted(symbolsAfter);
+    std::set<std::string> symbols, handles;
+    for (const Cabinet* c : {&b, &a})
+        for (const Door& d : c->doors)
+            handles.insert(d.handle);
+    for (const auto& [s, n] : drawnBefore)
+        symbols.insert(s);
+    for (const auto& [s, n] : drawnAfter)
+        symbols.insert(s);
+    for (const std::string& s : symbols) {
+        const int was = drawnBefore.count(s) ? drawnBefore.at(s) : 0, is = drawnAfter.count(s) ? drawnAfter.at(s) : 0;
+        if (was == is || (changes & kFittings))
+            continue;
+        if ((changes & kHandles) && (handles.count(s) || IsHandleOrLock(w, s)))
+            continue;
+        if ((changes & (kHingeCount | kSize)) && was > 0 && is > 0)
+            continue;
+        find("drawn symbol " + s, std::to_string(was), std::to_string(is));
+    }
+    // The unit list's row: its sizes only where the command changes them, its fronts where it changes those.
+    if (before.listed && after.listed)
+        for (const auto& [column, was] : before.unitRow) {
+            const auto is = after.unitRow.find(column);
+            if (is == after.unitRow.end() || is->second == was)
+                continue;
+            const bool size = column == "Width" || column == "Height" || column == "Depth";
+            if ((size && (changes & kSize)) || (!size && (changes & (kFrontKinds | kFronts))))
+                continue;
+            find("unit list " + column, was, is->second);
+        }
+}
+
+// The hinges the fittings list counts against those the drawing hangs: a list keeps no hinge of a front gone.
+void HingesDrawnAsListed(const Workshop& w, const Cabinet& c, const std::string& what, std::vector<Finding>& findings)
+{
+    int listed = 0, drawn = 0;
+    for (const Listed& l : c.listed)
+        if (IsOfKind(w, Kind::kHinge, l.orderNumber))
+            listed += l.quantity;
+    for (const Door& d : c.doors)
+        drawn += int(d.hinges.size());
+    if (listed != drawn)
+        findings.push_back({c.name, "", c.listFile, "the fittings list counts " + std::to_string(listed) +
+                                                         " hinges, the drawing hangs " + std::to_string(drawn) +
+                                                         " after " + what});
+}
+
+std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
+{
+    std::vector<Finding> findings;
+    const fs::path beforeFolder = w.folder / "Before";
+    if (!fs::exists(beforeFolder / (w.kitchen + "-dump.txt")) || !fs::exists(w.folder / "Road" / "Commands.uiscript"))
+        return findings;
+    const std::vector<Command> commands = ReadCommands(w.folder);
+    const Workshop before = Workshop::Read(beforeFolder, w.kitchen, w.programFolder);
+    const auto keptBefore = KeptOf(before, beforeFolder);
+    const auto keptAfter = KeptOf(w, w.folder);
+    // What the commands change of each cabinet, and the copies with their originals.
+    std::map<std::string, unsigned> changes;
+    std::map<std::string, std::string> what, copies;
+    for (const Command& c : commands) {
+        for (size_t i = 0; i < c.cabinets.size(); ++i) {
+            const bool copy = c.what.rfind("Copy", 0) == 0;
+            if (copy && i == 1)
+                copies[c.cabinets[1]] = c.cabinets[0];
+            changes[c.cabinets[i]] |= ChangesOf(c);
+            std::string& named = what[c.cabinets[i]];
+            named += (named.empty() ? "" : ", ") + c.what + (c.refused ? " (refused: " + c.message + ")" : "");
+        }
+    }
+    const auto named = [](const std::vector<std::pair<std::string, Kept>>& kept, const std::string& name) -> const Kept* {
+        for (const auto& [n, k] : kept)
+            if (n == name)
+                return &k;
+        return nullptr;
+    };
+    std::map<std::string, std::vector<std::string>> identifiers;
+    for (const auto& [name, after] : keptAfter) {
+        const std::string by = what.count(name) ? what[name] : "the commands on other cabinets";
+        identifiers[after.carcass.identifier].push_back(name);
+        if (!after.listed)
+            findings.push_back({name, "", "unit list", "no row of its own after " + by});
+        const auto copy = copies.find(name);
+        const Kept* was = copy != copies.end() ? named(keptAfter, copy->second) : named(keptBefore, name);
+        if (!was) {
+            findings.push_back({name, "", "drawing", "a cabinet no command made, after " + by});
+            continue;
+        }
+        Compare(w, copy != copies.end() ? "the copy of " + copy->second : by, *was, after,
+                copy != copies.end() ? kNothing : changes[name], copy != copies.end(), findings);
+        if (changes.count(name))
+            HingesDrawnAsListed(w, *after.cabinet, by, findings);
+    }
+    for (const auto& [name, was] : keptBefore)
+        if (!named(keptAfter, name))
+            findings.push_back({name, "", "drawing", "gone after " + (what.count(name) ? what[name] : "the commands")});
+    for (const auto& [identifier, names] : identifiers)
+        if (names.size() > 1) {
+            std::string all;
+            for (const std::string& n : names)
+                all += (all.empty() ? "" : ", ") + n;
+            findings.push_back({names[1], "", "identifier", identifier + " shared by " + all});
+        }
+    return findings;
+}
+
+}  // namespace
+
+const std::vector<Rule>& CommandRules()
+{
+    static const std::vector<Rule> rules = {
+        {"CommandKeeps",
+         "a command on a drawn kitchen keeps what it does not change: each cabinet's position number, identifier, "
+         "size, fronts, fittings (listed and drawn) and unit-list row, a copy as its original with an identifier "
+         "of its own, and a refused command changes nothing",
+         CommandsKeepWhatTheyDoNotChange},
+    };
+    return rules;
+}
+
+}  // namespace workshop
