@@ -18,6 +18,7 @@ CONSTRUCTIONS = {"face mounted": 7511, "in the unit": 7520, "mitred": 7527}
 # The Board group's materials: the front's own and the shelves' (a user-named material of the set).
 BOARD_MATERIALS = ["Front", "Shelves white"]
 FRAME_KINDS = {"classic": 10146, "modern": 10166}
+CLASSIC_FAVOURITE = "Classic frame"
 
 COMMAND_CHOICES = (["command: Change Front, group " + g for g in FRONT_GROUPS] +
                    ["command: Change Front, Type " + c for c in CONSTRUCTIONS] +
@@ -71,7 +72,10 @@ def draw_commands(seed, attempt, k):
             elif group == "Board":
                 m["material"] = rng.choice(BOARD_MATERIALS)
             elif group == "Frame":
+                # The dialog offers the classic frame only on a template of one: the favourite "Classic frame".
                 m["frame"] = rng.choice(sorted(FRAME_KINDS))
+                if m["frame"] == "classic":
+                    m["favourite"] = CLASSIC_FAVOURITE
             commands.append(m)
         elif what == "design":
             several = rng.random() < 0.6
@@ -149,7 +153,7 @@ def group_block(m):
         return (["alert 1"] if m["construction"] == "mitred" else []) + lines
     if group == "Handle":
         return ["dialog FrontenTauschGriffDialog", "  check 8872 0", "  click 9910", "  click 7473", "  ok",
-                "dialog MopsenDialog", '  select 18 "Knobs"', '  select 12 "Knob-25"', "  ok"]
+                "dialog MopsenDialog", '  select 18 "Knobs"', "  select 12 0", "  ok"]
     if group == "Gap":
         return ["dialog FrontenTauschLuftDialog"] + ["  set %d %d" % (edit, m["gap"])
                                                      for edit in (8811, 8817, 8821, 8806, 8815)] + ["  ok"]

@@ -50,7 +50,7 @@ unsigned ChangesOf(const Command& c)
         {"Copy", kNothing},
         {"Copy changed-all", kSize | kHingeCount},
         {"ChangeFronts Opening", kNothing},
-        {"ChangeFronts Board", kNothing},
+        {"ChangeFronts Board", kFrontKinds},
         {"ChangeFronts Gap", kHingeCount},
         {"ChangeFronts Handle", kHandles},
         {"ChangeFronts Type", kHingeCount | kHandles | kFittings | kFrontKinds},
@@ -216,28 +216,40 @@ std::vector<std::pair<std::string, Kept>> KeptOf(const Workshop& w, const fs::pa
     return kept;
 }
 
-// The order numbers of the catalogue's articles of a kind: hinges, plates, or handles and locks.
-enum class Kind { kHinge, kPlate, kHandleOrLock };
-bool IsOfKind(const Workshop& w, Kind kind, const std::string& orderNumber)
+// The catalogue's articles of a kind, by order number and by id: hinges, plates, handles and locks; a lock's
+// order number to its id, whose symbol the drawing places as "<id>-SYM".
+enum class Kind { kHinge, kPlate, kHandle, kLock };
+struct Articles {
+    std::map<Kind, std::set<std::string>> kinds;
+    std::map<std::string, std::string> lockIds;  // order number -> id
+};
+const Articles& CatalogueArticles(const Workshop& w)
 {
-    static std::map<std::string, std::map<Kind, std::set<std::string>>> kinds;
-    auto& known = kinds[w.programFolder.string()];
-    if (known.empty()) {
-        const std::vector<std::pair<Kind, const char*>> tables = {
-            {Kind::kHinge, "HingesSales"}, {Kind::kPlate, "MountingPlatesSales"}, {Kind::kHandleOrLock, "HandlesSales"},
-            {Kind::kHandleOrLock, "LocksSales"}, {Kind::kHandleOrLock, "LockBarrelSales"},
-            {Kind::kHandleOrLock, "LockCaseSales"}, {Kind::kHandleOrLock, "LockCollarSales"},
-            {Kind::kHandleOrLock, "LockKeeperSales"}, {Kind::kHandleOrLock, "LockKeySales"},
-            {Kind::kHandleOrLock, "LockRodAnchorSales"}, {Kind::kHandleOrLock, "LockRodGuideSales"},
-            {Kind::kHandleOrLock, "LockRodHookSales"}, {Kind::kHandleOrLock, "LockRodSales"}};
-        for (const auto& [k, table] : tables)
-            for (const auto& row : CatalogueRows(w.programFolder, table)) {
-                for (const char* column : {"supplier_id", "id"})
-                    if (row.count(column))
-                        known[k].insert(row.at(column));
-            }
-    }
-    return known[kind].count(orderNumber) > 0;
+    static std::map<std::string, Articles> read;
+    Articles& a = read[w.programFolder.string()];
+    if (!a.kinds.empty())
+        return a;
+    const std::vector<std::pair<Kind, const char*>> tables = {
+        {Kind::kHinge, "HingesSales"}, {Kind::kPlate, "MountingPlatesSales"}, {Kind::kHandle, "HandlesSales"},
+        {Kind::kLock, "LocksSales"}, {Kind::kLock, "LockBarrelSales"}, {Kind::kLock, "LockCaseSales"},
+        {Kind::kLock, "LockCollarSales"}, {Kind::kLock, "LockKeeperSales"}, {Kind::kLock, "LockKeySales"},
+        {Kind::kLock, "LockRodAnchorSales"}, {Kind::kLock, "LockRodGuideSales"}, {Kind::kLock, "LockRodHookSales"},
+        {Kind::kLock, "LockRodSales"}};
+    for (const auto& [kind, table] : tables)
+        for (const auto& row : CatalogueRows(w.programFolder, table)) {
+            const std::string id = row.count("id") ? row.at("id") : "", number = row.count("supplier_id") ? row.at("supplier_id") : "";
+            a.kinds[kind].insert(id);
+            a.kinds[kind].insert(number);
+            if (kind == Kind::kLock)
+                a.lockIds[number] = id;
+        }
+    return a;
+}
+
+bool IsOfKind(const Workshop& w, Kind kind, const std::string& article)
+{
+    const auto& kinds = CatalogueArticles(w).kinds;
+    return kinds.count(kind) && kinds.at(kind).count(article);
 }
 
 bool IsHingeOrPlate(const Workshop& w, const std::string& article)
@@ -247,7 +259,41 @@ bool IsHingeOrPlate(const Workshop& w, const std::string& article)
 
 bool IsHandleOrLock(const Workshop& w, const std::string& article)
 {
-    return IsOfKind(w, Kind::kHandleOrLock, article);
+    return IsOfKind(w, Kind::kHandle, article) || IsOfKind(w, Kind::kLock, article);
+}
+
+// A lock's symbol: "<id>-SYM" of a lock article's id.
+bool IsLockSymbol(const Workshop& w, const std::string& symbol)
+{
+    const size_t end = symbol.size() >= 4 ? symbol.size() - 4 : 0;
+    return end && symbol.compare(end, 4, "-SYM") == 0 && IsOfKind(w, Kind::kLock, symbol.substr(0, end));
+}
+
+// The symbol definitions of the drawing's handle class (the installation's "Griff").
+std::set<std::string> HandleSymbols(const fs::path& dump, const std::string& handleClass)
+{
+    std::set<std::string> handles;
+    std::istringstream in(ReadFileBytes(dump));
+    std::map<std::string, std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("classes:", 0) == 0) {
+            for (const std::string& entry : Split(line.substr(8), ' ')) {
+                const size_t eq = entry.find("=\"");
+                if (eq != std::string::npos)
+                    names[entry.substr(0, eq)] = entry.substr(eq + 2, entry.size() - eq - 3);
+            }
+            continue;
+        }
+        const size_t kind = line.find(" symboldef ");
+        const size_t cls = line.find(" class=");
+        if (kind == std::string::npos || cls == std::string::npos)
+            continue;
+        const size_t quote = line.find('"', kind);
+        const std::string number = line.substr(cls + 7, line.find(' ', cls + 7) - cls - 7);
+        if (quote != std::string::npos && names[number] == handleClass)
+            handles.insert(line.substr(quote + 1, line.find('"', quote + 1) - quote - 1));
+    }
+    return handles;
 }
 
 // Whether a change of a fitting's count is one the command makes.
@@ -260,8 +306,8 @@ bool FittingMayChange(const Workshop& w, unsigned changes, const std::string& ar
     return false;
 }
 
-void Compare(const Workshop& w, const std::string& what, const Kept& before, const Kept& after, unsigned changes,
-             bool copy, std::vector<Finding>& findings)
+void Compare(const Workshop& w, const std::set<std::string>& handles, const std::string& what, const Kept& before,
+             const Kept& after, unsigned changes, bool copy, std::vector<Finding>& findings)
 {
     const Cabinet& b = *before.cabinet;
     const Cabinet& a = *after.cabinet;
@@ -312,10 +358,7 @@ void Compare(const Workshop& w, const std::string& what, const Kept& before, con
     for (const Fitting& f : a.symbols)
         symbolsAfter.push_back(f.article);
     const std::map<std::string, int> drawnBefore = Counted(symbolsBefore), drawnAfter = Counted(symbolsAfter);
-    std::set<std::string> symbols, handles;
-    for (const Cabinet* c : {&b, &a})
-        for (const Door& d : c->doors)
-            handles.insert(d.handle);
+    std::set<std::string> symbols;
     for (const auto& [s, n] : drawnBefore)
         symbols.insert(s);
     for (const auto& [s, n] : drawnAfter)
@@ -324,7 +367,7 @@ void Compare(const Workshop& w, const std::string& what, const Kept& before, con
         const int was = drawnBefore.count(s) ? drawnBefore.at(s) : 0, is = drawnAfter.count(s) ? drawnAfter.at(s) : 0;
         if (was == is || (changes & kFittings))
             continue;
-        if ((changes & kHandles) && (handles.count(s) || IsHandleOrLock(w, s)))
+        if ((changes & kHandles) && (handles.count(s) || IsLockSymbol(w, s)))
             continue;
         if ((changes & (kHingeCount | kSize)) && was > 0 && is > 0)
             continue;
@@ -343,7 +386,8 @@ void Compare(const Workshop& w, const std::string& what, const Kept& before, con
         }
 }
 
-// The hinges the fittings list counts against those the drawing hangs: a list keeps no hinge of a front gone.
+// The hinges and the lock's parts the fittings list counts against those the drawing places: a list keeps no
+// fitting of a front gone, the drawing none the list has lost.
 void HingesDrawnAsListed(const Workshop& w, const Cabinet& c, const std::string& what, std::vector<Finding>& findings)
 {
     int listed = 0, drawn = 0;
@@ -356,6 +400,21 @@ void HingesDrawnAsListed(const Workshop& w, const Cabinet& c, const std::string&
         findings.push_back({c.name, "", c.listFile, "the fittings list counts " + std::to_string(listed) +
                                                          " hinges, the drawing hangs " + std::to_string(drawn) +
                                                          " after " + what});
+    // The lock's parts the list counts, each drawn as its symbol, and each lock symbol drawn listed.
+    std::map<std::string, std::pair<int, int>> locks;  // id -> listed, drawn
+    for (const Listed& l : c.listed) {
+        const auto id = CatalogueArticles(w).lockIds.find(l.orderNumber);
+        if (id != CatalogueArticles(w).lockIds.end())
+            locks[id->second].first += l.quantity;
+    }
+    for (const Fitting& f : c.symbols)
+        if (IsLockSymbol(w, f.article))
+            ++locks[f.article.substr(0, f.article.size() - 4)].second;
+    for (const auto& [id, counts] : locks)
+        if (counts.first != counts.second)
+            findings.push_back({c.name, "", c.listFile, "the fittings list counts " + std::to_string(counts.first) +
+                                                             " of the lock's " + id + ", the drawing places " +
+                                                             std::to_string(counts.second) + " after " + what});
 }
 
 std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
@@ -387,6 +446,9 @@ std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
                 return &k;
         return nullptr;
     };
+    std::set<std::string> handles = HandleSymbols(beforeFolder / (w.kitchen + "-dump.txt"), ClassOf(w, "Griff"));
+    for (const std::string& h : HandleSymbols(w.folder / (w.kitchen + "-dump.txt"), ClassOf(w, "Griff")))
+        handles.insert(h);
     std::map<std::string, std::vector<std::string>> identifiers;
     for (const auto& [name, after] : keptAfter) {
         const std::string by = what.count(name) ? what[name] : "the commands on other cabinets";
@@ -399,7 +461,7 @@ std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
             findings.push_back({name, "", "drawing", "a cabinet no command made, after " + by});
             continue;
         }
-        Compare(w, copy != copies.end() ? "the copy of " + copy->second : by, *was, after,
+        Compare(w, handles, copy != copies.end() ? "the copy of " + copy->second : by, *was, after,
                 copy != copies.end() ? kNothing : changes[name], copy != copies.end(), findings);
         if (changes.count(name))
             HingesDrawnAsListed(w, *after.cabinet, by, findings);
