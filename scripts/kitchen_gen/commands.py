@@ -161,7 +161,9 @@ def group_block(m):
         return ["dialog FrontenTauschOpenDialog", "  set 7537 %d" % m["angle"], "  ok"]
     if group == "Board":
         return ["dialog FrontenTauschPlatteDialog", "  select 9884 " + quote(m["material"]), "  ok"]
-    return ["dialog FrontenTauschRahmenDialog", "  click %d" % FRAME_KINDS[m["frame"]], "  ok"]
+    # The dialog shows its radios on a classic template only; on a modern one it keeps the modern frame.
+    classic = m.get("favourite") == CLASSIC_FAVOURITE
+    return ["dialog FrontenTauschRahmenDialog"] + (["  click %d" % FRAME_KINDS[m["frame"]]] if classic else []) + ["  ok"]
 
 
 def drawn_commands(k):

@@ -386,10 +386,11 @@ void Compare(const Workshop& w, const std::set<std::string>& handles, const std:
         }
 }
 
-// The hinges and the lock's parts the fittings list counts against those the drawing places: a list keeps no
-// fitting of a front gone, the drawing none the list has lost.
-void HingesDrawnAsListed(const Workshop& w, const Cabinet& c, const std::string& what, std::vector<Finding>& findings)
+// Where the fittings list and the drawing disagree on a cabinet's hinges and its lock's parts: the hinges the
+// list counts against those the drawing hangs, each lock part counted against its symbols placed.
+std::set<std::string> ListedNotDrawn(const Workshop& w, const Cabinet& c)
 {
+    std::set<std::string> found;
     int listed = 0, drawn = 0;
     for (const Listed& l : c.listed)
         if (IsOfKind(w, Kind::kHinge, l.orderNumber))
@@ -397,10 +398,8 @@ void HingesDrawnAsListed(const Workshop& w, const Cabinet& c, const std::string&
     for (const Door& d : c.doors)
         drawn += int(d.hinges.size());
     if (listed != drawn)
-        findings.push_back({c.name, "", c.listFile, "the fittings list counts " + std::to_string(listed) +
-                                                         " hinges, the drawing hangs " + std::to_string(drawn) +
-                                                         " after " + what});
-    // The lock's parts the list counts, each drawn as its symbol, and each lock symbol drawn listed.
+        found.insert("the fittings list counts " + std::to_string(listed) + " hinges, the drawing hangs " +
+                     std::to_string(drawn));
     std::map<std::string, std::pair<int, int>> locks;  // id -> listed, drawn
     for (const Listed& l : c.listed) {
         const auto id = CatalogueArticles(w).lockIds.find(l.orderNumber);
@@ -412,9 +411,22 @@ void HingesDrawnAsListed(const Workshop& w, const Cabinet& c, const std::string&
             ++locks[f.article.substr(0, f.article.size() - 4)].second;
     for (const auto& [id, counts] : locks)
         if (counts.first != counts.second)
-            findings.push_back({c.name, "", c.listFile, "the fittings list counts " + std::to_string(counts.first) +
-                                                             " of the lock's " + id + ", the drawing places " +
-                                                             std::to_string(counts.second) + " after " + what});
+            found.insert("the fittings list counts " + std::to_string(counts.first) + " of the lock's " + id +
+                         ", the drawing places " + std::to_string(counts.second));
+    return found;
+}
+
+// The symbol definitions of the dump.
+std::set<std::string> SymbolDefinitions(const fs::path& dump)
+{
+    std::set<std::string> names;
+    std::istringstream in(ReadFileBytes(dump));
+    for (std::string line; std::getline(in, line);) {
+        const size_t kind = line.find(" symboldef \"");
+        if (kind != std::string::npos)
+            names.insert(line.substr(kind + 12, line.find('"', kind + 12) - kind - 12));
+    }
+    return names;
 }
 
 std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
@@ -430,11 +442,16 @@ std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
     // What the commands change of each cabinet, and the copies with their originals.
     std::map<std::string, unsigned> changes;
     std::map<std::string, std::string> what, copies;
+    std::set<std::string> changedAfterTheirCopy;
     for (const Command& c : commands) {
         for (size_t i = 0; i < c.cabinets.size(); ++i) {
             const bool copy = c.what.rfind("Copy", 0) == 0;
             if (copy && i == 1)
                 copies[c.cabinets[1]] = c.cabinets[0];
+            else
+                for (const auto& [copied, original] : copies)
+                    if (original == c.cabinets[i])
+                        changedAfterTheirCopy.insert(copied);
             changes[c.cabinets[i]] |= ChangesOf(c);
             std::string& named = what[c.cabinets[i]];
             named += (named.empty() ? "" : ", ") + c.what + (c.refused ? " (refused: " + c.message + ")" : "");
@@ -446,9 +463,15 @@ std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
                 return &k;
         return nullptr;
     };
+    // The handles: the symbols of the handle class, and those the commands brought into the drawing (a handle
+    // picked from the library).
     std::set<std::string> handles = HandleSymbols(beforeFolder / (w.kitchen + "-dump.txt"), ClassOf(w, "Griff"));
+    const std::set<std::string> definitionsBefore = SymbolDefinitions(beforeFolder / (w.kitchen + "-dump.txt"));
     for (const std::string& h : HandleSymbols(w.folder / (w.kitchen + "-dump.txt"), ClassOf(w, "Griff")))
         handles.insert(h);
+    for (const std::string& d : SymbolDefinitions(w.folder / (w.kitchen + "-dump.txt")))
+        if (!definitionsBefore.count(d) && !IsLockSymbol(w, d))
+            handles.insert(d);
     std::map<std::string, std::vector<std::string>> identifiers;
     for (const auto& [name, after] : keptAfter) {
         const std::string by = what.count(name) ? what[name] : "the commands on other cabinets";
@@ -461,10 +484,18 @@ std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
             findings.push_back({name, "", "drawing", "a cabinet no command made, after " + by});
             continue;
         }
-        Compare(w, handles, copy != copies.end() ? "the copy of " + copy->second : by, *was, after,
-                copy != copies.end() ? kNothing : changes[name], copy != copies.end(), findings);
-        if (changes.count(name))
-            HingesDrawnAsListed(w, *after.cabinet, by, findings);
+        // A copy is its original's like until a command changes the original.
+        if (copy == copies.end() || !changedAfterTheirCopy.count(name)) {
+            const auto change = changes.find(name);
+            Compare(w, handles, copy != copies.end() ? "the copy of " + copy->second : by, *was, after,
+                    copy != copies.end() || change == changes.end() ? kNothing : change->second, copy != copies.end(),
+                    findings);
+        }
+        // Where the list and the drawing agreed on the hinges and the lock, they still do.
+        const std::set<std::string> agreed = ListedNotDrawn(w, *was->cabinet);
+        for (const std::string& text : ListedNotDrawn(w, *after.cabinet))
+            if (!agreed.count(text))
+                findings.push_back({name, "", after.cabinet->listFile, text + " after " + by});
     }
     for (const auto& [name, was] : keptBefore)
         if (!named(keptAfter, name))
