@@ -187,13 +187,13 @@ def drawn_commands(k):
 
 
 def command_refusals(folder):
-    """The messages of the commands that refused in the road's step of the commands (their alerts in its UI
-    transcript); the rule CommandKeeps holds that they changed nothing."""
+    """The alerts of the road's step of the commands, as its UI transcript shows them: a command's refusal
+    ("[inform]" or "[stop]", which the rule CommandKeeps holds changed nothing) and an error ("[critical]")."""
     road = os.path.join(folder, "Road")
     messages = []
     for name in sorted(os.listdir(road)) if os.path.isdir(road) else []:
         if name.endswith("-Commands-ui.txt"):
             with open(os.path.join(road, name), encoding="utf-8", errors="replace") as f:
-                messages += [line.split("] ", 1)[1].strip() for line in f
-                             if line.startswith("alert [stop] ") or line.startswith("alert [inform] ")]
+                messages += [line[len("alert "):].strip() for line in f
+                             if line.startswith(("alert [stop] ", "alert [inform] ", "alert [critical] "))]
     return messages

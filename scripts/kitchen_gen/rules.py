@@ -156,7 +156,8 @@ def line_of(result):
     for message in result.get("refusals", []):
         text += "; refused by its dialog: %s, drawn again" % message
     for message in sorted(set(result.get("command_refusals", []))):
-        text += "; a command refused: %s" % message
+        text += "; %s: %s" % ("an error in the commands" if message.startswith("[critical]") else "a command refused",
+                              message)
     bad = failing(result)
     if bad:
         # The road's failed steps named, so that a CI log says which one without its folder.
