@@ -7,10 +7,15 @@ def coverage(kitchens):
     """Per choice of the table, how many of the kitchens drew it."""
     counts = {key: 0 for key in choice_table()}
     for k in kitchens:
-        for key in drawn_choices(k):
-            if key in counts:
-                counts[key] += 1
+        count_drawn(counts, k)
     return counts
+
+
+def count_drawn(counts, k):
+    """Adds the choices kitchen k drew to counts (of coverage)."""
+    for key in drawn_choices(k):
+        if key in counts:
+            counts[key] += 1
 
 
 def print_coverage(kitchens, title, excused=None):

@@ -9,6 +9,7 @@ import sys
 
 from . import CHECKOUT
 from .commands import command_refusals
+from .folders import unlinked, write_text
 from .uiscript import render
 
 
@@ -105,13 +106,11 @@ def run_kitchen(tools, outdir, name, k):
     """Draws the kitchen and runs the road and the rules: a dict of its result."""
     script_text = render(k)
     script = os.path.join(outdir, name + ".uiscript")
-    with open(script, "w", encoding="utf-8") as f:
-        f.write(script_text)
-    folder = os.path.join(outdir, name)
+    write_text(script, script_text)
+    folder = unlinked(os.path.join(outdir, name))
     road_out, road_status = run_road(tools, folder, script)
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "road.txt"), "w", encoding="utf-8") as f:
-        f.write(road_out)
+    write_text(os.path.join(folder, "road.txt"), road_out)
     failed_steps = re.findall(r"^\s+(\d+-[\w-]+|road): FAILED", road_out, re.M)
     result = {"name": name, "road": road_status, "failed_steps": failed_steps, "rules": {}, "held": 0,
               "checks": 0, "refused": None}
@@ -121,8 +120,7 @@ def run_kitchen(tools, outdir, name, k):
         plant_fault(folder, name, k)
     check = subprocess.run([tools.check, "--program-folder", tools.program, "--kitchen", name, folder],
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
-    with open(os.path.join(folder, "workshop-check.txt"), "w", encoding="utf-8") as f:
-        f.write(check.stdout)
+    write_text(os.path.join(folder, "workshop-check.txt"), check.stdout)
     rule = None
     for line in check.stdout.splitlines():
         m = re.match(r"^(held  |FAILED) (\w+)", line)

@@ -6,6 +6,7 @@ import os
 import shutil
 
 from .choices import MATERIAL_SETS
+from .folders import own_folder, write_text
 from .rules import failing, run_kitchen
 from .uiscript import render
 
@@ -93,10 +94,8 @@ def read_kitchen(script):
 def shrink_kitchen(tools, outdir, k, result, rules=None):
     """Each failing rule's kitchen shrunk (of `rules` only, when given): the fewest cabinets and choices that
     still fail it. Returns the scripts written."""
-    shrunk_dir = os.path.join(outdir, "shrunk")
-    os.makedirs(shrunk_dir, exist_ok=True)
-    work = os.path.join(outdir, "shrinking-K%04d" % k["seed"])
-    os.makedirs(work, exist_ok=True)
+    shrunk_dir = own_folder(os.path.join(outdir, "shrunk"))
+    work = own_folder(os.path.join(outdir, "shrinking-K%04d" % k["seed"]))
     written = []
     done = set()
     for rule in failing(result):
@@ -130,8 +129,7 @@ def shrink_kitchen(tools, outdir, k, result, rules=None):
         best = copy.deepcopy(best)
         best["header"] = header
         path = os.path.join(shrunk_dir, "K%04d-%s.uiscript" % (k["seed"], rule))
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(render(best))
+        write_text(path, render(best))
         written.append(path)
     shutil.rmtree(work, ignore_errors=True)
     return written

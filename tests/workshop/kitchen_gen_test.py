@@ -2,7 +2,8 @@
 """The tests of scripts/kitchen-gen: its kitchens drawn from the seed alone and within the sizes it names,
 the table of choices drawn by the CI set and read from the installation, --ci drawing around the known
 faults, a missing build named before any road runs, a dialog's refusal read from a UI transcript, a hung
-road stopped, and a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
+road stopped, an output folder it cannot use named and links in it replaced, any count started at once,
+and a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
 
   kitchen_gen_test.py LWHOST WORKSHOP-CHECK WORK-FOLDER
 """
@@ -12,7 +13,9 @@ import io
 import json
 import os
 import random
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -517,6 +520,144 @@ class HungRoad(unittest.TestCase):
             time.sleep(0.1)
         else:
             self.fail("the road's program %d still runs" % child)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def scratch(name):
+    """A fresh folder of the test's own, that any user may enter (the runs as nobody below)."""
+    folder = os.path.join(WORK or "/tmp", "%s-%d" % (name, os.getpid()))
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    os.chmod(folder, 0o777)
+    return folder
+
+
+def run_gen(args, memory=None, timeout=120, first_line=False, as_user=True):
+    """scripts/kitchen-gen as a user runs it: (exit status, stdout, stderr). Run as root, it runs as nobody, so
+    that a folder's permissions hold (as_user); memory bounds its address space (and its children's). With
+    first_line, the run is stopped once it printed its first line."""
+    nobody = as_user and os.geteuid() == 0
+
+    def limits():
+        if memory:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+        if nobody:
+            os.setgid(65534)
+            os.setuid(65534)
+    python = "/usr/bin/python3" if nobody and os.path.exists("/usr/bin/python3") else sys.executable
+    gen = subprocess.Popen([python, os.path.join(CHECKOUT, "scripts", "kitchen-gen")] + args, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, text=True, preexec_fn=limits, start_new_session=True,
+                           env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
+    try:
+        if first_line:
+            line = gen.stdout.readline()
+            os.killpg(gen.pid, signal.SIGKILL)
+            out, err = gen.communicate(timeout=timeout)
+            return gen.returncode, line + out, err
+        out, err = gen.communicate(timeout=timeout)
+        return gen.returncode, out, err
+    except subprocess.TimeoutExpired:
+        os.killpg(gen.pid, signal.SIGKILL)
+        gen.communicate()
+        raise
+
+
+# The road's tools of a run that needs no road to run: the checks come before any.
+NO_ROAD = ["--lwhost", "/bin/true", "--workshop-check", "/bin/true", "--program-folder", os.path.join(CHECKOUT, "data")]
+
+
+class OutputFolder(unittest.TestCase):
+    def test_a_folder_it_cannot_use_named_in_one_line(self):
+        folder = scratch("bad-folders")
+        outside = os.path.join(folder, "outside.txt")
+        with open(outside, "w") as f:
+            f.write("a file of the user's\n")
+        os.symlink(outside, os.path.join(folder, "link-to-file"))
+        os.symlink(os.path.join(folder, "nowhere"), os.path.join(folder, "dangling"))
+        os.makedirs(os.path.join(folder, "read-only"))
+        os.makedirs(os.path.join(folder, "locked", "parent"))
+        os.chmod(os.path.join(folder, "read-only"), 0o555)
+        os.chmod(os.path.join(folder, "locked", "parent"), 0o555)
+        cases = {"link-to-file": "link-to-file", "dangling": "dangling", "not writable": "read-only",
+                 "under a read-only folder": os.path.join("locked", "parent", "out")}
+        for case, out in cases.items():
+            for mode in (["--scripts-only"], NO_ROAD):
+                with self.subTest(case=case, mode=mode[0]):
+                    rc, stdout, stderr = run_gen(mode + [os.path.join(folder, out)])
+                    self.assertEqual(2, rc, stdout + stderr)
+                    self.assertEqual("", stdout)
+                    self.assertEqual(1, len(stderr.splitlines()), stderr)
+                    self.assertRegex(stderr, r"^kitchen-gen: .*%s" % out.split("/")[0])
+        with open(outside) as f:
+            self.assertEqual("a file of the user's\n", f.read())
+        self.assertFalse(os.path.lexists(os.path.join(folder, "nowhere")))
+        self.assertEqual([], os.listdir(os.path.join(folder, "read-only")))
+        for sub in ("read-only", os.path.join("locked", "parent")):
+            os.chmod(os.path.join(folder, sub), 0o755)
+        shutil.rmtree(folder, ignore_errors=True)
+
+    def test_links_in_it_replaced_not_followed(self):
+        folder = scratch("links")
+        out, outside = os.path.join(folder, "out"), os.path.join(folder, "outside")
+        os.makedirs(os.path.join(outside, "NC", "Job"))
+        for name in ("K9001.uiscript", os.path.join("NC", "Job", "a.nc")):
+            with open(os.path.join(outside, name), "w") as f:
+                f.write("the user's\n")
+        os.makedirs(out)
+        for name in ("K9001", "shrunk", "shrinking-K9001"):
+            os.makedirs(os.path.join(outside, name))
+            os.symlink(os.path.join(outside, name), os.path.join(out, name))
+        os.symlink(os.path.join(outside, "K9001.uiscript"), os.path.join(out, "K9001.uiscript"))
+        # A road that empties its folder's NC and writes there, as kitchen-road does.
+        road = os.path.join(folder, "road")
+        with open(road, "w") as f:
+            f.write('#!/bin/sh\nrm -rf "$3/NC"\nmkdir -p "$3/NC"\necho wrote > "$3/NC/road.nc"\n')
+        os.chmod(road, 0o755)
+        tools = rules.Tools(types.SimpleNamespace(lwhost="/bin/true", workshop_check="/bin/true",
+                                                  program_folder=folder))
+        tools.road = road
+        k = fixture_kitchen()
+        result = rules.run_kitchen(tools, out, "K9001", k)
+        written = shrink.shrink_kitchen(tools, out, k, result)
+        self.assertEqual([os.path.join(out, "shrunk", "K9001-WorkshopCheckRead.uiscript")], written)
+        # The outside files and folders as they were; the kitchen's own in the output folder.
+        found = sorted(os.path.relpath(os.path.join(d, n), outside) for d, _, names in os.walk(outside) for n in names)
+        self.assertEqual(["K9001.uiscript", os.path.join("NC", "Job", "a.nc")], found)
+        with open(os.path.join(outside, "K9001.uiscript")) as f:
+            self.assertEqual("the user's\n", f.read())
+        for name in ("K9001", "shrunk", "K9001.uiscript"):
+            self.assertFalse(os.path.islink(os.path.join(out, name)), name)
+        with open(os.path.join(out, "K9001.uiscript")) as f:
+            self.assertEqual(uiscript.render(k), f.read())
+        self.assertTrue(os.path.isfile(os.path.join(out, "K9001", "NC", "road.nc")))
+        self.assertTrue(os.path.isfile(os.path.join(out, "K9001", "road.txt")))
+        self.assertTrue(os.path.isfile(written[0]))
+        # The scripts of --scripts-only too.
+        os.symlink(os.path.join(outside, "K9001.uiscript"), os.path.join(out, "K0001.uiscript"))
+        rc, stdout, stderr = run_gen(["--scripts-only", out], as_user=False)
+        self.assertEqual((0, "1 kitchens written\n"), (rc, stdout), stderr)
+        self.assertFalse(os.path.islink(os.path.join(out, "K0001.uiscript")))
+        with open(os.path.join(outside, "K9001.uiscript")) as f:
+            self.assertEqual("the user's\n", f.read())
+        shutil.rmtree(folder, ignore_errors=True)
+
+    def test_seeds_made_as_they_are_run(self):
+        folder = scratch("many-seeds")
+        # A missing build named at once, before the output folder is made, whatever the count.
+        for count in ("30000000", "1000000000000"):
+            rc, stdout, stderr = run_gen(["--count", count, "--lwhost", os.path.join(folder, "no-lwhost"),
+                                          "--workshop-check", "/bin/true", "--program-folder",
+                                          os.path.join(CHECKOUT, "data"), os.path.join(folder, "out")],
+                                         memory=768 << 20, timeout=60)
+            self.assertEqual(2, rc, stderr)
+            self.assertIn(os.path.join(folder, "no-lwhost"), stderr)
+            self.assertFalse(os.path.lexists(os.path.join(folder, "out")))
+        # A run of a million million kitchens prints its first (a host that fails at once: a road of a second).
+        rc, stdout, stderr = run_gen(["--count", "1000000000000", "--jobs", "2", "--lwhost", "/bin/false",
+                                      "--workshop-check", "/bin/true", "--program-folder",
+                                      os.path.join(CHECKOUT, "data"), os.path.join(folder, "out")],
+                                     memory=1 << 30, first_line=True)
+        self.assertRegex(stdout, r"^seed 1: ", stderr)
         shutil.rmtree(folder, ignore_errors=True)
 
 
