@@ -218,7 +218,7 @@ std::vector<std::pair<std::string, Kept>> KeptOf(const Workshop& w, const fs::pa
 
 // The catalogue's articles of a kind, by order number and by id: hinges, plates, handles and locks; a lock's
 // order number to its id, whose symbol the drawing places as "<id>-SYM".
-enum class Kind { kHinge, kPlate, kHandle, kLock };
+enum class Kind { kHinge, kPlate, kHandle, kLock, kOther };
 struct Articles {
     std::map<Kind, std::set<std::string>> kinds;
     std::map<std::string, std::string> lockIds;  // order number -> id
@@ -230,12 +230,24 @@ const Articles& CatalogueArticles(const Workshop& w)
     if (!a.kinds.empty())
         return a;
     const std::vector<std::pair<Kind, const char*>> tables = {
-        {Kind::kHinge, "HingesSales"}, {Kind::kPlate, "MountingPlatesSales"}, {Kind::kHandle, "HandlesSales"},
+        {Kind::kHinge, "HingesSales"}, {Kind::kPlate, "MountingPlatesSales"}, {Kind::kHandle, "HandlesSales"}, {Kind::kHandle, "HandleProfilesSales"},
         {Kind::kLock, "LocksSales"}, {Kind::kLock, "LockBarrelSales"}, {Kind::kLock, "LockCaseSales"},
         {Kind::kLock, "LockCollarSales"}, {Kind::kLock, "LockKeeperSales"}, {Kind::kLock, "LockKeySales"},
         {Kind::kLock, "LockRodAnchorSales"}, {Kind::kLock, "LockRodGuideSales"}, {Kind::kLock, "LockRodHookSales"},
         {Kind::kLock, "LockRodSales"}};
-    for (const auto& [kind, table] : tables)
+    std::vector<std::pair<Kind, std::string>> all(tables.begin(), tables.end());
+    // Every other fitting of the catalogue: what a handle's change does not touch.
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(w.programFolder / "lindwerk/lw/LW Resources/Fittings", error)) {
+        const std::string file = entry.path().filename().string();
+        const size_t end = file.size() > 9 ? file.size() - 9 : 0;
+        if (!end || file.compare(end, 9, "Sales.txt") != 0)
+            continue;
+        const std::string table = file.substr(0, end + 5);
+        if (std::none_of(tables.begin(), tables.end(), [&table](const auto& t) { return table == t.second; }))
+            all.emplace_back(Kind::kOther, table);
+    }
+    for (const auto& [kind, table] : all)
         for (const auto& row : CatalogueRows(w.programFolder, table)) {
             const std::string id = row.count("id") ? row.at("id") : "", number = row.count("supplier_id") ? row.at("supplier_id") : "";
             a.kinds[kind].insert(id);
@@ -260,6 +272,13 @@ bool IsHingeOrPlate(const Workshop& w, const std::string& article)
 bool IsHandleOrLock(const Workshop& w, const std::string& article)
 {
     return IsOfKind(w, Kind::kHandle, article) || IsOfKind(w, Kind::kLock, article);
+}
+
+// A symbol of one of the catalogue's fittings but its handles and locks (a pin, a leveller, a plate).
+bool IsCatalogueFitting(const Workshop& w, const std::string& symbol)
+{
+    return !IsOfKind(w, Kind::kHandle, symbol) &&
+           (IsOfKind(w, Kind::kOther, symbol) || IsOfKind(w, Kind::kHinge, symbol) || IsOfKind(w, Kind::kPlate, symbol));
 }
 
 // A lock's symbol: "<id>-SYM" of a lock article's id.
@@ -329,11 +348,18 @@ void Compare(const Workshop& w, const std::set<std::string>& handles, const std:
             find("drawers", std::to_string(b.drawers), std::to_string(a.drawers));
     }
     if (!(changes & (kFrontKinds | kFronts))) {
+        // A handle's change may take a handle strip's board (of the handle class's kind) or give one.
+        const std::string handle = ClassOf(w, "Griff");
+        const auto counted = [&](const Board& board) {
+            return !(changes & kHandles) || handle.empty() || board.className.rfind(handle, 0) != 0;
+        };
         std::vector<std::string> classesBefore, classesAfter;
         for (const Board& board : b.boards)
-            classesBefore.push_back(board.className);
+            if (counted(board))
+                classesBefore.push_back(board.className);
         for (const Board& board : a.boards)
-            classesAfter.push_back(board.className);
+            if (counted(board))
+                classesAfter.push_back(board.className);
         if (Counted(classesBefore) != Counted(classesAfter))
             find("boards by class", Describe(Counted(classesBefore)), Describe(Counted(classesAfter)));
     }
@@ -367,7 +393,7 @@ void Compare(const Workshop& w, const std::set<std::string>& handles, const std:
         const int was = drawnBefore.count(s) ? drawnBefore.at(s) : 0, is = drawnAfter.count(s) ? drawnAfter.at(s) : 0;
         if (was == is || (changes & kFittings))
             continue;
-        if ((changes & kHandles) && (handles.count(s) || IsLockSymbol(w, s)))
+        if ((changes & kHandles) && (handles.count(s) || IsLockSymbol(w, s) || !IsCatalogueFitting(w, s)))
             continue;
         if ((changes & (kHingeCount | kSize)) && was > 0 && is > 0)
             continue;
