@@ -92,7 +92,10 @@ struct Listed {
 };
 
 struct Cabinet {
-    std::string name;  // the unit name, the NC folder's
+    std::string name;  // the unit name
+    // Its NC folder and its own fittings list's name: the unit name, and for the k-th cabinet of a name in
+    // the drawing's order "<name> (k)", as the exports and lists tell cabinets of one name apart.
+    std::string folder;
     double width = 0, height = 0, depth = 0;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
