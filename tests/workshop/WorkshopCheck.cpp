@@ -1633,10 +1633,9 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
         w.cabinets.push_back(ReadCabinet(lines, i, end, classes, fronts));
         i = end - 1;
     }
-    std::map<std::string, int> named;
+    std::map<std::string, size_t> named;
     for (Cabinet& c : w.cabinets) {
-        const int k = ++named[c.name];
-        c.folder = k == 1 ? c.name : c.name + " (" + std::to_string(k) + ")";
+        c.folder = CabinetFolder(c.name, ++named[c.name]);
         c.programs = std::move(programs[c.folder]);
         MatchPrograms(c);
         ReadFittingsList(folder, c);

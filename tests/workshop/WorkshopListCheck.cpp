@@ -156,7 +156,7 @@ std::vector<ExportRow> ExportRows(const Table& t, bool& marks)
         const size_t nth = size_t(k - seen.begin()) + 1;
         if (k == seen.end())
             seen.push_back(at);
-        e.folder = nth == 1 ? e.unit : e.unit + " (" + std::to_string(nth) + ")";
+        e.folder = CabinetFolder(e.unit, nth);
         rows.push_back(e);
     }
     return rows;
