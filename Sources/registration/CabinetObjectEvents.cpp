@@ -22,6 +22,7 @@
 #include "materials/DocumentPreparation.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/records/UnitObjectRecords.h"
+#include "registration/RegistrationForm.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostPluginObjects.h"
@@ -285,7 +286,12 @@ void RegisterCabinetServices()
         return ReadUnitRecordsFromHandle(object, &carcass, nullptr, nullptr) ? TXString(carcass.GetUnitId())
                                                                              : TXString();
     });
-    RegisterCabinetStateListener();
+    RegisterCabinetStateListener([](const std::function<void()>& notice) {
+        RunLibraryEntry(GetInstalledHost(), "cabinet notification", [&]() -> int32_t {
+            notice();
+            return 0;
+        });
+    });
     CabinetCommandServices::DeriveParts().Register(&PartLayoutCommand);
     CabinetCommandServices::ChooseFromLibrary().Register([] {
         std::vector<TXString> chosen;
