@@ -485,10 +485,11 @@ void CMatMaterialTab::SetEdgeLabels()
 void CMatMaterialTab::UpdateControls()
 {
     SetEdgeLabels();
+    // The comment field is its own box's label: in a selection it stays closed until the box is ticked, so
+    // that no comment is typed which OK would not assign.
     for (const auto& [box, label] : kBoxLabels) {
         ShowItem(box, fMulti);
-        if (label != kComment)
-            EnableItem(label, !fMulti || GetCheck(box));
+        EnableItem(label, !fMulti || GetCheck(box));
     }
     ShowItem(kLabelGroup, fMulti);
     ShowItem(kGroupPopup, fMulti);

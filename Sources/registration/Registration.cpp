@@ -430,7 +430,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterJobDataServices();
     // The handle pages' tree and their "Others..." button.
     SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
-    SetHandleLibraryChooser([] { return BrowseHandleLibraries(true); });
+    SetHandleLibraryChooser([] { return BrowseHandleLibraries(false); });
     // "Others..." of the material dialog's texture and hatch pages.
     SetTextureLibraryChooser([] { return BrowseTextureLibraries(false); });
     SetHatchLibraryChooser([] { return BrowseHatchLibraries(false); });

@@ -1,5 +1,6 @@
 #include "tools/WorktopRegressionTest.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "LWNCBoards/export/KeyStates.h"
@@ -261,8 +262,14 @@ int32_t WorktopTestsCommand()
         else if (name.FindExact("Edit Clip") != TXString::npos)
             RunEditTest(context, layers[i], kClipSurfaceCommand);
     }
+    const bool tested = std::any_of(layers.begin(), layers.end(), [](MCObjectHandle layer) {
+        return IsWorktopTestLayerName(Doc().GetObjectName(layer));
+    });
     const bool ok = CompareWithSamples(context, layers);
-    if (ok)
+    // A drawing without a test layer has tested nothing: no success to report.
+    if (!tested)
+        ShowCriticalAlert("Keine Tests gefunden: keine Ebene \"Create\", \"Edit Add\" oder \"Edit Clip\".", "");
+    else if (ok)
         ShowInformAlert(TXString::Formatted("Tests (%6.0f sec) erfolgreich", seconds()), "");
     else
         ShowCriticalAlert(TXString::Formatted("Tests (%6.0f sec) waren fehlerhaft...", seconds()), "");

@@ -183,6 +183,16 @@ bool IsUsableWorktopOutline(const VWPolyLine& outline)
     for (int16_t i = 0; i < n; ++i)
         if (PointsEqualWithin(outline.GetVertexPoint(i), outline.GetVertexPoint(int16_t((i + 1) % n)), kShortSegment))
             return false;
+    // An edge that turns straight back over the one before (units standing in each other) crosses no other
+    // edge, but gives a board of no area there.
+    for (int16_t i = 0; i < n; ++i) {
+        const WorldPt a = outline.GetVertexPoint(int16_t((i + n - 1) % n)), b = outline.GetVertexPoint(i),
+                      c = outline.GetVertexPoint(int16_t((i + 1) % n));
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
+        if (dot < 0 && std::fabs(cross) <= 1e-9 * std::hypot(ux, uy) * std::hypot(vx, vy))
+            return false;
+    }
     return !outline.HasSelfCrossing();
 }
 
@@ -211,15 +221,19 @@ VWObjectHandle CreateWorktopFromOutline(const VWPolyLine3D& outline, const VWPol
     }
     // Vertices in order (the polyline writer of the geometry layer stores them the other way round).
     const MCObjectHandle path = Doc().CreatePolygon();
-    if (!path)
+    if (!path) {
+        AlertInform(GetMessageString(kMsgWorktopNotCreated), GetMessageString(kMsgWorktopKeepDrawing));
         return VWObjectHandle();
+    }
     for (int16_t i = 0; i < plan.GetVertexCount(); ++i)
         Doc().AddVertex(path, plan.GetVertexPoint(i), VertexType::kCorner, 0, true);
     Doc().SetClosed(path, true);
     Host().Undo().AddAfterCreation(path);
     const VWObjectHandle worktop = NewWorktopOnPath(path);
-    if (!worktop.IsSet())
+    if (!worktop.IsSet()) {
+        AlertInform(GetMessageString(kMsgWorktopNotCreated), GetMessageString(kMsgWorktopKeepDrawing));
         return worktop;
+    }
     SegmentVertices vertices;
     for (int16_t i = 0; i < plan.GetVertexCount(); ++i)
         vertices.Append(plan.GetVertexPoint(i));
@@ -601,11 +615,17 @@ void CreateWorktopFromSelection()
     if (const MCObjectHandle profiles = Doc().GetNamedObject(GetDialogControlString(kCtlProfiles)))
         undo.AddBeforeChange(profiles);
     const VWSelection selection;
-    bool cabinets = false, worktop = false;
+    bool cabinets = false, worktop = false, unreadable = false;
     for (int32_t i = 0; i < selection.GetCount(); ++i) {
-        cabinets = cabinets || LoadUnitFromObject(selection.GetAt(i));
+        const bool loaded = LoadUnitFromObject(selection.GetAt(i));
+        cabinets = cabinets || loaded;
+        unreadable = unreadable || (!loaded && IsCabinet(selection.GetAt(i)));
         worktop = worktop || selection.GetAt(i).IsPluginObjectNamed(kWorktopObjectName);
     }
+    // Cabinets whose unit cannot be read are passed over by the road of drawing objects: say so, rather
+    // than end with nothing made.
+    if (!cabinets && unreadable)
+        AlertInform(GetMessageString(kMsgWorktopTopsUnusable), GetMessageString(kMsgWorktopTopsNotPlanar));
     if (!cabinets)
         CreateWorktopsFromObjects();
     else if (worktop)

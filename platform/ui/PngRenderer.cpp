@@ -7,6 +7,9 @@
 
 #include "sdk/CharSets.h"
 #include "sdk/FileReplacement.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+#include "sdk/NativePath.h"
 #include "ui/PictureBook.h"
 #include "ui/Window.h"
 
@@ -313,10 +316,12 @@ private:
         cairo_restore(cr);
     }
 
-    // A picture file the dialog names (PNG only): scaled down to fit, centred.
+    // A picture file the dialog names (PNG only): scaled down to fit, centred. The name is a path text of
+    // the host's ("\\" separators; a relative one from the program folder, where the host finds the
+    // pictures of its image buttons).
     bool FileImage(const Rect& r, const TXString& name)
     {
-        const std::string path = Utf8(name.view());
+        const std::string path = NativePath::ToNative(name, Host().Environment().programFolder);
         std::error_code ec;
         if (path.size() < 5 || path.substr(path.size() - 4) != ".png" || !std::filesystem::is_regular_file(path, ec))
             return false;

@@ -8,6 +8,8 @@
 #include "catalogue/CatalogueScriptFunctions.h"
 #include "catalogue/MopsenDialog.h"
 #include "core/text/MD5Digest.h"
+#include "fronts/builders/HandleLibraryChooser.h"
+#include "registration/Registration.h"
 #include "shop/ShopLogin.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
@@ -186,6 +188,26 @@ TEST_F(MopsenDialogTest, HandlesAreFilteredChosenPreviewedAndFiled)
         ASSERT_TRUE(handle) << name.bytes();
         EXPECT_EQ(d().ParentObject(handle), folder) << name.bytes();
     }
+}
+
+// The handle pages' "Others..." through the chooser the library registers: several handles chosen in one
+// visit all come into the handle folder.
+TEST_F(MopsenDialogTest, TheRegisteredHandleChooserTakesEveryChosenHandle)
+{
+    WriteHandles();
+    std::vector<PluginComponent> components;
+    // The registration's start-up import finds no catalogue in this installation: its question is answered.
+    ExpectDefaultAnswers();
+    RegisterPluginComponents(components);
+    driver().expect("MopsenDialog", [&](Session& s) {
+        s.select(18, 1);
+        s.selectRows(12, {0, 2});
+        s.ok();
+    });
+    const LWTXStringArray names = ChooseHandleSymbolsFromLibrary();
+    ASSERT_EQ(names.GetSize(), 2u);
+    for (const TXString& name : names)
+        EXPECT_TRUE(d().GetNamedObject(name)) << name.bytes() << " imported";
 }
 
 // The list opens with a column for each property of the remembered category (the supplier none), each

@@ -253,21 +253,38 @@ TEST_F(UpgradeCopyTest, TablesThePreviousVersionLacksAreImportedFromThisVersions
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
-TEST_F(UpgradeCopyTest, AMissingPreviousFileCreatesNoFileAndTheRestStillRuns)
+// Without the previous catalogue (no file, or one that cannot be attached) no table is made empty: the
+// import fills the lists from this version's files, as for the tables the previous version lacks.
+TEST_F(UpgradeCopyTest, APreviousFileMissingOrUnreadableLeavesTheListsToThisVersionsFiles)
 {
-    const std::filesystem::path empty = userDir() / "empty";
-    std::filesystem::create_directories(empty);
-    {
-        SQLMaterialsTablesList list;
-        list.UpdateFromLastVersion(NativePath::FolderFromNative(empty.string()));
+    for (const char* name : {"boards", "coverings"})
+        RegisterSQLTableClass(name, [name, this] { return new ShippedTable(name, &created); });
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "a file that is no database" : "no file");
+        const std::filesystem::path folder = userDir() / (present ? "damaged" : "empty");
+        std::filesystem::create_directories(folder);
+        if (present)
+            WriteFileBytes(folder / "lindwerk.db", "no database");
+        db().Exec("DROP TABLE IF EXISTS boards");
+        db().Exec("DROP TABLE IF EXISTS coverings");
+        DestroyAllSingletons();
+        created.clear();
+        {
+            SQLMaterialsTablesList list;
+            list.UpdateFromLastVersion(NativePath::FolderFromNative(folder.string()));
+        }
+        EXPECT_EQ(present ? 1 : 0, std::distance(std::filesystem::directory_iterator(folder),
+                                                 std::filesystem::directory_iterator()))
+            << "no file made in the previous version's folder";
+        EXPECT_EQ(nullptr, SQLiteDB::Existing());
+        EXPECT_EQ("shipped", Rows("SELECT id FROM boards")) << "the boards from this version's file";
+        EXPECT_EQ("shipped", Rows("SELECT id FROM coverings"));
+        if (!present) {
+            EXPECT_EQ(0u, CriticalAlerts());
+            const std::string log = ReadFileBytes(userDir() / "LWSQLiteLog.txt");
+            EXPECT_NE(std::string::npos, log.find("lindwerk.db")) << log;
+        }
     }
-    EXPECT_TRUE(std::filesystem::is_empty(empty));
-    EXPECT_EQ(nullptr, SQLiteDB::Existing());
-    EXPECT_EQ((std::vector<std::string>{"boards", "coverings"}), created);
-    EXPECT_EQ("0", Value("SELECT count(*) FROM boards"));
-    EXPECT_EQ(0u, CriticalAlerts());
-    const std::string log = ReadFileBytes(userDir() / "LWSQLiteLog.txt");
-    EXPECT_NE(std::string::npos, log.find("lindwerk.db")) << log;
 }
 
 TEST_F(UpgradeCopyTest, ThePreviousFileIsOnlyRead)

@@ -478,6 +478,23 @@ TEST_F(MaterialPagesTest, ABoardOfAnotherThicknessForTwoGroupsAsksAboutTheDiffer
     }
 }
 
+// In a selection of two groups the comment, like every value, is open only while its assign box is ticked:
+// a comment typed there is then given to both groups.
+TEST_F(MaterialPagesTest, InASelectionTheCommentOpensWithItsAssignBox)
+{
+    const std::vector<int32_t> kinds = FirstKinds();
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        s.selectRows(6768, {0, 1});
+        EXPECT_FALSE(s.enabled(10221)) << "closed until its box is ticked";
+        s.check(7234, 1);
+        EXPECT_TRUE(s.enabled(10221));
+        s.set(10221, "Edge the visible sides only");
+        s.ok();
+    });
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_STREQ("Edge the visible sides only", Entry(kinds[i])->GetRemark()) << i;
+}
+
 TEST_F(MaterialPagesTest, AParameterTypedForTwoGroupsReachesGroupsThatHeldFewer)
 {
     // Both groups call the macro with two parameters (as a material file of two reads them); a third typed

@@ -2,8 +2,6 @@
 """Tests of scripts/mutate: the mutants its operators make of a line (and the lines they leave alone), and
 a whole run over a small fixture that a compiler builds directly."""
 
-import importlib.machinery
-import importlib.util
 import json
 import os
 import shutil
@@ -15,10 +13,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "scripts", "mutate")
 
-loader = importlib.machinery.SourceFileLoader("mutate", SCRIPT)
-spec = importlib.util.spec_from_loader("mutate", loader)
-mutate = importlib.util.module_from_spec(spec)
-loader.exec_module(mutate)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+from mutation import coverage_map, draw, equivalents, mutants, outputs, trees  # noqa: E402
 
 # A line of a function body and the changes the draw may make of it; an empty set: nothing to mutate.
 CASES = [
@@ -83,25 +79,25 @@ class OperatorsTest(unittest.TestCase):
         for line, expected in CASES:
             with self.subTest(line=line):
                 text = "void f() {\n" + line + "\n}\n"
-                got = {m.change for m in mutate.mutants_of(text, "a.cpp") if m.line == 2}
+                got = {m.change for m in mutants.mutants_of(text, "a.cpp") if m.line == 2}
                 self.assertEqual(got, expected)
 
     def test_a_mutant_changes_only_its_token(self):
         text = "int f(int a, int b) {\n  return a < b ? a - 1 : b;\n}\n"
-        applied = {m.change: m.apply(text).split("\n")[1] for m in mutate.mutants_of(text, "a.cpp")}
+        applied = {m.change: m.apply(text).split("\n")[1] for m in mutants.mutants_of(text, "a.cpp")}
         self.assertEqual(applied['"<" -> "<="'], "  return a <= b ? a - 1 : b;")
         self.assertEqual(applied['"-" -> "+"'], "  return a < b ? a + 1 : b;")
         self.assertEqual(applied['"1" -> "0"'], "  return a < b ? a - 0 : b;")
 
     def test_a_removed_call_keeps_the_lines_after_it_in_place(self):
         text = "void f() {\n  Log(\"a\",\n      2);\n  Done();\n}\n"
-        calls = [m for m in mutate.mutants_of(text, "a.cpp") if m.op == "call"]
+        calls = [m for m in mutants.mutants_of(text, "a.cpp") if m.op == "call"]
         self.assertEqual([m.line for m in calls], [2, 4])
         self.assertEqual(calls[0].apply(text), "void f() {\n  \n\n  Done();\n}\n")
 
     def test_mutants_of_two_lines_of_the_same_code_have_their_own_keys(self):
         text = "void f() {\n  x = 1;\n  x = 1;\n}\n"
-        keys = [m.key for m in mutate.mutants_of(text, "a.cpp")]
+        keys = [m.key for m in mutants.mutants_of(text, "a.cpp")]
         self.assertEqual(len(keys), 2)
         self.assertNotEqual(keys[0], keys[1])
 
@@ -109,28 +105,28 @@ class OperatorsTest(unittest.TestCase):
         for line, changes in [("if (!a || !b) f();", ['"!" removed', '"!" removed #2']),
                               ("On(k, [this] { Refresh(); });", ["call removed", "call removed #2"])]:
             with self.subTest(line=line):
-                ms = [m for m in mutate.mutants_of("void f() {\n" + line + "\n}\n", "a.cpp") if m.op in ("not", "call")]
+                ms = [m for m in mutants.mutants_of("void f() {\n" + line + "\n}\n", "a.cpp") if m.op in ("not", "call")]
                 self.assertEqual(sorted(m.change for m in ms), changes)
                 self.assertEqual(len({m.key for m in ms}), len(ms))
 
     def test_an_equivalent_line_can_name_one_place_of_a_line_that_stands_twice(self):
         text = "void f() {\n  x = 1;\n  y = 2;\n  x = 1;\n}\n"
-        ms = [m for m in mutate.mutants_of(text, "a.cpp") if m.line_text == "x = 1;"]
+        ms = [m for m in mutants.mutants_of(text, "a.cpp") if m.line_text == "x = 1;"]
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "eq.txt")
             with open(path, "w") as f:
                 f.write('a.cpp@2\tx = 1;\t"1" -> "0"\tonly the second is read\n'
                         'a.cpp\ty = 2;\t"2" -> "3"\tnever read\n')
-            table = mutate.read_equivalents(path)
-        self.assertEqual([mutate.equivalent_reason(table, m) for m in ms], [None, "only the second is read"])
-        y = [m for m in mutate.mutants_of(text, "a.cpp") if m.line_text == "y = 2;"]
-        self.assertEqual([mutate.equivalent_reason(table, m) for m in y], ["never read"])
+            table = equivalents.read_equivalents(path)
+        self.assertEqual([equivalents.equivalent_reason(table, m) for m in ms], [None, "only the second is read"])
+        y = [m for m in mutants.mutants_of(text, "a.cpp") if m.line_text == "y = 2;"]
+        self.assertEqual([equivalents.equivalent_reason(table, m) for m in y], ["never read"])
 
     def test_the_draw_is_fixed_by_the_seed_and_takes_the_areas_in_turn(self):
-        by_area = {"a": [mutate.Mutant("a/x.cpp", i, "constant", 0, 1, "1", "0", f"a{i}", area="a") for i in range(5)],
-                   "b": [mutate.Mutant("b/y.cpp", i, "constant", 0, 1, "1", "0", f"b{i}", area="b") for i in range(2)]}
-        first = [(m.area, m.line) for m in mutate.draw(by_area, 7)]
-        self.assertEqual(first, [(m.area, m.line) for m in mutate.draw(by_area, 7)])
+        by_area = {"a": [mutants.Mutant("a/x.cpp", i, "constant", 0, 1, "1", "0", f"a{i}", area="a") for i in range(5)],
+                   "b": [mutants.Mutant("b/y.cpp", i, "constant", 0, 1, "1", "0", f"b{i}", area="b") for i in range(2)]}
+        first = [(m.area, m.line) for m in draw.draw(by_area, 7)]
+        self.assertEqual(first, [(m.area, m.line) for m in draw.draw(by_area, 7)])
         self.assertEqual([a for a, _ in first], ["a", "b", "a", "b", "a", "a", "a"])
         self.assertEqual(sorted(first), [("a", i) for i in range(5)] + [("b", i) for i in range(2)])
 
@@ -336,11 +332,11 @@ class MakeTreeTest(unittest.TestCase):
             with open(os.path.join(root, "src", "a.cpp"), "w") as f:
                 f.write("int a() { return 1; }\n")
             os.utime(os.path.join(root, "src", "a.cpp"), (1000000000, 1000000000))
-            mutate.make_tree(root, tree, os.path.join(root, "build"))
+            trees.make_tree(root, tree, os.path.join(root, "build"))
             with open(os.path.join(tree, "src", "a.cpp"), "w") as f:
                 f.write("int a() { return 0; }\n")
             built = os.path.getmtime(os.path.join(tree, "src", "a.cpp"))
-            mutate.make_tree(root, tree, os.path.join(root, "build"))
+            trees.make_tree(root, tree, os.path.join(root, "build"))
             with open(os.path.join(tree, "src", "a.cpp")) as f:
                 self.assertEqual("int a() { return 1; }\n", f.read())
             self.assertGreaterEqual(os.path.getmtime(os.path.join(tree, "src", "a.cpp")), built)
@@ -350,7 +346,7 @@ class MakeTreeTest(unittest.TestCase):
 class OpenLogTest(unittest.TestCase):
     def test_the_library_notes_what_a_program_opens_and_keeps_a_file_size_limit_its_own(self):
         with tempfile.TemporaryDirectory() as tmp:
-            so = mutate.open_log_library(tmp, print)
+            so = outputs.open_log_library(tmp, print)
             data = os.path.join(tmp, "table.txt")
             with open(data, "w") as f:
                 f.write("1 3\n")
@@ -358,7 +354,7 @@ class OpenLogTest(unittest.TestCase):
             env = dict(os.environ, LD_PRELOAD=so, LW_OPEN_LOG=log)
             p = subprocess.run(["sh", "-c", f"cat '{data}' > /dev/null"], env=env)
             self.assertEqual(0, p.returncode)
-            self.assertEqual({"table.txt"}, mutate.opened_outputs(log, tmp, ["table.txt", "other.txt"]))
+            self.assertEqual({"table.txt"}, outputs.opened_outputs(log, tmp, ["table.txt", "other.txt"]))
             # A program under a file size limit of 0 (a test of what its writes do at the limit) gets no
             # signal for the note.
             p = subprocess.run(["sh", "-c", f"ulimit -f 0; cat '{data}' > /dev/null"], env=env)
@@ -384,7 +380,7 @@ class OutputDigestTest(unittest.TestCase):
                     db.execute("INSERT INTO objects VALUES (?, ?)", (i, b"LWUD" + g.encode() + b"\0" + value))
                 db.commit()
                 db.close()
-                return mutate.output_digest(path)
+                return outputs.output_digest(path)
 
             a, b = "{4F93560B-0508-4EF9-8DC9-6612FA6F44E1}", "{A8F8B0F9-82B4-4348-82EB-64ECB3B4550D}"
             c, d = "{10D8F579-C735-4ED5-96BA-089459977D31}", "{5871999E-5C4C-4F04-A25B-AC96B3D0A9B4}"
@@ -397,7 +393,7 @@ class OutputDigestTest(unittest.TestCase):
                 path = os.path.join(tmp, name)
                 with zipfile.ZipFile(path, "w") as z:
                     z.writestr(zipfile.ZipInfo("Hinges/Hinges.lwd", when), text)
-                return mutate.output_digest(path)
+                return outputs.output_digest(path)
 
             packed = archive("a.zip", (2026, 12, 30, 11, 0, 0), "HG-110")
             self.assertEqual(packed, archive("b.zip", (2026, 12, 30, 12, 30, 0), "HG-110"))
@@ -412,10 +408,10 @@ class CoverageRangesTest(unittest.TestCase):
                 "}\n"
                 "constexpr int h(int c) { return c * 3; }\n"
                 "int table[] = {1, 2};\n")
-        cmap = mutate.CoverageMap({"tests": ["T0", "T1", "T2"], "failed": ["T2"], "files": {"a.cpp": [
+        cmap = coverage_map.CoverageMap({"tests": ["T0", "T1", "T2"], "failed": ["T2"], "files": {"a.cpp": [
             [1, 14, 4, 2, "f", [0, 2]], [2, 22, 2, 38, "g", [1]], [5, 24, 5, 41, "h", []]]}})
         got = {}
-        for m in mutate.mutants_of(text, "a.cpp"):
+        for m in mutants.mutants_of(text, "a.cpp"):
             got[(m.line, m.change)] = cmap.tests_of(m, text)
         self.assertEqual(got[(2, '"+" -> "-"')], {"T1"})       # inside the lambda only
         self.assertEqual(got[(3, '"-" -> "+"')], {"T0"})       # the function; T2 fails unchanged

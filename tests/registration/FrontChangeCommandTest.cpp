@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "UiFixture.h"
+#include "cabinet/object/CabinetCommands.h"
 #include "cabinet/object/FrontChangeSettings.h"
 #include "cabinet/object/KMPIO.h"
 #include "cabinet/object/KMUIDriver.h"
@@ -19,9 +22,11 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/NativePath.h"
@@ -29,6 +34,8 @@
 #include "unitdialogs/exchange/FrontChangeCommand.h"
 #include "unitdialogs/exchange/FrontChangeDlgNew.h"
 #include "unitdialogs/exchange/FrontExchangeDialogs.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
+#include "unitdialogs/main/UnitDialogsRegistration.h"
 
 namespace {
 
@@ -275,6 +282,169 @@ TEST_F(FrontChangeCommandTest, OnAFirstStartTheScriptFunctionsReadTheConfiguredD
         EXPECT_FALSE(std::filesystem::exists(lw / "LW Resources")) << "the default data folder was made";
         std::filesystem::remove_all(lw / "LW Resources");
     }
+}
+
+namespace fs = std::filesystem;
+
+// "Change Front Design..." on cabinets drawn with a design chosen in the front editor: each takes the new design
+// as the editor builds it when that design is chosen there (its fronts and fittings, none of the front it had),
+// or refuses it with the editor's own message and keeps its front.
+class FrontDesignExchangeTest : public FrontChangeCommandTest {
+protected:
+    void SetUp() override
+    {
+        FrontChangeCommandTest::SetUp();
+        RegisterUnitDialogs();
+        // The sample installation's front designs.
+        const fs::path designs = Favorites() / "FrontDesigns";
+        fs::create_directories(designs);
+        for (const auto& file :
+             fs::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns"))
+            fs::copy_file(file.path(), designs / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    void SelectOnly(MCObjectHandle h)
+    {
+        for (MCObjectHandle o : host().Traversal().SelectedObjects())
+            drawing().SetSelected(o, false);
+        drawing().SetSelected(h, true);
+    }
+
+    // A cabinet of the width given, the design chosen in its front editor as a user draws it.
+    MCObjectHandle DrawWith(double x, double width, const char* design)
+    {
+        MCObjectHandle h = drawing().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        drawing().ResetObject(h);
+        {
+            KMUIDriver driver(h);
+            driver.SetDimensionsKeepingOutline(width, driver.GetUnit().GetDepth(), driver.GetUnit().GetHeight());
+            driver.Update();
+        }
+        SelectOnly(h);
+        driver().expect("FrontEditDialogLW", [design](ui::Session& e) {
+            e.select(FrontEditDialogLW::kFavorites, TXString(design));
+            e.ok();
+        });
+        CommandFolders();
+        EXPECT_EQ(kCabinetCommandDone, EditCabinetFronts(h));
+        return h;
+    }
+    void ChangeDesign(MCObjectHandle h, const char* design)
+    {
+        SelectOnly(h);
+        driver().expect("FAExchangeDlgNew", [design](ui::Session& s) {
+            s.select(FAExchangeDlgNew::kPopup, TXString(design));
+            s.ok();
+        });
+        CommandFolders();
+        EXPECT_TRUE(ExchangeFrontDesign());
+    }
+
+    // What a cabinet's lists and drawing are built from: its stored front code and, per front and article,
+    // the pieces its fittings list holds.
+    struct Built {
+        std::string code;
+        std::map<std::tuple<std::string, int64_t, std::string>, int> fittings;
+        int drawers = 0, doors = 0, leaves = 0;
+    };
+    static Built BuiltOf(MCObjectHandle h)
+    {
+        KMUIDriver driver(h);
+        Built built;
+        built.code = driver.GetUnit().GetFrontCode().bytes();
+        FittingList& list = driver.GetUnit().GetFittings()->GetList();
+        for (int16_t i = 0; i < list.GetCount(); ++i) {
+            const FittingRecord* r = list.GetAt(i);
+            const uint32_t c = r->GetComponentCode();
+            if (c != kCodeDOOR && c != kCodeDRWZ)
+                continue;
+            built.fittings[{c == kCodeDOOR ? "door" : "drawer", r->GetComponentId(), r->GetArticleId().bytes()}] +=
+                r->GetQuantity();
+        }
+        Extended2DPoly outline;
+        outline.SetRectangle(driver.GetUnit().GetWidth(), driver.GetUnit().GetHeight(), 1);
+        FrontAufteilungModel* model = driver.GetUnit().GetFrontAufteilungModel();
+        if (model->LayoutFront(&driver.GetUnit(), &outline, 0))
+            model->GetRootNode()->WalkTree(
+                [](FrontNode* n, void* out) {
+                    Built& b = *static_cast<Built*>(out);
+                    b.drawers += n->HasDrawer() ? 1 : 0;
+                    b.doors += n->HasDoor() ? 1 : 0;
+                    b.leaves += n->HasDoor() ? (n->HasTwoDoorLeaves() ? 2 : 1) : 0;
+                },
+                &built);
+        return built;
+    }
+    static int Pieces(const Built& b, const char* article)
+    {
+        int n = 0;
+        for (const auto& [key, quantity] : b.fittings)
+            n += std::get<2>(key) == article ? quantity : 0;
+        return n;
+    }
+};
+
+struct Change {
+    const char* drawn;   // the design the cabinet is drawn with
+    const char* design;  // the design it is changed to
+    double width;
+    int drawers, leaves, hinges;
+};
+
+TEST_F(FrontDesignExchangeTest, TheCabinetTakesTheDesignAsTheFrontEditorBuildsIt)
+{
+    const std::vector<Change> changes = {
+        {"Kitchen door", "Three drawers", 900, 3, 0, 0},
+        {"Kitchen door", "Kitchen three drawers", 900, 3, 0, 0},
+        {"Kitchen door", "Chamfered drawers", 600, 3, 0, 0},
+        {"Kitchen door", "Door over drawer", 600, 1, 1, 2},
+        {"Kitchen door", "Connectors and clips", 600, 1, 1, 2},
+        {"Kitchen door", "Mitred door between double partitions", 600, 0, 3, 6},
+        {"Kitchen three drawers", "Kitchen double door", 450, 0, 2, 4},
+        {"Kitchen door", "Kitchen double door", 450, 0, 2, 4},
+    };
+    double x = 0;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(std::string(c.drawn) + " changed to " + c.design);
+        const MCObjectHandle direct = DrawWith(x, c.width, c.design);
+        const MCObjectHandle changed = DrawWith(x + 1000, c.width, c.drawn);
+        alerts().ClearRecords();
+        ChangeDesign(changed, c.design);
+        // The test's installation lacks the other favourites a regeneration reads.
+        for (const AlertRecord& alert : alerts().Records())
+            if (alert.text.bytes().find("Error accessing") == std::string::npos)
+                ADD_FAILURE() << alert.text.bytes();
+        const Built want = BuiltOf(direct), got = BuiltOf(changed);
+        EXPECT_EQ(c.drawers, want.drawers);
+        EXPECT_EQ(c.leaves, want.leaves);
+        EXPECT_EQ(c.hinges, Pieces(want, "HI-110"));
+        EXPECT_EQ(c.hinges, Pieces(want, "MP-K-NB"));
+        EXPECT_EQ(c.drawers, Pieces(want, "SL-500"));
+        EXPECT_EQ(want.drawers, got.drawers);
+        EXPECT_EQ(want.leaves, got.leaves);
+        EXPECT_EQ(want.fittings, got.fittings);
+        EXPECT_EQ(want.code, got.code);
+        x += 2000;
+    }
+}
+
+TEST_F(FrontDesignExchangeTest, ADesignTheFrontEditorRefusesIsRefusedWithItsMessageAndTheCabinetKeepsItsFront)
+{
+    // 350 wide, the drawer beside the door has too little room between the right side and the partition.
+    const MCObjectHandle h = DrawWith(0, 350, "Kitchen door");
+    const Built before = BuiltOf(h);
+    ASSERT_EQ(1, before.leaves);
+    alerts().ClearRecords();
+    ChangeDesign(h, "Connectors and clips");
+    std::vector<std::string> told;
+    for (const AlertRecord& alert : alerts().Records())
+        if (alert.text.bytes().find("Error accessing") == std::string::npos)
+            told.push_back(alert.text.bytes());
+    ASSERT_EQ(1u, told.size());
+    EXPECT_NE(told[0].find("The segment 'Drawer' is"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("too narrow for its drawer"), std::string::npos) << told[0];
+    const Built after = BuiltOf(h);
+    EXPECT_EQ(before.code, after.code);
+    EXPECT_EQ(before.fittings, after.fittings);
 }
 
 }  // namespace

@@ -122,4 +122,20 @@ TEST_F(WorktopSampleComparisonTest, AnEditAddLayersWorktopIsDumpedAfterTheHostJo
     }
 }
 
+// A drawing without a test layer tests nothing, and says so rather than "erfolgreich".
+TEST_F(WorktopSampleComparisonTest, ADrawingWithoutTestLayersSaysItFoundNothingToTest)
+{
+    hostdoc::HostDrawing& d = host().drawing();
+    RegisterWorktopType(d);
+    ResetProgramFolders();
+    Host().Classes().SetActiveLayer(Host().Classes().CreateLayer(TXString("Plan")));
+    alerts().ClearRecords();
+    EXPECT_EQ(0, WorktopTestsCommand());
+    ASSERT_FALSE(alerts().Records().empty());
+    const std::string said = alerts().Records().back().text.bytes();
+    EXPECT_EQ(std::string::npos, said.find("erfolgreich")) << said;
+    EXPECT_NE(std::string::npos, said.find("Keine Tests gefunden")) << said;
+    ReleaseProgramFolders();
+}
+
 }  // namespace

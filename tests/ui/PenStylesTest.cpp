@@ -73,3 +73,52 @@ TEST(PenStyles, ThePictureDrawsWidthsDotsAndDashes)
 }
 
 }  // namespace
+
+namespace {
+
+class PictureFilesTest : public HostFixture {};
+
+// A dialog's picture is the file its path text names, as the host's items take it: with "\" separators
+// from the root, or relative from the program folder; the sample's selected cell is a red dot.
+TEST_F(PictureFilesTest, AnItemsPictureIsTheFileItsPathTextNames)
+{
+    if (!PngRendererAvailable() || !CanReadPngPictures())
+        GTEST_SKIP() << "built without the PNG renderer";
+    const std::filesystem::path sample = SourceDir() / "data" / "lindwerk" / "Media" / "align" / "selected.png";
+    const std::filesystem::path copy = programDir() / "lindwerk" / "Media" / "align" / "selected.png";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
+    env().programFolder = programDir().string() + "/";
+    std::string absolute = copy.string();
+    for (char& c : absolute)
+        if (c == '/')
+            c = '\\';
+    DialogPaint paint;
+    paint.frame = {0, 0, 100, 100};
+    AutomationPaintLayer layer;
+    layer.origin = {0, 50};
+    layer.width = 100;
+    layer.height = 40;
+    const char* const texts[] = {absolute.c_str(), "lindwerk/Media/align/selected.png"};
+    for (int i = 0; i < 2; ++i) {
+        AutomationDrawOp op;
+        op.kind = EDrawOpKind::Image;
+        op.rect = {10 + 40 * i, 10, 29 + 40 * i, 29};
+        op.text = texts[i];
+        layer.ops.push_back(op);
+    }
+    paint.layers.push_back(layer);
+    TempFolder folder;
+    const auto file = folder.path() / "pictures.png";
+    std::string error;
+    ASSERT_TRUE(RenderPng(paint, file.string(), error)) << error;
+    PngPicture picture;
+    ASSERT_TRUE(ReadPngPicture(file, picture));
+    for (int i = 0; i < 2; ++i) {
+        const uint32_t centre = picture.At(19 + 40 * i, 50 + 19);
+        EXPECT_GT((centre >> 16) & 0xFF, 150u) << texts[i] << std::hex << " " << centre;
+        EXPECT_LT((centre >> 8) & 0xFF, 80u) << texts[i] << std::hex << " " << centre;
+    }
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 """The tests of scripts/kitchen-gen: its kitchens drawn from the seed alone and within the sizes it names,
 the table of choices drawn by the CI set and read from the installation, --ci drawing around the known
 faults, a missing build named before any road runs, a dialog's refusal read from a UI transcript, a hung
-road stopped, and a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
+road stopped, an output folder it cannot use named and links in it replaced, any count started at once,
+and a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
 
   kitchen_gen_test.py LWHOST WORKSHOP-CHECK WORK-FOLDER
 """
@@ -12,60 +13,62 @@ import io
 import json
 import os
 import random
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import time
 import types
 import unittest
 
-import script_module
-
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-gen = script_module.load("kitchen-gen")
+sys.path.insert(0, os.path.join(CHECKOUT, "scripts"))
+from kitchen_gen import choices, ci, coverage, draw, rules, shrink, uiscript  # noqa: E402
+
 LWHOST, CHECK, WORK = (sys.argv[1:4] + [None] * 3)[:3]
 
 
 class Drawing(unittest.TestCase):
     def test_a_seed_draws_the_same_kitchen_every_time(self):
         for seed in (1, 7, 1000):
-            self.assertEqual(gen.render(gen.draw_kitchen(seed)), gen.render(gen.draw_kitchen(seed)))
-        self.assertNotEqual(gen.render(gen.draw_kitchen(1)), gen.render(gen.draw_kitchen(2)))
+            self.assertEqual(uiscript.render(draw.draw_kitchen(seed)), uiscript.render(draw.draw_kitchen(seed)))
+        self.assertNotEqual(uiscript.render(draw.draw_kitchen(1)), uiscript.render(draw.draw_kitchen(2)))
         # A redraw after a refusal is another kitchen of the same seed.
-        self.assertNotEqual(gen.render(gen.draw_kitchen(1, 0)), gen.render(gen.draw_kitchen(1, 1)))
+        self.assertNotEqual(uiscript.render(draw.draw_kitchen(1, 0)), uiscript.render(draw.draw_kitchen(1, 1)))
 
     def test_the_stops_leave_every_other_choice_of_a_seed_as_it_was(self):
         drawn = 0
         kitchens = []
         for seed in range(300):
-            k = gen.draw_kitchen(seed)
+            k = draw.draw_kitchen(seed)
             for c in k["cabinets"]:
                 drawn += any(m["mod"] == "stop" for m in c["mods"])
                 c["mods"] = [m for m in c["mods"] if m["mod"] not in ("stop", "stop_hinges")]
             kitchens.append(k)
-        saved = gen.draw_stops
+        saved = draw.draw_stops
         try:
-            gen.draw_stops = lambda rng, k: None
+            draw.draw_stops = lambda rng, k: None
             for seed, k in enumerate(kitchens):
-                self.assertEqual(gen.draw_kitchen(seed), k, seed)
+                self.assertEqual(draw.draw_kitchen(seed), k, seed)
         finally:
-            gen.draw_stops = saved
+            draw.draw_stops = saved
         self.assertGreater(drawn, 0)
 
     def test_sizes_and_choices_within_the_catalogue(self):
         fronts, kinds, fromFront, hinged = set(), set(), 0, 0
         for seed in range(300):
-            k = gen.draw_kitchen(seed)
-            self.assertIn(k["materials"], gen.MATERIAL_SETS)
+            k = draw.draw_kitchen(seed)
+            self.assertIn(k["materials"], choices.MATERIAL_SETS)
             for c in k["cabinets"]:
                 if c["kind"] == "poly":
                     self.assertTrue(all(800 <= arm <= 1100 for arm in c["arms"]), c)
                     kinds.add(c["shape"])
                     continue
                 self.assertTrue(300 <= c["width"] <= 1200, c)
-                low, high = gen.SIZES[c["kind"]]["height"]
+                low, high = choices.SIZES[c["kind"]]["height"]
                 self.assertTrue(low <= c["height"] <= high, c)
-                low, high = gen.SIZES[c["kind"]]["depth"]
+                low, high = choices.SIZES[c["kind"]]["depth"]
                 self.assertTrue(low <= c["depth"] <= high, c)
                 if c["front"].get("front") == "drawer":
                     # The deepest runner of the sample asks a unit 510 deep.
@@ -103,7 +106,7 @@ class Drawing(unittest.TestCase):
                     if m["mod"] == "runner":
                         # Only where a drawer's dialog is opened, of a kind the generator draws.
                         self.assertTrue("behind" in c["front"] or "drawer_handles" in mods, c)
-                        self.assertIn(m["kind"], gen.DRAWN_RUNNER_KINDS, c)
+                        self.assertIn(m["kind"], draw.DRAWN_RUNNER_KINDS, c)
             fromFront += k["handles_from_front"]
             if k["worktop"]:
                 # Under one worktop: the base units' tops at one height.
@@ -115,7 +118,7 @@ class Drawing(unittest.TestCase):
                 sink = [c for c in k["cabinets"] if c["name"] == k["sink"]]
                 self.assertEqual(1, len(sink))
                 self.assertEqual("base", sink[0]["kind"])
-        for kind, designs in gen.DESIGNS.items():
+        for kind, designs in choices.DESIGNS.items():
             for design, _ in designs:
                 self.assertIn(design, fronts)
         self.assertEqual({"horizontal door", "horizontal drawer", "vertical door", "behind", "blind"},
@@ -128,31 +131,31 @@ class Drawing(unittest.TestCase):
         self.assertGreater(hinged, 0)
 
     def test_ci_draws_none_of_the_known_faults(self):
-        for seed in gen.ci_seeds():
-            self.assertEqual([], gen.known_faults(gen.draw_kitchen(seed)), seed)
+        for seed in ci.ci_seeds():
+            self.assertEqual([], ci.known_faults(draw.draw_kitchen(seed)), seed)
         # A kind made a known fault leaves the CI set, and the choices only it draws are named with it.
-        saved = dict(gen.KNOWN_FAULTS)
+        saved = dict(ci.KNOWN_FAULTS)
         try:
-            gen.KNOWN_FAULTS["tall units"] = ("SomeRule", "for the test",
-                                              gen.any_cabinet(lambda c: c["kind"] == "tall"))
-            for seed in gen.ci_seeds():
-                self.assertNotIn("tall", [c["kind"] for c in gen.draw_kitchen(seed)["cabinets"]], seed)
-            excused = gen.only_with_known_faults()
+            ci.KNOWN_FAULTS["tall units"] = ("SomeRule", "for the test",
+                                              ci.any_cabinet(lambda c: c["kind"] == "tall"))
+            for seed in ci.ci_seeds():
+                self.assertNotIn("tall", [c["kind"] for c in draw.draw_kitchen(seed)["cabinets"]], seed)
+            excused = ci.only_with_known_faults()
             self.assertEqual(["tall units"], excused["unit: tall"])
             self.assertNotIn("unit: wall", excused)
             out = io.StringIO()
             with contextlib.redirect_stdout(out):
-                self.assertTrue(gen.print_coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds()], "CI",
+                self.assertTrue(coverage.print_coverage([draw.draw_kitchen(seed) for seed in ci.ci_seeds()], "CI",
                                                    excused))
             self.assertIn("     -  unit: tall (not drawn: only with the known faults tall units)\n", out.getvalue())
             self.assertNotIn("NEVER DRAWN", out.getvalue())
         finally:
-            gen.KNOWN_FAULTS.clear()
-            gen.KNOWN_FAULTS.update(saved)
+            ci.KNOWN_FAULTS.clear()
+            ci.KNOWN_FAULTS.update(saved)
 
     def test_the_script_draws_each_cabinet_through_its_dialogs(self):
         k = fixture_kitchen()
-        script = gen.render(k)
+        script = uiscript.render(k)
         self.assertEqual(3, script.count('place "LW KM PIO"'))
         self.assertIn('place "LW KM PIO" 0 0 0 Base-1', script)
         self.assertIn('place "LW KM PIO" 500 0 0 Base-2', script)  # after Base 1's 500
@@ -169,7 +172,7 @@ class Drawing(unittest.TestCase):
                                  "mods": [{"mod": "stop", "stops": [{"partition": 0, "width": 25}]},
                                           {"mod": "stop_hinges", "hinges": [{"door": 0, "side": "right"},
                                                                             {"door": 1, "side": "left"}]}]})
-        script = gen.render(k)
+        script = uiscript.render(k)
         # The partition picked at its middle (600 x 720: scale 0.639), as a user does on the Element page.
         self.assertIn("dialog #11197\n  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n  click 7050\n  ok\n",
                       script)
@@ -187,52 +190,52 @@ class Drawing(unittest.TestCase):
 
 class Coverage(unittest.TestCase):
     def test_the_ci_set_draws_every_choice_of_the_table(self):
-        counts = gen.coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds()])
-        excused = gen.only_with_known_faults()
-        self.assertEqual([], [key for key, n in counts.items() if not n and key not in gen.NOT_DRAWN and
+        counts = coverage.coverage([draw.draw_kitchen(seed) for seed in ci.ci_seeds()])
+        excused = ci.only_with_known_faults()
+        self.assertEqual([], [key for key, n in counts.items() if not n and key not in choices.NOT_DRAWN and
                               key not in excused])
         # Every choice a kitchen draws is one of the table: none drawn under another name.
-        table = set(gen.choice_table())
+        table = set(choices.choice_table())
         for seed in range(300):
-            self.assertLessEqual(gen.drawn_choices(gen.draw_kitchen(seed)), table, seed)
+            self.assertLessEqual(choices.drawn_choices(draw.draw_kitchen(seed)), table, seed)
 
     def test_the_ci_set_leaves_out_a_drawer_box_the_dialogs_refuse(self):
         # Seed 50025's "Kitchen three drawers" on a frame of 70 is refused: the CI search leaves such kitchens out,
         # and the set still draws every choice.
-        self.assertTrue(gen.framed_drawer_box_too_low(gen.draw_kitchen(50025)))
-        self.assertEqual([], [seed for seed, k in gen.ci_kitchens().items() if gen.framed_drawer_box_too_low(k)])
-        kitchens = [gen.draw_kitchen(seed) for seed in gen.ci_seeds()]
-        excused = gen.only_with_known_faults()
-        self.assertEqual([], [key for key, n in gen.coverage(kitchens).items()
-                              if not n and key not in gen.NOT_DRAWN and key not in excused])
+        self.assertTrue(ci.framed_drawer_box_too_low(draw.draw_kitchen(50025)))
+        self.assertEqual([], [seed for seed, k in ci.ci_kitchens().items() if ci.framed_drawer_box_too_low(k)])
+        kitchens = [draw.draw_kitchen(seed) for seed in ci.ci_seeds()]
+        excused = ci.only_with_known_faults()
+        self.assertEqual([], [key for key, n in coverage.coverage(kitchens).items()
+                              if not n and key not in choices.NOT_DRAWN and key not in excused])
 
     def test_the_favourites_are_the_installations(self):
-        folder = os.path.join(gen.FAVOURITES, "Drawers")
-        self.assertEqual(sorted(os.path.splitext(f)[0] for f in os.listdir(folder)), gen.DRAWER_FAVOURITES)
-        for key in ["drawer favourite: " + f for f in gen.DRAWER_FAVOURITES] + \
-                ["door dialog: favourite " + f for f in gen.DOOR_FAVOURITES] + \
-                ["back: favourite " + f for f in gen.BACKS] + ["front design: " + d for d, _, _ in gen.DESIGN_TABLE]:
-            self.assertIn(key, gen.choice_table())
+        folder = os.path.join(choices.FAVOURITES, "Drawers")
+        self.assertEqual(sorted(os.path.splitext(f)[0] for f in os.listdir(folder)), choices.DRAWER_FAVOURITES)
+        for key in ["drawer favourite: " + f for f in choices.DRAWER_FAVOURITES] + \
+                ["door dialog: favourite " + f for f in choices.DOOR_FAVOURITES] + \
+                ["back: favourite " + f for f in choices.BACKS] + ["front design: " + d for d, _, _ in choices.DESIGN_TABLE]:
+            self.assertIn(key, choices.choice_table())
 
     def test_a_favourite_added_is_drawn_and_one_never_drawn_fails(self):
-        saved = gen.DRAWER_FAVOURITES, gen.DOOR_FAVOURITES
+        saved = choices.DRAWER_FAVOURITES, choices.DOOR_FAVOURITES
         try:
-            gen.DRAWER_FAVOURITES = saved[0] + ["Deep box 500"]
-            gen.DOOR_FAVOURITES = saved[1] + ["Never drawn"]
-            counts = gen.coverage([gen.draw_kitchen(seed) for seed in gen.ci_seeds()])
+            choices.DRAWER_FAVOURITES = saved[0] + ["Deep box 500"]
+            choices.DOOR_FAVOURITES = saved[1] + ["Never drawn"]
+            counts = coverage.coverage([draw.draw_kitchen(seed) for seed in ci.ci_seeds()])
             self.assertGreater(counts["drawer favourite: Deep box 500"], 0)
             # A favourite the generator cannot draw, as one of a folder it does not read: named, and the
             # coverage fails.
-            gen.NOT_DRAWN["door dialog: favourite Never drawn"] = "for the test"
-            kitchens = [gen.draw_kitchen(seed) for seed in range(1, 3)]
+            choices.NOT_DRAWN["door dialog: favourite Never drawn"] = "for the test"
+            kitchens = [draw.draw_kitchen(seed) for seed in range(1, 3)]
             out = io.StringIO()
             with contextlib.redirect_stdout(out):
-                self.assertFalse(gen.print_coverage(kitchens, "two kitchens"))
+                self.assertFalse(coverage.print_coverage(kitchens, "two kitchens"))
             self.assertIn("     -  door dialog: favourite Never drawn (not drawn: for the test)", out.getvalue())
             self.assertRegex(out.getvalue(), r"\n     0  .*  NEVER DRAWN\n")
         finally:
-            gen.DRAWER_FAVOURITES, gen.DOOR_FAVOURITES = saved
-            gen.NOT_DRAWN.pop("door dialog: favourite Never drawn", None)
+            choices.DRAWER_FAVOURITES, choices.DOOR_FAVOURITES = saved
+            choices.NOT_DRAWN.pop("door dialog: favourite Never drawn", None)
 
     def test_the_new_choices_through_their_dialogs(self):
         k = fixture_kitchen()
@@ -243,7 +246,7 @@ class Coverage(unittest.TestCase):
         k["cabinets"][1].update({"turned": True})
         k["cabinets"][2]["mods"] = [{"mod": "hinge", "side": "top"}, {"mod": "insertion", "corner": 5}]
         k["saw"] = "corner bisector"
-        script = gen.render(k)
+        script = uiscript.render(k)
         # The blind front 600 of the 1000 on the Division page, no divider beside the door, on the unit.
         self.assertIn('click 7487\n  set 6515 "600 0"\n  click 9955\n', script)
         self.assertIn('dialog #11252\n  select 8695 "In-unit blind front"\n  click 7511\n  ok\n', script)
@@ -260,7 +263,7 @@ class Coverage(unittest.TestCase):
                           "Case: face frame rails through", "back: with a finished back", "worktop: round a corner",
                           "worktop saw: at the corner, along its bisector", "door dialog: hinged top",
                           "door dialog: hinged right", "insertion corner: left back bottom"},
-                         gen.drawn_choices(k) & {
+                         choices.drawn_choices(k) & {
                              "blind front: on the unit", "blind front: beside a door, without a divider",
                              "Case: face frame rails through", "back: with a finished back", "worktop: round a corner",
                              "worktop: over one run", "worktop saw: at the corner, along its bisector",
@@ -268,9 +271,9 @@ class Coverage(unittest.TestCase):
                              "insertion corner: left back bottom", "back: without a finished back"})
         # A frame 70 wide: its stiles and rails set on the Face frame page.
         k["cabinets"][0]["mods"][0]["width"] = 70
-        script = gen.render(k)
+        script = uiscript.render(k)
         self.assertIn("click 8312\n  set 8281 70\n  set 8282 70\n  set 8285 70\n  set 8279 70\n  ok", script)
-        self.assertIn("Case: face frame 70 wide", gen.drawn_choices(k))
+        self.assertIn("Case: face frame 70 wide", choices.drawn_choices(k))
         # A partition's frame piece 40 wide on the Faceframe page, picked at the partition (900 wide, frame 70: the
         # partition at 450, 260 across in the editor), the doors beside it hinged onto it; a face frame on a polygon unit
         # asked in its Case dialog, which refuses it.
@@ -279,51 +282,51 @@ class Coverage(unittest.TestCase):
                                  "mods": [{"mod": "face_frame", "kind": "flush", "width": 70},
                                           {"mod": "divider_frame", "pieces": [{"partition": 0, "width": 40}],
                                            "hinges": [{"door": 0, "side": "right"}, {"door": 1, "side": "left"}]}]})
-        script = gen.render(k)
+        script = uiscript.render(k)
         self.assertIn('dialog #11197\n  point 8684 260 270\n  tab 8638 6\n  check 8975 1\n  set 8286 "40"\n'
                       '  set 8328 "0"\n  set 8337 "0"\n  ok\n', script)
         self.assertIn('point 8684 135 270\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7509\n', script)
         self.assertIn('point 8684 385 270\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7505\n', script)
         self.assertTrue({"Faceframe page: frame piece 40 wide on a partition",
-                         "Faceframe page: a door hinged onto a partition's frame piece"} <= gen.drawn_choices(k))
-        poly = gen.draw_polygonal(random.Random(1), 1)
+                         "Faceframe page: a door hinged onto a partition's frame piece"} <= choices.drawn_choices(k))
+        poly = draw.draw_polygonal(random.Random(1), 1)
         poly["mods"] = [{"mod": "face_frame", "kind": "mitred", "width": 50}]
         k["cabinets"].append(poly)
-        self.assertIn("Case: face frame on a polygon unit", gen.drawn_choices(k))
-        self.assertTrue(gen.refused(k))
+        self.assertIn("Case: face frame on a polygon unit", choices.drawn_choices(k))
+        self.assertTrue(ci.refused(k))
         self.assertIn("click 9542\n  click 9539\n  ok\ndialog #11206\n  check 10871 0\n  tab 10741 2\n  check 8293 1\n"
-                      "  click 8309\n  set 8281 50", gen.render(k))
+                      "  click 8309\n  set 8281 50", uiscript.render(k))
 
     def test_the_runner_kind_on_each_drawers_box_page_and_its_picker(self):
         k = fixture_kitchen()
         k["cabinets"][0].update({"front": {"behind": 2, "favourite": "Grooved box 450", "door": "Two hinges",
                                            "gives": "other"}, "mods": [{"mod": "runner", "kind": "S"}]})
-        script = gen.render(k)
+        script = uiscript.render(k)
         # Each drawer's dialog made without its front panel, its kind S and the side runner picked: the picker's
         # block follows the drawer's, before the next drawer's.
         block = ('dialog #11141\n  tab 7685 0\n  click 7642\n  tab 7685 3\n  click 7614\n  click 10333\n  ok\n'
                  'dialog "Sliders..."\n  select 6 0\n  ok\n')
         self.assertEqual(script.count(block), 2)
-        self.assertIn("drawer dialog: runner kind S", gen.drawn_choices(k))
+        self.assertIn("drawer dialog: runner kind S", choices.drawn_choices(k))
         # The favourites' own concealed runner picked again: its radio, its choose button and the picker's first.
         k["cabinets"][0]["mods"][0]["kind"] = "U"
-        self.assertIn('  click 7616\n  click 10857\n  ok\ndialog "Sliders..."\n  select 6 0\n', gen.render(k))
-        self.assertIn("U", gen.DRAWN_RUNNER_KINDS)
+        self.assertIn('  click 7616\n  click 10857\n  ok\ndialog "Sliders..."\n  select 6 0\n', uiscript.render(k))
+        self.assertIn("U", draw.DRAWN_RUNNER_KINDS)
         # The steel-side picker takes a runner with its profile, front fixture, bottom and back.
         k["cabinets"][0]["mods"][0]["kind"] = "Z"
-        self.assertIn("  click 7610\n  click 11016\n  ok\ndialog AuszuegeZargeDialog\n  select 6 1\n", gen.render(k))
-        self.assertIn("Z", gen.DRAWN_RUNNER_KINDS)
+        self.assertIn("  click 7610\n  click 11016\n  ok\ndialog AuszuegeZargeDialog\n  select 6 1\n", uiscript.render(k))
+        self.assertIn("Z", draw.DRAWN_RUNNER_KINDS)
         # Drawn from a generator of its own: taken away, every seed draws the same kitchen as before.
         for seed in range(200):
-            k = gen.draw_kitchen(seed)
-            saved = gen.DRAWN_RUNNER_KINDS
+            k = draw.draw_kitchen(seed)
+            saved = draw.DRAWN_RUNNER_KINDS
             for c in k["cabinets"]:
                 c["mods"] = [m for m in c["mods"] if m["mod"] != "runner"]
             try:
-                gen.DRAWN_RUNNER_KINDS = []
-                self.assertEqual(gen.draw_kitchen(seed), k, seed)
+                draw.DRAWN_RUNNER_KINDS = []
+                self.assertEqual(draw.draw_kitchen(seed), k, seed)
             finally:
-                gen.DRAWN_RUNNER_KINDS = saved
+                draw.DRAWN_RUNNER_KINDS = saved
 
 
 class MissingBuild(unittest.TestCase):
@@ -346,7 +349,7 @@ class MissingBuild(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(folder, "out", "K0001")))
         shutil.rmtree(folder, ignore_errors=True)
         # The checkout's own program folder has them all once built.
-        self.assertEqual([], [f for f in gen.generated_files(os.path.join(CHECKOUT, "data")) if not os.path.isfile(f)])
+        self.assertEqual([], [f for f in rules.generated_files(os.path.join(CHECKOUT, "data")) if not os.path.isfile(f)])
 
 
 class Shrinking(unittest.TestCase):
@@ -355,17 +358,17 @@ class Shrinking(unittest.TestCase):
         k["cabinets"] = k["cabinets"][:1]
         k["cabinets"][0]["mods"] = [{"mod": "stop", "stops": [{"partition": 0, "width": 31}, {"partition": 1, "width": 48}]},
                                     {"mod": "stop_hinges", "hinges": [{"door": 0, "side": "right"}]}]
-        mods = [c["cabinets"][0]["mods"] if c["cabinets"] else None for c in gen.candidates(k)]
+        mods = [c["cabinets"][0]["mods"] if c["cabinets"] else None for c in shrink.candidates(k)]
         self.assertIn([{"mod": "stop", "stops": [{"partition": 1, "width": 48}]}, k["cabinets"][0]["mods"][1]], mods)
         self.assertIn([{"mod": "stop", "stops": [{"partition": 0, "width": 31}]}, k["cabinets"][0]["mods"][1]], mods)
         self.assertNotIn([k["cabinets"][0]["mods"][0], {"mod": "stop_hinges", "hinges": []}], mods)
 
     def test_every_smaller_kitchen_one_step_smaller(self):
         for seed in range(60):
-            k = gen.draw_kitchen(seed)
+            k = draw.draw_kitchen(seed)
             size = len(k["cabinets"]) + sum(len(c["mods"]) for c in k["cabinets"])
-            for smaller in gen.candidates(k):
-                gen.render(smaller)
+            for smaller in shrink.candidates(k):
+                uiscript.render(smaller)
                 self.assertLessEqual(len(smaller["cabinets"]) + sum(len(c["mods"]) for c in smaller["cabinets"]),
                                      size)
                 self.assertNotEqual(k, smaller)
@@ -389,14 +392,14 @@ class Refusal(unittest.TestCase):
                                  'alert critical "Distance of drawer sides to drawer bottom should not exceed 5.5."'
                                  ' -> 1\n  (the dialog stays open)\n  cancel\n')
         self.assertEqual('critical "Distance of drawer sides to drawer bottom should not exceed 5.5." -> 1',
-                         gen.refusal(folder, "K0001"))
+                         rules.refusal(folder, "K0001"))
 
     def test_a_commands_own_message(self):
         folder = self.transcript("alert [inform] The selected object cannot be used to create a worktop. | Make "
                                  "sure that the units top boards are planar and at the same height.\n"
                                  "command CreateWorktop: result 1\n")
         self.assertEqual("[inform] The selected object cannot be used to create a worktop. | Make sure that the "
-                         "units top boards are planar and at the same height.", gen.refusal(folder, "K0001"))
+                         "units top boards are planar and at the same height.", rules.refusal(folder, "K0001"))
 
     def test_an_ok_refused_that_the_scripts_end_cancelled(self):
         # The step ends well (the default policy cancels the dialog left open): still the dialog's refusal.
@@ -405,11 +408,11 @@ class Refusal(unittest.TestCase):
                                  "make the unit wider.\n  (the dialog stays open)\n  the script entry ends without "
                                  "ok or cancel; answered by the default policy: cancel\n")
         self.assertEqual("[inform] The segment 'Drawer' is 21.5 wide between its boards. | Please make the unit "
-                         "wider.", gen.refusal(folder, "K0001", step_failed=False))
+                         "wider.", rules.refusal(folder, "K0001", step_failed=False))
         # A command's alert in a step that ended well is no refusal.
         folder = self.transcript("alert [inform] The selected object cannot be used to create a worktop.\n"
                                  "command CreateWorktop: result 1\n")
-        self.assertIsNone(gen.refusal(folder, "K0001", step_failed=False))
+        self.assertIsNone(rules.refusal(folder, "K0001", step_failed=False))
 
     def test_a_control_refused_with_its_message(self):
         # The door dialog takes back a hinge side onto a shallow stop strip and goes on: the step ends well,
@@ -419,18 +422,18 @@ class Refusal(unittest.TestCase):
                                  "its other side.\n  click 7509\n  ok\n  closing:\n")
         self.assertEqual("[inform] The segment '1' hangs its door on a stop strip 19 deep: too shallow for its "
                          "hinge plates. | Please hinge the door on its other side.",
-                         gen.refusal(folder, "K0001", step_failed=False))
+                         rules.refusal(folder, "K0001", step_failed=False))
         # A question answered before the click goes on is none.
         folder = self.transcript("alert [question] Make every corner mitred? | answer 1 (scripted)\n"
                                  "  click 7513\n  ok\n")
-        self.assertIsNone(gen.refusal(folder, "K0001", step_failed=False))
+        self.assertIsNone(rules.refusal(folder, "K0001", step_failed=False))
 
     def test_no_refusal(self):
-        self.assertIsNone(gen.refusal(self.transcript('dialog #11141 "Drawer" (modal)\n  ok\n'), "K0001"))
+        self.assertIsNone(rules.refusal(self.transcript('dialog #11141 "Drawer" (modal)\n  ok\n'), "K0001"))
         # An alert of a dialog that then closed is no refusal.
-        self.assertIsNone(gen.refusal(self.transcript("alert [question] The NC-Export requires the Top/Plan view. | "
+        self.assertIsNone(rules.refusal(self.transcript("alert [question] The NC-Export requires the Top/Plan view. | "
                                                       "answer 1 (scripted)\n  ok\n"), "K0001"))
-        self.assertIsNone(gen.refusal(os.path.join(WORK or "/tmp", "none"), "K0001"))
+        self.assertIsNone(rules.refusal(os.path.join(WORK or "/tmp", "none"), "K0001"))
 
 
 class HungRoad(unittest.TestCase):
@@ -443,14 +446,14 @@ class HungRoad(unittest.TestCase):
         with open(road, "w") as f:
             f.write("#!/bin/sh\necho '  01-CheckProgramFolders: ok'\nsleep 600 &\necho $! > %s/child\nwait\n" % folder)
         os.chmod(road, 0o755)
-        tools = gen.Tools(types.SimpleNamespace(lwhost="/bin/true", workshop_check="/bin/true", program_folder=folder,
+        tools = rules.Tools(types.SimpleNamespace(lwhost="/bin/true", workshop_check="/bin/true", program_folder=folder,
                                                 road_timeout=1))
         tools.road = road
         started = time.time()
-        result = gen.run_kitchen(tools, folder, "K0001", fixture_kitchen())
+        result = rules.run_kitchen(tools, folder, "K0001", fixture_kitchen())
         self.assertLess(time.time() - started, 60)
         self.assertEqual(["still running 1 s after 01-CheckProgramFolders, stopped"], result["rules"]["RoadStepsDone"])
-        self.assertIn("RoadStepsDone", gen.failing(result))
+        self.assertIn("RoadStepsDone", rules.failing(result))
         with open(os.path.join(folder, "child")) as f:
             child = int(f.read())
         for _ in range(50):
@@ -461,6 +464,144 @@ class HungRoad(unittest.TestCase):
             time.sleep(0.1)
         else:
             self.fail("the road's program %d still runs" % child)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def scratch(name):
+    """A fresh folder of the test's own, that any user may enter (the runs as nobody below)."""
+    folder = os.path.join(WORK or "/tmp", "%s-%d" % (name, os.getpid()))
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    os.chmod(folder, 0o777)
+    return folder
+
+
+def run_gen(args, memory=None, timeout=120, first_line=False, as_user=True):
+    """scripts/kitchen-gen as a user runs it: (exit status, stdout, stderr). Run as root, it runs as nobody, so
+    that a folder's permissions hold (as_user); memory bounds its address space (and its children's). With
+    first_line, the run is stopped once it printed its first line."""
+    nobody = as_user and os.geteuid() == 0
+
+    def limits():
+        if memory:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+        if nobody:
+            os.setgid(65534)
+            os.setuid(65534)
+    python = "/usr/bin/python3" if nobody and os.path.exists("/usr/bin/python3") else sys.executable
+    gen = subprocess.Popen([python, os.path.join(CHECKOUT, "scripts", "kitchen-gen")] + args, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, text=True, preexec_fn=limits, start_new_session=True,
+                           env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
+    try:
+        if first_line:
+            line = gen.stdout.readline()
+            os.killpg(gen.pid, signal.SIGKILL)
+            out, err = gen.communicate(timeout=timeout)
+            return gen.returncode, line + out, err
+        out, err = gen.communicate(timeout=timeout)
+        return gen.returncode, out, err
+    except subprocess.TimeoutExpired:
+        os.killpg(gen.pid, signal.SIGKILL)
+        gen.communicate()
+        raise
+
+
+# The road's tools of a run that needs no road to run: the checks come before any.
+NO_ROAD = ["--lwhost", "/bin/true", "--workshop-check", "/bin/true", "--program-folder", os.path.join(CHECKOUT, "data")]
+
+
+class OutputFolder(unittest.TestCase):
+    def test_a_folder_it_cannot_use_named_in_one_line(self):
+        folder = scratch("bad-folders")
+        outside = os.path.join(folder, "outside.txt")
+        with open(outside, "w") as f:
+            f.write("a file of the user's\n")
+        os.symlink(outside, os.path.join(folder, "link-to-file"))
+        os.symlink(os.path.join(folder, "nowhere"), os.path.join(folder, "dangling"))
+        os.makedirs(os.path.join(folder, "read-only"))
+        os.makedirs(os.path.join(folder, "locked", "parent"))
+        os.chmod(os.path.join(folder, "read-only"), 0o555)
+        os.chmod(os.path.join(folder, "locked", "parent"), 0o555)
+        cases = {"link-to-file": "link-to-file", "dangling": "dangling", "not writable": "read-only",
+                 "under a read-only folder": os.path.join("locked", "parent", "out")}
+        for case, out in cases.items():
+            for mode in (["--scripts-only"], NO_ROAD):
+                with self.subTest(case=case, mode=mode[0]):
+                    rc, stdout, stderr = run_gen(mode + [os.path.join(folder, out)])
+                    self.assertEqual(2, rc, stdout + stderr)
+                    self.assertEqual("", stdout)
+                    self.assertEqual(1, len(stderr.splitlines()), stderr)
+                    self.assertRegex(stderr, r"^kitchen-gen: .*%s" % out.split("/")[0])
+        with open(outside) as f:
+            self.assertEqual("a file of the user's\n", f.read())
+        self.assertFalse(os.path.lexists(os.path.join(folder, "nowhere")))
+        self.assertEqual([], os.listdir(os.path.join(folder, "read-only")))
+        for sub in ("read-only", os.path.join("locked", "parent")):
+            os.chmod(os.path.join(folder, sub), 0o755)
+        shutil.rmtree(folder, ignore_errors=True)
+
+    def test_links_in_it_replaced_not_followed(self):
+        folder = scratch("links")
+        out, outside = os.path.join(folder, "out"), os.path.join(folder, "outside")
+        os.makedirs(os.path.join(outside, "NC", "Job"))
+        for name in ("K9001.uiscript", os.path.join("NC", "Job", "a.nc")):
+            with open(os.path.join(outside, name), "w") as f:
+                f.write("the user's\n")
+        os.makedirs(out)
+        for name in ("K9001", "shrunk", "shrinking-K9001"):
+            os.makedirs(os.path.join(outside, name))
+            os.symlink(os.path.join(outside, name), os.path.join(out, name))
+        os.symlink(os.path.join(outside, "K9001.uiscript"), os.path.join(out, "K9001.uiscript"))
+        # A road that empties its folder's NC and writes there, as kitchen-road does.
+        road = os.path.join(folder, "road")
+        with open(road, "w") as f:
+            f.write('#!/bin/sh\nrm -rf "$3/NC"\nmkdir -p "$3/NC"\necho wrote > "$3/NC/road.nc"\n')
+        os.chmod(road, 0o755)
+        tools = rules.Tools(types.SimpleNamespace(lwhost="/bin/true", workshop_check="/bin/true",
+                                                  program_folder=folder))
+        tools.road = road
+        k = fixture_kitchen()
+        result = rules.run_kitchen(tools, out, "K9001", k)
+        written = shrink.shrink_kitchen(tools, out, k, result)
+        self.assertEqual([os.path.join(out, "shrunk", "K9001-WorkshopCheckRead.uiscript")], written)
+        # The outside files and folders as they were; the kitchen's own in the output folder.
+        found = sorted(os.path.relpath(os.path.join(d, n), outside) for d, _, names in os.walk(outside) for n in names)
+        self.assertEqual(["K9001.uiscript", os.path.join("NC", "Job", "a.nc")], found)
+        with open(os.path.join(outside, "K9001.uiscript")) as f:
+            self.assertEqual("the user's\n", f.read())
+        for name in ("K9001", "shrunk", "K9001.uiscript"):
+            self.assertFalse(os.path.islink(os.path.join(out, name)), name)
+        with open(os.path.join(out, "K9001.uiscript")) as f:
+            self.assertEqual(uiscript.render(k), f.read())
+        self.assertTrue(os.path.isfile(os.path.join(out, "K9001", "NC", "road.nc")))
+        self.assertTrue(os.path.isfile(os.path.join(out, "K9001", "road.txt")))
+        self.assertTrue(os.path.isfile(written[0]))
+        # The scripts of --scripts-only too.
+        os.symlink(os.path.join(outside, "K9001.uiscript"), os.path.join(out, "K0001.uiscript"))
+        rc, stdout, stderr = run_gen(["--scripts-only", out], as_user=False)
+        self.assertEqual((0, "1 kitchens written\n"), (rc, stdout), stderr)
+        self.assertFalse(os.path.islink(os.path.join(out, "K0001.uiscript")))
+        with open(os.path.join(outside, "K9001.uiscript")) as f:
+            self.assertEqual("the user's\n", f.read())
+        shutil.rmtree(folder, ignore_errors=True)
+
+    def test_seeds_made_as_they_are_run(self):
+        folder = scratch("many-seeds")
+        # A missing build named at once, before the output folder is made, whatever the count.
+        for count in ("30000000", "1000000000000"):
+            rc, stdout, stderr = run_gen(["--count", count, "--lwhost", os.path.join(folder, "no-lwhost"),
+                                          "--workshop-check", "/bin/true", "--program-folder",
+                                          os.path.join(CHECKOUT, "data"), os.path.join(folder, "out")],
+                                         memory=768 << 20, timeout=60)
+            self.assertEqual(2, rc, stderr)
+            self.assertIn(os.path.join(folder, "no-lwhost"), stderr)
+            self.assertFalse(os.path.lexists(os.path.join(folder, "out")))
+        # A run of a million million kitchens prints its first (a host that fails at once: a road of a second).
+        rc, stdout, stderr = run_gen(["--count", "1000000000000", "--jobs", "2", "--lwhost", "/bin/false",
+                                      "--workshop-check", "/bin/true", "--program-folder",
+                                      os.path.join(CHECKOUT, "data"), os.path.join(folder, "out")],
+                                     memory=1 << 30, first_line=True)
+        self.assertRegex(stdout, r"^seed 1: ", stderr)
         shutil.rmtree(folder, ignore_errors=True)
 
 
@@ -491,17 +632,17 @@ class PlantedFault(unittest.TestCase):
         out = os.path.join(WORK, "planted")
         shutil.rmtree(out, ignore_errors=True)
         os.makedirs(out)
-        tools = gen.Tools(types.SimpleNamespace(lwhost=LWHOST, workshop_check=CHECK,
+        tools = rules.Tools(types.SimpleNamespace(lwhost=LWHOST, workshop_check=CHECK,
                                                 program_folder=os.path.join(CHECKOUT, "data"), plant_fault=True))
         k = fixture_kitchen()
-        result = gen.run_kitchen(tools, out, "K9001", k)
+        result = rules.run_kitchen(tools, out, "K9001", k)
         self.assertIsNone(result["refused"])
         self.assertEqual(["CupsOnTheHingeEdge", "EveryLeafTwoCupsWithPlates", "FittingsListEqualsFittingsPlaced",
-                          "HingeCountOfTheHeight"], gen.failing(result))
+                          "HingeCountOfTheHeight"], rules.failing(result))
         self.assertEqual(["Base 2, door 1 Base 2/", "1 cups; the drawing has 2 hinges on the door"],
                          [result["rules"]["CupsOnTheHingeEdge"][0][:22],
                           result["rules"]["CupsOnTheHingeEdge"][0].split("): ")[-1]])
-        written = gen.shrink_kitchen(tools, out, k, result)
+        written = shrink.shrink_kitchen(tools, out, k, result)
         self.assertEqual([os.path.join(out, "shrunk", "K9001-CupsOnTheHingeEdge.uiscript")], written)
         with open(written[0]) as f:
             script = f.read()

@@ -48,16 +48,47 @@ TEST_F(CountertopTablesTest, SupplierNameOfTheSalesRowIsLookedUpAsABoundValue)
     connectors.CreateFromSpec();
     db().Exec("INSERT INTO suppliers (id, name) VALUES (4, 'Nordholz'), ('4''x', 'Quote & Co')");
     db().Exec("INSERT INTO countertopconnectors (id, supplier, type) VALUES ('C1', 4, 1), ('C2', 9, 1), ('C3', 4, 1), "
-              "('C4', 4, 1)");
+              "('C4', 4, 1), ('C5', 4, 1), ('C6', 4, 1)");
+    // A sales file names its supplier as the lists show it (C5); an id of "suppliers" gives its name.
     db().Exec("INSERT INTO countertopconnectors_sales (id, supplier) VALUES ('C1', '4'), ('C2', '9'), ('C3', '4''x'), "
-              "('C4', '4'' OR ''1''=''1')");
+              "('C4', '4'' OR ''1''=''1'), ('C5', 'Quote & Co'), ('C6', 'Nobody')");
     struct Case {
         const char* id;
         const char* name;
-    } cases[] = {{"C1", "Nordholz"}, {"C2", ""}, {"C3", "Quote & Co"}, {"C4", ""}};
+    } cases[] = {{"C1", "Nordholz"}, {"C2", ""},           {"C3", "Quote & Co"},
+                 {"C4", ""},         {"C5", "Quote & Co"}, {"C6", ""}};
     for (const Case& c : cases) {
         ASSERT_TRUE(connectors.FindById(c.id)) << c.id;
         EXPECT_EQ(c.name, connectors.GetSupplierName().bytes()) << c.id;
+    }
+}
+
+}  // namespace
+
+#include "CatalogueFixture.h"
+
+namespace {
+
+class SampleCountertopTablesTest : public CatalogueFixture {};
+
+// The sample installation's sales files name the suppliers the connector record and the lists carry.
+TEST_F(SampleCountertopTablesTest, EverySampleArticleNamesItsSupplier)
+{
+    db();
+    struct Case {
+        const char* id;
+        bool connector;
+        const char* supplier;
+    } cases[] = {{"WC-150", true, "Holm & Sohn"},
+                 {"WC-65", true, "Holm & Sohn"},
+                 {"CI-Tray-400", false, "Nordbeschlag"},
+                 {"WB-Lid-30", false, "O'Brady Fittings"}};
+    for (const Case& c : cases) {
+        CountertopConnectors connectors;
+        CountertopInsertables insertables;
+        SymbolSalesTable& table = c.connector ? static_cast<SymbolSalesTable&>(connectors) : insertables;
+        ASSERT_TRUE(table.FindById(c.id)) << c.id;
+        EXPECT_EQ(c.supplier, table.GetSupplierName().bytes()) << c.id;
     }
 }
 

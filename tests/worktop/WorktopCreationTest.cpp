@@ -1,3 +1,4 @@
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -516,6 +517,51 @@ TEST_F(WorktopOverCabinetsTest, TopsAtOtherHeightsGiveTheirAlertAndNoWorktop)
     EXPECT_TRUE(Worktops().empty());
     ASSERT_FALSE(alerts().Records().empty());
     EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records().back()).find("planar and at the same height"));
+}
+
+// Units of two depths side by side give one worktop whose back steps at their joint; units standing in
+// each other give the outline alert and nothing, never a worktop folded over itself.
+TEST_F(WorktopOverCabinetsTest, UnitsOfTwoDepthsGiveASteppedWorktopAndUnitsInEachOtherTheAlert)
+{
+    struct Case {
+        double secondX;
+        const char* edges;  // empty: refused with the outline alert
+    };
+    for (const Case& c : {Case{600, "1200,500-1200,0:R 1200,0-0,0:F 0,0-0,560:L 0,560-600,560:B 600,560-600,500:B "
+                                     "600,500-1200,500:B"},
+                          Case{300, ""}}) {
+        SCOPED_TRACE(c.secondX);
+        for (const VWObjectHandle& w : Worktops())
+            d().DeleteObject(w.GetHandle(), false);
+        const MCObjectHandle a = PlaceCabinet(0);
+        const MCObjectHandle b = PlaceCabinet(c.secondX);
+        d().SetRecordField(d().GetParametricRecord(a), 4, "560");
+        d().SetRecordField(d().GetParametricRecord(b), 4, "500");
+        for (const MCObjectHandle unit : {a, b}) {
+            d().SetRecordField(d().GetParametricRecord(unit), 2, "600");
+            d().ResetObject(unit);
+        }
+        d().DeselectAll();
+        d().SetSelected(a, true);
+        d().SetSelected(b, true);
+        alerts().ClearRecords();
+        CreateWorktopFromSelection();
+        const std::vector<VWObjectHandle> worktops = Worktops();
+        if (*c.edges) {
+            ASSERT_EQ(1u, worktops.size());
+            // The same ring of edges from whichever vertex the path starts.
+            const std::string edges = Edges(worktops[0]), ring = edges + " " + edges;
+            EXPECT_EQ(std::strlen(c.edges), edges.size()) << edges;
+            EXPECT_NE(std::string::npos, ring.find(c.edges)) << edges;
+        } else {
+            EXPECT_TRUE(worktops.empty()) << Edges(worktops[0]);
+            ASSERT_FALSE(alerts().Records().empty()) << "nothing made, and nothing said";
+            EXPECT_NE(std::string::npos,
+                      HostAlerts::Describe(alerts().Records().back()).find("a worktop can not be created"));
+        }
+        d().DeleteObject(a, false);
+        d().DeleteObject(b, false);
+    }
 }
 
 TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithItsAccessories)

@@ -240,10 +240,11 @@ void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
         attached = db->AttachReadOnly(previousFile, kLastVersionName) == SQLITE_OK;
     }
     db->Begin();
+    // Only the tables the previous version had are made here and take its rows; the others, and all of them
+    // when there is no previous catalogue to read, are left to the import below, which fills them from this
+    // version's files (made empty here, they would never be imported: the boards, coverings, finishings and
+    // edge bandings would stay empty).
     if (attached) {
-        // Only the tables the previous version had are made here and take its rows; the others are left
-        // to the import below, which fills them from this version's files (made empty here, they would
-        // never be imported).
         for (const auto& table : fTables) {
             TXString held;
             db->QueryValue(TXString("select count(*) from \"") + kLastVersionName +
@@ -255,8 +256,6 @@ void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
                 table->CreateFromSpec();
             table->CopyFromLastVersion(kLastVersionName);
         }
-    } else {
-        CreateMissingTables();
     }
     db->Commit();
     if (attached)

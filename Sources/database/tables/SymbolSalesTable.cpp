@@ -30,7 +30,17 @@ void SymbolSalesTable::CreateFromSpec()
     db->CreateTable(TableSpec(GetTableName(), GetMainColumnSpec(), GetMainIndexSpec()), 0);
 }
 
-TXString SymbolSalesTable::GetSupplierName() { return Suppliers().GetNameById(GetSupplier()); }
+// The sales files name their supplier as every list and the data tracker show it, by name; a row that gives
+// a supplier id of the table "suppliers" answers that supplier's name. Anything else names no supplier.
+TXString SymbolSalesTable::GetSupplierName()
+{
+    const TXString supplier = GetSupplier();
+    Suppliers suppliers;
+    const TXString byId = suppliers.GetNameById(supplier);
+    if (!byId.IsEmpty() || supplier.IsEmpty())
+        return byId;
+    return suppliers.GetIdByName(supplier).IsEmpty() ? TXString() : supplier;
+}
 
 void SymbolSalesTable::GetTypeNames(TXStringArray& names)
 {

@@ -342,6 +342,9 @@ void MaterialTemplate::ApplyGroupMaterial(const MaterialTemplate& source, const 
         SetGrain(source.GetGrain());
     if (taken(19))
         SetHatch(source.GetHatch());
+    // The material page's comment, which a selection assigns by its box as every other value.
+    if (taken(16))
+        SetRemark(source.GetRemark());
     // Each fixing code goes with the two edges it sits between.
     const bool fixing[5] = {false, edge[2] || edge[3], edge[3] || edge[1], edge[2] || edge[4], edge[1] || edge[4]};
     for (int n = 1; n <= 4; ++n) {

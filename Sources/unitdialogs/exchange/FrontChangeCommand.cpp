@@ -20,13 +20,16 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
+#include "unitdialogs/fronteditor/CFELWRueckwandTab.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 #include "unitdialogs/exchange/FAExchangeDlgNew.h"
 #include "unitdialogs/exchange/FrontChangeDlgNew.h"
 
 namespace {
 
 constexpr int16_t kNameDesignsFolder = 20698, kNameDesignsDefault = 20697;
-constexpr const char* kKeyFrontCode = "FrontAufteilungCode";
 
 bool AnyUnit(const std::vector<MCObjectHandle>& objects)
 {
@@ -94,21 +97,34 @@ bool ExchangeFrontDesign()
     LWDefaultsReader reader(file, true);
     if (!reader.IsLoaded())
         return true;
-    const TXString code = reader.GetText(kKeyFrontCode);
+    const FrontDesignCode design = ReadFrontDesignCode(reader);
     const CabinetChangeBatch batch;
     for (MCObjectHandle object : selected)
-        ApplyFrontDesignToObject(object, code);
+        ApplyFrontDesignToObject(object, design);
     return true;
 }
 
-void ApplyFrontDesignToObject(MCObjectHandle object, const TXString& frontCode)
+void ApplyFrontDesignToObject(MCObjectHandle object, const FrontDesignCode& design)
 {
     KMUIDriver driver(object);
     if (!driver.IsUnit())
         return;
-    driver.LoadFrontCode(frontCode);
-    driver.RebuildObject();
-    Host().Document().ResetObject(object);
+    // Built as the front editor builds the design chosen for the whole front, and confirmed as its OK
+    // confirms it: the old front goes with its fittings, a design the editor refuses changes nothing.
+    CabinetUnit& unit = driver.GetUnit();
+    unit.SetHasFrontDivision(true);
+    driver.PrepareFrontDivision();
+    FrontNode* root = driver.GetFrontRoot();
+    FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    if (!root || !model || !BuildFrontDesign(root, design, &unit))
+        return;
+    root->Layout(model, 0, 0, false);
+    if (TellCrampedSegment(*model, *root))
+        return;
+    CFELWRueckwandTab::TakeBackOfRoot(*root, unit);
+    driver.ApplyFrontCode(nullptr);
+    driver.Update();
+    KMUIDriver::RemoveInvalidFittingsOf(object);
 }
 
 namespace {

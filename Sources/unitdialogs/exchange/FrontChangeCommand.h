@@ -7,6 +7,7 @@
 #include "sdk/TXString.h"
 
 struct FrontChangeSettings;
+struct FrontDesignCode;
 
 // Always true.
 bool RunFrontChangeCommand();
@@ -16,8 +17,9 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
 
 // Always true.
 bool ExchangeFrontDesign();
-// One selected object: a cabinet takes the front code, is stored and reset by the host.
-void ApplyFrontDesignToObject(MCObjectHandle object, const TXString& frontCode);
+// One selected object: a cabinet takes the design as the front editor builds it, is stored and reset by the
+// host; a design the editor would refuse on that cabinet is told and changes nothing.
+void ApplyFrontDesignToObject(MCObjectHandle object, const FrontDesignCode& design);
 
 // The unit script functions "ChangeFronts" and "ExchangeFrontDesign": each command after the document
 // preparation, as the menu runs it.

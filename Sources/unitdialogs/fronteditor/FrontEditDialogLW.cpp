@@ -738,21 +738,30 @@ void FrontEditDialogLW::ReadPreferences(LWFileReader& reader)
     UpdateControls();
 }
 
+FrontDesignCode ReadFrontDesignCode(LWFileReader& reader)
+{
+    FrontDesignCode design;
+    // The whole code, however long.
+    reader.GetValue(kKeyFrontCode, design.code, true, std::string::npos);
+    design.storedAccuracy = reader.GetReal(kKeyStoredAccuracy, reader.GetStoredAccuracy());
+    design.feetAndInch = reader.GetBoolDefault(kKeyFeetAndInch, DocumentIsFeetAndInch());
+    return design;
+}
+
+bool BuildFrontDesign(FrontNode* node, const FrontDesignCode& design, CabinetUnit* unit)
+{
+    // A code the parser refuses builds nothing: the segment stays as it was.
+    if (!node || !ReplaceFrontFromCode(node, design.code, unit, 0, design.feetAndInch, design.storedAccuracy))
+        return false;
+    if (!node->GetParent() && unit)
+        node->TakeBoardDimensionsFromUnit(*unit);
+    return true;
+}
+
 void FrontEditDialogLW::ApplyFrontCode(LWFileReader& reader, FrontNode* node)
 {
-    if (!node)
-        return;
-    // The whole code, however long.
-    TXString code;
-    reader.GetValue(kKeyFrontCode, code, true, std::string::npos);
-    const double accuracy = reader.GetReal(kKeyStoredAccuracy, reader.GetStoredAccuracy());
-    const bool feetAndInch = reader.GetBoolDefault(kKeyFeetAndInch, DocumentIsFeetAndInch());
-    // A code the parser refuses builds nothing: the segment stays as it was.
-    if (!ReplaceFrontFromCode(node, code, fUnit, 0, feetAndInch, accuracy))
-        return;
-    if (node == fRoot && fUnit)
-        fRoot->TakeBoardDimensionsFromUnit(*fUnit);
-    NodeChanged(node);
+    if (BuildFrontDesign(node, ReadFrontDesignCode(reader), fUnit))
+        NodeChanged(node);
 }
 
 void FrontEditDialogLW::ApplyFavoriteToSegment(FrontNode* node, const TXString& name)

@@ -200,6 +200,18 @@ private:
     bool fPreferenceFlag = false;
 };
 
+// A stored front design as a favourite file holds it: its whole front code and the units it was written in.
+struct FrontDesignCode {
+    TXString code;
+    double storedAccuracy = 1;
+    bool feetAndInch = false;
+};
+FrontDesignCode ReadFrontDesignCode(LWFileReader& reader);
+// The design built into the node as the front editor builds a favourite chosen for it: the node's division
+// and fittings replaced by the design's, a root given the unit's board sizes, laid out. False, the node and
+// the fittings as they were, when the parser refuses the code (it tells why).
+bool BuildFrontDesign(FrontNode* node, const FrontDesignCode& design, CabinetUnit* unit);
+
 // The first segment of the laid-out tree too narrow for its drawer or its door's hinges, told in an alert that
 // names it; none when every segment holds what it is given. The OK of the front editor and of the main dialog.
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
