@@ -87,6 +87,8 @@ void OfferMoveToGroup(MCObjectHandle group)
     CNCInfo nc;
     if (!CollectCuttingListInfo(member, record, nc))
         return;
+    // Read in the host's set, stored again in the system set.
+    record.ConvertTextsToWindowsCharset();
     FittingList fittings;
     ReadAssignedFittings(member, fittings);
     const TrackedDrawnPart memberBefore(member), groupBefore(group);
