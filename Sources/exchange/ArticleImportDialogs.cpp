@@ -1,5 +1,7 @@
 #include "exchange/ArticleImportDialogs.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -205,14 +207,20 @@ void ZD::BuildColumnChoices()
 {
     fColumnChoices.Clear();
     fColumnChoices.Append(Ctl(kCtlNoAssignment));
-    if (fCurrentLine < 0 || static_cast<size_t>(fCurrentLine) >= fLines.GetSize())
-        return;
-    ArtikelstammImportierenParser parser;
     TXStringArray fields;
-    parser.SplitLine(fLines.GetAt(static_cast<size_t>(fCurrentLine)), fFieldDelimiter, fStringDelimiter,
-                     ArtikelstammImportierenParser::kEscape, 0, fields, ArtikelstammImportierenZuordnung());
-    for (size_t i = 0; i < fields.GetSize(); ++i)
-        fColumnChoices.Append(TXString::Formatted("(%d) ", static_cast<int>(i + 1)) + MacCharsetCopy(fields.GetAt(i)));
+    if (fCurrentLine >= 0 && static_cast<size_t>(fCurrentLine) < fLines.GetSize()) {
+        ArtikelstammImportierenParser parser;
+        parser.SplitLine(fLines.GetAt(static_cast<size_t>(fCurrentLine)), fFieldDelimiter, fStringDelimiter,
+                         ArtikelstammImportierenParser::kEscape, 0, fields, ArtikelstammImportierenZuordnung());
+    }
+    // A column the assignment names beyond this line's fields stays a choice, shown without a sample, so
+    // that browsing a shorter line or opening on one never takes it away.
+    size_t count = fields.GetSize();
+    for (size_t r = 0; r < fAssignment.GetCount(); ++r)
+        count = std::max(count, static_cast<size_t>(std::max<int32_t>(0, fAssignment.GetColumn(r))));
+    for (size_t i = 0; i < count; ++i)
+        fColumnChoices.Append(TXString::Formatted("(%d) ", static_cast<int>(i + 1)) +
+                              (i < fields.GetSize() ? MacCharsetCopy(fields.GetAt(i)) : TXString()));
 }
 
 void ZD::BuildSupplierChoices()
@@ -255,10 +263,12 @@ void ZD::LoadValues()
 void ZD::RefreshColumnChoices()
 {
     BuildColumnChoices();
-    for (int16_t slot : Slots(fLayout)) {
-        const int16_t selected = GetSelectedChoiceIndex(SourceItem(slot));
-        ClearChoices(SourceItem(slot));
-        FillChoices(SourceItem(slot), fColumnChoices, selected, 0);
+    // Each row shows the column of the working assignment, not the index its popup had on the last line.
+    const std::vector<int16_t> slots = Slots(fLayout);
+    for (size_t r = 0; r < slots.size(); ++r) {
+        ClearChoices(SourceItem(slots[r]));
+        FillChoices(SourceItem(slots[r]), fColumnChoices, static_cast<int16_t>(std::max<int32_t>(0, fAssignment.GetColumn(r))),
+                    0);
     }
 }
 

@@ -17,12 +17,27 @@
 #include "sdk/IHostDocument.h"
 
 namespace {
-std::string Bounded(const char* text)
+// The text cut to the bound; tooLong keeps the whole text when it was cut, else is emptied.
+std::string Bounded(const char* text, std::string& tooLong)
 {
     std::string s = text ? text : "";
-    if (s.size() > ExportOutput::kMaxPath)
+    tooLong.clear();
+    if (s.size() > ExportOutput::kMaxPath) {
+        tooLong = s;
         s.resize(ExportOutput::kMaxPath);
+    }
     return s;
+}
+
+// A path cut to the bound would write another file: the output fails, saying why.
+bool PathTooLong(const std::string& path)
+{
+    if (path.size() <= ExportOutput::kMaxPath)
+        return false;
+    LWLogger::Instance().AddMessage(TXString::Formatted("The export file could not be written: its path is %zu bytes, more than %zu: ",
+                                                        path.size(), ExportOutput::kMaxPath) +
+                                    TXString(path));
+    return true;
 }
 }  // namespace
 
@@ -55,11 +70,11 @@ std::string NextNumberedName(const std::string& name)
 }
 
 ExportOutput::ExportOutput(const ExportFileParser& parser, int32_t openKind, const char* path)
-    : fKind(parser.GetOutputKind()), fName(Bounded(parser.GetOutputName().c_str())),
+    : fKind(parser.GetOutputKind()), fName(Bounded(parser.GetOutputName().c_str(), fNameTooLong)),
       fExtension(parser.GetExtension()), fFileFilter(parser.GetFileFilter()), fOpenKind(openKind),
       fColumnCount(parser.GetBoardFieldCount())
 {
-    fPath = Bounded(path && *path ? path : parser.GetDefaultPath().c_str());
+    fPath = Bounded(path && *path ? path : parser.GetDefaultPath().c_str(), fPathTooLong);
 }
 
 // An output left without Finish (an error on the way) leaves the earlier file as it was.
@@ -98,9 +113,9 @@ void ExportOutput::FlushPending()
     fPending.clear();
 }
 
-void ExportOutput::SetName(const char* name) { fName = Bounded(name); }
+void ExportOutput::SetName(const char* name) { fName = Bounded(name, fNameTooLong); }
 
-void ExportOutput::SetPath(const char* path) { fPath = Bounded(path); }
+void ExportOutput::SetPath(const char* path) { fPath = Bounded(path, fPathTooLong); }
 
 bool ExportOutput::CreateCodeBuffer()
 {
@@ -215,10 +230,18 @@ bool ExportOutput::Open()
 {
     if (fOpenKind != kAsk) {
         if (fOpenKind == kTestFolder)
-            fPath = Bounded((GetDataFilePath("Testing") + "\\" + TXString(fName)).c_str());
+            fPath = Bounded((GetDataFilePath("Testing") + "\\" + TXString(fName)).c_str(), fPathTooLong);
+        if (PathTooLong(fPathTooLong)) {
+            fError = kErrorNotOpened;
+            return false;
+        }
         return OpenFile(TXString(fPath));
     }
     if (fName.find('\\') != std::string::npos) {
+        if (PathTooLong(fNameTooLong)) {
+            fError = kErrorNotOpened;
+            return false;
+        }
         if (!OpenFile(TXString(fName)))
             return false;
         fPath = fName;
@@ -230,6 +253,10 @@ bool ExportOutput::Open()
                                              fExtension, fFileFilter);
     if (chosen.IsEmpty()) {
         fError = kErrorCancelled;
+        return false;
+    }
+    if (PathTooLong(chosen.bytes())) {
+        fError = kErrorNotOpened;
         return false;
     }
     try {
@@ -246,6 +273,6 @@ bool ExportOutput::Open()
         }
         return false;
     }
-    fPath = Bounded(chosen.c_str());
+    fPath = chosen.bytes();
     return true;
 }

@@ -66,6 +66,9 @@ private:
     void CommitFile();
 
     char fKind = 'F';
+    // The whole name or path when it was over kMaxPath (and cut): opened, it fails.
+    std::string fNameTooLong;
+    std::string fPathTooLong;
     std::string fName;
     TXString fExtension;
     TXString fFileFilter;

@@ -288,7 +288,10 @@ void LogExportFormatEmptyTemplateName()
 {
     Add<NCLogEntryNCEFEmptyTemplateName>(TXString("Empty template name for NC export format."), kErr);
 }
-void LogExportFormatFailed() { Add<NCLogEntryNCEFexportFailed>(TXString("NC export format: export failed."), kErr); }
+void LogExportFormatFailed(const TXString& why)
+{
+    Add<NCLogEntryNCEFexportFailed>(TXString("NC export format: export failed") + (why.IsEmpty() ? "." : ": " + why), kErr);
+}
 void LogExportFormatSyntaxError(const TXString& text) { Add<NCLogEntryNCEFSyntaxErrorInProcessList>(text, kInfo); }
 void LogTemplateError(const TXString& text)
 {

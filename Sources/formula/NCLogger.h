@@ -173,7 +173,8 @@ void LogFormulaError(const TXString& formula, const TXString& message, const TXS
 void LogControlStructureError(const TXString& text, const TXString& message, const TXString& symbol);
 void LogExportFormatTemplateNotFound(const TXString& name);
 void LogExportFormatEmptyTemplateName();
-void LogExportFormatFailed();
+// With why when it is known before the definition runs.
+void LogExportFormatFailed(const TXString& why = TXString());
 void LogExportFormatSyntaxError(const TXString& text);
 void LogTemplateError(const TXString& text);
 void LogTemplateWarning(const TXString& text);

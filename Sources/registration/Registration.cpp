@@ -45,6 +45,7 @@
 #include "cabinet/object/MaterialExchangeCommand.h"
 #include "lists/cutting/CuttingListAssignment.h"
 #include "lists/cutting/CuttingListCollector.h"
+#include "lists/cutting/ListSheetWriter.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/CustomPartReshapeToolEvents.h"
 #include "registration/DynalogObjectEvents.h"
@@ -294,12 +295,13 @@ int32_t ShowMaterialsCommand()
 
 // A production-planning command: it prepares the document itself, and that begins with the resource-path
 // check, so the folders are not set up here (the defaults would hide the user's LWResourcePath.txt); the
-// command ends itself on Cancel.
+// command ends itself on Cancel. One whose worksheet the host could not make (the user was told) failed.
 template <void (*Command)()>
 int32_t ProductionCommand()
 {
+    const int notCreated = WorksheetsNotCreated();
     Command();
-    return 1;
+    return WorksheetsNotCreated() == notCreated ? 1 : 0;
 }
 
 // The article import answers 0 when it ran and failed, so that a script run ends as failed.

@@ -3,6 +3,7 @@
 #include "catalogue/VedoDudazoDialog.h"
 #include "database/tables/CountertopInsertables.h"
 #include "hostobjects/objects/SymbolInfo.h"
+#include "shop/UpdateCheck.h"
 #include "worktop/ConnectorZubehoerAuswahlDialog.h"
 #include "worktop/LWWorktopSawPreferencesDialog.h"
 #include "worktop/LWWorktopSawTool.h"
@@ -17,6 +18,8 @@ constexpr int32_t kOptionsGroup = 2;
 
 bool ChooseConnector(const TXString& current, TXString& name, TXString& libraryFile, TXString& libraryFolder)
 {
+    // As every catalogue chooser: the online update check first, when it is due.
+    CheckForUpdatesIfDue();
     CountertopConnectors table;
     NoAlignmentView alignment;
     SymbolInfo choice;

@@ -132,12 +132,25 @@ void PlaceUnplaced(BoardProgram& program)
             AddUnplaced(h.unplaced, 'D', h.diameter);
             h.diameter = 0;
         }
+        // A depth too far to draw is told as the program wrote it (the face's sign and all).
+        if (Far(h.depth)) {
+            AddUnplaced(h.unplaced, 'Z', h.kind == ProgramHole::Kind::kEdge || h.otherFace ? h.depth : -h.depth);
+            h.depth = 0;
+        } else if (h.kind == ProgramHole::Kind::kBlind && program.thickness > 0 && h.depth >= program.thickness) {
+            // As deep as the board or deeper: the drill comes out of the other face.
+            h.kind = ProgramHole::Kind::kThrough;
+        }
     }
-    for (ProgramPath& path : program.paths)
+    for (ProgramPath& path : program.paths) {
         for (ProgramPoint& q : path.points) {
             place(q.x, 'X', program.length, path.unplaced);
             place(q.y, 'Y', program.width, path.unplaced);
         }
+        if (Far(path.depth)) {
+            AddUnplaced(path.unplaced, 'Z', -path.depth);
+            path.depth = 0;
+        }
+    }
 }
 
 }  // namespace
@@ -224,8 +237,8 @@ BoardProgram ReadBoardProgram(std::string_view text, const ProgramLimits& limits
             Motion m;
             for (std::string_view w : Words(code)) {
                 const char letter = w[0];
-                // Coordinates as written: one too far to place is told, not taken for the last place.
-                const bool place = letter == 'X' || letter == 'Y' || letter == 'I' || letter == 'J';
+                // Coordinates and depths as written: one too far to place is told, not taken for the last place.
+                const bool place = letter == 'X' || letter == 'Y' || letter == 'Z' || letter == 'I' || letter == 'J';
                 const std::optional<double> v = place ? Written(w.substr(1)) : Number(w.substr(1));
                 if (!v)
                     continue;

@@ -213,6 +213,20 @@ TEST_F(NCExportFormatsTest, EveryActiveFormatRunsAndTheAnswerIsTheirAnd)
     }
 }
 
+// An output path over the export's 255 bytes: the definition is not run, and the log says why.
+TEST_F(NCExportFormatsTest, AnOutputPathOverTheBoundFailsTheFormatAndSaysWhy)
+{
+    std::vector<Call> calls;
+    NCExportFormatList formats;
+    const std::string output = "[?NCREALEXPORTPATH]\\" + std::string(250, 'p') + ".csv";
+    formats.Append(Format(DefinitionPath(), true, 0, output.c_str()));
+    EXPECT_FALSE(ProcessExportFormats(Input(calls), formats));
+    EXPECT_TRUE(calls.empty());
+    const std::string path = "D:\\NC\\Job1\\" + std::string(250, 'p') + ".csv";
+    EXPECT_EQ(Count(NCLogLines(), "NC export format: export failed: its output path is 265 bytes, more than 255: " + path),
+              1u);
+}
+
 TEST_F(NCExportFormatsTest, RowsFindOrFakeTheirUnits)
 {
     const MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);

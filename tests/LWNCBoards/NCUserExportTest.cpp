@@ -2,6 +2,8 @@
 // layers with folders and list files, and the ways through the run with what each shows and writes.
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "SingletonsFixture.h"
 
@@ -453,6 +455,26 @@ TEST_F(NCUserExportTest, AnExportKilledAmidItsRenamesIsToldUnfinishedByTheNext)
     EXPECT_EQ("", alerts().Records().back().advice.bytes());
     EXPECT_TRUE(fs::exists(ExportDir() / "Kitchen"));
     EXPECT_FALSE(fs::exists(ExportDir() / "Kitchen" / "Export not finished.txt"));
+}
+
+// Killed before its marker took its name, an export leaves the marker's temporary file and no marker: the
+// next export, which writes a folder of its own, removes it.
+TEST_F(NCUserExportTest, TheMarkersTemporaryFileOfAnExportKilledBeforeItIsRemovedByTheNext)
+{
+    Layer("Kitchen-Parts", {{"1", "Side"}});
+    fDialog.s.programName = "Kitchen";
+    fDialog.s.folderStrategy = 1;
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const fs::path left =
+        ExportDir() / "Kitchen" / (".Export not finished.txt.lwtmp-" + std::to_string(ended) + "-4711");
+    WriteFileBytes(left, "An NC export writes the programs of this folder\r\n");
+    EXPECT_TRUE(RunNCExport(fDialog));
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ((std::vector<std::string>{"Units.txt", "kitchen/Side.nc"}), Files(ExportDir() / "Kitchen02"));
 }
 
 }  // namespace

@@ -141,6 +141,42 @@ TEST_F(ArticleImportDialogTest, TheAssignmentBrowsesLinesAndOnlyTheOkdDestinatio
     EXPECT_EQ(kArticleFinishings, s.GetDestination());
 }
 
+// A column chosen on one sample line stays chosen on lines with fewer fields, and a stored column beyond the
+// first line's fields opens as stored: an edit of another row never writes "No Assignment" over it.
+TEST_F(ArticleImportDialogTest, AChosenColumnSurvivesLinesThatLackIt)
+{
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        s.check(ID::kSemicolon);
+        s.click(ID::kAssign);
+        s.click(ID::kAssign);
+        s.ok();
+    });
+    driver().expect("Assign fields...", [](ui::Session& s) {
+        s.select(ZD::SourceItem(0), 3);  // "(3) c" of the first line
+        s.click(ZD::kNext);              // "d;e": two fields
+        EXPECT_EQ(3, s.selected(ZD::SourceItem(0)));
+        s.select(ZD::SourceItem(1), 1);
+        s.click(ZD::kNext);              // "f;g;h;i"
+        s.select(ZD::SourceItem(2), 4);
+        EXPECT_EQ(3, s.selected(ZD::SourceItem(0)));
+        s.ok();
+    });
+    driver().expect("Assign fields...", [](ui::Session& s) {
+        EXPECT_EQ(4, s.selected(ZD::SourceItem(2))) << "opened on the first line, of three fields";
+        s.select(ZD::SourceItem(1), 2);
+        s.ok();
+    });
+    const ArtikelstammImportierenEinstellungen s = RunImportDialog();
+    ArtikelstammImportierenZuordnung a;
+    s.GetZuordnung(a);
+    ASSERT_GE(a.GetCount(), 3u);
+    EXPECT_EQ(3, a.GetColumn(0));
+    EXPECT_EQ(2, a.GetColumn(1));
+    EXPECT_EQ(4, a.GetColumn(2));
+}
+
 // The separator "-" of the destination list is no destination: OK with it keeps the dialog open with an
 // alert, and the run gets the table chosen after it.
 TEST_F(ArticleImportDialogTest, TheSeparatorIsRefusedAsADestination)
@@ -231,16 +267,18 @@ TEST_F(ArticleImportDialogTest, AssignmentDialogCancelKeepsTheRecordAndComponent
         EXPECT_FALSE(dialog.Run());
         EXPECT_EQ(1, record.GetColumn(0));
     }
-    // No line at all: nothing to browse and nothing but "No Assignment" to pick.
+    // No line at all: nothing to browse; the stored columns stay the rows' choices, so OK keeps them.
     WriteData("empty.csv", "\n#x;y\n\r\n");
     driver().expect("Assign fields...", [](ui::Session& s) {
         EXPECT_FALSE(s.enabled(ZD::kPrevious));
         EXPECT_FALSE(s.enabled(ZD::kNext));
-        EXPECT_EQ(0, s.selected(ZD::SourceItem(0)));
+        EXPECT_EQ(1, s.selected(ZD::SourceItem(0)));
         s.ok();
     });
     ZD empty(DataPath("empty.csv"), 0, 7, 2, ';', '\0', &record);
     EXPECT_TRUE(empty.Run());
+    EXPECT_EQ(1, record.GetColumn(0));
+    EXPECT_EQ(2, record.GetColumn(1));
 }
 
 TEST_F(ArticleImportDialogTest, FormatsAreSavedLoadedAndResetByNone)

@@ -190,6 +190,15 @@ TEST_F(LockDialogTest, ABarrelThatTakesACollarCarriesTheChosenOne)
     EXPECT_EQ("", insert->GetSecondAccessoryId().bytes()) << "the barrel prescribes no key";
     EXPECT_EQ("LK-2", lock->GetT8().bytes()) << "the key goes with the case";
     EXPECT_EQ("RC-LK2", lock->GetAccessoryOrderNumber1().bytes());
+
+    // Reopened, the page shows the barrel's collar, and OK keeps it where it was.
+    ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {
+        EXPECT_EQ("RC-LR1", Selected(*d.GetCasePage().GetCollarList())) << "the collar the barrel carries";
+        s.ok();
+    }));
+    insert = Find(lr::kBarrelCode, kNode, lr::kBarrelKind);
+    ASSERT_NE(nullptr, insert);
+    EXPECT_EQ("LR-1", insert->GetT5().bytes()) << "still the barrel's collar";
 }
 
 TEST_F(LockDialogTest, ThePairsRightDoorFilesUnderItsOwnIdAndReopensOnTheRight)

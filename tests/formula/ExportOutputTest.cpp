@@ -325,6 +325,36 @@ TEST_F(ExportOutputTest, AFailedFileWriteIsAnErrorAndKeepsTheEarlierFile)
     EXPECT_EQ(ReadFileBytes(file), "earlier");
 }
 
+// A path over the export's 255 bytes, given or as the output's name, is no path cut short: the output fails,
+// the run log says why, and no file is written at the cut path.
+TEST_F(ExportOutputTest, APathOverTheBoundFailsAndSaysWhy)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = userDir() / std::string(150, 'f');
+    fs::create_directories(folder);
+    const TXString path = NativePath::FromNative((folder / (std::string(120, 'p') + ".csv")).string());
+    ASSERT_GT(path.GetLength(), ExportOutput::kMaxPath);
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "given" : "named");
+        const int32_t logged = LWLogger::Instance().CountEntries();
+        auto parser = Load("OUTPUT = FILE\n");
+        if (!given)
+            parser->SetOutputName(path);
+        ExportOutput out(*parser, given ? ExportOutput::kGivenPath : ExportOutput::kAsk, given ? path.c_str() : nullptr);
+        EXPECT_FALSE(out.Open());
+        EXPECT_EQ(out.GetError(), ExportOutput::kErrorNotOpened);
+        out.Finish();
+        EXPECT_TRUE(fs::is_empty(folder));
+        std::string log;
+        for (int32_t i = logged; i < LWLogger::Instance().CountEntries(); ++i)
+            log += LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes() + "\n";
+        EXPECT_NE(log.find("The export file could not be written: its path is " + std::to_string(path.GetLength()) +
+                           " bytes, more than 255: " + path.bytes()),
+                  std::string::npos)
+            << log;
+    }
+}
+
 TEST_F(ExportOutputTest, FormatValue)
 {
     auto parser = Load("DECPOINT = \",\"\nSTRINGS = '\"'\n");

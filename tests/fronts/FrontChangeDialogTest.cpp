@@ -135,7 +135,7 @@ TEST_F(FrontChangeDialogTest, AFavouriteFillsTheTemplateAndResetsTheKindChoice)
         s.cancel();
     });
     const FrontElement& e = *dialog.GetTemplateElement();
-    EXPECT_EQ(1, e.GetSecondCode());
+    EXPECT_EQ(1, e.GetState());
     EXPECT_EQ('g', e.GetTypeCode());
     EXPECT_EQ(1, e.GetKind());
     EXPECT_EQ('V', e.GetFrameType());
@@ -205,7 +205,7 @@ TEST_F(FrontChangeDialogTest, EachKeyOfAFavouriteFillsItsFieldOfTheTemplate)
     RunChange(dialog, [&](ui::Session& s) {
         s.select(D::kFavorites, TXString("Every key"));
         const std::pair<const char*, double> fields[] = {
-            {"door count", e.GetSecondCode()},
+            {"door count", e.GetState()},
             {"type", e.GetTypeCode()},
             {"first leaf's angle", e.GetOpeningAngle1()},
             {"second leaf's angle", e.GetOpeningAngle2()},
@@ -266,7 +266,7 @@ TEST_F(FrontChangeDialogTest, TheKindDialogShowsAndWritesTheConstructionLetter)
     for (const auto& c : cases) {
         FrontElement e;
         e.SetTypeCode(c.letter);
-        e.SetSecondCode(1);
+        e.SetState(1);
         Kind dialog(nullptr, nullptr, nullptr, false, &e);
         Run(dialog, "FrontenTauschArtDialog", [&](ui::Session& s) {
             for (int radio : {Kind::kFaceMounted, Kind::kInUnit, Kind::kMitred})
@@ -282,7 +282,7 @@ TEST_F(FrontChangeDialogTest, TheKindDialogShowsAndWritesTheConstructionLetter)
 TEST_F(FrontChangeDialogTest, ForDrawerFrontsTheDoorControlsAreHiddenButStillWritten)
 {
     FrontElement e;
-    e.SetSecondCode(2);
+    e.SetState(2);
     e.SetGap(4, 3);
     Kind kind(nullptr, nullptr, nullptr, true, &e);
     Run(kind, "FrontenTauschArtDialog", [](ui::Session& s) {
@@ -290,7 +290,7 @@ TEST_F(FrontChangeDialogTest, ForDrawerFrontsTheDoorControlsAreHiddenButStillWri
             EXPECT_FALSE(s.visible(control)) << control;
         s.ok();
     });
-    EXPECT_EQ(2, e.GetSecondCode());
+    EXPECT_EQ(2, e.GetState());
     Gap gap(nullptr, nullptr, nullptr, true, &e);
     Run(gap, "FrontenTauschLuftDialog", [](ui::Session& s) {
         EXPECT_FALSE(s.visible(Gap::kCentre));
@@ -962,7 +962,7 @@ TEST_F(FrontChangeDialogTest, EachDialogLooksAsPinnedOnATemplateOfItsOwn)
     FrontElement e;
     e.SetTypeCode('z');
     e.SetHingeSide('r');
-    e.SetSecondCode(1);
+    e.SetState(1);
     e.SetOpeningAngle1(110);
     for (int i = 0; i < 5; ++i)
         e.SetGap(i, i + 1);
@@ -1098,7 +1098,7 @@ TEST_F(FrontChangeDialogTest, EachDialogLooksAsPinnedOnATemplateOfItsOwn)
 10872 button 350,160,370,176 [x]
 10870 button 350,220,370,236
 9967 edit 270,160,340,182 "0"
-9966 edit 270,220,340,242 "0" disabled
+9966 edit 270,220,340,242 "0.5" disabled
 7475 picture 470,160,530,220
 6409 picture 540,160,580,220
 9969 edit 270,190,340,212 "0"

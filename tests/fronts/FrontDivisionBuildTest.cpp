@@ -1110,6 +1110,36 @@ TEST_F(FrontDivisionBuildTest, BoardsAtTheCarcassKeepBehindItsSetBackFront)
     }
 }
 
+// The front-division model builds every kind of divider at the divider side value the node stores, so the
+// fitting offset the NC measurement asks with the model is that value: the board's front and the offset agree.
+TEST_F(FrontDivisionBuildTest, EveryKindOfDividerStandsAtItsStoredSideValueAsItsFittingOffsetSays)
+{
+    for (const char kind : {'M', 'F', 'E', 'K', 'D'}) {
+        for (const double value : {0.0, 30.0}) {
+            SCOPED_TRACE(std::string(1, kind) + " at " + std::to_string(value));
+            NewCabinet();
+            unit->GetTopSpanTable().Clear();
+            unit->GetLeftSpanTable().Clear();
+            const char orientation = kind == 'M' ? 'V' : 'H';
+            FrontNode* root = MakeRoot(600, 720, orientation);
+            root->AddChild("300", Model());
+            FrontNode* divider = root->AddChild(" ", Model());
+            divider->SetDivider(kind, value, 19, 0);
+            const int32_t id = divider->GetId();
+            UseTree(root);
+            Build();
+            const std::vector<Board> boards = Built();
+            ASSERT_EQ(1u, boards.size());
+            divider = Model()->FindNode(id);  // the tree the model built from
+            ASSERT_NE(nullptr, divider);
+            EXPECT_NEAR(value, boards[0].cube.minY, 1e-6) << "the board's front";
+            EXPECT_NEAR(value, divider->GetFittingOffset(nullptr, Model()), 1e-9);
+            EXPECT_NEAR(boards[0].cube.minY, divider->GetFittingOffset(nullptr, nullptr), 1e-6);
+            Model()->FreeTree();
+        }
+    }
+}
+
 // Zones stacked full width, each set back on the one below: a shelf inside a zone stands behind the
 // zone's own board by its own set-back, however deep the nesting and whatever the offsets of the fronts.
 TEST_F(FrontDivisionBuildTest, AShelfStandsBehindTheSetBackOfTheZoneItSpans)

@@ -6,6 +6,7 @@
 #include "model/fittings/BeschlagFilter.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontElementProfiles.h"
 #include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 
 namespace {
@@ -282,24 +283,40 @@ TEST_F(FrontNodeTest, AnAddedDrawerTakesTheLastDrawerReadAsItsModel)
     EXPECT_EQ(7, added.GetSZValue(3));
 }
 
-TEST_F(FrontNodeTest, DoorPresetDefaultsAndFrameType)
+// Door.txt read over an element as a door favourite: the keys it names, the letter of its type's code, and
+// the element's own value for every key it lacks.
+TEST_F(FrontNodeTest, DoorDefaultsKeepWhatTheFileLacks)
 {
     FrontElement e;
     e.SetGap(1, 7);
-    e.LoadDoorPreset();
+    e.LoadDoorDefaults();
     EXPECT_EQ(7, e.GetGap(1)) << "no preset file changes nothing";
+    int resolved = 0;
+    FrontElementProfiles::Resolve().Register([&](FrontElement&) { ++resolved; });
+    e.SetKind(1);
+    e.SetSetback(4);
+    e.SetFrameValueB(55);
+    e.SetOpeningAngle2(30);
     WriteFileBytes(Resources() / "Favorites" / "Door.txt",
-                   "RahmenBreite:60\r\nRahmenDicke:22\r\nRahmenTyp:X\r\nLinks:2\r\nTuerenTyp:122\r\n"
-                   "TuerenStaerke:19\r\n");
-    e.LoadDoorPreset();
+                   "RahmenBreite:60\r\nRahmenDicke:22\r\nRahmenTyp:V\r\nLinks:2\r\nTuerenTyp:122\r\n"
+                   "TuerenStaerke:19\r\nTuer2Offen:1\r\nOeffnungswinkel:90\r\nOeffnung2winkel:45\r\n"
+                   "Griffe:1\r\nGriff2:1\r\nGriffName:Knob-25\r\nPlacement2:7\r\n");
+    e.LoadDoorDefaults();
     EXPECT_EQ(60, e.GetFrameValueA());
-    EXPECT_EQ(60, e.GetFrameValueB()) << "the cross rail takes the frame width";
-    EXPECT_EQ(22, e.GetFrameValueC());
+    EXPECT_EQ(22, e.GetFrameThickness());
     EXPECT_EQ('V', e.GetFrameType());
     EXPECT_EQ(2, e.GetGap(0));
-    EXPECT_EQ(0, e.GetGap(1));
-    EXPECT_EQ('z', e.GetTypeCode());
+    EXPECT_EQ(7, e.GetGap(1)) << "a gap the file lacks";
+    EXPECT_EQ('z', e.GetTypeCode()) << "122 is the letter's code";
     EXPECT_EQ(19, e.GetThickness());
+    EXPECT_EQ(1, e.GetKind()) << "no \"Rahmen\" keeps the frame";
+    EXPECT_EQ(4, e.GetSetback());
+    EXPECT_EQ(55, e.GetFrameValueB()) << "the cross rail's own width";
+    EXPECT_EQ(45, e.GetOpeningAngle2()) << "door 2's own angle";
+    EXPECT_EQ(2, e.GetHandleCount()) << "the second handle";
+    EXPECT_STREQ("Knob-25", e.GetHandleName());
+    EXPECT_EQ(1, resolved) << "the frame's profiles";
+    FrontElementProfiles::Resolve().Register(nullptr);
 }
 
 TEST_F(FrontNodeTest, LinkNeighboursOfASideBySideRoot)

@@ -1579,6 +1579,25 @@ TEST_F(CuttingListAssignmentCatalogueTest, FittingsPageListsDeletesAndWritesBack
     ASSERT_TRUE(Record(part, applied));
     EXPECT_EQ("applied", applied.GetRemark().bytes());
     EXPECT_EQ(2, count(FittingRecord::kTag));
+
+    // "Apply to All" on the part itself writes the Fittings page's list to it, as OK would: a fitting deleted
+    // on the page stays deleted after Cancel, with the rest of the applied record.
+    Select({part, other});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.tab(D::kTabControl, 2);
+        s.select(D::kFittingsList, 0);
+        s.click(D::kDeleteFitting);
+        s.set(D::kComment, TXString("applied again"));
+        s.click(D::kApplyToAll);
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    ASSERT_TRUE(Record(part, applied));
+    EXPECT_EQ("applied again", applied.GetRemark().bytes());
+    FittingList after;
+    ReadAssignedFittings(part, after);
+    ASSERT_EQ(1, after.GetCount());
+    EXPECT_EQ("UNKNOWN-1", after.GetAt(0)->GetArticleId().bytes());
 }
 
 }  // namespace

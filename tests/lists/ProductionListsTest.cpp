@@ -15,6 +15,7 @@
 #include "lists/cutting/ListTable.h"
 #include "lists/cutting/ListTableWorksheet.h"
 #include "lists/production/ProductionListBuilders.h"
+#include "lists/production/WorkInstructionsBuilder.h"
 #include "lists/production/ProductionListCommands.h"
 #include "lists/production/ProductionListScriptFunctions.h"
 #include "materials/DocumentPreparation.h"
@@ -431,6 +432,12 @@ TEST_F(ProductionListsTest, PerUnitSheetsKeepEveryCabinetApart)
                                                   "List (Materials Required) - base 60 (2) (Carcass)",
                                                   "List (Materials Required) - Base 60 (3) (Carcass)",
                                                   "List (Materials Required) - Wall (Carcass)"}));
+    // The work instructions per unit as well: the two equal cabinets are not one sheet.
+    for (const MCObjectHandle sheet : Host().Document().GetWorksheets())
+        Host().Document().DeleteObject(sheet, false);
+    BuildWorkInstructionSheets(settings);
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Instructions - Base 60 (Carcass)", "Instructions - base 60 (2) (Carcass)",
+                                                  "Instructions - Base 60 (3) (Carcass)", "Instructions - Wall (Carcass)"}));
 }
 
 // The materials required is what the workshop orders: a board the catalogue does not price is listed with

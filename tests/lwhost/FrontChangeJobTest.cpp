@@ -35,20 +35,22 @@ TEST_F(FrontChangeJobTest, TheBaseCabinetsTakeHandleGapsAndFrameAndTheWallCabine
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 
-    // Base 1, Drawers, Sink, Wall 1, Tall 1, Wardrobe.
+    // Base 1, Drawers, Sink, Wall 1, Tall 1, Wardrobe. Base 1's door holds a lock in the handle's place: it
+    // keeps the lock and takes no knob.
     const std::vector<std::string> codes = FrontCodes(out.str());
     ASSERT_EQ(6u, codes.size()) << out.str().substr(0, 2000);
     const struct {
         int cabinet;
-        size_t fronts;
-    } changed[] = {{0, 1}, {1, 3}, {2, 1}};
+        size_t fronts, knobs;
+    } changed[] = {{0, 1, 0}, {1, 3, 3}, {2, 1, 1}};
     for (const auto& c : changed) {
         const std::string& code = codes[size_t(c.cabinet)];
-        EXPECT_EQ(c.fronts, CountIn(code, "\"Knob-25\" 0 mi 0 ob 0")) << code;
+        EXPECT_EQ(c.knobs, CountIn(code, "\"Knob-25\" 0 mi 0 ob 0")) << code;
         EXPECT_EQ(0u, CountIn(code, "Bar-Handle-128")) << code;
         EXPECT_EQ(c.fronts, CountIn(code, " 3 3 3 3 3 ")) << code;
         EXPECT_EQ(c.fronts, CountIn(code, "RT 3 H ")) << "framed, both rails and stiles run through: " << code;
     }
+    EXPECT_EQ(1u, CountIn(codes[0], "LOKP \"LC-1\"")) << "the lock: " << codes[0];
     EXPECT_EQ(0u, codes[3].find("T as NDP (19 0 0 0) 2 re ")) << "the double door: " << codes[3];
     EXPECT_NE(std::string::npos, codes[4].find("Bar-Handle-128")) << "not selected: " << codes[4];
 }

@@ -196,6 +196,27 @@ TEST_F(KitchenRoadFailuresTest, ASilentCostingThatCannotReadItsCostCentresFailsT
     EXPECT_TRUE(fs::exists(userDir() / "Sheets" / "Costing (Material) - Kitchen.csv")) << "made all the same";
 }
 
+// A list whose worksheet the host cannot make (its name over the host's 255 bytes): the user is told, and
+// the command and the run fail.
+TEST_F(KitchenRoadFailuresTest, AListWhoseWorksheetCannotBeMadeFailsTheRun)
+{
+    ASSERT_TRUE(MakeSampleKitchen(user(), kitchen()));
+    std::string script = ReadFileBytes(SampleFile("FittingsList.uiscript"));
+    const std::string named = "set 11 \"Kitchen\"";
+    const size_t at = script.find(named);
+    ASSERT_NE(std::string::npos, at);
+    script.replace(at, named.size(), "set 11 \"" + std::string(230, 'K') + "\"");
+    WriteFileBytes(userDir() / "FittingsList.uiscript", script);
+    HostOptions job = SampleJob(user());
+    job.openDrawing = kitchen().string();
+    job.commands = {"FittingsList"};
+    job.uiScript = (userDir() / "FittingsList.uiscript").string();
+    const JobRun run = RunJob(job);
+    EXPECT_EQ(1, run.rc) << run.report;
+    EXPECT_NE(std::string::npos, run.report.find("command FittingsList: result 0 (failed)")) << run.report;
+    EXPECT_NE(std::string::npos, run.report.find("The worksheet could not be created")) << run.report;
+}
+
 TEST_F(KitchenRoadFailuresTest, AGarbledNCTemplateOrAReadOnlyNCFolderFailsTheExportAndKeepsTheEarlierPrograms)
 {
     ASSERT_TRUE(MakeSampleKitchen(user(), kitchen()));

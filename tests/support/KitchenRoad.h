@@ -18,17 +18,18 @@ struct RoadRun {
     std::string report;  // standard output and error together
 };
 
-// The road with the given lwhost into `output` (the user folder of every step), on the sample installation;
-// the drawing script defaults to the sample kitchen's.
-inline RoadRun RunKitchenRoad(const std::string& lwhost, const std::filesystem::path& output,
-                              const std::filesystem::path& drawingScript = {})
+// A word of a shell command, quoted so that the shell takes it as it is.
+inline std::string ShellWord(const std::string& text)
 {
-    const std::filesystem::path road = SourceDir() / "scripts" / "kitchen-road";
-    std::string command = "'" + road.string() + "' '" + lwhost + "' '" + (SourceDir() / "data").string() + "' '" +
-                          output.string() + "'";
-    if (!drawingScript.empty())
-        command += " '" + drawingScript.string() + "'";
-    command += " 2>&1";
+    std::string word = "'";
+    for (char c : text)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+// A shell command's exit status and its standard output (add "2>&1" for its errors too).
+inline RoadRun RunShellCommand(const std::string& command)
+{
     RoadRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -39,6 +40,18 @@ inline RoadRun RunKitchenRoad(const std::string& lwhost, const std::filesystem::
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The road with the given lwhost into `output` (the user folder of every step), on the sample installation;
+// the drawing script defaults to the sample kitchen's.
+inline RoadRun RunKitchenRoad(const std::string& lwhost, const std::filesystem::path& output,
+                              const std::filesystem::path& drawingScript = {})
+{
+    std::string command = ShellWord((SourceDir() / "scripts" / "kitchen-road").string()) + " " + ShellWord(lwhost) +
+                          " " + ShellWord((SourceDir() / "data").string()) + " " + ShellWord(output.string());
+    if (!drawingScript.empty())
+        command += " " + ShellWord(drawingScript.string());
+    return RunShellCommand(command + " 2>&1");
 }
 
 // The fixture's road of a sample kitchen ("Kitchen", "Workshop", "Corner": data/Drawings/<kitchen>.uiscript): its

@@ -216,8 +216,11 @@ TEST(BoardProgramTest, MachiningsAtNumbersOutOfReachAreOffTheBoardAndNamed)
         {"far the other way", "G81 X-2e9 Y10 Z-5 R2 F1 (D5.00)\n", "X-2e+09", -1},
         {"not a number", "G81 Xnan Y10 Z-5 R2 F1 (D5.00)\n", "Xnan", 1},
         {"a diameter out of reach", "G81 X10 Y10 Z-5 R2 F1 (D1e308)\n", "D1e+308", 0},
+        {"a depth out of reach", "G81 X10 Y10 Z-1e308 R2 F1 (D5.00)\n", "Z-1e+308", 0},
+        {"an infinite depth", "G81 X10 Y10 Z-inf R2 F1 (D5.00)\n", "Z-inf", 0},
         {"repeats that run out of reach", "G81 X10 Y10 Z-5 R2 F1 (D5.00)\nG91 X1e305 L1\nG90\n", "X1e+305", 1},
         {"an edge drilling", "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\nG0 Xinf Y20 Z9.5\n", "Xinf", 1},
+        {"a contour at a depth out of reach", "(CONTOUR F10 Z-10)\nG0 X10 Y10\nG1 Z-1e308\nG1 X20 Y10\nG0 Z5\n", "Z-1e+308", 1},
         {"a contour through them", "(CONTOUR F10 Z-10)\nG0 X10 Y10\nG1 Z-10\nG1 X1e308 Y10\nG1 Xnan Y40\nG1 X10 Y40\nG0 Z5\n",
          "X1e+308 Xnan", 1},
     };
@@ -240,7 +243,7 @@ TEST(BoardProgramTest, MachiningsAtNumbersOutOfReachAreOffTheBoardAndNamed)
                 EXPECT_LT(h.x, 0);
             } else {
                 EXPECT_EQ(h.x, 10);
-                EXPECT_EQ(h.diameter, 0);
+                EXPECT_TRUE(c.unplaced[0] == 'Z' ? h.depth == 0 : h.diameter == 0);
             }
         }
         const std::string svg = SvgOf(p);
@@ -373,6 +376,31 @@ TEST(BoardProgramTest, MachiningsOffTheBoard)
     EXPECT_GT(layout.PixelX(120), layout.PixelX(100));
     EXPECT_LT(layout.PixelX(122.5), layout.width);
     EXPECT_LT(layout.PixelY(-5.5), layout.height);
+}
+
+// A face drilling as deep as its board or deeper goes through it, whatever its comment calls it: it is
+// painted and counted as a through hole.
+TEST(BoardProgramTest, AFaceDrillingAsDeepAsItsBoardGoesThrough)
+{
+    const struct {
+        const char* line;
+        ProgramHole::Kind kind;
+    } cases[] = {
+        {"G81 X10 Y10 Z-25 R2 F1 (D5.00)\n", ProgramHole::Kind::kThrough},
+        {"G81 X10 Y10 Z-19 R2 F1 (D5.00)\n", ProgramHole::Kind::kThrough},
+        {"G81 X10 Y10 Z25 R2 F1 (D5.00)\n", ProgramHole::Kind::kThrough},
+        {"G81 X10 Y10 Z-18.9 R2 F1 (D5.00)\n", ProgramHole::Kind::kBlind},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const BoardProgram p = ReadBoardProgram(std::string(kSmallBoard) + c.line + "M30\n");
+        ASSERT_EQ(p.holes.size(), 1u);
+        EXPECT_EQ(p.holes[0].kind, c.kind);
+        EXPECT_TRUE(OnBoard(p, p.holes[0]));
+        const bool through = c.kind == ProgramHole::Kind::kThrough;
+        EXPECT_NE(SvgOf(p).find(through ? "0 blind drillings, 1 through" : "1 blind drilling, 0 through"),
+                  std::string::npos);
+    }
 }
 
 #ifdef LW_HAVE_CAIRO

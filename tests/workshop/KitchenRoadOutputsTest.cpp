@@ -209,14 +209,14 @@ TEST(KitchenRoadTest, TheRoadTakesTheSecondKitchensOwnCabinetsAndWorktop)
 }
 
 // A second road in the folder of an earlier one (a copy of the fixture's): the earlier run's files are gone
-// and none of them is reported.
+// (among them a program an earlier road wrote for another kitchen) and none of them is reported.
 TEST(KitchenRoadTest, ASecondRoadInTheFolderReportsOnlyItsOwnFiles)
 {
     TempFolder root;
     const fs::path out = root.path() / "lwuser";
     fs::copy(FixtureFolder("Kitchen"), out, fs::copy_options::recursive);
-    fs::create_directories(out / "NC" / "Old");
     WriteFileBytes(out / "NC" / "Old" / "stale.nc", "%stale\n");
+    WriteFileBytes(out / "Road" / "written.txt", ReadFileBytes(out / "Road" / "written.txt") + "NC/Old/stale.nc\n");
     const RoadRun second = RunKitchenRoad(LW_LWHOST_PATH, out);
     ASSERT_EQ(0, second.status) << second.report;
     EXPECT_FALSE(fs::exists(out / "NC" / "Old"));

@@ -138,6 +138,28 @@ class Matching(unittest.TestCase):
                 self.assertEqual(shell, expected)
 
 
+class NoRoom(unittest.TestCase):
+    def test_a_page_that_cannot_be_written_is_one_line_and_status_one(self):
+        # No room for the page (files of at most 100 bytes here, as on a full disk): the page says so in one
+        # line and leaves neither a page nor its temporary file.
+        import resource
+        import signal
+        import tempfile
+
+        def small_files():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
+
+        with tempfile.TemporaryDirectory() as folder:
+            run = subprocess.run([os.path.join(CHECKOUT, "scripts", "kitchen-page"), folder, "Kitchen"],
+                                 capture_output=True, text=True, preexec_fn=small_files)
+            self.assertEqual(run.returncode, 1, run.stderr)
+            self.assertNotIn("Traceback", run.stderr)
+            self.assertEqual(run.stderr, f"kitchen page: cannot write {os.path.join(folder, 'Kitchen.html')}: "
+                                         "File too large\n")
+            self.assertEqual(os.listdir(folder), [])
+
+
 @unittest.skipUnless(SAMPLE, "no road folder of the sample kitchen")
 class SamplePage(unittest.TestCase):
     def test_each_unit_of_the_list_once_with_the_boards_of_its_folder(self):

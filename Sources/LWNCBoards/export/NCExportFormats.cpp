@@ -13,6 +13,7 @@
 #include "model/partlists/PartListRecord.h"
 #include "core/files/FileOperations.h"
 #include "formula/ExportDataSource.h"
+#include "formula/ExportOutput.h"
 #include "hostobjects/objects/CADObject.h"
 #include "lists/cutting/CuttingListCollector.h"
 #include "model/partlists/ExportPartList.h"
@@ -294,6 +295,13 @@ bool ProcessExportFormat(const NCExportFormatInput& input, const NCExportFormat&
         output.ReplaceExact("[?NCBASEEXPORTPATH]", input.baseExportPath.view());
         LogMessage("Outputing EF  to " + output);
         mode = 1;
+        // The export would fail on it without saying why in this log.
+        if (output.GetLength() > ExportOutput::kMaxPath) {
+            LogExportFormatFailed(TXString::Formatted("its output path is %zu bytes, more than %zu: ", output.GetLength(),
+                                                      ExportOutput::kMaxPath) +
+                                  output);
+            return false;
+        }
     }
     CuttingListCollector collector;
     const int32_t result = input.runner ? input.runner(collector, path, mode, output, context, relativeName)

@@ -86,7 +86,12 @@ std::vector<TXString> FindUnfinishedExports(const TXString& exportFolder)
     std::sort(folders.begin() + 1, folders.end());
     for (const fs::path& folder : folders) {
         const std::string marker = MarkerOf(folder);
-        if (!fs::is_regular_file(fs::symlink_status(marker, ec)) || WriterRuns(marker))
+        if (!fs::is_regular_file(fs::symlink_status(marker, ec))) {
+            // An export killed before its marker took its name left only the marker's temporary file.
+            RemoveStaleTemporaries(folder.string());
+            continue;
+        }
+        if (WriterRuns(marker))
             continue;
         RemoveTemporariesBelow(folder);
         found.push_back(NativePath::FolderFromNative(folder.string()));

@@ -17,7 +17,8 @@ bool MarkExportUnfinished(const TXString& folder, std::string& why);
 // Removes the marker: every program of the export stands at its name.
 void MarkExportFinished(const TXString& folder);
 // The folders of unfinished exports in the export folder (itself and the folders in it), each but those of
-// an export still running; the temporary files their stopped writes left there and below are removed.
+// an export still running; the temporary files their stopped writes left there and below are removed, and
+// in a folder without a marker those of a marker that never took its name.
 std::vector<TXString> FindUnfinishedExports(const TXString& exportFolder);
 // What a user is told of them: empty for none.
 TXString UnfinishedExportsText(const std::vector<TXString>& folders);

@@ -385,11 +385,6 @@ double MeasureBoard::GetRotationAngle(int mode) const
     return 0;
 }
 
-void MeasureBoard::RotateSideKinds()
-{
-    fSideKinds = {fSideKinds[3], fSideKinds[0], fSideKinds[1], fSideKinds[2]};
-}
-
 // ---- body ----
 
 namespace {
@@ -1040,10 +1035,9 @@ bool MeasureBoard::Measure(const WorldPt3& unitInsertionPoint)
             for (int j = 0; j < 3; ++j)
                 rotation.v[size_t(3 * i + j)] = comp[j];
         }
-        if (quarterTurn) {
-            RotateSideKinds();
+        // The side kinds of a stretcher are already those of the turned board.
+        if (quarterTurn)
             rotation = rotation.Then(TransformMatrix::RotationZ(270));
-        }
     }
     auto apply = [&](WorldPt3& p) { p = rotation.TransformVector(p - unitInsertionPoint); };
     for (int i = 0; i < fFrontCount; ++i)

@@ -214,7 +214,6 @@ private:
     double UnitPlanTurn() const;
     // The unit's x and its y (up) or -y, both turned with the unit.
     void UnitAxes(bool up, WorldPt3& first, WorldPt3& second) const;
-    void RotateSideKinds();
     int FacePoints(int code, const WorldPt3*& points, int polygon) const;
 
     MCObjectHandle fBoardObject = nullptr;

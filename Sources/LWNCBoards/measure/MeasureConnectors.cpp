@@ -666,7 +666,7 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
         JointDrilling data;
         data.diameter = UnitHoleRowDiameter;
         data.depth = UnitHoleRowDepth;
-        double positionZ = node ? node->GetDivisionValue(divisionIndex) : 0;
+        double positionZ = node ? node->GetJointZMeasure(divisionIndex, node->GetThickness()) : 0;
         double E = 0;
         if (carcass && IsHorizontalCarcassKind(K) && S != ' ' && Unit) {
             const bool rightSide = IsRightLetter(S);

@@ -298,7 +298,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
                 pos.y += UnitPlinthHeight;
             if ((c.PartKind == 11 || c.PartKind == 54) && node) {
                 const int r = side == 'l' ? 1 : 2;
-                const double v = node->GetDivisionValue(r), t = node->GetThickness() / 2;
+                const double v = node->GetJointZMeasure(r, node->GetThickness()), t = node->GetThickness() / 2;
                 pos.y += node->GetDivisionCode(r) == 'u' ? v - t : t - v;
             }
         }

@@ -147,7 +147,7 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
             const PlinthModel* plinth = Unit ? Unit->GetPlinthModel() : nullptr;
             positionZ = plinth ? plinth->GetWoodenPinFrontZMeasure() : kPlinthPinZ;
         } else if (c.PartKind == 55) {
-            positionZ = node ? node->GetDivisionValue(letter == 'r' ? 3 : 1) : 0;
+            positionZ = node ? node->GetJointZMeasure(letter == 'r' ? 3 : 1, node->GetThickness()) : 0;
         } else if (Unit) {
             const char own = Unit->GetCornerJointKind(letter);
             positionZ = Unit->GetCornerConnectorDistance(letter, own);

@@ -8,6 +8,7 @@
 #include "hostobjects/records/DocumentPrefData.h"
 #include "hostobjects/records/LoadUnitFromObject.h"
 #include "model/unit/BackModel.h"
+#include "model/unit/FaceFrameOnPolygon.h"
 #include "model/unit/FillingsModel.h"
 #include "model/unit/FittingList.h"
 #include "model/unit/InteriorModel.h"
@@ -100,10 +101,16 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
             ran = scribes->LoadDocumentDefaults() || ran;
     }
     if (applies(DocumentPrefData::kInterior, kDocumentChangeInterior) && unit.InteriorUsesDocumentDefaults()) {
-        if (InteriorModel* interior = unit.GetInteriorModel())
-            interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
-        unit.LoadDocumentCasePreset();
-        ran = true;
+        // A favourite with a face frame is refused on a unit drawn on a polygon, as its Case dialog refuses it.
+        TXString favourite;
+        if (IsDrawnOnPolygon(driver.GetOutline()) && DocumentCaseFavouriteHasFaceFrame(&favourite)) {
+            TellCaseFavouriteKeptOff(unit, favourite);
+        } else {
+            if (InteriorModel* interior = unit.GetInteriorModel())
+                interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
+            unit.LoadDocumentCasePreset();
+            ran = true;
+        }
     }
     if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {
         if (PlinthModel* plinth = unit.GetPlinthModel())

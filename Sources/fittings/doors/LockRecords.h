@@ -49,6 +49,7 @@ inline void SetFreeCollar(FittingRecord& r, const TXString& id, const TXString& 
 // Insert record: the key and the collar its barrel prescribes.
 inline void SetBarrelKey(FittingRecord& r, const TXString& id) { r.SetSecondAccessoryId(id); }
 inline void SetBarrelCollar(FittingRecord& r, const TXString& id) { r.SetT5(id); }
+inline TXString GetBarrelCollar(const FittingRecord& r) { return r.GetT5(); }
 // Rod record: guide, hooks and anchor with their order numbers.
 inline void SetRodGuide(FittingRecord& r, const TXString& id, const TXString& orderNumber)
 {

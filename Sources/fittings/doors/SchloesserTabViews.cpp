@@ -231,7 +231,11 @@ void SchloesserSchlossTabView::LoadFittings()
     FittingRecord* insert = FindRecord(lr::kBarrelCode, lr::kBarrelKind);
     if (insert) {
         SelectFittingInList(insert, fBarrels.get(), fBarrelList.get());
-        if (fCollarList->GetSelectedOrderNumber().IsEmpty())
+        // A barrel that takes a collar of its own carries it (as OK stores it): read back from there first.
+        const TXString barrelCollar = lr::GetBarrelCollar(*insert);
+        if (!lr::IsNoneOrEmpty(barrelCollar))
+            SelectOrderNumberInList(barrelCollar, TXString(), insert->GetSupplier(), fCollars.get(), fCollarList.get());
+        else if (fCollarList->GetSelectedOrderNumber().IsEmpty())
             SelectAccessoryInList(insert, fCollars.get(), fCollarList.get(), kSelectCollar, insert);
         if (fKeyList->GetSelectedOrderNumber().IsEmpty())
             SelectAccessoryInList(insert, fKeys.get(), fKeyList.get(), kSelectKey, insert);

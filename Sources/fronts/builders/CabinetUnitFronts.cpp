@@ -123,9 +123,11 @@ int32_t CabinetUnit::ApplyFrontElementTemplate(const FrontElement& element, bool
     source.GetBlindFront() = element;
     FrontNode templ;
     FittingList* list = GetFittings() ? &GetFittings()->GetList() : nullptr;
-    templ.CopyDoorFrom(&source, false, list);
-    templ.CopyDrawerFrom(&source, false, list);
-    templ.CopyBlindFrontFrom(&source, false, list);
+    // The template's copies take no fittings: its node id may be one of the unit's, whose records they would
+    // touch.
+    templ.CopyDoorFrom(&source, false, nullptr);
+    templ.CopyDrawerFrom(&source, false, nullptr);
+    templ.CopyBlindFrontFrom(&source, false, nullptr);
     templ.GetDrawer().SetDrawerOpening(drawerOpening);
     for (const TemplateGroupRow& row : kTemplateGroups) {
         if (!(GroupOf(element, row.group).GetName() == GetResourceString(kPartKindTexts, row.text)))
@@ -137,9 +139,9 @@ int32_t CabinetUnit::ApplyFrontElementTemplate(const FrontElement& element, bool
     FrontNode* root = division->RebuildFrontTree(nullptr, false, true, 0);
     if (root) {
         if (toDoors)
-            root->ExchangeDoors(templ, kind, opening, handle, gaps, frame, keepHandlePlacement, board);
+            root->ExchangeDoors(templ, kind, opening, handle, gaps, frame, keepHandlePlacement, board, list);
         if (toDrawers)
-            root->ExchangeDrawers(templ, kind, opening, handle, gaps, frame, keepHandlePlacement, board);
+            root->ExchangeDrawers(templ, kind, opening, handle, gaps, frame, keepHandlePlacement, board, list);
         if (toBlindFronts)
             root->ExchangeBlindFronts(templ, kind, opening, handle, gaps, frame, keepHandlePlacement, board);
     }

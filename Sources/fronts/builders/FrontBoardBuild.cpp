@@ -19,6 +19,8 @@
 #include "fronts/division/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/objects/CADObject.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/materials/Platten.h"
 #include "model/records/DediroVedodir.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/PartColorTable.h"
@@ -110,17 +112,48 @@ constexpr int kCornerMarkerFace = 6;
 
 IHostDocument& Doc() { return Host().Document(); }
 
-// A front's own material choice (a user-named group) in place of its kind's: class, material and
-// appearance, and with asGroup the group the part is listed under.
+// A front's own material choice (a user-named group) in place of its kind's: the group's board, material
+// and appearance, and with asGroup the group the part is listed under. The part stays in its kind's class,
+// where the lists and the workshop find a door, and keeps its kind's bands on the edges the group names none
+// for: a group is a board, and a front is banded as a front. The board is the group's at the front's
+// thickness, named as the catalogue names it when the group names none.
 void ApplyFrontMaterialChoice(BoardPartBuilder& builder, CabinetUnit& unit, const ConstructionGroupRef& choice,
-                              bool asGroup)
+                              int16_t kind, double thickness, bool asGroup)
 {
     if (!choice.IsUserNamed())
         return;
-    builder.SetClassName(choice.GetName().c_str());
+    const MaterialTemplate* group = unit.GetMaterialForEntry(choice);
+    if (!group || group->GetArticleNo()[0] == '\0')
+        return;
     if (asGroup)
         builder.SetConstructionGroup(choice);
-    builder.SetMaterial(unit.GetMaterialForEntry(choice));
+    MaterialTemplate material = *group;
+    if (const TXString board = GetBoardIdForThickness(material.GetArticleNo(), thickness); !board.IsEmpty())
+        material.SetArticleNo(board);
+    if (!*material.GetMaterialName())
+        material.SetMaterialName(GetBoardDescriptionById(material.GetArticleNo()));
+    struct EdgeFields {
+        const char* (MaterialTemplate::*band)() const;
+        void (MaterialTemplate::*setBand)(const TXString&);
+        double (MaterialTemplate::*thickness)() const;
+        void (MaterialTemplate::*setThickness)(double);
+    };
+    static constexpr EdgeFields kEdges[4] = {
+        {&MaterialTemplate::GetEdge1, &MaterialTemplate::SetEdge1, &MaterialTemplate::GetEdgeThickness1,
+         &MaterialTemplate::SetEdgeThickness1},
+        {&MaterialTemplate::GetEdge2, &MaterialTemplate::SetEdge2, &MaterialTemplate::GetEdgeThickness2,
+         &MaterialTemplate::SetEdgeThickness2},
+        {&MaterialTemplate::GetEdge3, &MaterialTemplate::SetEdge3, &MaterialTemplate::GetEdgeThickness3,
+         &MaterialTemplate::SetEdgeThickness3},
+        {&MaterialTemplate::GetEdge4, &MaterialTemplate::SetEdge4, &MaterialTemplate::GetEdgeThickness4,
+         &MaterialTemplate::SetEdgeThickness4}};
+    if (const MaterialTemplate* own = unit.GetPartMaterial(kind))
+        for (const EdgeFields& e : kEdges)
+            if (!*(material.*e.band)()) {
+                (material.*e.setBand)((own->*e.band)());
+                (material.*e.setThickness)((own->*e.thickness)());
+            }
+    builder.SetMaterial(&material);
     if (PartColorTable* table = unit.GetPartColorTable()) {
         BoxBody look;
         look.SetAppearance(table->GetGroupAppearance(choice));
@@ -267,7 +300,7 @@ MCObjectHandle FrontAufteilungModel::BuildPlainFront(const FrontPartRequest& par
             builder.SetCustomArticle(TXString(node->GetDrawerText1()));
         }
     }
-    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), false);
+    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), part.kind, d, false);
     BoundaryThicknesses thicknesses;
     thicknesses.Clear();
     thicknesses.SetFront(d);
@@ -302,7 +335,7 @@ void FrontAufteilungModel::BuildChamferedFront(MCObjectHandle frontGroup, const 
     BoundaryKinds kinds('P');
     if (!node->HasDrawer() && !part.sliding && part.opening != 0 && !part.noPullOut)
         builder.SetOpening(part.axis, part.opening);
-    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), true);
+    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), part.kind, e.GetThickness(), true);
     const double p = thicknesses.GetFront();
     builder.SetShape3(ChamferShape(e, p).data());
     builder.SetPartReference(node->GetId(), node->GetName().c_str());

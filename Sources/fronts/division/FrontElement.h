@@ -279,9 +279,10 @@ public:
     // The gaps only when asked.
     void ReadDoorPresetKeys(LWFileReader& reader, bool withGaps);
     void ReadBlindFrontThickness(LWFileReader& reader);
-    // Door.txt of the favourites; nothing changes when it cannot be read.
-    void LoadDoorPreset();
-    // The front type letter of a door preset's "TuerenTyp" number.
+    // Door.txt of the favourites as a door favourite: a key it lacks keeps the element's value; nothing
+    // changes when it cannot be read.
+    void LoadDoorDefaults();
+    // The front type letter of a door preset's "TuerenTyp": a construction number, or a letter's code.
     static char DoorTypeLetter(int type);
     // A new handle record owned by the caller, or none without a handle.
     std::unique_ptr<FittingRecord> MakeHandleFitting(const FrontNode& node) const;

@@ -113,6 +113,10 @@ private:
 
 char FrontElement::DoorTypeLetter(int type)
 {
+    // The favourites the dialogs write hold the letter's code ("TuerenTyp:122" an in-unit door).
+    for (char letter : {'s', 'z', 'a', 'g', 'c', 'b', 'e', 'd', 'i'})
+        if (type == letter)
+            return letter;
     switch (type) {
     case 0: return 's';
     case 1: return 'z';
@@ -328,16 +332,13 @@ void FrontElement::ReadDoorThickness(LWFileReader& r) { PresetKeys(r).Dimension(
 
 void FrontElement::ReadBlindFrontThickness(LWFileReader& r) { fThickness = r.GetDimension("FrontStaerke"); }
 
-void FrontElement::LoadDoorPreset()
+void FrontElement::LoadDoorDefaults()
 {
     LWDefaultsReader reader(kDoorFavorite, false);
     if (!reader.IsLoaded())
         return;
-    ReadFrameSettings(reader);
-    ReadFillingSettings(reader);
-    ReadChamferSettings(reader);
-    ReadDoorSettings(reader);
-    ReadDoorThickness(reader);
+    ReadDoorPresetKeys(reader, true);
+    ReadFrameKindAndProfiles(*this, reader);
 }
 
 void ReadFrameKindAndProfiles(FrontElement& element, LWFileReader& reader)

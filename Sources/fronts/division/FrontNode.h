@@ -1062,8 +1062,12 @@ public:
     void RemoveDividerFittings(FittingList* list, char side);
     void RemoveShelfSupportFittings(FittingList* list);
     // Every node of the subtree with such an element takes the chosen groups from the source's element.
-    void ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g);
-    void ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g);
+    // With the unit's list a locked front keeps its lock and takes no handle, and a door's hinge sets
+    // follow its count.
+    void ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g,
+                       FittingList* list = nullptr);
+    void ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g,
+                         FittingList* list = nullptr);
     void ExchangeBlindFronts(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly,
                              bool g);
 

@@ -73,11 +73,14 @@ struct ExchangeGroups {
     bool a, b, c, d, e, h, g;
 };
 
-// The door and blind-front columns of the exchange.
-void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& x)
+// The door and blind-front columns of the exchange. A blind front has no leaves: the kind gives it its
+// construction and hinge side only, and a door takes the template's count only as a single door or a pair
+// (a favourite without "AnzahlTueren" names none, which would remove the door).
+void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& x, bool leaves)
 {
     if (x.a) {
-        t.SetState(s.GetState());
+        if (leaves && (s.GetState() == 1 || s.GetState() == 2))
+            t.SetState(s.GetState());
         t.SetTypeCode(s.GetTypeCode());
         t.SetHingeSide(s.GetHingeSide());
     }
@@ -100,6 +103,30 @@ void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& 
         CopyChamfers(t, s);
         if (s.GetFrontMaterial().IsSet())
             t.SetFrontMaterial(s.GetFrontMaterial());
+    }
+}
+
+// A lock stands in the handle's place: a front with one keeps it and takes no handle.
+ExchangeGroups WithoutHandleOnALock(ExchangeGroups x, const FrontNode& node, FittingList* list)
+{
+    if (x.c && list && list->FindLockBox(node.GetId()))
+        x.c = false;
+    return x;
+}
+
+// The hinge sets follow the door's count: a pair's second leaf hangs as its first, a single door has none.
+void FollowLeafCount(FrontNode& node, int16_t before, FittingList* list)
+{
+    const int16_t after = node.GetDoor().GetState();
+    if (!list || before == after)
+        return;
+    const int32_t first = node.GetId(), second = first + kSecondLeafIdOffset;
+    list->RemoveMatching(kCodeDOOR, second, FittingList::kAnySide);
+    if (after != 2)
+        return;
+    for (FittingRecord copy : RecordsOf(*list, kCodeDOOR, first)) {
+        copy.SetComponentId(second);
+        list->Add(copy);
     }
 }
 
@@ -312,14 +339,16 @@ void FrontNode::RemoveShelfSupportFittings(FittingList* list)
         list->RemoveByText(kCodeFAUF, fId, 3, FittingList::kAnySide, nullptr);
 }
 
-void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g)
+void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g,
+                              FittingList* list)
 {
-    const ExchangeGroups x{a, b, c, d, e, h, g};
     const FrontElement s = source.Door();
     ForSubtree(this, [&](FrontNode* n) {
         if (!n->HasDoor())
             return;
-        ExchangeLeaf(n->GetDoor(), s, x);
+        const int16_t leaves = n->GetDoor().GetState();
+        ExchangeLeaf(n->GetDoor(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list), true);
+        FollowLeafCount(*n, leaves, list);
         // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
         n->GetDoor().MoveHandlesOffHingeEdge();
     });
@@ -331,16 +360,16 @@ void FrontNode::ExchangeBlindFronts(const FrontNode& source, bool a, bool b, boo
     const FrontElement s = source.BlindFront();
     ForSubtree(this, [&](FrontNode* n) {
         if (n->HasBlindFront())
-            ExchangeLeaf(n->GetBlindFront(), s, x);
+            ExchangeLeaf(n->GetBlindFront(), s, x, false);
     });
 }
 
-void FrontNode::ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g)
+void FrontNode::ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g,
+                                FittingList* list)
 {
-    const ExchangeGroups x{a, b, c, d, e, h, g};
     const FrontElement s = source.Drawer();
     ForSubtree(this, [&](FrontNode* n) {
         if (n->HasDrawer())
-            ExchangeDrawer(n->GetDrawer(), s, x);
+            ExchangeDrawer(n->GetDrawer(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list));
     });
 }

@@ -157,6 +157,8 @@ private:
     bool ShelfFitsLinkedUnit(const CuttingListInfo& record);
     void CollectRecord(CuttingListInfo& record);
     void WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record);
+    // The Fittings page's list written to the object, as OK and "Apply to All" write it to the current one.
+    void WritePageFittings(MCObjectHandle object);
     void ApplyToAll();
     void ApplyToObject(MCObjectHandle object, const CuttingListInfo& source);
     void Remove();

@@ -126,11 +126,16 @@ void StuecklisteZuweisenDialog::StoreCurrentObject()
     if (!ShelfFitsLinkedUnit(record))
         record.SetAssignmentName("");
     WriteRecordToObject(object, record);
-    if (fFittings) {
-        const TrackedDrawnPart before(object);
-        WriteAssignedFittings(object, *fFittings);
-        before.Rewrite();
-    }
+    WritePageFittings(object);
+}
+
+void StuecklisteZuweisenDialog::WritePageFittings(MCObjectHandle object)
+{
+    if (!fFittings)
+        return;
+    const TrackedDrawnPart before(object);
+    WriteAssignedFittings(object, *fFittings);
+    before.Rewrite();
 }
 
 void StuecklisteZuweisenDialog::ChangeCurrentObject()
@@ -188,7 +193,9 @@ void StuecklisteZuweisenDialog::ApplyToAll()
     for (int32_t i = 0; i < fObjects.GetCount(); ++i)
         if (i != fCurrent)
             ApplyToObject(fObjects.GetAt(i).GetHandle(), record);
+    // The current object takes the Fittings page's list too, as OK gives it: the edits are not lost to a Cancel.
     WriteRecordToObject(fObjects.GetAt(fCurrent).GetHandle(), record);
+    WritePageFittings(fObjects.GetAt(fCurrent).GetHandle());
     UpdatePreview();
 }
 

@@ -151,10 +151,17 @@ void ListSheetWriter::ReplaceInCell(ListTable& table, TemplatePlaceholder::Posit
 
 TXString ListSheetWriter::GetDateFormula() const { return "='" + ShortDateText() + "'"; }
 
+namespace {
+int gWorksheetsNotCreated = 0;
+}
+
+int WorksheetsNotCreated() { return gWorksheetsNotCreated; }
+
 bool ListSheetWriter::WriteWorksheet(const ListTable& table) const
 {
     if (WriteListTableToWorksheet(table))
         return true;
+    ++gWorksheetsNotCreated;
     const TXString text = GetListString(kListWorksheetNotCreated);
     AlertInform(text, table.GetName());
     LWLogger::Instance().AddMessage(text + " " + table.GetName());

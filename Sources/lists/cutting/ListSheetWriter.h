@@ -89,6 +89,10 @@ protected:
     std::unordered_map<std::string, size_t> fPlaceholderIndex;
 };
 
+// The worksheets the host made none of in this process (each told the user): a command that counts one
+// more when it ends failed.
+int WorksheetsNotCreated();
+
 // Value texts of list cells.
 // Empty within 1e-7 of zero; else "%f", or with the flag a length: its number to four places (the cell
 // rounds it), in feet and inches the document's dimension text.

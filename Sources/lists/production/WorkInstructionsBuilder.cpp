@@ -38,5 +38,5 @@ void BuildWorkInstructionSheets(const ListSettings& settings)
         }
         BuildWorkInstructionsSheet(in.cuttingParts, in.units, *costCenters, unitGroups, in.settings, in.preferences,
                                    in.name);
-    });
+    }, !settings.perUnit);  // per cabinet, as every list: two equal cabinets are two sheets
 }

@@ -64,6 +64,12 @@ double GetBoardThicknessById(const TXString& id, double defaultValue)
     return table.FindById(id) ? table.GetThickness() : defaultValue;
 }
 
+TXString GetBoardDescriptionById(const TXString& id)
+{
+    Platten table;
+    return table.FindById(id) ? table.GetDescription() : TXString();
+}
+
 TXString GetBoardIdForThickness(const TXString& id, double thickness)
 {
     Platten table;

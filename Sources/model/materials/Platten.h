@@ -26,6 +26,8 @@ public:
 // The named column (GetFieldName) of the board with that id; empty when there is none.
 TXString GetBoardField(const TXString& id, int16_t field);
 double GetBoardThicknessById(const TXString& id, double defaultValue);
+// The catalogue's name of the board, empty when there is none.
+TXString GetBoardDescriptionById(const TXString& id);
 // The board that replaces `id` at the wanted thickness: `id` itself when it is not in the table or has
 // that thickness already, else the board of its group with that thickness, or empty when there is none.
 TXString GetBoardIdForThickness(const TXString& id, double thickness);

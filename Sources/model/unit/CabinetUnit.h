@@ -80,6 +80,7 @@ public:
     // ---- owned parts ----
     BoxModel* GetCarcassModel() { return fCarcassModel.get(); }
     InteriorModel* GetInteriorModel() { return fInteriorModel.get(); }
+    const InteriorModel* GetInteriorModel() const { return fInteriorModel.get(); }
     TopModel* GetTopModel() { return fTopModel.get(); }
     BackModel* GetBackModel() { return fBackModel.get(); }
     PlinthModel* GetPlinthModel() { return fPlinthModel.get(); }

@@ -230,7 +230,7 @@ void InteriorRecord::LoadPresetFile(const TXString& name, FittingList* fittings,
         SetHasSidesToBottom(plinth.GetBoolDefault(kKeySidesToBottom, false));
 }
 
-bool InteriorRecord::LoadDocumentPreset(FittingList* fittings, CabinetUnit* unit)
+bool DocumentCasePreset(TXString& path, TXString& name)
 {
     if (!DocumentPrefData::ExistsInDocument())
         return false;
@@ -238,9 +238,17 @@ bool InteriorRecord::LoadDocumentPreset(FittingList* fittings, CabinetUnit* unit
     prefs.Load();
     if (!prefs.GetSwitch(DocumentPrefData::kInterior))
         return false;
-    LoadPresetFile(FavoriteFilePath(GetNameString(kNameCaseFolder), prefs.GetName(DocumentPrefData::kInterior),
-                                    GetNameString(kNameCaseFile)),
-                   fittings, unit, false);
+    name = prefs.GetName(DocumentPrefData::kInterior);
+    path = FavoriteFilePath(GetNameString(kNameCaseFolder), name, GetNameString(kNameCaseFile));
+    return true;
+}
+
+bool InteriorRecord::LoadDocumentPreset(FittingList* fittings, CabinetUnit* unit)
+{
+    TXString path, name;
+    if (!DocumentCasePreset(path, name))
+        return false;
+    LoadPresetFile(path, fittings, unit, false);
     SetUsesDocumentDefaults(true);
     return true;
 }

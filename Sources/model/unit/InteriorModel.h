@@ -60,6 +60,9 @@ private:
 
 static_assert(sizeof(InteriorRecord) == InteriorRecord::kSize);
 
+// The file and name of the document's interior preset, when the document asks for one.
+bool DocumentCasePreset(TXString& path, TXString& name);
+
 class InteriorModel : public UnitModelBase {
 public:
     enum PropertyId : int32_t {

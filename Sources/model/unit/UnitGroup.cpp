@@ -182,9 +182,12 @@ void UnitGroup::WriteSettings(LWFileWriter& writer)
 
 void UnitGroup::ReadSettings(LWFileReader& reader)
 {
-    fMaterial.ReadFromFile(reader, TXString());
+    // A group file of a preset's form names each key after the group ("Shelves whiteArtikelNr").
+    TXString prefix;
+    if (!fMaterial.ReadFromFile(reader, prefix) && fMaterial.ReadFromFile(reader, GetName()))
+        prefix = GetName();
     for (size_t t = 0; t < fTextures.size(); ++t)
-        ReadTexture(reader, t, TXString(), fTextures[t]);
+        ReadTexture(reader, t, prefix, fTextures[t]);
     UpdateAppearance();
 }
 

@@ -17,7 +17,6 @@ namespace {
 constexpr int kTitle = 20223;
 constexpr int kHelpDefault = 1400;
 constexpr int kOpenedPanelGroup = 13;
-constexpr const char* kDefaultDoorFavourite = "Door.txt";
 
 // The exchange buttons with their check boxes, icons, texts and help texts.
 struct GroupRow {
@@ -68,10 +67,9 @@ FrontChangeDlgNew::FrontChangeDlgNew(IHost* hostContext, CWnd* parent, Extended2
                 fTemplate = found->GetDoor();
         }
     }
-    LWDefaultsReader defaults(kDefaultDoorFavourite, false);
-    if (defaults.IsLoaded())
-        ReadFavourite(defaults, fTemplate);
-    fTemplate.SetSecondCode(2);
+    // Door.txt over the first door: a key it lacks keeps that door's value.
+    fTemplate.LoadDoorDefaults();
+    fTemplate.SetState(2);
     fTemplate.SetHandleCount(1);
     fTemplate.SetHandlePosition(1, 0);
     fTemplate.SetConstructionGroup(2, ConstructionGroupRef(kOpenedPanelGroup));
@@ -241,7 +239,7 @@ void FrontChangeDlgNew::OnFavouriteChosen()
 
 void FrontChangeDlgNew::ReadFavourite(LWFileReader& r, FrontElement& e)
 {
-    e.SetSecondCode(int16_t(r.GetInt("AnzahlTueren")));
+    e.SetState(int16_t(r.GetInt("AnzahlTueren")));
     e.SetTypeCode(FrontElement::DoorTypeLetter(r.GetInt("TuerenTyp")));
     if (r.GetBool("Tuer1Offen", false))
         e.SetOpeningAngle1(r.GetInt("Oeffnungswinkel"));
@@ -256,6 +254,9 @@ void FrontChangeDlgNew::ReadFavourite(LWFileReader& r, FrontElement& e)
     e.SetKind(r.GetShortDefault("Rahmen", 0));
     const TXString joint = r.GetText("RahmenTyp");
     e.SetFrameType(joint.IsEmpty() ? 'H' : static_cast<unsigned char>(joint.GetAt(0)));
+    // The rails and stiles that run through belong to the joint: a favourite's own, else the template's.
+    e.SetFrameFlagA(r.GetBoolDefault("QuerFriesDurchlaufend", e.GetFrameFlagA()));
+    e.SetFrameFlagB(r.GetBoolDefault("LaengsFriesDurchlaufend", e.GetFrameFlagB()));
     e.SetFrameValueA(r.GetDimension("RahmenBreite"));
     e.SetFrameThickness(r.GetDimension("RahmenDicke"));
     e.SetHasFilling(r.GetBool("RahmenFill", false));

@@ -95,8 +95,9 @@ void FrontenTauschArtDialog::ShowValues()
 {
     fConstructionNumber = ConstructionNumber(fElement->GetTypeCode());
     CheckConstruction();
-    SetCheck(kOneDoor, fElement->GetSecondCode() == 1);
-    SetCheck(kTwoDoors, fElement->GetSecondCode() == 2);
+    // The door count is the element's state: 1 a single door, 2 a pair.
+    SetCheck(kOneDoor, fElement->GetState() == 1);
+    SetCheck(kTwoDoors, fElement->GetState() == 2);
     const char hinge = fElement->GetHingeSide();
     SetCheck(kHingeLeft, hinge == 'l' || hinge == 0);
     SetCheck(kHingeRight, hinge == 'r');
@@ -133,7 +134,7 @@ void FrontenTauschArtDialog::Draw(CDC* dc)
 
 void FrontenTauschArtDialog::StoreValues()
 {
-    fElement->SetSecondCode(GetCheck(kOneDoor) ? 1 : 2);
+    fElement->SetState(GetCheck(kOneDoor) ? 1 : 2);
     fElement->SetTypeCode(GetCheck(kInUnit) ? 'z' : GetCheck(kFaceMounted) ? 'a' : 'g');
     fElement->SetHingeSide(GetCheck(kHingeLeft)     ? 'l'
                            : GetCheck(kHingeRight)  ? 'r'

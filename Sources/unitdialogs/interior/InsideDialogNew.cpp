@@ -6,6 +6,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/FaceFrameOnPolygon.h"
 #include "model/unit/FittingList.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/interior/CBeschlaegeTab.h"
@@ -20,8 +21,6 @@ namespace {
 enum : int16_t {
     kStrTitle = 20225, kStrFolder = 20708, kStrFile = 20709, kStrUseDocumentPreset = 20273, kStrFavorite = 20300,
 };
-// A face frame asked for on a unit drawn on a polygon.
-constexpr int16_t kMsgFaceFrameOnPolygon = 18314, kMsgFaceFrameOnPolygonAdvice = 18315;
 constexpr int kPageTitles[InsideDialogNew::kPageCount] = {20391, 20392, 20390, 20389, 20388};
 enum : int {
     kHelpDefault = 1400, kHelpCancel = 4150, kHelpDocPrefOK = 4151, kHelpManual = 4152, kHelpPopup = 4153,
@@ -239,8 +238,8 @@ void InsideDialogNew::OnOK()
     // The frame is built of two stiles and two rails on a front square to its sides; on a unit drawn on a
     // polygon its members would run along no front edge, and its plates and packings along slanted sides.
     auto* frame = static_cast<CFaceFrameTab*>(fPages[kFaceFramePage]);
-    if (frame && fOutline && fOutline->GetKind() != 1 && frame->FrameChosen()) {
-        ShowInformAlert(GetMessageString(kMsgFaceFrameOnPolygon), GetMessageString(kMsgFaceFrameOnPolygonAdvice));
+    if (frame && fOutline && IsDrawnOnPolygon(*fOutline) && frame->FrameChosen()) {
+        TellFaceFrameOnPolygon();
         return;
     }
     StoreValues();

@@ -4,7 +4,10 @@
 
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
+#include "core/text/ResourceStrings.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
+#include "unitdialogs/main/FaceFrameSizes.h"
 
 namespace {
 
@@ -264,6 +267,27 @@ void CFaceFrameTab::StoreValues()
     u.SetFaceFrameCornerTopRight(fCorners[kTR]);
     u.SetFaceFrameCornerBottomLeft(fCorners[kBL]);
     u.SetFaceFrameCornerBottomRight(fCorners[kBR]);
+}
+
+bool CFaceFrameTab::HasInputError()
+{
+    ReadControls();
+    if (fKind == 'N')
+        return false;
+    FaceFrameSizes frame;
+    frame.widths = fWidths;
+    frame.present = fPresent;
+    frame.thickness = fThicknessView->ReadThickness();
+    // The document's variant edits a favourite of no unit: no size to judge the opening by.
+    const CabinetUnit* unit = Unit();
+    const bool sized = unit && GetOwner() && GetOwner()->GetOutline();
+    FaceFrameRefusal refusal;
+    if (!FaceFrameUnbuildable(frame, sized ? unit->GetWidth() : 0, sized ? unit->GetHeight() : 0, refusal))
+        return false;
+    GetOwner()->GetTabbedDialog().SelectTabByPage(this);
+    ShowInformAlert(refusal.text, refusal.advice);
+    FocusItem(refusal.part < 0 ? int(kThickness) : kParts[refusal.part].width, true);
+    return true;
 }
 
 void CFaceFrameTab::OnKindRadio(char letter)

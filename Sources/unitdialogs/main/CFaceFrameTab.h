@@ -66,6 +66,8 @@ public:
     void OnShown() override;
     void LoadFromCabinet(CabinetUnit* unit) override;
     void UpdatePage() override;
+    // A frame a workshop cannot build (FaceFrameSizes) is told on the page, which stays open.
+    bool HasInputError() override;
 
     // 'H' to 'V' to 'G'; any other letter becomes 'H'.
     static char NextCornerLetter(char letter);

@@ -20,6 +20,7 @@
 #include "hostobjects/records/ZURuraveVivazazu.h"
 #include "model/records/UnitKeys.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/FaceFrameOnPolygon.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/back/BackDialogNew.h"
@@ -305,6 +306,11 @@ bool MainDialogNew::Confirm()
     if (HasInputError())
         return false;
     StoreValues();
+    // The case may have come from a favourite saved while the Case dialog was open, not its own OK.
+    if (fUnit && fOutline && FaceFrameOnPolygon(*fUnit, *fOutline)) {
+        TellFaceFrameOnPolygon();
+        return false;
+    }
     if (RefuseCrampedFront())
         return false;
     EndDialog(ui::IDOK);

@@ -12,6 +12,7 @@
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/objects/PolygonSource.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/FaceFrameOnPolygon.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -38,6 +39,8 @@ void PlaceCabinet(const PolygonSource& source, const Extended2DPoly& outline)
         return;
     KMUIDriver driver(object, &outline, true, source.GetHeight());
     driver.GetUnit().SetPolygonKind(kPolygonalUnitKind);
+    // The document's case favourite may give a face frame, which the unit's Case dialog would refuse.
+    DropFaceFrameOfNewUnit(driver.GetUnit(), outline);
     if (driver.CreateObject())
         Host().Document().SetSelected(object, true);
     else

@@ -642,6 +642,37 @@ TEST_F(BoardJointsTest, AShelfUnderASlopedFrontIsJoinedToThePartitionBehindTheFr
     fMeasure.FrontRoot = nullptr;
 }
 
+// A fixed shelf's joint on a partition stands at the height of its Z measure: from the shelf's upper face
+// ('o') or lower face ('u'), and at its middle for a measure of 0 or one never stored.
+TEST_F(BoardJointsTest, AShelfsJointOnAPartitionStandsAtItsZMeasure)
+{
+    FrontNode root;
+    root.SetId(0);
+    FrontNode* shelf = Child(root, 6);
+    shelf->SetThickness(19);
+    FrontNode* partition = Child(root, 7);
+    fMeasure.FrontRoot = &root;
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    left.SetQuantity(1);
+    left.SetPositionsText("100 -50");
+    const struct {
+        int32_t code;
+        double value, height;  // the shelf's line at 300, its faces at 290.5 and 309.5
+    } cases[] = {{0, 0, 300}, {'x', 5, 300}, {'o', 0, 300}, {'u', 0, 300}, {'o', 5, 304.5}, {'u', 5, 295.5}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " value " << k.value);
+        shelf->SetDivisionCode(1, k.code);
+        shelf->SetDivisionValue(1, k.value);
+        DrillOnPartition(partition, left, 11, WorldPt(0, 300), 6);
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_NEAR(k.height, made[0].at.y, 1e-9);
+    }
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.

@@ -582,6 +582,54 @@ TEST_F(ConnectorJointsTest, ABottomOrTopAndItsSideDrillTheTwoHalvesOfAJointAtOne
     }
 }
 
+// A Z measure of 0, or one the Fittings page never stored, is the board's middle, as the connector placer and
+// the drawing have it: an adjustable shelf's end connectors, and a lying stop's joint on the side.
+TEST_F(ConnectorJointsTest, AStoredZMeasureOfNoughtIsTheDividersMiddle)
+{
+    FrontNode node;
+    node.SetId(7);
+    node.SetThickness(19);
+    fMeasure.FrontRoot = &node;
+    const struct {
+        int32_t code;
+        double value, positionZ;
+    } cases[] = {{0, 0, 9.5}, {'x', 6, 9.5}, {'o', 0, 9.5}, {'o', 6, 6}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " value " << k.value);
+        node.SetDivisionCode(1, k.code);
+        node.SetDivisionValue(1, k.value);
+        fMeasure.FittingContacts.clear();
+        UseBoard(2, 2, -1, -2);
+        FittingRecord left = fConnector;
+        left.SetSide('l');
+        Register(left);
+        fMeasure.FittingContacts.back().NodeId = 7;
+        const std::vector<JointDrilling> shelf = Drill();
+        ASSERT_EQ(2u, shelf.size());
+        for (const JointDrilling& e : shelf)
+            EXPECT_DOUBLE_EQ(k.positionZ, e.positionZ) << "the shelf's end";
+
+        // A lying stop's end against the left side.
+        FittingContact& stop = fMeasure.FittingContacts.back();
+        stop.PartKind = 55;
+        stop.LeftBoardId = BoardIds::kLeftSide;
+        stop.LeftDone = stop.RightDone = 0;
+        stop.PartSize = WorldPt3(560, 40, 19);
+        MeasureBoard side{nullptr, false, 0, nullptr};
+        MakeLeftSide(side);
+        fMeasure.CurrentBoard = &side;
+        fMeasure.PartKind = 0;
+        fMeasure.BoardSize = WorldPt3(720, 560, 0);
+        auto table = std::make_unique<JointDrillingTable>();
+        const int n = fMeasure.CollectSideJoints(*table);
+        ASSERT_EQ(2, n);
+        for (int i = 0; i < n; ++i)
+            EXPECT_DOUBLE_EQ(k.positionZ, table->entries[size_t(i)].positionZ) << "the side's holes";
+        fMeasure.CurrentBoard = nullptr;
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(ConnectorJointsTest, AStretcherSpreadsItsDrillingsAlongItsLengthAtItsLongEdges)
 {
     fUnit->SetCornerDirection('l', 'u');

@@ -787,3 +787,64 @@ TEST_F(MeasureBoardTest, MeasureModeOneSquaresASkewedMergedSideFace)
 }
 
 }  // namespace
+
+// A board lying flat 800 x 500 with its four edge faces named; after Measure, the side kinds name the
+// edges where the measured workpiece has them: position 0 its +x edge, 1 its +y edge, 2 its -x edge, 3 its
+// -y edge. A stretcher is turned a quarter by Measure; its letters must follow the turned workpiece, and its
+// turn to the machine's stop follows from them.
+TEST_F(MeasureBoardTest, AStretchersSideKindsFollowItsTurnedWorkpiece)
+{
+    const WorldPt3 front[4] = {{0, 0, 700}, {0, 500, 700}, {800, 500, 700}, {800, 0, 700}};
+    const WorldPt3 back[4] = {{0, 0, 719}, {0, 500, 719}, {800, 500, 719}, {800, 0, 719}};
+    // The edge between two front corners, named as the measurement names a lying board's edge faces (face 0
+    // the front, 1 the back, 2 the left, 3 the right): left (0, 1), front (1, 2), right (2, 3), back (3, 0).
+    const auto letterOf = [](int i, int j) {
+        const int lo = std::min(i, j), hi = std::max(i, j);
+        return lo == 0 && hi == 1 ? 'L' : lo == 1 && hi == 2 ? 'V' : lo == 2 && hi == 3 ? 'R' : 'H';
+    };
+    const struct {
+        int32_t kind, position;
+        bool reverse;
+        const char* kinds;
+        double stopFront;  // turn with the front stop on and the origin at the front
+        char corner;
+    } cases[] = {
+        {1, 0, false, "RVLH", 180, '2'},  // a top, not turned: the frame the stretcher starts from
+        {26, 0, false, "VLHR", 270, '2'},
+        {26, 0, true, "HLVR", 90, '1'},
+        {41, 1, false, "HLVR", 90, '2'},
+        {41, 1, true, "VLHR", 270, '1'},
+    };
+    for (const auto& c : cases) {
+        MeasureBoard b(nullptr, c.reverse, 0, nullptr);
+        b.SetKind(c.kind);
+        b.SetPositionCode(c.position);
+        b.SetOriginSides(SideCode::kFront, SideCode::kBottom);
+        b.SetFaces(front, 4, back, 4);
+        const auto edge = [&](int face, int i, int j) {
+            const WorldPt3 points[4] = {front[i], front[j], back[j], back[i]};
+            b.AddEdgePolygon(face, points, 4);
+        };
+        edge(2, 0, 1);
+        edge(3, 2, 3);
+        edge(1, 3, 0);
+        edge(0, 1, 2);
+        b.ComputeEdgeAdjacency();
+        const std::string what = "kind " + std::to_string(c.kind) + (c.reverse ? " reverse" : " main");
+        ASSERT_TRUE(b.Measure(WorldPt3(0, 0, 0))) << what;
+        // The two corners of the workpiece furthest along each direction make that position's edge.
+        std::string drawn;
+        for (const auto& direction : {std::pair(1, 0), std::pair(0, 1), std::pair(-1, 0), std::pair(0, -1)}) {
+            std::array<int, 4> order{0, 1, 2, 3};
+            const auto along = [&](int i) {
+                return direction.first * b.GetFrontPoint(i).x + direction.second * b.GetFrontPoint(i).y;
+            };
+            std::sort(order.begin(), order.end(), [&](int i, int j) { return along(i) > along(j); });
+            drawn += letterOf(order[0], order[1]);
+        }
+        EXPECT_EQ(c.kinds, drawn) << what << ": the workpiece's edges";
+        EXPECT_EQ(c.kinds, Kinds(b)) << what << ": its side kinds";
+        EXPECT_EQ(c.stopFront, b.GetRotationAngle(5)) << what;
+        EXPECT_EQ(c.corner, b.GetPartOrigin()) << what;
+    }
+}
