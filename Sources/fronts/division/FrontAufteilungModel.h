@@ -183,6 +183,10 @@ public:
     // never behind it, and the drawing, lists and programs take that thickness.
     static double PackingAsBought(double thickness, double step);
     double HingePlatePacking(FrontNode& node, char side) const;
+    // The catalogue's articles the lists order a hinge plate packing and a runner spacer of a thickness as, and
+    // the thickness in their names ("31.5", "32").
+    static TXString PlatePackingArticle(double thickness, TXString* size = nullptr);
+    static TXString RunnerSpacerArticle(double thickness, TXString* size = nullptr);
 
     // A stored FAUF record; an empty front code takes the record's legacy copy.
     void ReadRecord(DataObject& object);

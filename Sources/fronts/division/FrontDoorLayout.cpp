@@ -251,6 +251,31 @@ double FrontAufteilungModel::PackingAsBought(double thickness, double step)
     return thickness > 0 ? std::ceil(thickness / step - kTolerance) * step : 0;
 }
 
+TXString FrontAufteilungModel::PlatePackingArticle(double thickness, TXString* size)
+{
+    const long tenths = std::lround(thickness * 10);
+    TXString text;
+    text << int(tenths / 10);
+    if (tenths % 10 != 0)
+        text << "." << int(tenths % 10);
+    if (size)
+        *size = text;
+    TXString article = "MI-PP";
+    article << text;
+    return article;
+}
+
+TXString FrontAufteilungModel::RunnerSpacerArticle(double thickness, TXString* size)
+{
+    TXString text;
+    text << int(std::lround(thickness));
+    if (size)
+        *size = text;
+    TXString article = "MI-DS";
+    article << text;
+    return article;
+}
+
 void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,
                                                         double frontThickness, bool faceFrame, double& top,
                                                         double& bottom, double& left, double& right) const

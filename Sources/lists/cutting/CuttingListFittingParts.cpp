@@ -300,13 +300,8 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         const double thickness = model->HingePlatePacking(*node, side);
         if (!(thickness > 0))
             break;
-        const long tenths = std::lround(thickness * 10);
         TXString size;
-        size << int(tenths / 10);
-        if (tenths % 10 != 0)
-            size << "." << int(tenths % 10);
-        TXString article = "MI-PP";
-        article << size;
+        const TXString article = FrontAufteilungModel::PlatePackingArticle(thickness, &size);
         TXString fallback = "Hinge plate packing ";
         fallback << size;
         accessory(article, kSpacerPartKind, "miscellaneous", fallback);
@@ -459,10 +454,10 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     const double perRunner = w.GetQuantity();
     const Catalogue catalogue("miscellaneous");
     for (const auto& [thickness, count] : spacers) {
-        TXString article = "MI-DS";
-        article << int(thickness);
+        TXString size;
+        const TXString article = FrontAufteilungModel::RunnerSpacerArticle(double(thickness), &size);
         TXString fallback = "Runner spacer ";
-        fallback << int(thickness);
+        fallback << size;
         w.SetQuantity(perRunner * count);
         w.SetArticleNo(article.c_str());
         w.SetPartType(kSpacerPartKind);

@@ -39,6 +39,7 @@
 #include "unitdialogs/fronteditor/CFELWSeiteBodenTab.h"
 #include "unitdialogs/fronteditor/CLWMemDC.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
+#include "unitdialogs/fronteditor/PackingsInCatalogue.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 
 namespace {
@@ -416,6 +417,8 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         }
     if (FrontNode* cramped = TellCramped(model.FindCrampedSegment(root)))
         return cramped;
+    if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
+        return packed;
     double rail = 0, needs = 0;
     FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs);
     if (!flap)
