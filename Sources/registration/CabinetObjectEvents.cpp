@@ -22,6 +22,8 @@
 #include "materials/DocumentPreparation.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/records/UnitObjectRecords.h"
+#include "registration/CommandFrame.h"
+#include "registration/RegistrationForm.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostPluginObjects.h"
@@ -285,7 +287,17 @@ void RegisterCabinetServices()
         return ReadUnitRecordsFromHandle(object, &carcass, nullptr, nullptr) ? TXString(carcass.GetUnitId())
                                                                              : TXString();
     });
-    RegisterCabinetStateListener();
+    // A notice inside a run, or where the program's folders are set up already, is that run's.
+    RegisterCabinetStateListener([](const std::function<void()>& notice) {
+        if (IsCommandFrameRunning() || GetProgramFoldersRecord()) {
+            notice();
+            return;
+        }
+        RunLibraryEntry(GetInstalledHost(), "cabinet notification", [&]() -> int32_t {
+            notice();
+            return 0;
+        });
+    });
     CabinetCommandServices::DeriveParts().Register(&PartLayoutCommand);
     CabinetCommandServices::ChooseFromLibrary().Register([] {
         std::vector<TXString> chosen;

@@ -325,8 +325,12 @@ TEST_F(CabinetObjectTest, ADuplicateGetsANewIdentifierAndTheOriginalKeepsItsOwn)
     MCObjectHandle original = Place("Unit-1");
     const TXString first = Identifier(original);
     ASSERT_FALSE(first.IsEmpty());
+    alerts().ClearRecords();
     MCObjectHandle copy = drawing().DuplicateObject(original);
     ASSERT_TRUE(copy);
+    // The copy's unit is read with the program's folders: no file of them is missed.
+    for (const AlertRecord& a : alerts().Records())
+        ADD_FAILURE() << "alert on the copy: " << a.text.bytes();
     EXPECT_EQ(Identifier(original), first);
     EXPECT_FALSE(Identifier(copy).IsEmpty());
     EXPECT_NE(Identifier(copy), first);

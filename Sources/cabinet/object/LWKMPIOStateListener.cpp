@@ -99,8 +99,26 @@ bool CabinetChangeBatch::Defer(MCObjectHandle cabinet)
     return true;
 }
 
-void RegisterCabinetStateListener()
+namespace {
+CabinetNoticeEntry& NoticeEntry()
 {
+    static CabinetNoticeEntry entry;
+    return entry;
+}
+}  // namespace
+
+void LWKMPIOStateListener::OnState(MCObjectHandle object, int32_t state)
+{
+    const NoticeScope scope(*this);
+    if (NoticeEntry())
+        NoticeEntry()([&] { Handle(object, state); });
+    else
+        Handle(object, state);
+}
+
+void RegisterCabinetStateListener(CabinetNoticeEntry entry)
+{
+    NoticeEntry() = std::move(entry);
     // The host keeps the pointer for as long as it keeps the library.
     static LWKMPIOStateListener listener;
     AddBoundUpdateListener(listener);

@@ -2,6 +2,7 @@
 // The cabinet object's update listener: keeps a copied cabinet's identifier unique and the data tracker
 // in step with the cabinets of the drawing.
 
+#include <functional>
 #include <vector>
 
 #include "sdk/HostBoundUpdateListener.h"
@@ -13,18 +14,17 @@ public:
 
     // Every change comes as a state (a copy as the copy's creation): cabinet objects only; any other
     // state does nothing.
-    void OnState(MCObjectHandle object, int32_t state) override
-    {
-        const NoticeScope scope(*this);
-        Handle(object, state);
-    }
+    void OnState(MCObjectHandle object, int32_t state) override;
 
 private:
     void Handle(MCObjectHandle object, int32_t state);
 };
 
-// Adds the library's one listener to the installed host.
-void RegisterCabinetStateListener();
+// Adds the library's one listener to the installed host. The host tells it outside the library's entries, where
+// no program folders are set up (a copy's unit read then misses every file of them): each notice runs in the
+// entry given, the library's own frame.
+using CabinetNoticeEntry = std::function<void(const std::function<void()>& notice)>;
+void RegisterCabinetStateListener(CabinetNoticeEntry entry = nullptr);
 
 // While one is open on this thread, a changed cabinet is brought into the data tracker once, when the
 // batch ends, not after each change: a command that rewrites many cabinets (a material exchange) changes
