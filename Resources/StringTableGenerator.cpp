@@ -4,7 +4,8 @@
 //
 // Input format (UTF-8), one entry per line:
 //     <id><TAB><text>
-// - <id> is a decimal string number 0..65535; the file name (without ".tsv") is the list number.
+// - <id> is a decimal string number 0..65535; the file name (without ".tsv") is the list number, or the
+//   list number, "-" and a part's name for a list kept in several files.
 // - Empty lines and lines starting with "#" are ignored. A CR before the line end is dropped.
 // - Everything after the first TAB is the text, taken as written (leading and trailing blanks stay).
 // - Escape sequences in the text:

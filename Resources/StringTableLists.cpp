@@ -99,7 +99,14 @@ int ListNumberOfPath(const std::string& path)
 {
     const std::string name = BaseName(path);
     const size_t dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    // A long list is kept in parts, "<list>-<part>.tsv": each part is a file of that list.
+    const size_t dash = stem.find('-');
+    if (dash != std::string::npos) {
+        if (dash + 1 == stem.size())
+            return 0;
+        stem.resize(dash);
+    }
     if (stem.empty() || stem.size() > 9 || !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     return std::atoi(stem.c_str());
@@ -109,7 +116,7 @@ void ReadList(const std::string& path, std::string_view bytes, Result& result)
 {
     const int list = ListNumberOfPath(path);
     if (list <= 0) {
-        Error(result, path, "the file name must be the list number, as in 12030.tsv");
+        Error(result, path, "the file name must be the list number, as in 12030.tsv or 12030-part.tsv");
         return;
     }
     int lineNumber = 0;

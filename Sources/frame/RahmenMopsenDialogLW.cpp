@@ -323,8 +323,9 @@ void RahmenMopsenDialogLW::OnPartitionChosen()
 {
     fPartition = SelectedName(kPartition);
     const bool present = !RahmenResourceList::IsMissingSymbol(fPartition);
+    const VWResourceNames before;
     const MCObjectHandle symbol = fPartitions->FindAndImport(fPartition);
-    ImportedSymbol guard(symbol, present);
+    ImportedSymbol guard(symbol, present, &before);
     const MCObjectHandle frame = RahmenResourceList::GetFrameObjectOf(symbol);
     if (!frame)
         return;

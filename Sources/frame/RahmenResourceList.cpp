@@ -5,6 +5,7 @@
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/objects/FrameObjects.h"
 #include "hostobjects/objects/ImportedSymbol.h"
+#include "hostobjects/objects/VWResourceNames.h"
 #include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -253,8 +254,10 @@ void RahmenResourceList::FillEntry(int32_t index, int32_t dialog, int16_t item, 
     }
     const TXString name = GetEntryName(index);
     const bool present = !IsMissingSymbol(name);
+    // What a look at the entry brings into the document goes again, the symbols and their resources.
+    const VWResourceNames before;
     const MCObjectHandle entry = ImportEntry(index);
-    ImportedSymbol entryGuard(entry, present);
+    ImportedSymbol entryGuard(entry, present, &before);
     const MCObjectHandle frame = GetFrameObjectOf(entry);
     if (!frame)
         return;
@@ -269,9 +272,9 @@ void RahmenResourceList::FillEntry(int32_t index, int32_t dialog, int16_t item, 
         stile = FindAndImport(fStile);
     if (IsMissingSymbol(fAltPanel))
         altPanel = FindAndImport(fAltPanel);
-    ImportedSymbol panelGuard(panel, false);
-    ImportedSymbol stileGuard(stile, false);
-    ImportedSymbol altPanelGuard(altPanel, false);
+    ImportedSymbol panelGuard(panel, false, &before);
+    ImportedSymbol stileGuard(stile, false, &before);
+    ImportedSymbol altPanelGuard(altPanel, false, &before);
     doc.ResetObject(frame);
     fLastFrameObject = present ? frame : nullptr;
     SetEntryText(index, dialog, item, row, column);
@@ -307,7 +310,8 @@ void RahmenResourceList::FillEntryByName(const TXString& name, int32_t dialog, i
                                          int16_t /*column*/)
 {
     const bool missing = IsMissingSymbol(name);
-    ImportedSymbol guard(missing ? FindAndImport(name) : nullptr, false);
+    const VWResourceNames before;
+    ImportedSymbol guard(missing ? FindAndImport(name) : nullptr, false, &before);
     SetPopupEntry(dialog, item, row, IsMissingSymbol(name) ? TXString() : name);
 }
 
@@ -334,8 +338,9 @@ bool RahmenResourceList::EntryHoldsFrame(int32_t index)
     if (fDocumentList)
         return GetFrameObjectOf(ImportEntry(index)) != nullptr;
     const bool present = !IsMissingSymbol(GetEntryName(index));
+    const VWResourceNames before;
     const MCObjectHandle entry = ImportEntry(index);
-    ImportedSymbol guard(entry, present);
+    ImportedSymbol guard(entry, present, &before);
     return GetFrameObjectOf(entry) != nullptr;
 }
 

@@ -344,6 +344,37 @@ bool RunDelete(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
+bool RunDuplicate(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    const MCObjectHandle found = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(a.name)));
+    if (!found || drawing.GetObjectType(found) == ObjectType::kLayer) {
+        driver.Fail(a.line + ": the drawing has no such object");
+        return false;
+    }
+    if (drawing.GetNamedObject(a.text)) {
+        driver.Fail(a.line + ": the copy's name is taken");
+        return false;
+    }
+    drawing.PrepareUndo(UndoKind::kObjectEdit, "Duplicate");
+    const MCObjectHandle copy = drawing.DuplicateObject(found);
+    if (!copy || drawing.SetObjectName(copy, a.text) != 0) {
+        if (copy)
+            drawing.DeleteObject(copy, false);
+        drawing.EndOrDiscardUndoEvent();
+        driver.Fail(a.line + ": the host refused the copy");
+        return false;
+    }
+    drawing.Move2D(copy, a.point.x, a.point.y);
+    for (MCObjectHandle selected : drawing.SelectedObjects())
+        drawing.SetSelected(selected, false);
+    drawing.SetSelected(copy, true);
+    drawing.EndOrDiscardUndoEvent();
+    driver.Log(a.line);
+    drawing.ResetObject(copy);
+    return true;
+}
+
 bool RunUndoOrRedo(const UserAction& a, HeadlessHost& host, Driver& driver)
 {
     hostdoc::HostDrawing& drawing = host.drawing();

@@ -38,6 +38,8 @@ bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);
 bool RunLayer(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A user's Delete of the named object, as one undo step; and the user's Undo or Redo.
 bool RunDelete(const UserAction& action, HeadlessHost& host, Driver& driver);
+// The host's Duplicate of the named object: one step; the copy moved, named and reset, and selected alone.
+bool RunDuplicate(const UserAction& action, HeadlessHost& host, Driver& driver);
 bool RunUndoOrRedo(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A host wall on the active layer, named when the line names it.
 bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);

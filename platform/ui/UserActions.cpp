@@ -60,7 +60,8 @@ bool IsUserActionLine(const std::vector<std::string>& words)
                               words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "layer" ||
                               words[0] == "wall" || words[0] == "plan" ||
                               words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle" ||
-                              words[0] == "group" || words[0] == "delete" || words[0] == "undo" || words[0] == "redo");
+                              words[0] == "group" || words[0] == "delete" || words[0] == "duplicate" || words[0] == "undo" ||
+                              words[0] == "redo");
 }
 
 namespace {
@@ -328,6 +329,19 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         action.line = "delete " + AsWritten(w[1]);
         return true;
     }
+    if (!w.empty() && w[0] == "duplicate") {
+        action = UserAction();
+        action.verb = EVerb::Duplicate;
+        if (w.size() != 5 || w[1].empty() || w[2].empty() || !ParseCoordinate(w[3], action.point.x) ||
+            !ParseCoordinate(w[4], action.point.y)) {
+            error = "duplicate needs a name, the copy's name and its move dx dy";
+            return false;
+        }
+        action.name = w[1];
+        action.text = TXString(charsets::Utf8ToCp1252(w[2]));
+        action.line = "duplicate " + AsWritten(w[1]) + " " + AsWritten(w[2]) + " " + w[3] + " " + w[4];
+        return true;
+    }
     if (!w.empty() && (w[0] == "undo" || w[0] == "redo")) {
         action = UserAction();
         action.verb = w[0] == "undo" ? EVerb::Undo : EVerb::Redo;
@@ -485,12 +499,14 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
     case EVerb::Layer: return palette.host() && RunLayer(a, *palette.host(), palette.driver());
     case EVerb::Delete:
+    case EVerb::Duplicate:
     case EVerb::Undo:
     case EVerb::Redo: {
         if (!palette.host())
             return false;
-        const bool done = a.verb == EVerb::Delete ? RunDelete(a, *palette.host(), palette.driver())
-                                                  : RunUndoOrRedo(a, *palette.host(), palette.driver());
+        const bool done = a.verb == EVerb::Delete      ? RunDelete(a, *palette.host(), palette.driver())
+                          : a.verb == EVerb::Duplicate ? RunDuplicate(a, *palette.host(), palette.driver())
+                                                       : RunUndoOrRedo(a, *palette.host(), palette.driver());
         // The palette shows what is selected now (a deleted object is not; an undone step brings its
         // selection back).
         if (done)

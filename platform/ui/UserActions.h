@@ -52,6 +52,8 @@
 //                                   and 2400 high, on the active layer, named
 //   delete <name>                   delete the named object (and what it holds), as a user selects it
 //                                   and presses Delete: one step that undo takes back
+//   duplicate <name> <copy> <dx> <dy>   the host's Duplicate of the named object, the copy moved by
+//                                   (dx, dy) and named (as a user names it in the palette), then reset
 //   undo | redo                     the user's Undo of the last step (a command, an object's edit in its
 //                                   dialog or tool, a delete) and Redo of the step just undone; with
 //                                   none to take back or bring again the line fails
@@ -74,7 +76,7 @@ struct UserAction {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolPick, ToolShift, ToolAlt,
         ToolComplete, ToolCancel, ToolEnd, ToolView, ToolQuery, ToolDefaults, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset, Layer,
-        Hold, Group, PlanRotation, Delete, Undo, Redo,
+        Hold, Group, PlanRotation, Delete, Duplicate, Undo, Redo,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -92,7 +94,8 @@ struct UserAction {
 };
 
 // True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset",
-// "layer", "wall", "plan", "polygon", "polyline", "rectangle", "group", "delete", "undo" or "redo".
+// "layer", "wall", "plan", "polygon", "polyline", "rectangle", "group", "delete", "duplicate", "undo" or
+// "redo".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

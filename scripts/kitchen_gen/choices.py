@@ -145,7 +145,8 @@ def choice_table():
           "worktop: sink cut-out"]
     t += ["material set: " + m for m in MATERIAL_SETS] + ["unit's own materials: " + m for m in MATERIAL_SETS]
     t += ["Derive Parts: handle drillings from front"]
-    return t
+    from .commands import COMMAND_CHOICES
+    return t + COMMAND_CHOICES
 
 
 # Choices of the table the generator cannot draw, each with the reason (printed by --coverage).
@@ -243,7 +244,8 @@ def drawn_choices(k):
         drawn.add("worktop: sink cut-out")
     if k.get("handles_from_front"):
         drawn.add("Derive Parts: handle drillings from front")
-    return drawn
+    from .commands import drawn_commands
+    return drawn | drawn_commands(k)
 
 
 def frame_width(mod):

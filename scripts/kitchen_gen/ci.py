@@ -4,6 +4,7 @@ that draw no kind of KNOWN_FAULTS."""
 import re
 
 from .choices import NOT_DRAWN, choice_table, drawn_choices, frame_width, mods_of
+from .commands import drawn_commands
 from .draw import draw_kitchen
 
 
@@ -110,7 +111,7 @@ def ci_kitchens():
     its hinges, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
     too low for its runner, a face frame on a polygon unit or a mitred front on a face frame (the dialogs refuse
     them), or draws a kind of KNOWN_FAULTS."""
-    kitchens = {seed: draw_kitchen(seed) for seed in range(1, CI_SEARCH + 1)}
+    kitchens = {seed: ci_kitchen(seed) for seed in range(1, CI_SEARCH + 1)}
     return {seed: k for seed, k in kitchens.items() if not refused(k) and not known_faults(k)}
 
 
@@ -134,7 +135,7 @@ def only_with_known_faults():
     fine = set()
     faulty = {}
     for seed in range(1, CI_SEARCH + 1):
-        k = draw_kitchen(seed)
+        k = ci_kitchen(seed)
         if refused(k):
             continue
         kinds = known_faults(k)
@@ -143,6 +144,11 @@ def only_with_known_faults():
                 faulty.setdefault(key, []).append(set(kinds))
             else:
                 fine.add(key)
+        # The commands --ci takes out, each with its kind.
+        for m in draw_kitchen(seed)["commands"]:
+            for name in command_faults(m):
+                for key in drawn_commands({"commands": [m]}):
+                    faulty.setdefault(key, []).append({name})
     excused = {}
     for key, sets in faulty.items():
         if key in fine or key in NOT_DRAWN:
@@ -169,6 +175,54 @@ KNOWN_FAULTS = {
 }
 
 
+def command(what, test=lambda m: True):
+    return lambda m: m["command"] == what and test(m)
+
+
+# The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
+# --ci takes them out of its kitchens, whose other choices stay drawn.
+KNOWN_COMMAND_FAULTS = {
+    "the main dialog confirmed": ("CommandKeeps", "Edit Unit confirmed, with a change or without, erases the cabinet's "
+                                  "position number (its carcass record's and its parts')",
+                                  command("EditUnit")),
+    "Change all on a copy": ("CommandKeeps", "\"Change all\" gives the copy the original's identifier: the unit list "
+                             "has one row for the two, the fittings list by cabinet one list, the original's position "
+                             "number erased", command("Copy", lambda m: "change_all" in m)),
+    "Change Front, Type": ("CommandKeeps", "the Type group rebuilds the cabinets without their doors, their hinges "
+                           "still listed", command("ChangeFronts", lambda m: m["group"] == "Type")),
+    "Change Front, Board": ("EveryCutPartInTheExportWithItsMaterial", "the Board group leaves the fronts without "
+                            "board and bands, in a class named after the material",
+                            command("ChangeFronts", lambda m: m["group"] == "Board")),
+    "Change Front, Handle": ("CommandKeeps", "the Handle group takes the drawers of a unit of drawers away, and a "
+                             "locked door's lock from the drawing while the list bills it",
+                             command("ChangeFronts", lambda m: m["group"] == "Handle")),
+    "Change Front, Gap": ("FrontsCloseTheFront", "the Gap group leaves doors side by side without a divider a slot "
+                          "between them (6 open where the gap is 4)",
+                          command("ChangeFronts", lambda m: m["group"] == "Gap")),
+    "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
+                              "plates' holes on the scribe beside it, hinges off the height rule",
+                              command("ChangeFronts", lambda m: m["group"] == "Opening")),
+    "Change Front, Frame": ("CupsOnTheHingeEdge", "the Frame group's modern frame gives a door 0 thick without cups; "
+                            "on a flap a frame whose rail is 0 long, which the main dialog then refuses",
+                            command("ChangeFronts", lambda m: m["group"] == "Frame")),
+    "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
+                            "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
+                            "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),
+}
+
+
 def known_faults(k):
     """The kinds of KNOWN_FAULTS kitchen k draws."""
     return sorted(name for name, (_, _, test) in KNOWN_FAULTS.items() if test(k))
+
+
+def command_faults(m):
+    """The kinds of KNOWN_COMMAND_FAULTS command m is."""
+    return sorted(name for name, (_, _, test) in KNOWN_COMMAND_FAULTS.items() if test(m))
+
+
+def ci_kitchen(seed, attempt=0):
+    """The kitchen of the seed as --ci draws it: without the commands of KNOWN_COMMAND_FAULTS."""
+    k = draw_kitchen(seed, attempt)
+    k["commands"] = [m for m in k["commands"] if not command_faults(m)]
+    return k

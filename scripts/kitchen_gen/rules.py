@@ -8,6 +8,7 @@ import subprocess
 import sys
 
 from . import CHECKOUT
+from .commands import command_refusals
 from .folders import unlinked, write_text
 from .uiscript import render
 
@@ -114,6 +115,7 @@ def run_kitchen(tools, outdir, name, k):
     result = {"name": name, "road": road_status, "failed_steps": failed_steps, "rules": {}, "held": 0,
               "checks": 0, "refused": None}
     result["refused"] = refusal(folder, name, any(s == "02-" + name for s in failed_steps))
+    result["command_refusals"] = command_refusals(folder)
     if tools.plant:
         plant_fault(folder, name, k)
     check = subprocess.run([tools.check, "--program-folder", tools.program, "--kitchen", name, folder],
@@ -151,6 +153,9 @@ def line_of(result):
         k["seed"], len(k["cabinets"]), describe(k), result["held"], result["checks"])
     for message in result.get("refusals", []):
         text += "; refused by its dialog: %s, drawn again" % message
+    for message in sorted(set(result.get("command_refusals", []))):
+        text += "; %s: %s" % ("an error in the commands" if message.startswith("[critical]") else "a command refused",
+                              message)
     bad = failing(result)
     if bad:
         # The road's failed steps named, so that a CI log says which one without its folder.

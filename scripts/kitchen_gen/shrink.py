@@ -18,7 +18,8 @@ def candidates(k):
     and fronts made plain."""
     for i in range(len(k["cabinets"])):
         smaller = copy.deepcopy(k)
-        del smaller["cabinets"][i]
+        gone = smaller["cabinets"].pop(i)["name"]
+        smaller["commands"] = [m for m in smaller.get("commands", []) if gone not in m["cabinets"]]
         if smaller["sink"] and not any(c["name"] == smaller["sink"] for c in smaller["cabinets"]):
             smaller["sink"] = None
         yield smaller
@@ -42,6 +43,11 @@ def candidates(k):
         smaller = copy.deepcopy(k)
         for c in smaller["cabinets"]:
             c.pop("turned", None)
+        yield smaller
+    # A command away (a cabinet taken away takes the commands on it).
+    for j in range(len(k.get("commands", []))):
+        smaller = copy.deepcopy(k)
+        del smaller["commands"][j]
         yield smaller
     for i, c in enumerate(k["cabinets"]):
         for j in range(len(c["mods"])):

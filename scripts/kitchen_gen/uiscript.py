@@ -44,8 +44,13 @@ def unit_ids(k):
             polygonal += 1
             ids[c["name"]] = "#%d" % polygonal
         else:
-            ids[c["name"]] = re.sub(r"[^A-Za-z0-9]+", "-", c["name"]).strip("-")
+            ids[c["name"]] = object_name(c["name"])
     return ids
+
+
+def object_name(name):
+    """The name of the object of a cabinet of that name."""
+    return re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-")
 
 
 class FrontEditor:
@@ -404,7 +409,10 @@ def render(k):
             s.add("tool click %d %d" % (x, y), "tool click %d %d" % (x + 400, y), "tool complete", "tool end")
         render_saw(s, k, bases, places)
     s.add("palette select all")
-    return "\n".join(s.lines) + "\n"
+    # The commands after the line the road runs them from (scripts/kitchen-road).
+    from .commands import render_commands
+    commands = render_commands(k)
+    return "\n".join(s.lines) + "\n" + ("# commands\n" + commands if commands else "")
 
 
 def render_saw(s, k, bases, places):

@@ -65,6 +65,28 @@ TEST_F(StringTableGeneratorTest, ConvertsTextsAndEscapesToCp1252)
     EXPECT_NE(std::string::npos, code.find("kEntryCount = 5;"));
 }
 
+// A list kept in parts: every "<list>-<part>.tsv" is a file of that list, and an id twice across the parts of
+// one list is a duplicate as in one file.
+TEST_F(StringTableGeneratorTest, AListInPartsIsOneList)
+{
+    const auto a = List("11529-controls.tsv", "19954\tOK\n");
+    const auto b = List("11529-fronts.tsv", "20001\tDoor\n");
+    RunResult r = Run({a, b});
+    ASSERT_EQ(0, r.exitCode) << r.output;
+    const std::string code = ReadFileBytes(Output());
+    EXPECT_NE(std::string::npos, code.find("{19954, 11529, 2, \"OK\"}")) << code;
+    EXPECT_NE(std::string::npos, code.find("{20001, 11529, 4, \"Door\"}")) << code;
+    const auto c = List("11529-more.tsv", "20001\tDoor again\n");
+    r = Run({a, b, c});
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_NE(std::string::npos, r.output.find("duplicate id 20001")) << r.output;
+    for (const char* bad : {"11529-.tsv", "-fronts.tsv", "fronts-11529.tsv"}) {
+        const RunResult refused = Run({List(bad, "5\tx\n")});
+        EXPECT_EQ(1, refused.exitCode) << bad;
+        EXPECT_NE(std::string::npos, refused.output.find("must be the list number")) << bad << refused.output;
+    }
+}
+
 TEST_F(StringTableGeneratorTest, FailsOnBadInput)
 {
     struct Case {

@@ -77,6 +77,7 @@ struct LibrarySymbol {
     std::string folder;
     std::string name;
     std::vector<std::pair<int16_t, std::string>> frameFields = {};
+    std::string texture = {};  // a texture of the symbol's object, brought along when it is imported
 };
 
 class FrameLibrariesTest : public TemplateFolderFixture {
@@ -107,14 +108,17 @@ protected:
                     folder = lib.CreateSymbolFolder(TXString(s.folder), nullptr);
             }
             MCObjectHandle symbol = lib.CreateSymbolDefinition(TXString(s.name), folder);
+            MCObjectHandle object = nullptr;
             if (s.frameFields.empty()) {
-                lib.AddToContainer(lib.CreateRectangle(WorldRect(20, 0, 0, 60)), symbol);
-                continue;
+                object = lib.CreateRectangle(WorldRect(20, 0, 0, 60));
+            } else {
+                object = lib.CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+                for (const auto& [index, value] : s.frameFields)
+                    lib.SetRecordField(lib.GetParametricRecord(object), index, TXString(value));
             }
-            MCObjectHandle frame = lib.CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
-            for (const auto& [index, value] : s.frameFields)
-                lib.SetRecordField(lib.GetParametricRecord(frame), index, TXString(value));
-            lib.AddToContainer(frame, symbol);
+            if (!s.texture.empty())
+                lib.SetTextureRef(object, 0, lib.CreateTexture(TXString(s.texture)));
+            lib.AddToContainer(object, symbol);
         }
         fs::create_directories(file.parent_path());
         std::string error;
@@ -128,7 +132,7 @@ protected:
                      {{"Stiles+Rails", "Eckig 60x20"}, {"Stiles+Rails", "Profil 70x22"}, {"Friese", "Klassik 50"},
                       {"Old", "Old 40"}, {"", "Loose 30"}, {"Stiles+Rails", "-"}});
         WriteLibrary(LibraryDir() / "Rahmenf\xC3\xBCllungen" / "F\xC3\xBCllungen" / "Panels.lwd",
-                     {{"Panels Standard", "Fuellung"}});
+                     {{"Panels Standard", "Fuellung", {}, "Panel walnut"}});
         WriteLibrary(LibraryDir() / "Rahmenf\xC3\xBCllungen" / "Alternative F\xC3\xBCllungen" / "Alt.lwd",
                      {{"Panels Alternative", "Glas"}});
         WriteLibrary(LibraryDir() / "Glasleisten" / "Glasleisten Vorne" / "Front.lwd", {{"Beads Front", "GL vorne"}});
@@ -139,7 +143,8 @@ protected:
                      {{"Partition", "Standard",
                        {{FrameField::kStileProfile, "Profil 70x22"}, {FrameField::kRailProfile, "Eckig 60x20"},
                         {FrameField::kCentralStile, "Mittel 60"}, {FrameField::kPanel, "Fuellung"},
-                        {FrameField::kFrontBead, "GL vorne"}, {FrameField::kFrameSection, "Standard"}}},
+                        {FrameField::kFrontBead, "GL vorne"}, {FrameField::kFrameSection, "Standard"}},
+                       "Standard oak"},
                       {"Partition", "Without ID", {{FrameField::kStileProfile, "Eckig 60x20"}}},
                       {"Partition", "No frame"}});
         WriteFileBytes(LibraryDir() / "Aufteilung" / "Partitions.lwx",
@@ -319,6 +324,8 @@ TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBeh
     EXPECT_EQ(before, SymbolCount()) << "the partition and the profiles imported for it are gone again";
     EXPECT_EQ(nullptr, d().GetNamedObject("Standard"));
     EXPECT_EQ(nullptr, d().GetNamedObject("Profil 70x22"));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Standard oak")) << "the partition's texture goes with it";
+    EXPECT_EQ(nullptr, d().GetNamedObject("Panel walnut")) << "so does the panel's";
 
     // A user's own symbol of the partition's name stays.
     const MCObjectHandle mine = d().CreateSymbolDefinition("No frame", nullptr);
@@ -497,6 +504,7 @@ TEST_F(FrameLibrariesTest, DialogPartitionFillsTheMiddleStileAndNoPartitionEmpti
     EXPECT_EQ("Profil 70x22", dialog.GetStileName().bytes());
     EXPECT_EQ("GL hinten", dialog.GetBackBeadName().bytes());
     EXPECT_EQ(nullptr, d().GetNamedObject("Standard")) << "the partition is not left in the drawing";
+    EXPECT_EQ(nullptr, d().GetNamedObject("Standard oak")) << "nor its texture";
     const MCObjectHandle stile = d().GetNamedObject("Profil 70x22");
     ASSERT_NE(nullptr, stile);
     EXPECT_EQ("Stiles+Rails", d().GetObjectName(d().ParentObject(stile)).bytes());

@@ -889,6 +889,33 @@ TEST_F(FrontChangeDialogTest, TheFramePresetsReadTheirKeysIntoTheDialog)
     EXPECT_TRUE(e.HasFilling());
 }
 
+// A frame profile favourite brings the modern frame's sections with its profile: chosen on the classic
+// frame and the modern one taken then, OK writes the favourite's sections, not the template's old ones.
+TEST_F(FrontChangeDialogTest, AFrameProfileFavouriteBringsTheModernFramesSections)
+{
+    WriteFileBytes(Resources() / "Favorites" / "FrameProfile" / "Modern.txt",
+                   "RahmenDicke:20\r\nRahmenLaengsName:Stile 70\r\nRahmenQuerName:Rail 60\r\nFuellungName:Panel A\r\n");
+    FrontElement e;
+    e.SetKind(2);
+    e.SetStileName("Old stile");
+    e.SetRailName("Old rail");
+    // A modern frame, with the classic one offered (Shift held as the dialog opens) to reach the favourites.
+    env().modifierKeys.shift = true;
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    env().modifierKeys.shift = false;
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        s.click(Frame::kClassic);
+        s.select(Frame::kFramePresets, TXString("Modern"));
+        EXPECT_EQ("Stile 70", dialog.GetPreview().GetStileName().bytes()) << "the preview shows the favourite's";
+        s.click(Frame::kModern);
+        s.ok();
+    });
+    EXPECT_EQ(2, e.GetKind());
+    EXPECT_STREQ("Stile 70", e.GetStileName());
+    EXPECT_STREQ("Rail 60", e.GetRailName());
+    EXPECT_STREQ("Panel A", e.GetFillingName());
+}
+
 // The template goes to doors, drawers and blind fronts alike, each taking the generic groups as its own
 // part kinds: a preset saved from a door or a drawer page must not pin its front's kinds on the others.
 TEST_F(FrontChangeDialogTest, TheFramePresetsKeepTheGroupsGenericAndAUserNamedOne)

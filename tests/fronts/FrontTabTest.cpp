@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FrontTreeFixture.h"
 #include "HandleSymbolFixture.h"
@@ -12,6 +13,7 @@
 #include "dialogs/SymbolTreeView.h"
 #include "fronts/builders/DoorHandleDefinition.h"
 #include "fronts/builders/HandleDefinition.h"
+#include "fronts/builders/HandleLibraryChooser.h"
 #include "fronts/builders/HandlePartRecords.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IDialogAutomation.h"
@@ -556,6 +558,54 @@ TEST_F(FrontTabTest, HandleOffsetsTypedAsTheDefaultsOrZeroAreStored)
             EXPECT_DOUBLE_EQ(typed[1], door->Door().GetHandleVerticalOffset(slot)) << "slot " << slot;
         }
     }
+}
+
+// "Others..." takes a handle from the library and keeps where the door's handle stands: a handle at the
+// right middle stays there with its own offsets (the page's definition is the element's, not an empty one
+// that reads as the centre).
+TEST_F(FrontTabTest, AHandleChosenFromTheLibraryKeepsItsPlaceAndOffsets)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 160, 10, 30);
+    HandleSymbol("Bar 224", kHandlePartType, 224, 10, 30);
+    SetHandleLibraryChooser([] {
+        LWTXStringArray names;
+        names.Append("Bar 224");
+        return names;
+    });
+    // A single door's handle at the right middle (4); a pair's at the middle of its meeting stiles (10).
+    const struct {
+        int16_t state;
+        int type;
+    } cases[] = {{1, 4}, {2, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Layout();
+        FrontNode* door = Segment(2);
+        ASSERT_NE(nullptr, door);
+        FrontElement& d = door->GetDoor();
+        d.SetState(c.state);
+        d.SetHandleName("Bar");
+        d.SetHandlePosition(c.type, 0);
+        d.SetHandleRotation(0, 90);
+        d.SetHandleCount(1);
+        for (int slot : {0, 1}) {
+            d.SetHandleHorizontalOffset(slot, 42);
+            d.SetHandlePositionValue(slot, 0);
+        }
+        Run(door, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+            s.click(Tab::kOthers);
+            EXPECT_EQ(c.type, door->Door().GetHandlePositionType(0, 0, false, false)) << "where it stood";
+            s.ok();
+        });
+        const FrontElement& after = std::as_const(*door).GetDoor();
+        EXPECT_STREQ("Bar 224", after.GetHandleName());
+        EXPECT_EQ(c.type, after.GetHandlePositionType(0, 0, false, false));
+        EXPECT_DOUBLE_EQ(90, after.GetHandlePosition(0)) << "its angle";
+        EXPECT_DOUBLE_EQ(42, after.GetHandleHorizontalOffset(0)) << "its offset";
+    }
+    SetHandleLibraryChooser({});
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 }  // namespace

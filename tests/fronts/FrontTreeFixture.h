@@ -8,6 +8,7 @@
 #include "UnitFixture.h"
 #include "model/unit/FittingList.h"
 #include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "model/unit/CabinetUnit.h"
@@ -78,6 +79,17 @@ protected:
     }
     // A node with a rectangle width x height.
     static void SetRect(FrontNode& n, double width, double height) { n.SetOutline(Extended2DPoly(width, height, 1)); }
+    // An overlay drawer 19 thick with gaps of 2 on the node, its box of three sides on the runner kind.
+    static void MakeDrawer(FrontNode& n, char runnerKind)
+    {
+        FrontElement& drawer = n.GetDrawer();
+        drawer.SetState(1);
+        drawer.SetTypeCode('a');
+        drawer.SetThickness(19);
+        drawer.SetGapsAll(2, 2, 2, 2, 3);
+        n.SetDrawerSideCount(3);
+        n.SetSFLetter(runnerKind);
+    }
     static FittingRecord Record(uint32_t code, int32_t id, char side, int16_t kind)
     {
         FittingRecord r;

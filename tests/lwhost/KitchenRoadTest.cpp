@@ -73,7 +73,10 @@ TEST(KitchenRoadTest, AFolderHoldingAUsersOwnFilesIsRefusedAndKeptWhole)
     EXPECT_NE(std::string::npos, run.report.find("kitchen road: " + out.string() +
                                                  " holds 3 file(s) that no road wrote where the road writes ("))
         << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("move them away or choose another output folder")) << run.report;
+    EXPECT_NE(std::string::npos, run.report.find("(Lists/mine.csv, NC/MyJob/001_mine.nc, Project/p.inf): the road "
+                                                 "would remove or overwrite them; "
+                                                 "move them away or choose another output folder"))
+        << run.report;
     for (const char* file : mine) {
         EXPECT_NE(std::string::npos, run.report.find(file)) << file << "\n" << run.report;
         EXPECT_EQ(std::string("mine: ") + file, ReadFileBytes(out / file));
@@ -98,6 +101,26 @@ TEST(KitchenRoadTest, TheRoadRemovesWhatAnEarlierRoadWroteAndNothingElse)
     EXPECT_EQ(1, second.status) << second.report;
     EXPECT_FALSE(fs::exists(out / "NC" / "Old")) << second.report;
     EXPECT_EQ("mine\n", ReadFileBytes(out / "notes.txt"));
+}
+
+// A road killed amid a step (its lwhost wrote a program, then the road was killed): the next road takes
+// what that step wrote for the killed road's, and removes it.
+TEST(KitchenRoadTest, TheFilesOfARoadKilledAmidAStepAreTakenForItsOwn)
+{
+    TempFolder root;
+    const fs::path out = root.path() / "out";
+    const fs::path lwhost = root.path() / "killing-lwhost";
+    const fs::path unit = out / "NC" / "Kitchen";
+    WriteFileBytes(lwhost, "#!/bin/sh\ncase \"$*\" in *'--command NCExport'*)\n  mkdir -p '" + unit.string() +
+                               "' && echo x > '" + (unit / "a.nc").string() + "'\n  kill -9 $PPID;;\nesac\nexit 1\n");
+    fs::permissions(lwhost, fs::perms::owner_all);
+    const RoadRun killed = RunKitchenRoad(lwhost.string(), out);
+    ASSERT_NE(std::string::npos, killed.report.find("13-PartLayout: FAILED")) << killed.report;
+    ASSERT_EQ(std::string::npos, killed.report.find("14-NCExport")) << killed.report;
+    ASSERT_TRUE(fs::exists(unit / "a.nc"));
+    const RoadRun next = RunKitchenRoad("/bin/false", out);
+    EXPECT_EQ(1, next.status) << next.report;
+    EXPECT_FALSE(fs::exists(unit)) << next.report;
 }
 
 // Two roads into one folder: the second waits for the first and says so; their runs of lwhost do not mix.

@@ -461,7 +461,8 @@ TEST(BoardProgramTest, ProgramsPaintedSideBySideAreEachTheirOwnPicture)
     const fs::path folder = fs::temp_directory_path() / ("lw-board-pictures-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "Base 1");
-    constexpr int kPrograms = 48;
+    // Enough for eight painters, as many as a run starts.
+    constexpr int kPrograms = 64;
     std::vector<std::string> texts;
     for (int i = 0; i < kPrograms; ++i) {
         // Each board of its own size and name, so that no two pictures are alike.

@@ -225,6 +225,9 @@ const std::vector<Rule>& LeafRules();
 // The rules of a unit's shell (WorkshopCloseCheck.cpp): its fronts close its front, its boards stand within its
 // drawn outline, the drawers behind a door clear the door's hinge plates.
 const std::vector<Rule>& CloseRules();
+// The rule of the commands run on a drawn kitchen (WorkshopCommandCheck.cpp): each keeps what it does not
+// change, held against the drawing and lists the road kept before them (Before/).
+const std::vector<Rule>& CommandRules();
 // The rule of the road's dialogs: every picture they showed is a file of the installation.
 const std::vector<Rule>& DialogRules();
 // Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.

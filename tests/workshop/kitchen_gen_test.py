@@ -188,6 +188,62 @@ class Drawing(unittest.TestCase):
         self.assertEqual([0, 1], hinged_on_stops(k["cabinets"][0]))
 
 
+class Commands(unittest.TestCase):
+    def test_the_commands_leave_the_kitchen_as_drawn(self):
+        drawn = 0
+        for seed in range(200):
+            k = draw.draw_kitchen(seed)
+            drawn += len(k["commands"])
+            script = uiscript.render(k)
+            # The kitchen's script up to the commands is the kitchen's without them, but for its choices' line.
+            plain = dict(k, commands=[])
+            self.assertEqual(uiscript.render(plain).splitlines()[2:], script.split("# commands\n")[0].splitlines()[2:],
+                             seed)
+            for m in k["commands"]:
+                self.assertTrue(set(m["cabinets"]) <= {c["name"] for c in k["cabinets"] if c["kind"] != "poly"})
+        self.assertGreater(drawn, 400)
+
+    def test_each_command_through_its_dialogs(self):
+        k = draw.draw_kitchen(1)
+        k["cabinets"] = [c for c in k["cabinets"] if c["kind"] != "poly"][:1]
+        name = k["cabinets"][0]["name"]
+        uid = uiscript.object_name(name)
+        k["commands"] = [
+            {"command": "ChangeFronts", "group": "Type", "construction": "mitred", "cabinets": [name]},
+            {"command": "ChangeFronts", "group": "Board", "material": "Shelves white", "cabinets": [name]},
+            {"command": "ExchangeFrontDesign", "design": "Three drawers", "segments": "several", "cabinets": [name]},
+            {"command": "EditUnit", "cabinets": [name], "height": 850},
+            {"command": "Copy", "cabinets": [name], "copy": name + " copy", "change_all": 800},
+        ]
+        script = uiscript.render(k).split("# commands\n")[1].splitlines()
+        for lines in (["# command: ChangeFronts Type\t" + name, "palette select " + uid, "command ChangeFronts",
+                       "dialog FrontChangeDlgNew", "  check 8243 1", "  click 8242", "  ok", "alert 1",
+                       "dialog FrontenTauschArtDialog", "  click 7527", "  ok"],
+                      ["dialog FrontenTauschPlatteDialog", '  select 9884 "Shelves white"'],
+                      ["dialog FAExchangeDlgNew", '  select 8000 "Three drawers"', "  ok"],
+                      ["# command: EditUnit changed\t" + name, "palette select " + uid, "command EditUnit",
+                       "dialog #11217", "  set 9012 850", "  ok"],
+                      ["# command: Copy changed-all\t%s\t%s copy" % (name, name), "palette select " + uid,
+                       "duplicate %s %s-copy 0 -3000" % (uid, uid), "palette select " + uid, "command EditUnit",
+                       "dialog #11217", "  set 9012 800", "  click 9651", "palette select %s-copy" % uid,
+                       "command EditUnit", "dialog #11217", '  set 10473 "%s copy"' % name, "  ok"]):
+            at = script.index(lines[0])
+            self.assertEqual(lines, script[at:at + len(lines)])
+        self.assertEqual("palette select all", script[-1])
+        from kitchen_gen.commands import drawn_commands
+        self.assertEqual({"command: Change Front, group Type", "command: Change Front, Type mitred",
+                          "command: Change Front, group Board", "command: Change Front Design, a design of several segments",
+                          "command: Edit Unit, confirmed with a change", "command: Edit Unit, Change all",
+                          "command: a cabinet copied"}, drawn_commands(k))
+
+    def test_a_cabinet_taken_away_takes_its_commands(self):
+        k = draw.draw_kitchen(27)
+        for smaller in shrink.candidates(k):
+            names = {c["name"] for c in smaller["cabinets"]}
+            for m in smaller["commands"]:
+                self.assertTrue(set(m["cabinets"]) <= names)
+
+
 class Coverage(unittest.TestCase):
     def test_the_ci_set_draws_every_choice_of_the_table(self):
         counts = coverage.coverage([draw.draw_kitchen(seed) for seed in ci.ci_seeds()])

@@ -1,5 +1,8 @@
 #include "unitdialogs/exchange/FrontExchangeDialogs.h"
 
+#include <algorithm>
+#include <array>
+
 #include "LWNCBoards/export/KeyStates.h"
 #include "core/text/ResourceStrings.h"
 #include "dialogs/PictureDialogItems.h"
@@ -671,6 +674,10 @@ FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* p
     fPreview->SetControlIds({10147, 10091, 10088, 10089, 10093, 8711, 6463, 8842, 8836, 10092, 10087, 10090, 10094,
                              8708, 6462, 8841, 8835, 8611, 8613, 8614, 8702, 6459, 8838, 8832, kClassic, kModern});
     fPreview->SetHelpTextIds(FrameSectionHelpTexts());
+    // The frame profile favourites carry the modern frame's sections under the frame page's keys.
+    std::array<int16_t, 8> keys{};
+    std::copy(std::begin(kFrameSectionNameKeys), std::end(kFrameSectionNameKeys), keys.begin());
+    fPreview->SetPresetKeys(kPresetKeyList, keys);
     fPreview->LoadFromElement(e);
     fFramePreset.Bind(this, this);
     fFillPreset.Bind(this, this);

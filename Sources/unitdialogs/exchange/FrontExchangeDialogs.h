@@ -225,6 +225,8 @@ public:
     // The joint bitmaps at 8220, 8223 and 8224 for the joint letter and the two joint pictures (0: none).
     static std::array<int, 3> JointBitmaps(char joint, int topPicture, int sidesPicture);
     RahmenVorschauHelper& GetPreview() { return *fPreview; }
+    // The presets read and write the modern frame's section names through it.
+    RahmenVorschauHelper* GetFramePreview() override { return fPreview.get(); }
 
     bool InitDialog() override;
     void ShowValues() override;

@@ -95,6 +95,8 @@ CFELWFrontTab::CFELWFrontTab(CTabbedDialog* owner)
     fDrawerPreset->SetDialog(owner);
     fDoorPreset->SetDialog(owner);
     fBlindFrontPreset->SetDialog(owner);
+    fFirstDefinition.CreatePositions();
+    fSecondDefinition.CreatePositions();
     fPopupFiller.SetTab(this);
     GriffPreviewHelper::ControlIds ids;
     ids.tree = kHandleTree;
@@ -327,6 +329,24 @@ void CFELWFrontTab::ShowHandle(bool takeDefault)
         e->SetHandleCount(1);
     fChooser.SetNode(fNode);
     fChooser.LoadFromElement();
+    LoadHandleDefinitions(*e);
+}
+
+void CFELWFrontTab::LoadHandleDefinitions(const FrontElement& element)
+{
+    // The chooser writes the first definition's place back into the element whenever it refreshes (a
+    // library choice among them): it must be the element's, or the handle would move to the centre.
+    const auto leafType = [](int type) {
+        // A pair's types 9 to 11 stand for the leaf's column types 0 to 2, which the chooser maps again.
+        return type >= 9 && type <= 11 ? type - 9 : type;
+    };
+    fFirstDefinition.SelectByType(leafType(element.GetHandlePositionType(0, 0, false, false)));
+    fFirstDefinition.SetAngle(int(element.GetHandlePosition(0)));
+    fSecondDefinition.ClearAll();
+    if (element.GetHandleCount() >= 2) {
+        fSecondDefinition.SelectByType(leafType(element.GetHandlePositionType(1, 0, false, false)));
+        fSecondDefinition.SetAngle(int(element.GetHandlePosition(1)));
+    }
 }
 
 void CFELWFrontTab::ShowValues()

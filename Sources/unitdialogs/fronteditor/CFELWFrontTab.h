@@ -8,6 +8,7 @@
 
 #include "dialogs/Preset.h"
 #include "dialogs/XButtonXP.h"
+#include "fronts/builders/DoorHandleDefinition.h"
 #include "fronts/builders/HandleDefinition.h"
 #include "unitdialogs/fronteditor/CFELWDialogTab.h"
 #include "unitdialogs/frontpanels/FrontElementPresets.h"
@@ -108,6 +109,7 @@ private:
     void FillFavoritePopup(Kind kind);
     // takeDefault: a front without a handle takes the editor's default handle (a front just switched on).
     void ShowHandle(bool takeDefault);
+    void LoadHandleDefinitions(const FrontElement& element);
     void RefreshHandle(bool refillPopups);
     bool TemplateHasHandle(Kind kind) const;
     bool IsLocked() const;
@@ -117,8 +119,9 @@ private:
     bool fHasDoor = false;
     bool fHasDrawer = false;
     bool fHasBlindFront = false;
-    HandleDefinition fFirstDefinition;
-    HandleDefinition fSecondDefinition;
+    // Where handle 1 and handle 2 stand, taken from the element each time its handle is shown.
+    DoorHandleDefinition1 fFirstDefinition;
+    DoorHandleDefinition2 fSecondDefinition;
     FEGriffPreviewHelper fChooser;
     CDialogTabPreset fPopupFiller;
     std::unique_ptr<CDrawerPreset> fDrawerPreset;

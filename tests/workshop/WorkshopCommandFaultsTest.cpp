@@ -1,0 +1,144 @@
+// The rule CommandKeeps on a copy of the sample kitchen's road as both its Before/ and its outputs after a
+// command: the same outputs hold it; what a fault changes of a cabinet (its position number, its identifier, a
+// fitting of its list) fails it, named with the command, unless that command changes it; a command that refused
+// changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kKitchen = "Kitchen";
+
+// A road copy after the command (its "# command:" line and script), its Before/ a copy of the same road, and
+// the command's part of the UI transcript.
+void CopyWithCommand(const fs::path& to, const std::string& command, const std::string& transcript = "")
+{
+    const fs::path road = road::FixtureFolder(kKitchen);
+    workshop::CopyRoad(road, to, kKitchen);
+    workshop::CopyRoad(road, to / "Before", kKitchen);
+    fs::create_directories(to / "Road");
+    WriteFileBytes(to / "Road" / "Commands.uiscript",
+                   "# command: " + command + "\npalette select Base-1\ncommand EditUnit\npalette select all\n");
+    WriteFileBytes(to / "Road" / "12-Commands-ui.txt", "palette select Base-1\n" + transcript);
+}
+
+// The dump's carcass record of the cabinet, its payload's bytes from `at` (a text field) replaced.
+void ReplaceCarcassText(const fs::path& folder, const std::string& cabinet, size_t at, const std::string& text)
+{
+    const fs::path file = folder / (std::string(kKitchen) + "-dump.txt");
+    std::string dump = ReadFileBytes(file);
+    const std::string hex = HexBytes(cabinet);
+    for (size_t line = dump.find("record=BOXX/"); line != std::string::npos; line = dump.find("record=BOXX/", line + 1)) {
+        const size_t payload = dump.find("payload=", line) + 8;
+        if (dump.compare(payload + 108, hex.size(), hex) != 0)
+            continue;
+        const std::string bytes = HexBytes(text) + "00";
+        dump.replace(payload + 2 * at, bytes.size(), bytes);
+        WriteFileBytes(file, dump);
+        return;
+    }
+    FAIL() << "no carcass record of " << cabinet;
+}
+
+std::set<std::string> Findings(const fs::path& folder)
+{
+    return workshop::FindingTexts(workshop::CommandRules(), workshop::Workshop::Read(folder, kKitchen, SourceDir() / "data"),
+                                  "CommandKeeps");
+}
+
+bool Names(const std::set<std::string>& findings, const std::string& start, const std::string& text)
+{
+    for (const std::string& f : findings)
+        if (f.rfind(start, 0) == 0 && f.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Base 1's fittings list with one article's count changed, as a command that lost or doubled it would leave it.
+void ChangeListedCount(const fs::path& folder, const std::string& row, const std::string& changed)
+{
+    const fs::path file = folder / "Lists" / "Cabinets" / "List (Functional Hardware) - Base 1.csv";
+    std::string list = ReadFileBytes(file);
+    const size_t at = list.find(row);
+    ASSERT_NE(std::string::npos, at) << "no row " << row;
+    list.replace(at, row.size(), changed);
+    WriteFileBytes(file, list);
+}
+
+}  // namespace
+
+TEST(WorkshopCommandFaultsTest, TheSameOutputsHoldItAndAFaultIsNamedWithItsCommand)
+{
+    TempFolder same;
+    CopyWithCommand(same.path(), "EditUnit unchanged\tBase 1");
+    EXPECT_EQ(std::set<std::string>(), Findings(same.path()));
+
+    // The main dialog confirmed without a change erased the position number; a copy's command gave a second
+    // cabinet the first one's identifier.
+    TempFolder position;
+    CopyWithCommand(position.path(), "EditUnit unchanged\tBase 1");
+    ReplaceCarcassText(position.path(), "Base 1", 231, "");
+    EXPECT_TRUE(Names(Findings(position.path()), "Base 1, , position number", "was \"1\", is \"\" after EditUnit unchanged"));
+
+    TempFolder identifier;
+    CopyWithCommand(identifier.path(), "EditUnit unchanged\tBase 1");
+    ReplaceCarcassText(identifier.path(), "Drawers", 461, "{SHARED}");
+    ReplaceCarcassText(identifier.path(), "Sink", 461, "{SHARED}");
+    const std::set<std::string> shared = Findings(identifier.path());
+    EXPECT_TRUE(Names(shared, "Sink, , identifier", "{SHARED} shared by Drawers, Sink")) << shared.size();
+    EXPECT_TRUE(Names(shared, "Drawers, , identifier", "after the commands on other cabinets"));
+}
+
+TEST(WorkshopCommandFaultsTest, AFittingTheCommandChangesIsItsOwnAndARefusedCommandChangesNothing)
+{
+    // Base 1's two hinges made three: a fault of a handle's change; the gaps' change may give a door another
+    // hinge; refused, the gaps' change may not.
+    const struct {
+        const char* command;
+        const char* transcript;
+        bool found;
+    } cases[] = {
+        {"ChangeFronts Handle\tBase 1", "", true},
+        {"ChangeFronts Gap\tBase 1", "", false},
+        {"ChangeFronts Gap\tBase 1", "alert [stop] The front design code is corrupted.\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (*c.transcript ? " refused" : ""));
+        TempFolder copy;
+        CopyWithCommand(copy.path(), c.command, c.transcript);
+        ChangeListedCount(copy.path(), "Hinge 110 degrees,Nordbeschlag,Base 1,2,", "Hinge 110 degrees,Nordbeschlag,Base 1,3,");
+        const std::set<std::string> findings = Findings(copy.path());
+        EXPECT_EQ(c.found, Names(findings, "Base 1, , fittings list NB-HI110", "was 2, is 3 after ")) << findings.size();
+        if (*c.transcript)
+            EXPECT_TRUE(Names(findings, "Base 1, ", "(refused: The front design code is corrupted.)"));
+    }
+}
+
+TEST(WorkshopCommandFaultsTest, AHandleGivenToALockedDoorKeepsTheLockDrawnWhileListed)
+{
+    // Base 1's door holds the lock LC-1 in its handle's place: the handle's change may take the lock, but the
+    // drawing and the list must agree on it.
+    TempFolder copy;
+    CopyWithCommand(copy.path(), "ChangeFronts Handle\tBase 1");
+    EXPECT_EQ(std::set<std::string>(), Findings(copy.path()));
+    const fs::path dump = copy.path() / (std::string(kKitchen) + "-dump.txt");
+    std::string text = ReadFileBytes(dump);
+    const std::string lock = "definition=\"LC-1-SYM\"";
+    const size_t at = text.find(lock);
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, lock.size(), "definition=\"Knob-25\"");
+    WriteFileBytes(dump, text);
+    EXPECT_TRUE(Names(Findings(copy.path()), "Base 1, ", "counts 1 of the lock's LC-1, the drawing places 0 after ChangeFronts Handle"));
+}
