@@ -195,6 +195,50 @@ TEST_F(FrontChangeCommandTest, AUnitWithoutFrontDivisionKeepsItsRecords)
     EXPECT_FALSE(KMUIDriver(h).GetUnit().HasFrontDivision());
 }
 
+// The Type group's mitred door: the kind dialog asked whether the case is to be mitred too and was answered
+// yes, so the cabinet's case is mitred with its doors; on a face frame, which the front editor refuses a
+// mitred front, the cabinet keeps its fronts and the editor's message says why.
+TEST_F(FrontChangeCommandTest, AMitredTypeMitresTheCaseAndAFaceFrameRefusesIt)
+{
+    MCObjectHandle plain = Place("Unit-1", 0);
+    MCObjectHandle framed = Place("Unit-2", 1000);
+    {
+        KMUIDriver driver(framed);
+        driver.GetUnit().SetFaceFrameKind('H');
+        driver.Store();
+    }
+    ASSERT_TRUE(KMUIDriver(framed).GetUnit().HasFaceFrame());
+    const TXString framedCode = FrontCode(framed);
+    FrontElement templ;
+    templ.SetState(1);
+    templ.SetTypeCode('g');
+    templ.SetHingeSide('l');
+    FrontChangeSettings settings;
+    settings.changeKind = settings.applyToDoors = true;
+    settings.templateElement = &templ;
+    CommandFolders();
+    alerts().ClearRecords();
+    ApplyFrontChangeToObject(plain, settings);
+    for (const AlertRecord& alert : alerts().Records())
+        ADD_FAILURE() << alert.text.bytes();
+    alerts().ClearRecords();
+    {
+        KMUIDriver driver(plain);
+        EXPECT_TRUE(driver.GetUnit().AllCornersOfKind('G'));
+        FrontNode* root = LaidOut(driver);
+        ASSERT_NE(nullptr, root);
+        for (FrontNode* c = root->GetFirstChild(); c; c = c->GetNextSibling())
+            EXPECT_EQ('g', c->Door().GetTypeCode());
+    }
+    CommandFolders();
+    alerts().ClearRecords();
+    ApplyFrontChangeToObject(framed, settings);
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("mitred front")) << alerts().Records()[0].text.bytes();
+    EXPECT_EQ(framedCode.bytes(), FrontCode(framed).bytes());
+    EXPECT_FALSE(KMUIDriver(framed).GetUnit().AllCornersOfKind('G'));
+}
+
 TEST_F(FrontChangeCommandTest, TheDefaultFrontDesignComesFromItsOwnFile)
 {
     // Nothing selected: no dialog.

@@ -459,7 +459,7 @@ void MatchPrograms(Cabinet& cabinet)
 // The cabinet's own fittings list of the road: its article rows, up to the total.
 void ReadFittingsList(const fs::path& folder, Cabinet& cabinet)
 {
-    const std::string file = "Lists/Cabinets/List (Functional Hardware) - " + cabinet.name + ".csv";
+    const std::string file = "Lists/Cabinets/List (Functional Hardware) - " + cabinet.folder + ".csv";
     if (!fs::exists(folder / file))
         return;
     cabinet.listFile = file;
@@ -1633,8 +1633,10 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
         w.cabinets.push_back(ReadCabinet(lines, i, end, classes, fronts));
         i = end - 1;
     }
+    std::map<std::string, size_t> named;
     for (Cabinet& c : w.cabinets) {
-        c.programs = std::move(programs[c.name]);
+        c.folder = CabinetFolder(c.name, ++named[c.name]);
+        c.programs = std::move(programs[c.folder]);
         MatchPrograms(c);
         ReadFittingsList(folder, c);
     }

@@ -136,6 +136,9 @@ int32_t CabinetUnit::ApplyFrontElementTemplate(const FrontElement& element, bool
         SetGroupOf(templ.GetDrawer(), row.group, row.drawer);
         SetGroupOf(templ.GetBlindFront(), row.group, row.blindFront);
     }
+    // The kind dialog asked for a mitred door whether the case is to be mitred too, and was answered yes.
+    if (kind && toDoors && element.GetTypeCode() == 'g' && !AllCornersOfKind('G'))
+        SetAllCornerKinds('G');
     FrontNode* root = division->RebuildFrontTree(nullptr, false, true, 0);
     if (root) {
         if (toDoors)

@@ -71,6 +71,12 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // Only a unit that took the settings is written: the others keep their stored fronts.
     if (!driver.ApplyFrontExchange(&settings))
         return;
+    // A mitred front on a face frame, which the front editor refuses on OK, the command refuses with its
+    // message: the unit keeps its fronts.
+    CabinetUnit& unit = driver.GetUnit();
+    FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
+        return;
     driver.RebuildObject();
     Host().Document().ResetObject(object);
 }

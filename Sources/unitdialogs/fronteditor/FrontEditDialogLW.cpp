@@ -405,19 +405,26 @@ FrontNode* FindMitredFront(FrontNode& root)
 
 }  // namespace
 
-FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
+FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& root)
 {
     // A face frame stands on the carcass's front edges, where a mitred front would meet them: it has no edge
     // to close on, and the frame's members would stand in it.
-    if (const CabinetUnit* unit = model.GetCabinetUnit(); unit && unit->HasFaceFrame())
-        if (FrontNode* mitred = FindMitredFront(root)) {
-            std::string name = mitred->GetName().c_str();
-            if (name.empty())
-                name = std::to_string(mitred->GetId());
-            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgMitredFrontOnFaceFrame).c_str(), name.c_str()),
-                            GetMessageString(kMsgMitredFrontOnFaceFrameAdvice));
-            return mitred;
-        }
+    const CabinetUnit* unit = model.GetCabinetUnit();
+    FrontNode* mitred = unit && unit->HasFaceFrame() ? FindMitredFront(root) : nullptr;
+    if (!mitred)
+        return nullptr;
+    std::string name = mitred->GetName().c_str();
+    if (name.empty())
+        name = std::to_string(mitred->GetId());
+    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgMitredFrontOnFaceFrame).c_str(), name.c_str()),
+                    GetMessageString(kMsgMitredFrontOnFaceFrameAdvice));
+    return mitred;
+}
+
+FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
+{
+    if (FrontNode* mitred = TellMitredFrontOnFaceFrame(model, root))
+        return mitred;
     if (FrontNode* cramped = TellCramped(model.FindCrampedSegment(root)))
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))

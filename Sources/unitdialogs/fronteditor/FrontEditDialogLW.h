@@ -216,8 +216,11 @@ FrontDesignCode ReadFrontDesignCode(LWFileReader& reader);
 // the fittings as they were, when the parser refuses the code (it tells why).
 bool BuildFrontDesign(FrontNode* node, const FrontDesignCode& design, CabinetUnit* unit);
 
-// The first segment of the laid-out tree too narrow for its drawer or its door's hinges, told in an alert that
-// names it; none when every segment holds what it is given. The OK of the front editor and of the main dialog.
+// A mitred front on a unit with a face frame, told in an alert: the front, or null when there is none.
+FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& root);
+// The first segment of the laid-out tree too narrow for its drawer or its door's hinges (or a mitred front on
+// a face frame), told in an alert that names it; none when every segment holds what it is given. The OK of the
+// front editor and of the main dialog.
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
 // The unit's front laid out at its current sizes and face frame, as the build will lay it, and its first
 // cramped segment told: the OK of the main dialog and of the Case dialog. False without a front division.
