@@ -205,6 +205,25 @@ TEST_F(DrawerBoxTabTest, InputChecks)
              AddRunner('S');
          },
          [](ui::Session&) {}, message(18310), false},
+        // Steel sides stand for the box's sides: without their runner the box would have none.
+        {"steel sides without their runner", [&] { node->SetRunnerKind('Z'); }, [](ui::Session&) {}, message(18358),
+         false},
+        {"steel sides on a runner of another kind",
+         [&] {
+             node->SetRunnerKind('Z');
+             AddRunner('S');
+         },
+         [](ui::Session&) {}, message(18358), false},
+        {"steel-side box length off its runner's range",
+         [&] {
+             node->SetRunnerKind('Z');
+             AddRunner('Z');
+         },
+         [&](ui::Session& s) {
+             page().SetBoxLengthLimits(270, 550);
+             s.set(Page::kBoxLength, "1000");
+         },
+         message(18265), true},
         {"rebate deeper than the side", [] {}, [](ui::Session& s) { s.set(Page::kGrooveDepth, "20"); },
          message(18233), false},
         {"rebate deeper than the back", [] {},
@@ -330,6 +349,8 @@ TEST_F(DrawerBoxTabTest, FrameRunnerTakesBottomNAndButt)
     node->SetBottomKind('F');
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         s.click(Page::kKindZ);
+        // The kind's click takes the runner off; the drawer-side picker gives the steel-side one.
+        AddRunner('Z');
         EXPECT_EQ(1, s.checked(Page::kBottomN));
         EXPECT_EQ(0, s.checked(Page::kBottomF));
         EXPECT_EQ(1, s.checked(Page::kButt));

@@ -314,7 +314,10 @@ bool FrontEditDialogLW::RefuseCrampedSegment()
     FrontNode* cramped = TellCrampedSegment(*model, *fRoot);
     if (!cramped)
         return false;
+    FrontNode* before = fController.GetSelectedSegment();
     ShowSegment(cramped);
+    fRefusalShown = cramped;
+    fSelectedBeforeRefusal = before ? before : fRoot;
     return true;
 }
 
@@ -735,9 +738,26 @@ void FrontEditDialogLW::WritePreferences(LWFileWriter& writer)
     writer.WriteText(kKeyFrontCode, code);
 }
 
+namespace {
+
+bool InTree(FrontNode& root, const FrontNode* node)
+{
+    if (&root == node)
+        return true;
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (InTree(*child, node))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void FrontEditDialogLW::ReadPreferences(LWFileReader& reader)
 {
     FrontNode* target = fController.GetSelectedSegment();
+    if (target && target == fRefusalShown && fRoot && InTree(*fRoot, fSelectedBeforeRefusal))
+        target = fSelectedBeforeRefusal;
+    fRefusalShown = nullptr;
     if (!target) {
         fController.SelectSegment(fRoot, -1);
         target = fRoot;
@@ -790,6 +810,8 @@ void FrontEditDialogLW::ApplyFavoriteToSegment(FrontNode* node, const TXString& 
 
 void FrontEditDialogLW::OnSegmentSelected(FrontNode* node, int zone)
 {
+    if (node != fRefusalShown)
+        fRefusalShown = nullptr;
     UpdateControls();
     if (CFELWDialogTab* page = GetCurrentPage())
         page->SetNode(node, zone);

@@ -183,6 +183,10 @@ private:
     // After the pages stored their values: a segment too narrow for its drawer or its door's hinges is
     // told and shown; true then, and OK is refused.
     bool RefuseCrampedSegment();
+    // The segment a refusal showed and the one selected before it: a design chosen while the refusal's
+    // segment is still selected goes where the refused design went, not into the segment that refused it.
+    FrontNode* fRefusalShown = nullptr;
+    FrontNode* fSelectedBeforeRefusal = nullptr;
 
     CScrollBar fVerticalBar;
     CScrollBar fHorizontalBar;

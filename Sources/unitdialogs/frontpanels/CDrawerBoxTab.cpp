@@ -855,7 +855,7 @@ bool CDrawerBoxTab::HasInputError()
         }
         return false;
     };
-    if (fRunnerKind != 'Z' && IsBoxLengthOffRunner() && ask(kMsgProfileLength))
+    if ((fRunnerKind == 'Z' && SteelSideRunnerMissing()) || (IsBoxLengthOffRunner() && ask(kMsgProfileLength)))
         return true;
     if (fBoxLength < fRunnerLength && fMinBoxLength == 0 && fMaxBoxLength == 0 && ask(kMsgDepthBelowRunner))
         return true;

@@ -110,6 +110,8 @@ public:
     void ApplyBack(const FittingRecord& record);
     void ApplyFittingsPresets(const FittingRecord& record);
     bool IsBoxLengthOffRunner();
+    // Kind Z without a steel-side runner: told, and true (CDrawerBoxSteelSides.cpp).
+    bool SteelSideRunnerMissing();
     void AdjustToGrid();
     static double GridStep();
     // The first line of a grid from `start` in steps of `step` that is not below `target`: in one step,
