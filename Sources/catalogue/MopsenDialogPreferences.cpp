@@ -71,10 +71,8 @@ TXString MopsenDialogPreferences::GetCategoryFileName() const
     if (fDialog.fSelectedCategoryName.IsEmpty())
         return TXString();
     TXString name = GetLibraryPart() + "\\" + fDialog.fSelectedCategoryName + ".txt";
-    if (!IsSafePart(name))
-        return TXString();
-    ConvertTextToWindowsCharset(name);
-    return name;
+    // The library's and the category's names are the system set's already (folder names, settings).
+    return IsSafePart(name) ? name : TXString();
 }
 
 void MopsenDialogPreferences::ReadSelection()

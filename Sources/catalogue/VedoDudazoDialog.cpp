@@ -108,7 +108,7 @@ public:
         for (size_t i = 0; i < fProperties.GetSize(); ++i) {
             if (!fShown[i])
                 continue;
-            ConvertTextToMacCharset(fValues[i]);
+            // The index file answers its values in the host set already.
             fDialog.SetCellText(list, row, column++, fValues[i]);
         }
         ++fRows;

@@ -8,6 +8,7 @@
 #include "core/files/DebugTrace.h"
 #include "core/text/LocaleTexts.h"
 #include "core/text/MillimetreText.h"
+#include "core/text/ResourceStrings.h"
 #include "formula/ExportFileParser.h"
 #include "formula/ExportPartCollector.h"
 #include "hostobjects/records/LWUUIDManager.h"
@@ -538,9 +539,12 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
     const int32_t unit = p.GetUnitId();
     const bool unitData = fParts && unit > 0 && fParts->HasUnit(unit - 1);
     if (Is(name, "STIMoebelName")) {
+        // A cabinet's name is an object name, in the system set; the other texts are the host's, as the
+        // writer reads every value.
         TXString v = unitData ? fParts->GetUnitName(unit) : TXString();
         if (v.IsEmpty())
             v = p.GetCabinetName();
+        ConvertTextToMacCharset(v);
         if (v.IsEmpty())
             v = p.GetArticleId();
         if (v.IsEmpty())

@@ -9,6 +9,8 @@
 #include "../support/FuzzCheck.h"
 #include "ui/DialogTemplate.h"
 #include "host/HeadlessHost.h"
+#include "sdk/IHostModalUI.h"
+#include "sdk/NativePath.h"
 #include "ui/Driver.h"
 #include "ui/ObjectInfoPalette.h"
 #include "ui/ToolSession.h"
@@ -66,6 +68,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& line : driver.Transcript())
     if (const size_t at = line.find("-- could not be done: "); at != std::string::npos)
       LW_FUZZ_CHECK(line.size() > at + 22);
+  // The choosers' answers: each is taken as a full path text of the folder it was typed in (an absolute one
+  // as it stands), or refused with its reason; never a path of another folder.
+  for (const auto kind : {FileChooserRequest::EKind::SaveFile, FileChooserRequest::EKind::Folder}) {
+    FileChooserRequest ask;
+    ask.kind = kind;
+    ask.currentFolder = "/fuzz/current";
+    for (size_t left = driver.PendingExpectations(); left > 0; left = driver.PendingExpectations()) {
+      const size_t failures = driver.Failures().size();
+      TXString path;
+      if (driver.ChooseFile(ask, path)) {
+        LW_FUZZ_CHECK(NativePath::IsFullPathText(path.view()));
+        const std::string native = NativePath::ToNative(path, ask.currentFolder);
+        LW_FUZZ_CHECK(!native.empty() && native[0] == '/');
+      } else if (driver.Failures().size() > failures) {
+        LW_FUZZ_CHECK(driver.Failures().back().find("cannot be taken: ") != std::string::npos);
+      }
+      if (driver.PendingExpectations() == left)
+        break;  // none of this kind left
+    }
+  }
   driver.Finish();
   LW_FUZZ_CHECK(driver.PendingExpectations() == 0);
   return 0;

@@ -32,6 +32,7 @@ TXStringArray AskModalUI(IHost& host, const ChooserRequest& request)
     }
     ask.prompt = request.kind == EChooserKind::Folder && !request.prompt.IsEmpty() ? request.prompt : request.title;
     ask.defaultPath = request.defaultFolder + request.defaultName;
+    ask.currentFolder = host.Environment().currentFolder;
     for (const auto& [description, extensions] : request.filters) {
         ask.filter << description << '|';
         for (size_t i = 0; i < extensions.GetSize(); ++i)
@@ -40,8 +41,8 @@ TXStringArray AskModalUI(IHost& host, const ChooserRequest& request)
     }
     TXString path;
     if (host.ModalUI().ChooseFile(ask, path) && !path.IsEmpty()) {
-        // A bare name, as a UI script gives it, names a file of the current folder.
-        if (path.GetAt(0) != '\\' && path.Find(':') == TXString::npos)
+        // A relative path text ("x:y.csv" too) names a place of the current folder.
+        if (!NativePath::IsFullPathText(path.view()))
             path = NativePath::FolderFromNative(host.Environment().currentFolder) + path;
         return TXStringArray{path};
     }

@@ -179,6 +179,9 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
+uint8_t Cp1252ByteToMacRoman(uint8_t byte) { return Tables().cp1252ToMac[byte]; }
+uint8_t MacRomanByteToCp1252(uint8_t byte) { return Tables().macToCp1252[byte]; }
+
 std::string Cp1252ToMacRoman(std::string_view text)
 {
     std::string out(text);

@@ -28,6 +28,8 @@ bool IsValidUtf8(std::string_view text);
 bool DecodeUtf8(std::string_view text, size_t& i, char32_t& cp);
 
 // Full-table conversions between the system set and the host set; unmappable bytes become '?'.
+uint8_t Cp1252ByteToMacRoman(uint8_t byte);
+uint8_t MacRomanByteToCp1252(uint8_t byte);
 std::string Cp1252ToMacRoman(std::string_view text);
 std::string MacRomanToCp1252(std::string_view text);
 // The same into a string of the caller's, whose buffer is reused.

@@ -35,6 +35,8 @@ struct FileChooserRequest {
     TXString prompt;
     TXString defaultPath;  // path text
     TXString filter;
+    // The native folder a relative answer is a path of (the host's current folder).
+    std::string currentFolder;
 };
 
 // The host's font-choice record: the font dialog starts with it and answers in it. The name is

@@ -96,6 +96,13 @@ std::vector<std::string> SplitComponents(const std::string& path)
     return parts;
 }
 
+// A drive prefix: a letter and ":" that a separator or nothing follows ("C:\\x", "C:"; not "x:y.csv").
+bool HasDrive(std::string_view text)
+{
+    const bool letter = text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+    return letter && text[1] == ':' && (text.size() == 2 || text[2] == '\\' || text[2] == '/');
+}
+
 }  // namespace
 
 std::string Normalize(const std::string& nativePath)
@@ -130,13 +137,54 @@ std::string Normalize(const std::string& nativePath)
     return result;
 }
 
+bool IsFullPathText(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    if (text[0] == '\\' || text[0] == '/')
+        return true;
+    return HasDrive(text);
+}
+
+bool PathTextOfAnswer(const std::string& answer, const std::string& currentFolder, TXString& pathText,
+                      std::string& why)
+{
+    std::string joined = answer;
+    if (joined.empty() || joined[0] != '/') {
+        std::string base = currentFolder.empty() ? Host().Environment().currentFolder : currentFolder;
+        if (!base.empty() && base.back() != '/')
+            base += '/';
+        joined = base + joined;
+    }
+    joined = Normalize(joined);
+    for (size_t i = 0; i < joined.size();) {
+        char32_t cp = 0;
+        if (!charsets::DecodeUtf8(joined, i, cp)) {
+            why = "it is not UTF-8 text";
+            return false;
+        }
+        if (cp == '\\') {
+            why = "a name holding \"\\\" cannot be given to the host, whose paths it separates";
+            return false;
+        }
+        if (charsets::UnicodeToCp1252(cp) == '?' && cp != '?') {
+            std::string letter;
+            charsets::AppendUtf8(letter, cp);
+            why = "the host's paths cannot hold the character \"" + letter + "\"";
+            return false;
+        }
+    }
+    pathText = FromNative(joined);
+    return true;
+}
+
 std::string ToNative(const TXString& pathText, const std::string& currentFolder)
 {
     std::string text = charsets::Cp1252ToUtf8(pathText.view());
     for (char& ch : text)
         if (ch == '\\')
             ch = '/';
-    if (text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+    if (HasDrive(text)) {
         text.erase(0, 2);
         if (text.empty() || text[0] != '/')
             text.insert(0, "/");

@@ -5,19 +5,29 @@
 //
 // Rules:
 // - "\" and "/" both separate; a trailing separator is kept (as "/" natively, "\" in texts).
-// - A text that starts with a separator is absolute; a drive prefix such as "C:" is dropped and the
-//   rest taken as absolute. Any other text is relative to the host's virtual current folder.
+// - A text that starts with a separator is absolute; a drive prefix ("C:" followed by a separator or
+//   nothing) is dropped and the rest taken as absolute. Any other text is relative to the host's virtual
+//   current folder, a ":" in it too ("x:y.csv", "Smith: kitchen").
 // - Bytes are Windows-1252 in texts and UTF-8 natively.
 // - Each existing component is matched ignoring case (A-Z) when no exact match exists; names that do
 //   not exist yet are kept as written, so new files can be created.
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "sdk/TXString.h"
 
 namespace NativePath {
 
+// Whether a path text is absolute or starts with a drive, as the rules above take it.
+bool IsFullPathText(std::string_view text);
+// The full path text of a chooser's answer as a user types it: a native path (UTF-8, "/" alone
+// separating), relative to currentFolder unless it starts with "/". False with why when a path text cannot
+// carry it as typed: a name holding "\" (the texts' separator), a character outside Windows-1252 or
+// bytes that are not UTF-8. Another place is never answered instead.
+bool PathTextOfAnswer(const std::string& answer, const std::string& currentFolder, TXString& pathText,
+                      std::string& why);
 // Native path of a path text. currentFolder is the native folder relative texts start from; when
 // empty, the installed host's current folder is used.
 std::string ToNative(const TXString& pathText, const std::string& currentFolder = std::string());

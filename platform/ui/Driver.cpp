@@ -9,11 +9,13 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "host/HostAlerts.h"
 #include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostModalUI.h"
+#include "sdk/NativePath.h"
 #include "ui/DialogAutomation.h"
 #include "ui/PngRenderer.h"
 
@@ -124,6 +126,11 @@ Session& Session::Act(AutomationAction action, const std::string& line, bool wit
     fDriver.SeeBeforeAction(fDialog);
     const bool done = fDialog.Act(action);
     fDriver.SeenAfterAction(fDialog);
+    if (std::exchange(fDriver.fChooserRefused, false)) {
+        fDriver.Log("  " + line + "  -- refused: the chooser it opened could not take the script's answer");
+        fRefused = true;
+        return *this;
+    }
     if (done) {
         fDriver.Log("  " + line + (withCursor ? "  (cursor " + std::to_string(Host().ModalUI().GetCursorShape()) + ")" : ""));
         return *this;
@@ -553,6 +560,7 @@ void Driver::BeginJob()
     fTranscriptPath.clear();
     fFailures.clear();
     fDiagnostics.clear();
+    fChooserRefused = false;
     fPictureFolder.clear();
     fPictures = 0;
     fModelessPictures.clear();
@@ -787,12 +795,21 @@ bool Driver::ChooseFile(const FileChooserRequest& request, TXString& path)
                                                                                                      : "open file chooser";
     Log(std::string(what) + " " + Quoted(request.prompt) + " default " + Quoted(request.defaultPath));
     if (auto e = Take(folder ? Expectation::EKind::Folder : Expectation::EKind::File)) {
-        if (e->path.IsEmpty()) {
+        if (e->fromScript ? e->match.empty() : e->path.IsEmpty()) {
             Log("  cancelled");
             return false;
         }
-        path = e->path;
-        Log("  chosen: " + Quoted(path));
+        Log("  chosen: " + Quoted(e->path));
+        std::string why;
+        if (!e->fromScript) {
+            path = e->path;
+        } else if (!NativePath::PathTextOfAnswer(e->match, request.currentFolder, path, why)) {
+            // Never another place instead: the chooser is cancelled and the line that opened it refused.
+            Log("  refused: " + why);
+            Fail(std::string(what) + ": the answer \"" + e->match + "\" cannot be taken: " + why);
+            fChooserRefused = true;
+            return false;
+        }
         return true;
     }
     Log("  no script entry for it; cancelled by the default policy");
@@ -1183,7 +1200,9 @@ bool Driver::ParseEntry(const std::vector<std::string>& w, Expectation& e, std::
         if (w.size() != 2)
             return fail(verb + " needs a path or cancel");
         e.kind = verb == "file" ? Expectation::EKind::File : Expectation::EKind::Folder;
-        e.path = w[1] == "cancel" ? TXString() : ScriptText(w[1]);
+        // The path as typed is kept: it becomes a path text only when the chooser opens, in its folder.
+        e.match = w[1] == "cancel" ? std::string() : w[1];
+        e.path = ScriptText(e.match);
     } else if (verb == "colour") {
         e.kind = Expectation::EKind::Colour;
         if (w.size() == 2 && w[1] == "cancel") {

@@ -264,6 +264,8 @@ private:
     void FlushTranscript();
     std::string fTranscriptPath;
     std::vector<std::string> fFailures;
+    // A chooser refused the script's answer while a dialog's line ran: the session refuses that line.
+    bool fChooserRefused = false;
     std::vector<std::string> fDiagnostics;
     int fDepth = 0;
     bool fStrict = false;

@@ -182,12 +182,9 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "the main dialog confirmed": ("CommandKeeps", "Edit Unit confirmed, with a change or without, erases the cabinet's "
-                                  "position number (its carcass record's and its parts')",
-                                  command("EditUnit")),
-    "Change all on a copy": ("CommandKeeps", "\"Change all\" gives the copy the original's identifier: the unit list "
-                             "has one row for the two, the fittings list by cabinet one list, the original's position "
-                             "number erased", command("Copy", lambda m: "change_all" in m)),
+    "the main dialog's new height": ("HingeCountOfTheHeight", "a height changed in the main dialog keeps the "
+                                     "doors' hinge count of the old height (a door 2103 high on 4 hinges, 5 by the "
+                                     "height rule)", command("EditUnit", lambda m: "height" in m)),
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),

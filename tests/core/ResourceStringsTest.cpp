@@ -213,12 +213,11 @@ TEST_F(ResourceStringsTest, NoHostMeansNoAlertAndAnswerZero)
 
 TEST(ResourceCharsets, TextConversionsWorkOnTheBytesInPlace)
 {
-    TXString text("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xB0\xF8\xD8 plain");
+    TXString text("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xB0\xF8\xD8\xE9\xC9\xE5 plain");
     ConvertTextToMacCharset(text);
-    EXPECT_TRUE(text.EqualExact("\x8A\x9A\x9F\xA7\x80\x85\x86\xA1\xBF\xAF plain"));
+    EXPECT_TRUE(text.EqualExact("\x8A\x9A\x9F\xA7\x80\x85\x86\xA1\xBF\xAF\x8E\x83\x8C plain"));
     ConvertTextToWindowsCharset(text);
-    // The letters with stroke stay in the Mac set.
-    EXPECT_TRUE(text.EqualExact("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xB0\xBF\xAF plain"));
+    EXPECT_TRUE(text.EqualExact("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xB0\xF8\xD8\xE9\xC9\xE5 plain"));
 }
 
 TEST(AlignmentChoiceTest, ChoosesTheHighestSetPosition)

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DatabaseFixture.h"
 #include "cabinet/object/KMPIO.h"
 #include "host/document/HostDrawing.h"
+#include "cabinet/object/KMUIDriver.h"
+#include "lists/cutting/UnitIdentifierChecker.h"
+#include "model/unit/CabinetUnit.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/records/UnitObjectRecords.h"
 #include "model/partlists/TeileListe.h"
@@ -159,6 +164,41 @@ TEST_F(CabinetTrackerTest, RowsWaitThroughOtherObjectsUpdatesInsideARegeneration
         read.push_back(id.bytes());
     EXPECT_EQ(std::vector<std::string>{keptId.bytes()}, read);
     EXPECT_FALSE(DataTrackerHasObject(goneId));
+}
+
+// Two cabinets sharing one identifier, as an older drawing may hold them, are two cabinets to the lists: the
+// later one is given an identifier of its own before they read, each under its own rows, the first keeping
+// its identifier and rows of its own size.
+TEST_F(CabinetTrackerTest, CabinetsSharingAnIdentifierAreSeparatedBeforeTheListsRead)
+{
+    const MCObjectHandle first = Place(0), second = Place(1000);
+    const TXString shared = Identifier(first);
+    KMPIO::SetDimensions(first, 500, 720, 560);
+    d().ResetObject(first);
+    {
+        KMUIDriver driver(second);
+        driver.GetUnit().GetCarcassRecord()->SetUnitId(shared.c_str());
+        driver.Store();
+    }
+    d().ResetObject(second);
+    ASSERT_EQ(shared, Identifier(second));
+    auto widths = [this] {
+        TeileListe units;
+        TeileListeReader reader(fTracker);
+        reader.Collect(&units, TeileListeReader::kUnits);
+        std::vector<double> read;
+        for (size_t i = 0; i < units.GetCount(); ++i)
+            read.push_back(units.GetAt(i)->GetUnitWidth());
+        std::sort(read.begin(), read.end());
+        return read;
+    };
+    EXPECT_EQ(1u, widths().size()) << "one cabinet's rows under the shared identifier";
+
+    EXPECT_EQ(1, SeparateSharedUnitIdentifiers());
+    EXPECT_EQ(shared, Identifier(first));
+    EXPECT_NE(shared, Identifier(second));
+    EXPECT_EQ((std::vector<double>{500, 600}), widths());
+    EXPECT_EQ(0, SeparateSharedUnitIdentifiers());
 }
 
 }  // namespace

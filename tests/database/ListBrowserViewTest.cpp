@@ -305,7 +305,8 @@ TEST_F(ListBrowserViewTest, RecordFileHeaderStopsAtTheFirstEmptyFieldAndTitlesFo
 TEST_F(ListBrowserViewTest, ExportWritesTabSeparatedLinesConvertedBackFromTheDialogSet)
 {
     fView.AddColumn(new ListBrowserColumn("Name", 0));
-    fView.AddColumn(new ListBrowserColumn("Gr\xF6\xDF" "e", 1));
+    // Column titles are kept as the dialog shows them, in the host set ("Größe" in Mac Roman).
+    fView.AddColumn(new ListBrowserColumn("Gr\x9A\xA7" "e", 1));
     fView.AddRow(TXStringArray{"T\xFCr", "600"});
     fView.AddRow(TXStringArray{"Boden", ""});
     const TXString path = DataPath("export.txt");

@@ -573,11 +573,12 @@ TEST_F(FrontTabTest, AHandleChosenFromTheLibraryKeepsItsPlaceAndOffsets)
         names.Append("Bar 224");
         return names;
     });
-    // A single door's handle at the right middle (4); a pair's at the middle of its meeting stiles (10).
+    // A single door's handle at the right middle (4); a pair's at the middle of its meeting stiles (10) and
+    // at its outer edges (12 to 14, where a click on the pair's right column puts them).
     const struct {
         int16_t state;
         int type;
-    } cases[] = {{1, 4}, {2, 10}};
+    } cases[] = {{1, 4}, {2, 10}, {2, 12}, {2, 13}, {2, 14}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         Layout();

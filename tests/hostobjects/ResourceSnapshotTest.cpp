@@ -60,6 +60,8 @@ TEST_F(ResourceSnapshotTest, FoldersAreWalkedByTheListButNotByTheNames)
 TEST_F(ResourceSnapshotTest, AnImportedObjectTakesOnlyItsNewResourcesAlong)
 {
     d().CreateSymbolDefinition("Chair", nullptr);
+    // A symbol the drawing files in a folder is the drawing's too.
+    d().CreateSymbolDefinition("Stool", d().CreateSymbolFolder("Seats", nullptr));
     const int32_t oldOak = d().CreateTexture("Oak");
     MCObjectHandle oldHatch = d().CreateHatch("Brick");
     const VWResourceNames before;
@@ -76,6 +78,7 @@ TEST_F(ResourceSnapshotTest, AnImportedObjectTakesOnlyItsNewResourcesAlong)
 
     MCObjectHandle profile = d().CreateGroup();
     for (MCObjectHandle s : {d().CreateSymbol(d().GetNamedObject("CHAIR"), WorldPt3(0, 0, 0), 0),
+                             d().CreateSymbol(d().GetNamedObject("Stool"), WorldPt3(0, 0, 0), 0),
                              d().CreateSymbol(newDef, WorldPt3(0, 0, 0), 0)})
         d().AddToContainer(s, profile);
     MCObjectHandle plain = d().CreateRectangle(WorldRect(1, 0, 0, 1));
@@ -87,6 +90,7 @@ TEST_F(ResourceSnapshotTest, AnImportedObjectTakesOnlyItsNewResourcesAlong)
     d().DeleteObject(profile, true);
 
     EXPECT_TRUE(Exists("Chair"));
+    EXPECT_TRUE(Exists("Stool")) << "a symbol of a folder";
     EXPECT_TRUE(Exists("Oak"));
     EXPECT_TRUE(Exists("Brick"));
     EXPECT_FALSE(Exists("Profile 40"));

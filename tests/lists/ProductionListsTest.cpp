@@ -440,6 +440,34 @@ TEST_F(ProductionListsTest, PerUnitSheetsKeepEveryCabinetApart)
                                                   "Instructions - Base 60 (3) (Carcass)", "Instructions - Wall (Carcass)"}));
 }
 
+// Two cabinets alike, of one name, size and unit id (the id formula's text), each get their own rows in
+// their own sheets: their boards and their fittings, which name no unit id.
+TEST_F(ProductionListsTest, PerUnitSheetsKeepCabinetsOfOneUnitIdApart)
+{
+    fTracker = AttachDataTracker();
+    for (const char* id : {"{A}", "{B}"}) {
+        Place("LW KM PIO", id);
+        Unit(id, "Wall 600", 350, "Sides");
+        Write(id, 0, {{"unit_unitid", "Wall 600"}});
+        Write(id, 1, {{"unit_unitname", "Wall 600"}, {"part_itemid", "HI-110"}, {"%part_boardcount", "2"},
+                      {"%part_unitgroup", "20"}, {"part_unitgroupname", "Fittings"}});
+    }
+    WriteFileBytes(GroupFile("Cabinet"), "Sides\r\nFittings\r\n");
+    std::vector<std::pair<size_t, size_t>> sheets;
+    auto record = [&](const ListSheetInput& in) {
+        sheets.push_back({in.cuttingParts.GetCount(), in.materialParts.GetCount()});
+    };
+    ListSettings settings;
+    settings.name = "Kitchen";
+    settings.unitGroup = "Cabinet";
+    settings.perUnit = true;
+    RunListBuilder(settings, false, kCopyCuttingParts | kCopyMaterialParts, record, false);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0], sheets[1]);
+    EXPECT_EQ(2u, sheets[1].first);
+    EXPECT_GT(sheets[1].second, 0u);
+}
+
 // The materials required is what the workshop orders: a board the catalogue does not price is listed with
 // its quantity all the same, and no "Missing materials" dialog stops the list.
 TEST_F(ProductionListsTest, MaterialsRequiredListsABoardTheCatalogueDoesNotPrice)

@@ -25,6 +25,7 @@
 #include "model/unit/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 #include "unitdialogs/plinth/PlinthDialogLW.h"
 #include "unitdialogs/interior/CBoringTab.h"
@@ -375,6 +376,137 @@ TEST_F(MainDialogTest, EditCabinetUnitRegeneratesOnOkWritesNothingOnCancelAndCha
     EXPECT_DOUBLE_EQ(w, 900);
 }
 
+// Every record the object carries, by tag and bytes, in order.
+std::vector<std::pair<uint32_t, std::string>> RecordsOf(MCObjectHandle object)
+{
+    std::vector<std::pair<uint32_t, std::string>> records;
+    IHostRecords& host = Host().Records();
+    for (MCObjectHandle aux = host.FirstAuxObject(object); aux; aux = Host().Document().NextObject(aux)) {
+        const uint8_t* bytes = host.GetDataObjectBytes(aux);
+        records.emplace_back(host.GetDataObjectTag(aux),
+                             bytes ? std::string(reinterpret_cast<const char*>(bytes), host.GetDataObjectSize(aux))
+                                   : std::string());
+    }
+    return records;
+}
+
+TXString PositionOf(MCObjectHandle object)
+{
+    TXString position;
+    KMPIO::GetProperty(object, 8388614, position);
+    return position;
+}
+
+// A unit's position that is no job position of the document ("7"), or one only in another case ("a1"), is
+// what the project page shows, and OK without a change stores every record of the unit as it was.
+TEST_F(MainDialogTest, AnUnchangedOkKeepsEveryRecordAndThePositionNumber)
+{
+    UseProgramFolders();
+    JobPositionen positions;
+    for (const char* number : {"A1", "B2"}) {
+        JobPosition p;
+        p.SetNumber(number);
+        p.SetDescription("Item");
+        positions.Append(p);
+    }
+    struct Case {
+        const char* position;
+        bool jobPositions;
+        int shown;  // popup entry: 0 "'None'", 1 and 2 the job's positions, 3 the unit's own
+    };
+    for (const Case c : {Case{"7", false, 1}, Case{"7", true, 3}, Case{"a1", true, 1}, Case{"", true, 0}}) {
+        SCOPED_TRACE(c.position);
+        SaveJobDataToDocument(false, JobData(), c.jobPositions ? positions : JobPositionen());
+        const MCObjectHandle unit = Place("Unit-1");
+        KMPIO::SetProperty(unit, 8388614, TXString(c.position));
+        // A size no edit shows to its last digit.
+        KMPIO::SetDimensions(unit, 600.123456789, 720, 560.0625);
+        KMPIO::SetProperty(unit, 8388612, 1380.0123456);
+        drawing().ResetObject(unit);
+        drawing().DeselectAll();
+        drawing().SetSelected(unit, true);
+        const auto before = RecordsOf(unit);
+        driver().expect("MainDialogNew", [&](Session& s) {
+            s.tab(10742, 1);
+            EXPECT_EQ(c.shown, s.selected(CProjectTab::kPositions));
+            s.ok();
+        });
+        ASSERT_EQ(EditCabinetUnit(unit), kEditUnitChanged);
+        EXPECT_EQ(c.position, PositionOf(unit).bytes());
+        const auto after = RecordsOf(unit);
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            const std::string& was = before[i].second;
+            const std::string& is = after[i].second;
+            size_t at = 0;
+            while (at < std::min(was.size(), is.size()) && was[at] == is[at])
+                ++at;
+            EXPECT_TRUE(before[i] == after[i]) << "record " << i << " differs from its byte " << at;
+        }
+        // "'None'" chosen clears it.
+        driver().expect("MainDialogNew", [](Session& s) {
+            s.tab(10742, 1);
+            s.select(CProjectTab::kPositions, 0);
+            s.ok();
+        });
+        EditCabinetUnit(unit);
+        EXPECT_EQ("", PositionOf(unit).bytes());
+        drawing().DeleteObject(unit, false);
+    }
+    // A new unit's class, the document favourite's, goes: the whole field, not its first byte only.
+    KMUIDriver created(Place("Unit-2"));
+    ASSERT_STREQ("Base units", created.GetUnit().GetUnitClassName());
+    RunDialog(created, false, false, [](Session& s) { s.ok(); });
+    EXPECT_EQ(std::string(63, '\0'), std::string(created.GetUnit().GetUnitClassName(), 63));
+}
+
+// "Change all": the equal units take the change and keep their own identifiers, positions and places.
+TEST_F(MainDialogTest, ChangeAllKeepsEachUnitsIdentifierPositionAndPlace)
+{
+    const MCObjectHandle edited = Place("Unit-1");
+    const MCObjectHandle equal = Place("Unit-2", 2000);
+    KMPIO::SetProperty(edited, 8388614, TXString("1"));
+    KMPIO::SetProperty(equal, 8388614, TXString("2"));
+    KMPIO::SetProperty(equal, 8388612, 300.0);
+    drawing().ResetObject(equal);
+    drawing().DeselectAll();
+    drawing().SetSelected(edited, true);
+    auto idOf = [](MCObjectHandle h) { return KMUIDriver(h).GetUnit().GetCarcassRecord()->GetUnitId(); };
+    const std::string editedId = idOf(edited), equalId = idOf(equal);
+    ASSERT_NE(editedId, equalId);
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(9012, "900");
+        s.click(9651);
+    });
+    ASSERT_EQ(EditCabinetUnit(edited), kEditUnitChangedAll);
+    EXPECT_EQ(Field(equal, 3), "900");
+    EXPECT_EQ(equalId, idOf(equal));
+    EXPECT_EQ(editedId, idOf(edited));
+    EXPECT_EQ("2", PositionOf(equal).bytes());
+    double height = 0;
+    KMPIO::GetProperty(equal, 8388612, height);
+    EXPECT_EQ(300.0, height);
+    EXPECT_EQ(2000.0, Offset(equal).x);
+
+    // A position and an insertion corner chosen in the dialog reach the equal unit, which moves as the
+    // edited one does, so that it stays where it stood.
+    const WorldPt3 editedAt = Offset(edited), equalAt = Offset(equal);
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.tab(10742, 2);
+        s.click(CInsertionPointTab::kButtons[2]);
+        s.click(9651);
+    });
+    ASSERT_EQ(EditCabinetUnit(edited), kEditUnitChangedAll);
+    const WorldPt3 moved = Offset(edited) - editedAt;
+    EXPECT_NE(0.0, moved.x);
+    EXPECT_EQ(equalAt.x + moved.x, Offset(equal).x);
+    EXPECT_EQ(equalAt.z + moved.z, Offset(equal).z);
+    int16_t corner = 0;
+    KMPIO::GetProperty(equal, 8388610, corner);
+    EXPECT_EQ(2, corner);
+    EXPECT_EQ(equalId, idOf(equal));
+}
+
 }  // namespace
 
 namespace {
@@ -722,8 +854,8 @@ TEST_F(MainDialogTest, CaseCancelLeavesTheUnitOkShowsTheNewDepthAndScribesAndFit
         // The button stores the main dialog's values first: the snapshot is taken after one such store.
         driver().expect("#11206", [&](Session& c) { c.cancel(); });
         s.click(MainDialogNew::kCaseButton);
-        // The store clears the unit class: the whole field, not its first byte only.
-        EXPECT_EQ(std::string(63, '\0'), std::string(u.GetUnitClassName(), 63));
+        // An edited unit keeps its furniture class, which no control shows.
+        EXPECT_STREQ("Base units", u.GetUnitClassName());
         const std::string before = CaseBytes(u);
         const std::string depth = s.text(CCabinetTab::kDepth).bytes();
         driver().expect("#11206", [&](Session& c) {

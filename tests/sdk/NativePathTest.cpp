@@ -92,13 +92,21 @@ TEST_F(NativePathTest, RelativeTextsStartAtTheVirtualCurrentFolder)
     EXPECT_EQ(root + "Data/Sub/x", NativePath::ToNative("x", root + "Data/Sub/"));
 }
 
-TEST_F(NativePathTest, DrivePrefixIsDropped)
+TEST_F(NativePathTest, DrivePrefixIsDroppedAndAnyOtherColonIsALetterOfAName)
 {
     const TXString withoutSlash = TXString(root.substr(1) + "Data\\Sub\\File.TXT");
     EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative("C:\\" + withoutSlash));
-    EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative("d:" + withoutSlash));
+    EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative("d:/" + withoutSlash));
     EXPECT_EQ("/", NativePath::ToNative("C:"));
     EXPECT_EQ("/", NativePath::ToNative("C:\\"));
+    // Without a separator after it, "x:" starts a name of the current folder ("x:y parts.csv").
+    EXPECT_EQ(root + "x:y parts.csv", NativePath::ToNative("x:y parts.csv", root));
+    EXPECT_EQ(root + "Data/Smith: kitchen/", NativePath::ToNative("Data\\Smith: kitchen\\", root));
+    EXPECT_EQ(root + "NC/C:", NativePath::ToNative("NC\\C:", root));
+    for (const char* full : {"\\x", "/x", "C:", "c:\\x", "Z:/x"})
+        EXPECT_TRUE(NativePath::IsFullPathText(full)) << full;
+    for (const char* relative : {"", "x", "x:y parts.csv", "Smith: kitchen", "NC/C:", ":", "1:\\x", "\xC9:\\x"})
+        EXPECT_FALSE(NativePath::IsFullPathText(relative)) << relative;
 }
 
 TEST(NativePathNormalize, FoldsDotsWithoutLeavingTheRoot)

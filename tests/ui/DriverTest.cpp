@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include "UiFixture.h"
 #include "host/HeadlessHost.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "sdk/IFileChooser.h"
+#include "sdk/IFileIdentifier.h"
+#include "sdk/IFolderIdentifier.h"
 #include "sdk/IHostModalUI.h"
+#include "sdk/NativePath.h"
 #include "sdk/IVWProgressDialog.h"
 
 using namespace ui;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,7 +64,7 @@ TEST_F(DriverTest, ScriptAnswersDialogsMenusChoosersAlertsAndProgress)
     FileChooserRequest file;
     TXString path;
     EXPECT_TRUE(Host().ModalUI().ChooseFile(file, path));
-    EXPECT_EQ(path, "/tmp/x.txt");
+    EXPECT_EQ(NativePath::ToNative(path), "/tmp/x.txt");
     uint32_t colour = 0x123456;
     EXPECT_TRUE(Host().ModalUI().ChooseColour(colour));
     EXPECT_EQ(colour, 0x0080FFu) << "red in the lowest byte";
@@ -448,4 +454,99 @@ TEST_F(DriverTest, ADialogOfAnotherRuntimeIsDrivenThroughItsInterfaceOnly)
     });
     dialog.ended = false;
     driver().RunModal(dialog, "framework");
+}
+
+namespace {
+
+// The folder a chooser answers for the script's `folder` line, as a native path; empty when it answers none.
+std::string ChosenFolder()
+{
+    auto chooser = QueryHostInterface<IFolderChooser>();
+    auto folder = QueryHostInterface<IFolderIdentifier>();
+    if (!chooser || !folder || !chooser->RunDialog() || !chooser->GetSelectedFolder(*folder))
+        return std::string();
+    std::string native = NativePath::ToNative(folder->GetFullPath());
+    if (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    return native;
+}
+
+std::string ChosenFile()
+{
+    auto chooser = QueryHostInterface<IFileChooser>();
+    auto file = QueryHostInterface<IFileIdentifier>();
+    size_t count = 0;
+    if (!chooser || !file || !chooser->RunSaveDialog() || !chooser->GetSelectedFileCount(count) || count != 1 ||
+        !chooser->GetSelectedFile(0, *file))
+        return std::string();
+    return NativePath::ToNative(file->GetFullPath());
+}
+
+}  // namespace
+
+TEST_F(DriverTest, AChoosersAnswerIsAPathOfTheCurrentFolderUnlessAbsoluteWhateverItsNameHolds)
+{
+    env().currentFolder = userDir().string();
+    const std::string here = userDir().string() + "/";
+    fs::create_directories(userDir() / "NC" / "Smith: kitchen" / "Worktop");
+    const struct {
+        const char* typed;
+        std::string folder;  // native, without its trailing "/"
+    } folders[] = {
+        {"NC/Smith: kitchen/Worktop", here + "NC/Smith: kitchen/Worktop"},
+        {"NC/C:", here + "NC/C:"},
+        {"NC/:", here + "NC/:"},
+        {"NC/a:", here + "NC/a:"},
+        {"NC/Job 12:30/Worktop", here + "NC/Job 12:30/Worktop"},
+        {"C:", here + "C:"},
+        {"x:y", here + "x:y"},
+        {"NC/Cuisine d'\u00e9t\u00e9 \u00e0\u00f4\u00c9\u00e6\u00f8\u00e5\u00f1\u20ac\u00ef\u00e8\u00e7\u00ea\u00e4\u00f6\u00fc\u00df",
+         here + "NC/Cuisine d'\u00e9t\u00e9 \u00e0\u00f4\u00c9\u00e6\u00f8\u00e5\u00f1\u20ac\u00ef\u00e8\u00e7\u00ea\u00e4\u00f6\u00fc\u00df"},
+        {"NC/../Out", here + "Out"},
+        {"/tmp/lw absolute: x", "/tmp/lw absolute: x"},
+    };
+    std::string script;
+    for (const auto& c : folders)
+        script += std::string("folder \"") + c.typed + "\"\n";
+    script += "file \"x:y parts.csv\"\nfile \"Smith: kitchen parts.csv\"\n";
+    std::string error;
+    ASSERT_TRUE(driver().ParseScript(script, error)) << error;
+    for (const auto& c : folders)
+        EXPECT_EQ(ChosenFolder(), c.folder) << c.typed;
+    EXPECT_EQ(ChosenFile(), here + "x:y parts.csv");
+    EXPECT_EQ(ChosenFile(), here + "Smith: kitchen parts.csv");
+    EXPECT_TRUE(driver().Finish().empty());
+}
+
+TEST_F(DriverTest, AnAnswerAPathTextCannotCarryIsRefusedNeverAnotherFolder)
+{
+    env().currentFolder = userDir().string();
+    std::string error;
+    // "\" separates the host's paths (NC/a\b would be NC/a/b); "ł" is not in its character set ("?").
+    ASSERT_TRUE(driver().ParseScript("folder \"NC/a\\b\"\nfolder \"NC/\u0141\u00f3d\u017a\"\nfile \"a\\b.csv\"\n", error)) << error;
+    EXPECT_EQ(ChosenFolder(), "");
+    EXPECT_EQ(ChosenFolder(), "");
+    EXPECT_EQ(ChosenFile(), "");
+    const std::vector<std::string> failures = driver().TakeFailures();
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_NE(failures[0].find("the answer \"NC/a\\b\" cannot be taken"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("the character \"\u0141\""), std::string::npos) << failures[1];
+
+    // Asked from a dialog's button: that line is refused, and the dialog is cancelled, not ended by its ok.
+    ASSERT_TRUE(driver().ParseScript("dialog \"Export\"\n  click 7\n  ok\nfolder \"NC/a\\b\"\n", error)) << error;
+    IHostLayoutDialogs& L = Host().LayoutDialogs();
+    const int32_t d = L.CreateLayout("Export", false, "OK", "Cancel");
+    L.CreatePushButton(d, 7, "Choose...");
+    L.SetFirstLayoutItem(d, 7);
+    std::string chosen = "none";
+    struct Env {
+        std::string* chosen;
+    } env{&chosen};
+    const auto handler = [](int32_t, int32_t& item, intptr_t, void* e) {
+        if (item == 7)
+            *static_cast<Env*>(e)->chosen = ChosenFolder();
+    };
+    EXPECT_EQ(L.RunLayout(d, handler, &env, "ExportDialog"), 2) << TranscriptText();
+    EXPECT_EQ(chosen, "");
+    EXPECT_EQ(driver().TakeFailures().size(), 1u);
 }

@@ -91,8 +91,17 @@ struct Listed {
     int line = 0;
 };
 
+// The name the NC export's folders and the lists per cabinet give the k-th cabinet (from 1) of a name.
+inline std::string CabinetFolder(const std::string& name, size_t k)
+{
+    return k == 1 ? name : name + " (" + std::to_string(k) + ")";
+}
+
 struct Cabinet {
-    std::string name;  // the unit name, the NC folder's
+    std::string name;  // the unit name
+    // Its NC folder and its own fittings list's name: the unit name, and for the k-th cabinet of a name in
+    // the drawing's order "<name> (k)", as the exports and lists tell cabinets of one name apart.
+    std::string folder;
     double width = 0, height = 0, depth = 0;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;

@@ -448,7 +448,7 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
             continue;
         // The spacers that keep the boxes clear are listed, as many as are drawn, and stand on the runner's
         // holes (the runners' rule holds those drilled under each slide).
-        const std::string listName = "List (Functional Hardware) - " + c.name;
+        const std::string listName = "List (Functional Hardware) - " + c.folder;
         const road::Table list =
             road::ParseDelimited(ReadFileBytes(w.folder / "Lists" / "Cabinets" / (listName + ".csv")), ',');
         const int header = road::FindRow(list, {"Order No.", "Qty"});

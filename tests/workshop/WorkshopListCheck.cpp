@@ -116,6 +116,7 @@ std::vector<CutRow> CuttingRows(const Table& t)
 struct ExportRow {
     size_t row = 0;
     std::string item, unit, name, material, article, label, nc, grain;
+    std::string folder;  // its cabinet's NC folder: the unit, "<unit> (k)" for the k-th cabinet of its name
     std::string edges[4];  // the bands of edges 1 to 4, empty where bare
     double length = 0, width = 0, thickness = 0;
     int count = 0, left = 0;  // left: the pieces no cutting-list row or program has taken yet
@@ -131,6 +132,10 @@ std::vector<ExportRow> ExportRows(const Table& t, bool& marks)
     const Row& h = t[0];
     const int nc = Column(h, "NC program");
     marks = nc >= 0;
+    // Cabinets of one name are told apart by the number the drawing keeps their identifiers under, in the
+    // export's order, as the NC export numbers their folders.
+    const int index = Column(h, "UUID index");
+    std::map<std::string, std::vector<std::string>> indices;
     for (size_t r = 1; r < t.size(); ++r) {
         if (road::IsBlank(t[r]))
             continue;
@@ -145,6 +150,13 @@ std::vector<ExportRow> ExportRows(const Table& t, bool& marks)
         e.length = road::Number(cell("Length")), e.width = road::Number(cell("Width"));
         e.thickness = road::Number(cell("Thickness"));
         e.count = e.left = int(road::Number(cell("Count")));
+        std::vector<std::string>& seen = indices[e.unit];
+        const std::string at = index >= 0 ? Cell(t[r], size_t(index)) : std::string();
+        const auto k = std::find(seen.begin(), seen.end(), at);
+        const size_t nth = size_t(k - seen.begin()) + 1;
+        if (k == seen.end())
+            seen.push_back(at);
+        e.folder = CabinetFolder(e.unit, nth);
         rows.push_back(e);
     }
     return rows;
@@ -223,7 +235,7 @@ std::vector<Finding> EveryBoardPartHasItsProgram(const Workshop& w)
     // has its size and its label.
     const auto programOf = [&](const ExportRow& e, size_t i) {
         const road::Program& p = programs[i];
-        return (p.unit == e.unit || p.workpiece == e.unit) && (e.label.empty() || p.label == e.label) &&
+        return (p.unit == e.folder || p.workpiece == e.unit) && (e.label.empty() || p.label == e.label) &&
                SameSize(e.length, e.width, e.thickness, p.x, p.y, p.thickness);
     };
     for (const ExportRow& e : parts) {
@@ -870,6 +882,65 @@ std::vector<Finding> EdgeMetresAgree(const Workshop& w)
     return found;
 }
 
+// Every cabinet of the drawing counted: the unit list has as many of each name as the drawing, and the
+// cutting list as many pieces of each unit's board size as the parts export (which lists every cabinet's
+// parts on their own), so that no two cabinets are read as one.
+std::vector<Finding> UnitListCountsEveryCabinet(const Workshop& w)
+{
+    std::vector<Finding> found;
+    std::map<std::string, int> drawn;
+    for (const Cabinet& c : w.cabinets)
+        ++drawn[c.name];
+    const fs::path unitFile = ListFile(w, "Unit");
+    const Table units = Csv(unitFile);
+    const int head = road::FindRow(units, {"No.", "Unit", "Qty"});
+    if (head < 0)
+        return {{w.kitchen, unitFile.filename().string(), "-", "no unit list"}};
+    const size_t name = size_t(Column(units[size_t(head)], "Unit")), qty = size_t(Column(units[size_t(head)], "Qty"));
+    std::map<std::string, int> listed;
+    for (size_t r = size_t(head) + 1; r < units.size() && !road::IsBlank(units[r]); ++r)
+        listed[Cell(units[r], name)] += int(road::Number(Cell(units[r], qty)));
+    for (const auto& [unit, n] : drawn)
+        if (listed[unit] != n)
+            found.push_back({unit, unitFile.filename().string(), "-",
+                             std::to_string(n) + " cabinets in the drawing, " + std::to_string(listed[unit]) +
+                                 " in the unit list"});
+
+    // Pieces by unit and size: the cutting list's against the parts export's rows of its labels.
+    struct Count {
+        int listed = 0, exported = 0;
+        size_t row = 0;
+        std::string unit;
+        std::set<std::string> labels;
+    };
+    std::map<std::string, Count> pieces;
+    auto key = [](const std::string& unit, double l, double wd, double t) {
+        return unit + " " + Sizes(std::max(l, wd), std::min(l, wd), t);
+    };
+    const Table cutting = Csv(ListFile(w, "Cutting List"));
+    for (const CutRow& c : CuttingRows(cutting))
+        for (const auto& [unit, n] : road::UnitsOf(c.units, c.qty)) {
+            Count& count = pieces[key(unit, c.length, c.width, c.thickness)];
+            count.listed += n;
+            count.row = c.row;
+            count.unit = unit;
+            for (const std::string& label : Labels(c.labels))
+                count.labels.insert(label);
+        }
+    bool marks = false;
+    for (const ExportRow& e : ExportRows(Csv(w.folder / ExportName(w), ';'), marks)) {
+        const auto it = pieces.find(key(e.unit, e.length, e.width, e.thickness));
+        if (it != pieces.end() && it->second.labels.count(e.label))
+            it->second.exported += e.count;
+    }
+    for (const auto& [what, count] : pieces)
+        if (count.exported != count.listed)
+            found.push_back({count.unit, what, RowText(cutting, count.row),
+                             std::to_string(count.listed) + " pieces in the cutting list, " +
+                                 std::to_string(count.exported) + " in the parts export"});
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& ListRules()
@@ -900,6 +971,10 @@ const std::vector<Rule>& ListRules()
          "every piece of the cutting list and the parts export is on a board of the catalogue of the piece's own "
          "thickness",
          EveryPieceOnABoardOfItsThickness},
+        {"UnitListCountsEveryCabinet",
+         "the unit list counts every cabinet of the drawing, and the cutting list as many pieces of each unit's "
+         "board size as the parts export",
+         UnitListCountsEveryCabinet},
         {"EdgeMetresAgree",
          "each edge band's running metres of the edge lists are the materials required's and the costing's less "
          "the edge allowance they name, of as many pieces as the single-edge list counts",

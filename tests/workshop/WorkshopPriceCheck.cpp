@@ -4,6 +4,7 @@
 // article (the program folder's sample catalogue), and the costing summary against its sheets to the cent.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -374,16 +375,23 @@ std::vector<Finding> FittingsListEqualsFittingsPlaced(const Workshop& w)
                                  Format(pieces) + " in the parts export, no fitting of the cabinet names it"});
         }
 
-    // Their drillings: a cup per hinge and a cam's housing per cam connector in the cabinet's programs.
+    // Their drillings: a cup per hinge and a cam's housing per cam connector in the cabinet's programs. The
+    // parts export names a cabinet by its unit name: cabinets of one name are counted together.
+    std::map<std::string, std::array<size_t, 3>> drilled;  // name -> cups, hinges, cams
     for (const Cabinet& c : w.cabinets) {
-        size_t cups = 0, hinges = 0, cams = 0;
+        std::array<size_t, 3>& n = drilled[c.name];
         for (const road::Program& p : c.programs) {
-            cups += p.Cups().size();
+            n[0] += p.Cups().size();
             for (const road::Drilling& d : p.drillings)
-                cams += Near(d.diameter, 15) ? 1 : 0;
+                n[2] += Near(d.diameter, 15) ? 1 : 0;
         }
         for (const Door& d : c.doors)
-            hinges += d.hinges.size();
+            n[1] += d.hinges.size();
+    }
+    for (const Cabinet& c : w.cabinets) {
+        if (c.folder != c.name)
+            continue;
+        const auto [cups, hinges, cams] = drilled[c.name];
         double connectors = 0, exportedHinges = 0;
         for (const auto& [article, cabinets] : exported) {
             const auto n = cabinets.find(c.name);

@@ -2,7 +2,8 @@
 """The tests of scripts/kitchen-page and of the road on names a user may give: the sample kitchen's page
 with each unit once and its boards, the units matched to the folders the NC export named for them, the
 page of the latest export after a second one, and the road through every step on a small kitchen
-(page/SameNames.uiscript) named "My kitchen" and "Smith: kitchen", its cabinets named with blanks and quotes.
+(page/SameNames.uiscript) named "My kitchen", "Smith: kitchen" and "Cuisine d'\u00e9t\u00e9", its cabinets named
+with blanks, quotes and accented letters, every name as typed in every output.
 
   kitchen_page_test.py LWHOST SAMPLE-ROAD-FOLDER WORK-FOLDER
 """
@@ -56,6 +57,41 @@ def sizes(text, n):
 
 def folders_of(programs):
     return {os.path.dirname(p) for p in programs}
+
+
+def misread(name):
+    """The forms a name takes when its letters cross between the system set (Windows-1252) and the host set
+    (Mac Roman) the wrong way or twice: "\u00c9vier" as "\u2026vier" or "\u0192vier"."""
+    wrong = set()
+    for there, back in (("cp1252", "mac_roman"), ("mac_roman", "cp1252")):
+        try:
+            wrong.add(name.encode(there).decode(back, errors="replace"))
+        except UnicodeEncodeError:
+            pass
+    wrong.add(name.encode("utf-8").decode("cp1252", errors="replace"))
+    wrong.discard(name)
+    return wrong
+
+
+def outputs(folder):
+    """Every file the road wrote (the resources aside; the UI transcripts in Road/ show what the dialogs and
+    alerts showed): its path in the folder and its text, read as UTF-8 or else as Windows-1252 (the NC
+    programs and the parts export); none for a picture."""
+    for top, dirs, files in os.walk(folder):
+        rel = os.path.relpath(top, folder)
+        if rel.split(os.sep)[0] == "lw":
+            continue
+        for f in files:
+            path = os.path.join(rel, f) if rel != "." else f
+            text = None
+            if not f.endswith((".png", ".xlsx", ".lwd", ".db", ".sqlite")):
+                with open(os.path.join(top, f), "rb") as b:
+                    data = b.read()
+                try:
+                    text = data.decode("utf-8")
+                except UnicodeDecodeError:
+                    text = data.decode("cp1252", errors="replace")
+            yield path, text
 
 
 class Matching(unittest.TestCase):
@@ -141,7 +177,7 @@ class SamplePage(unittest.TestCase):
 
 @unittest.skipUnless(LWHOST and WORK, "no lwhost or work folder")
 class Roads(unittest.TestCase):
-    NAMES = ("My kitchen", "Smith: kitchen")
+    NAMES = ("My kitchen", "Smith: kitchen", "Cuisine d'\u00e9t\u00e9")
 
     @classmethod
     def setUpClass(cls):
@@ -172,33 +208,68 @@ class Roads(unittest.TestCase):
                 # The exchange step selected every cabinet by its name: each gave its parts.
                 with open(os.path.join(folder, "Exchange", "exchange.txt"), encoding="utf-8") as f:
                     exchange = f.read()
-                for unit in ("Tom's sink | P-1002 | 1", 'Wall "1/2" | P-1002 | 1'):
+                for unit in ("Tom's sink | P-1002 | 1", 'Wall "1/2" | P-1002 | 1', "\u00c9vier | P-1002 | 1",
+                             "Skuffer bl\u00e5 | P-1002 | 1"):
                     self.assertIn(unit, exchange)
-                self.assertRegex(report, r"NC programs: +\d+ in 4 unit folders")
+                # Six cabinets' folders and the worktop's, which its own export fills.
+                self.assertRegex(report, r"NC programs: +\d+ in 7 unit folders")
+                self.assertTrue(any(f.endswith(".nc") for f in os.listdir(os.path.join(folder, "NC", name, "Worktop"))))
                 self.assertRegex(report, r'\n +cabinet "Sink "right"": LW-Tuer x2,')
 
     def test_cabinets_of_one_name_and_names_the_export_changes_each_once(self):
-        folder = self.runs["Smith: kitchen"][0]
-        count, found, _, text = sections(os.path.join(folder, "Smith: kitchen.html"))
         headings = ["Tom's sink", "Tom's sink (2)", 'Wall "1/2"',
-                    "The wall cabinet over the window, left of the extractor hood,"]
-        self.assertEqual(count, 4)
-        self.assertEqual([h for _, h, _ in found], headings)
-        self.assertEqual(len({i for i, _, _ in found}), 4)
-        folders = [folders_of(p) for _, _, p in found]
-        self.assertEqual(folders, [{"NC/Smith: kitchen/Tom's sink"}, {"NC/Smith: kitchen/Tom's sink (2)"},
-                                   {'NC/Smith: kitchen/Wall "12"'},
-                                   {"NC/Smith: kitchen/The wall cabinet over the window, left of the extractor hood,"}])
-        # The first is the 600 cabinet (its door 716 x 596), the second the 800 one (two doors 716 x 396.5).
-        self.assertIn("716.00 x 596.00 x 19.00", sizes(text, 1))
-        self.assertEqual(sizes(text, 2).count("716.00 x 396.50 x 19.00"), 2)
-        second = text[text.index('<h3 id="unit-2">'):text.index('<h3 id="unit-3">')]
-        self.assertRegex(second, r'Fittings: <a href="Lists/Cabinets/List%20%28Functional%20Hardware%29%20-%20'
-                                 r'Tom%27s%20sink%20%282%29\.csv"')
+                    "The wall cabinet over the window, left of the extractor hood,", "\u00c9vier", "Skuffer bl\u00e5",
+                    "Worktop 1"]
+        units = ["Tom's sink", "Tom's sink (2)", 'Wall "12"',
+                 "The wall cabinet over the window, left of the extractor hood,", "\u00c9vier", "Skuffer bl\u00e5",
+                 "Worktop"]
+        for name in ("Smith: kitchen", "Cuisine d'\u00e9t\u00e9"):
+            with self.subTest(name=name):
+                folder = self.runs[name][0]
+                count, found, _, text = sections(os.path.join(folder, name + ".html"))
+                self.assertEqual(count, 7)
+                self.assertEqual([h for _, h, _ in found], headings)
+                self.assertEqual(len({i for i, _, _ in found}), 7)
+                self.assertEqual([folders_of(p) for _, _, p in found], [{f"NC/{name}/{u}"} for u in units])
+                # The first is the 600 cabinet (its door 716 x 596), the second the 800 one (two doors 716 x 396.5).
+                self.assertIn("716.00 x 596.00 x 19.00", sizes(text, 1))
+                self.assertEqual(sizes(text, 2).count("716.00 x 396.50 x 19.00"), 2)
+                second = text[text.index('<h3 id="unit-2">'):text.index('<h3 id="unit-3">')]
+                self.assertRegex(second, r'Fittings: <a href="Lists/Cabinets/List%20%28Functional%20Hardware%29%20-%20'
+                                         r'Tom%27s%20sink%20%282%29\.csv"')
+
+    def test_every_name_as_typed_in_every_output(self):
+        name = "Cuisine d'\u00e9t\u00e9"
+        folder = self.runs[name][0]
+        names = (name, "\u00c9vier", "Skuffer bl\u00e5")
+        wrong = {w: n for n in names for w in misread(n)}
+        written = dict(outputs(folder))
+        misnamed = sorted({(path, f"{w} for {n}") for path, text in written.items() for w, n in wrong.items()
+                           if w in path or (text is not None and w in text)})
+        self.assertEqual(misnamed, [])
+        sheets = ("Cutting List", "Boards", "Edging - Single", "Edging - Total", "Covering", "Functional Hardware",
+                  "Unit", "Materials Required")
+        for sheet in sheets:
+            self.assertIn(f"Lists/List ({sheet}) - {name}.csv", written)
+        self.assertIn(f"Costing/Costing (Summary) - {name}.csv", written)
+        self.assertEqual(unit_names(os.path.join(folder, "Lists", f"List (Unit) - {name}.csv"))[4:6],
+                         ["\u00c9vier", "Skuffer bl\u00e5"])
+        cutting = written[f"Lists/List (Cutting List) - {name}.csv"]
+        for unit in ("\u00c9vier (", "Skuffer bl\u00e5 ("):
+            self.assertIn(unit, cutting)
+        parts = written[f"{name} parts.csv"]
+        for unit in (';"\u00c9vier";', ';"Skuffer bl\u00e5";'):
+            self.assertIn(unit, parts)
+        self.assertTrue(written[f"NC/{name}/Units.txt"].startswith(f"export\t{name}\r\n"))
+        for unit in ("\u00c9vier", "Skuffer bl\u00e5"):
+            programs = [p for p in written if p.startswith(f"NC/{name}/{unit}/") and p.endswith(".nc")]
+            self.assertTrue(programs, unit)
+            self.assertIn(f"UNIT {unit})", written[programs[0]])
 
     def test_the_page_after_a_second_export_shows_that_export(self):
         # The user widens "Tom's sink" 600 to 700 and makes the unit list, the part layout and the NC export
-        # again, into the same folder NC: the export writes NC/Smith: kitchen02.
+        # again, into the same folder NC: the export writes NC/Smith: kitchen02, and the worktop's export
+        # NC/Smith: kitchen02/Worktop.
         name = "Smith: kitchen"
         folder = os.path.join(WORK, "second-export")
         shutil.rmtree(folder, ignore_errors=True)
@@ -208,12 +279,20 @@ class Roads(unittest.TestCase):
             f.write('palette select "Sink left"\npalette dblclick\ndialog #11217\n  set 7042 700\n  ok\n'
                     "reset all\npalette select all\n")
         drawing, layout = name + ".lwd", name + "-layout.lwd"
+        worktop = os.path.join(folder, "worktop.uiscript")
+        with open(os.path.join(folder, "Road", "NCExportWorktop.uiscript"), encoding="utf-8") as f:
+            script = f.read()
+        with open(worktop, "w", encoding="utf-8") as f:
+            f.write(script.replace(f'folder "NC/{name}/Worktop"', f'folder "NC/{name}02/Worktop"'))
         for options in (["--open", drawing, "--action", "1", "--ui-script", widen, "--save", drawing],
                         ["--open", drawing, "--command", "UnitList", "--ui-script", "Road/UnitList.uiscript",
                          "--export-worksheets", "Lists"],
                         ["--open", drawing, "--command", "PartLayout", "--ui-script",
                          os.path.join(PROGRAM, "PartLayout.uiscript"), "--save", layout],
-                        ["--open", layout, "--command", "NCExport", "--ui-script", "Road/NCExport.uiscript"]):
+                        ["--open", layout, "--command", "NCExport", "--ui-script", "Road/NCExport.uiscript"],
+                        ["--open", layout, "--action", "1", "--ui-script", worktop]):
+            if options[-1] == worktop:  # its folder made, as the road makes it
+                os.makedirs(os.path.join(folder, "NC", name + "02", "Worktop"))
             run = subprocess.run([LWHOST, "--program-folder", PROGRAM, "--user-folder", folder] + options,
                                  cwd=folder, capture_output=True, text=True)
             self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
@@ -223,7 +302,7 @@ class Roads(unittest.TestCase):
         count, found, intro, text = sections(os.path.join(folder, name + ".html"))
         self.assertIn('the NC programs of the export Smith: kitchen in <a href="NC/Smith%3A%20kitchen02">'
                       "NC/Smith: kitchen02</a>, the latest of its 2 exports there", intro)
-        self.assertEqual(count, 4)
+        self.assertEqual(count, 7)
         for _, heading, programs in found:
             self.assertTrue(programs, heading)
             self.assertTrue(all(p.startswith("NC/Smith: kitchen02/") for p in programs), programs)

@@ -461,7 +461,7 @@ bool NCExportDialogLW::IsFormattingSeparate() { return fExportTab->IsFormattingS
 void NCExportDialogLW::GetSelectedUnits(std::vector<NCUnitEntry>& units)
 {
     for (const NCUnitEntry& entry : fExportTab->GetChosenUnits())
-        units.push_back({FromDialogCharset(entry.unitName), entry.count});
+        units.push_back(entry);
 }
 
 void NCExportDialogLW::GetUnitInstances(NCUnitInstanceCounts& counts)

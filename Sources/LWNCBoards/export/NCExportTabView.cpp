@@ -113,7 +113,7 @@ void CopyUnitInstances(const SchrankInstances& instances, NCUnitInstanceCounts& 
 {
     for (size_t i = 0; i < instances.GetSize(); ++i) {
         const SchrankInstance& entry = instances.GetAt(i);
-        counts.Add(FromDialogCharset(entry.GetName()), entry.GetCount());
+        counts.Add(entry.GetName(), entry.GetCount());
     }
 }
 
@@ -127,7 +127,8 @@ bool NCExportTabView::IsCurrentTab() const { return fOwner && fOwner->GetCurrent
 
 TXString NCExportTabView::GetUnitEntryText(const NCUnitEntry& entry)
 {
-    return entry.unitName + "\t" + TXString(std::to_string(entry.count));
+    // Unit names are layer names, in the system set: the dialog shows them in its own.
+    return ToDialogCharset(entry.unitName) + "\t" + TXString(std::to_string(entry.count));
 }
 
 int16_t NCExportTabView::CreatePane(int32_t d)
@@ -474,7 +475,7 @@ void NCExportTabView::LoadValues()
     D.EnableItem(kAllPartsFrom, !fUnits.empty());
     D.EnableItem(kUnitList, !fUnits.empty());
     if (fExportKind == 1 && !fUnits.empty())
-        D.SetItemText(kName, fUnits.front().unitName);
+        D.SetItemText(kName, ToDialogCharset(fUnits.front().unitName));
 
     D.SetItemChecked(kIgnoreWithoutRoutings, fIgnoreWithoutRoutings);
     D.SetDimensionValue(kLengthLimit, fLengthLimit);
@@ -692,7 +693,7 @@ void NCExportTabView::OnUnitSelectionChanged()
             selected = row;
         }
     if (count == 1 && size_t(selected) < fUnits.size())
-        fDialog->SetItemText(kName, fUnits[size_t(selected)].unitName);
+        fDialog->SetItemText(kName, ToDialogCharset(fUnits[size_t(selected)].unitName));
     else
         fDialog->SetItemText(kName, Control(kCtlNCUnits));
 }

@@ -26,7 +26,7 @@ bool IsUnitLayer(const TXString& layerName, const TXString& prefix, const TXStri
 TXString StripLayerAffixes(const TXString& name, const TXString& prefix, const TXString& suffix);
 // By name, letter case respected.
 bool CompareUnitEntries(const NCUnitEntry& a, const NCUnitEntry& b);
-// Every counted unit with its count, the names converted back from the record character set.
+// Every counted unit with its count, by its name (in the system set, as the layers of its parts name it).
 void CopyUnitInstances(const SchrankInstances& instances, NCUnitInstanceCounts& counts);
 
 class NCExportTabView : public TabView {

@@ -336,9 +336,7 @@ bool NCUserExportMeasuredKM::LayerMatchesGroup(MCObjectHandle layer, size_t grou
 {
     if (group >= fSettings->chosenUnits.size())
         return false;
-    TXString name = Host().Document().GetObjectName(layer);
-    ConvertTextToWindowsCharset(name);
-    return IsUnitLayer(name, fLayerNamePrefix, fSettings->chosenUnits[group].unitName);
+    return IsUnitLayer(Host().Document().GetObjectName(layer), fLayerNamePrefix, fSettings->chosenUnits[group].unitName);
 }
 
 TXString NCUserExportMeasuredKM::MakeProgramName(const TXString& partName, const TXString& objectId) const

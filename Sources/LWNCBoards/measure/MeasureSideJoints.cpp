@@ -147,7 +147,8 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
             const PlinthModel* plinth = Unit ? Unit->GetPlinthModel() : nullptr;
             positionZ = plinth ? plinth->GetWoodenPinFrontZMeasure() : kPlinthPinZ;
         } else if (c.PartKind == 55) {
-            positionZ = node ? node->GetJointZMeasure(letter == 'r' ? 3 : 1, node->GetThickness()) : 0;
+            // A lying stop keeps its ends in entries 1 and 2, where the Fittings page and the placer have them.
+            positionZ = node ? node->GetJointZMeasure(letter == 'r' ? 2 : 1, node->GetThickness()) : 0;
         } else if (Unit) {
             const char own = Unit->GetCornerJointKind(letter);
             positionZ = Unit->GetCornerConnectorDistance(letter, own);

@@ -86,9 +86,10 @@ void NCMachineTemplate::BuildProgramName(const TXString& folder, const TXString&
 {
     if (fProgramNamePattern.IsEmpty()) {
         TXString name = fDosFormat.IsEmpty() ? proposedName : LookupNCFileName(proposedName);
+        // The name is the host's text; the folder is a path, in the system set already.
+        ConvertTextToWindowsCharset(name);
         // A part name or a looked-up name never leads out of the folder.
         path = folder + KeepBelowFolder(name);
-        ConvertTextToWindowsCharset(path);
         RemoveForbiddenCharactersFromFileName(path);
         path = UniqueFilePath(path + fExtension);
         RemoveForbiddenCharactersFromFileName(path);
@@ -103,7 +104,8 @@ void NCMachineTemplate::BuildProgramName(const TXString& folder, const TXString&
     const bool unique = name.FindExact("[?UNIQUESUFFIX]") != TXString::npos;
     ReplaceWithText(name, "[?UNIQUESUFFIX]", TXString());
     ReplaceWithText(name, "[?PRGNR]", number);
-    ReplaceWithText(name, "[?SYMBOLNAME]", unit ? unit->unitName : TXString());
+    // The unit's name (a layer's, in the system set) joins the host's texts the name is converted from.
+    ReplaceWithText(name, "[?SYMBOLNAME]", unit ? MacCharsetCopy(unit->unitName) : TXString());
     ReplaceWithText(name, "[?NAME]", workpiece.GetBauteilName());
     ReplaceWithText(name, "[?NAME_AUSGABE]", workpiece.GetBauteilNameAusgabe());
     ReplaceWithText(name, "[?DOSFILENAME]", dosName);

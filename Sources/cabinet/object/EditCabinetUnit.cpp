@@ -1,5 +1,8 @@
 #include "cabinet/object/EditCabinetUnit.h"
 
+#include <cstring>
+#include <string>
+
 #include "cabinet/object/KMPIO.h"
 #include "cabinet/object/KMUIDriver.h"
 #include "cabinet/object/UnitDialogs.h"
@@ -11,6 +14,17 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
 #include "materials/GuiResourceCheck.h"
+#include "model/unit/CarcassRecord.h"
+
+namespace {
+
+WorldPt3 ObjectOffset(MCObjectHandle object)
+{
+    TransformMatrix matrix;
+    return Host().Document().GetMatrix(object, matrix) ? matrix.Offset() : WorldPt3(0, 0, 0);
+}
+
+}  // namespace
 
 int EditCabinetUnit(MCObjectHandle object)
 {
@@ -24,8 +38,9 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     if (!object)
         return kEditUnitCancelled;
     KMUIDriver edited(object, outline);
-    // The unit as it was, to find the equal units after "Change all".
+    // The unit as it was, to find the equal units after "Change all", and where its object stood.
     const KMUIDriver before(object);
+    const WorldPt3 stood = ObjectOffset(object);
     const bool pluginObject = edited.IsPluginObject();
 
     const MainDialogOutcome outcome =
@@ -41,12 +56,15 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     edited.RegenerateOrUpdate();
     KMUIDriver::RemoveInvalidFittingsOf(object);
     Host().Document().SetSelected(object, true);
-    if (result == kEditUnitChangedAll)
-        ApplyToEqualUnits(edited, before);
+    if (result == kEditUnitChangedAll) {
+        // The insertion point page moves the object so that its unit stays where it was.
+        const WorldPt3 stands = ObjectOffset(object);
+        ApplyToEqualUnits(edited, before, stands - stood);
+    }
     return result;
 }
 
-int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before)
+int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before, const WorldPt3& editedMove)
 {
     // Collected first: the resets below change the document the walk runs over.
     std::vector<MCObjectHandle> candidates;
@@ -55,12 +73,36 @@ int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before)
             candidates.push_back(h);
         return false;
     });
+    // What the dialog left as it was stays each cabinet's own: its identifier always (the lists and the
+    // exports know a cabinet by it), its job position and its insertion point and height unless the dialog
+    // changed the edited unit's.
+    const CabinetUnit& was = before.GetUnit();
+    const CabinetUnit& now = edited.GetUnit();
+    const bool positionChanged = strcmp(was.GetJobPositionName(), now.GetJobPositionName()) != 0;
+    const bool cornerChanged = was.GetInsertionPoint() != now.GetInsertionPoint();
+    const bool heightChanged = was.GetInsertionHeight() != now.GetInsertionHeight();
     int count = 0;
     for (MCObjectHandle h : candidates) {
         KMUIDriver other(h);
         if (!other.IsSameUnitAs(before))
             continue;
+        const CabinetUnit& own = other.GetUnit();
+        const std::string identifier = own.GetCarcassRecord()->GetUnitId();
+        const std::string position = own.GetJobPositionName();
+        const int16_t corner = own.GetInsertionPoint();
+        const double height = own.GetInsertionHeight();
         other.ReloadFrom(edited);
+        CabinetUnit& unit = other.GetUnit();
+        if (!identifier.empty())
+            unit.GetCarcassRecord()->SetUnitId(identifier.c_str());
+        if (!positionChanged)
+            unit.SetJobPositionName(position.c_str());
+        if (!cornerChanged)
+            unit.SetInsertionPoint(corner);
+        else
+            KMPIO::MoveBy(h, editedMove);
+        if (!heightChanged)
+            unit.SetInsertionHeight(height);
         other.WriteParameters();
         other.StoreRecords();
         Host().Document().ResetObject(h);

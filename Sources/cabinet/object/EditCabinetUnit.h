@@ -3,6 +3,7 @@
 // equal units. Entered from the cabinet's "Edit..." button, its context menu and a double click.
 
 #include "sdk/MCObjectHandle.h"
+#include "sdk/WorldGeometry.h"
 
 class Extended2DPoly;
 class KMUIDriver;
@@ -18,5 +19,8 @@ int EditCabinetUnit(MCObjectHandle object);
 int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline = nullptr);
 
 // Every other cabinet of the document that was the same unit as `before` (name, width, height, depth,
-// front division) takes the records of `edited`, writes its parameters and is reset. Answers how many.
-int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before);
+// front division) takes the records of `edited`, writes its parameters and is reset. Each keeps its own
+// identifier, and its job position, insertion point and height where the edit left the edited unit's as
+// they were; taking a new insertion point it moves by editedMove, as the edited object did. Answers how
+// many.
+int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before, const WorldPt3& editedMove = WorldPt3(0, 0, 0));

@@ -41,6 +41,7 @@ public:
     bool IsUnit() const;
     MCObjectHandle GetObjectHandle() const { return fHandle; }
     CabinetUnit& GetUnit() { return *fUnit; }
+    const CabinetUnit& GetUnit() const { return *fUnit; }
     Extended2DPoly& GetOutline() { return *fOutline; }
     FrontNode* GetFrontRoot() const { return fFrontRoot; }
     TXString GetUnitName() const;

@@ -203,6 +203,10 @@ bool CADIndexFile::Search(const TXString& resourceName)
         return true;
     }
     auto found = fFirstLineOfKey.find(FoldKey(key.view()));
+    // A name of the host set finds the file's spelling converted; one of the system set (a catalogue
+    // row's id) is that spelling already.
+    if (found == fFirstLineOfKey.end() && !plain)
+        found = fFirstLineOfKey.find(FoldKey(resourceName.view()));
     fRememberedFound = !key.IsEmpty() && found != fFirstLineOfKey.end();
     fFoundLine = fRememberedFound ? found->second : 0;
     return fRememberedFound;

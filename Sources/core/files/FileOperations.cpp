@@ -538,7 +538,7 @@ TXString GetFileTitle(const TXString& path)
 
 TXString MakeFullPathText(const TXString& path)
 {
-    if (path.IsEmpty() || path.GetAt(0) == '\\' || path.GetAt(0) == '/' || path.Find(':') != TXString::npos)
+    if (path.IsEmpty() || NativePath::IsFullPathText(path.view()))
         return path;
     return NativePath::FromNative(NativePath::Normalize(NativePath::ToNative(path)));
 }

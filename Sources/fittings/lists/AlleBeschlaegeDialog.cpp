@@ -100,12 +100,6 @@ const ElementName kElementNames[] = {
 
 bool IsNone(const TXString& text) { return text.EqualNoCase(lockrecords::kNone); }
 
-TXString HostText(TXString text)
-{
-    ConvertTextToMacCharset(text);
-    return text;
-}
-
 // The component's row in its catalogue table: found, with the row's description; a table this build lacks
 // finds nothing.
 bool FindComponentRow(const TXString& tableName, const TXString& id, const TXString& orderNumber,
@@ -302,10 +296,11 @@ void AlleBeschlaegeDialog::AddComponentRows(const FittingRecord& r, int32_t q, i
         const bool found = FindComponentRow(table, article, orderNumber, supplier, description);
         AddRow(article, orderNumber, supplier, description, rowCode, quantity, rowId, rowKind, found);
     };
-    // A component without one takes the record's texts and counts as catalogued.
+    // A component without one takes the record's texts, as its record's own row does, and counts as
+    // catalogued.
     const auto plain = [&](const TXString& article, const TXString& orderNumber, const TXString& text,
                            int32_t quantity, int32_t rowKind) {
-        AddRow(HostText(article), HostText(orderNumber), supplier, HostText(text), code, quantity, id, rowKind, true);
+        AddRow(article, orderNumber, supplier, text, code, quantity, id, rowKind, true);
     };
     switch (r.GetFittingKind()) {
     case 33: {

@@ -50,5 +50,6 @@ public:
 private:
     VWHatches fHatches;
     VWTextures fTextures;
-    VWSymbolDefinitions fSymbolDefinitions;
+    // Every definition the drawing holds, those filed in symbol folders too: none of them is the import's.
+    VWAllSymbolDefinitions fSymbolDefinitions;
 };

@@ -9,12 +9,17 @@ namespace {
 
 enum : int16_t { kListPIOMessages = 11059 };
 
-// Texts compared in the host character set, so that names of either set match.
 TXString HostForm(const TXString& text)
 {
     TXString copy = text;
     ConvertTextToMacCharset(copy);
     return copy;
+}
+
+// A name of either character set matches a text of either: the same bytes, or one of them in the host set.
+bool SameInEitherSet(const TXString& name, const TXString& text)
+{
+    return name == text || HostForm(name) == text || name == HostForm(text);
 }
 
 struct KindNames {
@@ -24,30 +29,29 @@ struct KindNames {
     bool dialogForm = false;  // the "(Distance)" tests take the string-table texts in dialog form
 };
 
-// A fixed name in the host set: plain ASCII is the same in both (every object of a drawing asks).
-bool SameAsFixedName(const TXString& hostName, const char* fixed)
+// Plain ASCII is the same in both sets (every object of a drawing asks).
+bool SameAsFixedName(const TXString& name, const char* fixed)
 {
     for (const char* p = fixed; *p; ++p)
         if (static_cast<unsigned char>(*p) >= 0x80)
-            return hostName == HostForm(fixed);
-    return hostName == fixed;
+            return SameInEitherSet(name, fixed);
+    return name == fixed;
 }
 
 bool Matches(const TXString& name, const KindNames& kind)
 {
     if (name.IsEmpty())
         return false;
-    const TXString n = HostForm(name);
     for (const char* c : kind.current)
-        if (SameAsFixedName(n, c))
+        if (SameAsFixedName(name, c))
             return true;
     for (int16_t id : kind.ids) {
         const TXString text = kind.dialogForm ? GetNCObjectDialogString(id) : GetNCObjectString(id);
-        if (!text.IsEmpty() && n == HostForm(text))
+        if (!text.IsEmpty() && SameInEitherSet(name, text))
             return true;
     }
     for (const char* f : kind.further)
-        if (SameAsFixedName(n, f))
+        if (SameAsFixedName(name, f))
             return true;
     return false;
 }

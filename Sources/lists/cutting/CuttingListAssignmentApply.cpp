@@ -92,7 +92,9 @@ void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const
 {
     CADObject target(object);
     // The size the object has now: the lists measure it again once it differs.
+    // The dialog's texts are the host set's; the stored record keeps the system set's.
     CuttingListInfo record(source);
+    record.ConvertTextsToWindowsCharset();
     WorldCube cube;
     if (Doc().Get3DBounds(object, cube))
         record.SetBodyExtents(cube);

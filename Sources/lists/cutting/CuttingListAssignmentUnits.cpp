@@ -87,6 +87,8 @@ void OfferMoveToGroup(MCObjectHandle group)
     CNCInfo nc;
     if (!CollectCuttingListInfo(member, record, nc))
         return;
+    // Read in the host's set, stored again in the system set.
+    record.ConvertTextsToWindowsCharset();
     FittingList fittings;
     ReadAssignedFittings(member, fittings);
     const TrackedDrawnPart memberBefore(member), groupBefore(group);
@@ -130,8 +132,9 @@ void StuecklisteZuweisenDialog::FillUnitsOnFirstShow()
         entry.number = int32_t(fUnits.size()) + 1;
         const int16_t row = InsertRow(kUnitList, int16_t(fUnits.size()));
         SetCellText(kUnitList, row, kNumberColumn, TXString() << entry.number);
-        SetCellText(kUnitList, row, kNameColumn, entry.name);
-        SetCellText(kUnitList, row, kIdentifierColumn, entry.identifier);
+        // The names are the drawing's, in the system set; the list shows them in the host's.
+        SetCellText(kUnitList, row, kNameColumn, MacCharsetCopy(entry.name));
+        SetCellText(kUnitList, row, kIdentifierColumn, MacCharsetCopy(entry.identifier));
         SetCellText(kUnitList, row, kSizeColumn, entry.dimensions);
         fUnits.push_back(entry);
     }
@@ -180,8 +183,9 @@ TXString StuecklisteZuweisenDialog::LinkedUnitId()
         return TXString();
     const int32_t number = std::atoi(GetCellText(kUnitList, fLinkedRow, kNumberColumn).c_str());
     for (const UnitEntry& e : fUnits)
-        if (e.number == number && e.name.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kNameColumn).view()) &&
-            e.identifier.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kIdentifierColumn).view()) &&
+        if (e.number == number &&
+            MacCharsetCopy(e.name).EqualNoCase(GetCellText(kUnitList, fLinkedRow, kNameColumn).view()) &&
+            MacCharsetCopy(e.identifier).EqualNoCase(GetCellText(kUnitList, fLinkedRow, kIdentifierColumn).view()) &&
             e.dimensions.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kSizeColumn).view()))
             return e.unitId;
     return TXString();

@@ -83,13 +83,13 @@ TXString WithPath(int16_t message, const TXString& path, bool spacedBackslashes)
 
 void ShowResult(int32_t result, char outputKind, const TXString& output)
 {
-    IHostAlerts& alerts = Host().Alerts();
+    // The messages and the path are system-set texts: the alerts hand them to the host in its own set.
     if (result != CuttingListCollector::kResultOk) {
         const TXString advice = GetMessageString(kMsgCuttingListExportFailedAdvice);
         if (outputKind == 'C' || output.IsEmpty())
-            alerts.AlertCritical(GetMessageString(kMsgCuttingListExportFailed), advice);
+            ShowCriticalAlert(GetMessageString(kMsgCuttingListExportFailed), advice);
         else
-            alerts.AlertCritical(WithPath(kMsgCuttingListExportToFailed, output, true), advice);
+            ShowCriticalAlert(WithPath(kMsgCuttingListExportToFailed, output, true), advice);
         return;
     }
     const TXString advice = GetMessageString(kMsgCuttingListExportedAdvice);
@@ -100,7 +100,7 @@ void ShowResult(int32_t result, char outputKind, const TXString& output)
         text = GetMessageString(kMsgCuttingListExportedToClipboard);
     else
         text = GetMessageString(kMsgCuttingListExported);
-    alerts.AlertInform(text, advice, false, TXString(), TXString(), TXString());
+    ShowInformAlert(text, advice);
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "lists/cutting/UnitIdentifierChecker.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
+#include "cabinet/object/KMPIO.h"
 #include "cabinet/object/RenumberUnitObject.h"
+#include "core/files/LWLogger.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "model/records/UnitLinkCheck.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostTraversal.h"
 
 bool UnitIdentifierChecker::CheckObjects(const std::vector<MCObjectHandle>& objects)
 {
@@ -83,4 +89,35 @@ void UnitIdentifierChecker::RegisterIdentifier(MCObjectHandle object, const TXSt
     TXString renewed;
     ReadUnitIdOfObject(object, renewed);
     fIdentifiers.push_back(renewed);
+}
+
+int SeparateSharedUnitIdentifiers()
+{
+    // Collected first: a renewal resets its cabinet, which changes the document the walk runs over.
+    std::vector<MCObjectHandle> cabinets;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        if (VWObjectHandle::IsPluginObjectNamed(h, kCabinetObjectName))
+            cabinets.push_back(h);
+        return false;
+    });
+    std::unordered_map<std::string, MCObjectHandle> firstOf;
+    std::vector<MCObjectHandle> kept;
+    int renewed = 0;
+    for (MCObjectHandle h : cabinets) {
+        TXString identifier, name;
+        if (!ReadUnitIdOfObject(h, identifier, &name) || identifier.IsEmpty())
+            continue;
+        const auto [first, isFirst] = firstOf.emplace(TXString(identifier).MakeUpper().bytes(), h);
+        if (isFirst || !RenumberUnitObject(h, false))
+            continue;
+        ++renewed;
+        LWLogger::Instance().AddMessage("The cabinet \"" + name + "\" shared its identifier " + identifier +
+                                        " with another: it has a new one");
+        if (std::find(kept.begin(), kept.end(), first->second) == kept.end())
+            kept.push_back(first->second);
+    }
+    // The tracker kept one cabinet's rows under the shared identifier, maybe the renewed one's.
+    for (MCObjectHandle h : kept)
+        KMPIO::UpdateDataTracker(h);
+    return renewed;
 }

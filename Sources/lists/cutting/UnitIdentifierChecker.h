@@ -26,3 +26,9 @@ private:
     // Containers on the way down: a symbol definition holding an instance of itself is not entered again.
     std::vector<MCObjectHandle> fOpen;
 };
+
+// Cabinets of the drawing that share one identifier (as an older drawing's may) are read by the lists as one
+// cabinet, whose rows the tracker keeps under it: every one after the first of an identifier gets a new
+// identifier, its rows under it, and the first its own rows again. No question: the lists change nothing
+// else. Answers how many were renewed; each is named in the run log.
+int SeparateSharedUnitIdentifiers();

@@ -11,6 +11,7 @@
 #include "core/settings/SalesInfoInterface.h"
 #include "lists/costing/KostenstellenListeFiles.h"
 #include "model/records/VirtuelleBaugruppe.h"
+#include "lists/cutting/UnitIdentifierChecker.h"
 #include "model/partlists/TeileListeReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -215,6 +216,7 @@ void AVDialog::UpdateSortItemsShort(int16_t popup1, int16_t label2, int16_t popu
 void AVDialog::CollectUnits()
 {
     fUnits.Clear();
+    SeparateSharedUnitIdentifiers();
     TeileListeReader reader;
     reader.Collect(&fUnits, TeileListeReader::kUnits);
     // Two equal cabinets are one entry of the list, but two cabinets of a list each.

@@ -223,8 +223,9 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
         const int32_t n = int32_t(steps.GetCount());
         table.AppendRow(kColumnCount);
         const int32_t q = table.GetRowCount() - 1;
-        SetCell(table, q, 0, HostText(entry.GetName()), kTextCode, kPlain);
-        SetCell(table, q, 1, HostText(entry.GetItemNumber()), kTextCode, kPlain);
+        // The part's texts are the part list's, in the host set already (a fitting's "Aufhänger links").
+        SetCell(table, q, 0, entry.GetName(), kTextCode, kPlain);
+        SetCell(table, q, 1, entry.GetItemNumber(), kTextCode, kPlain);
         SetCell(table, q, kGroupColumn, HostText(entry.GetUnitGroupName()), kTextCode, kPlain);
         SetCellInteger(table, q, 2, entry.GetQuantity(), kWholeCode);
         SetCellNumber(table, q, 3, entry.GetLength(), kPlainCode);

@@ -15,6 +15,7 @@
 #include "hostobjects/objects/VWSelection.h"
 #include "lists/cutting/ListTable.h"
 #include "lists/cutting/ListTableWorksheet.h"
+#include "lists/cutting/UnitIdentifierChecker.h"
 #include "lists/production/ArticleListSheets.h"
 #include "lists/production/PartListSheets.h"
 #include "model/records/VirtuelleBaugruppe.h"
@@ -53,6 +54,8 @@ void CollectListParts(TeileListe& cuttingParts, TeileListe& materialParts, Teile
                       const ListSettings& settings, bool& cuttingResult, bool& materialResult, bool& unitResult,
                       bool mergeUnits)
 {
+    // Two cabinets under one identifier would be read as one.
+    SeparateSharedUnitIdentifiers();
     TeileListeReader collector;
     materialResult = collector.Collect(&materialParts, TeileListeReader::kDerivedRows);
     cuttingResult = collector.Collect(&cuttingParts, TeileListeReader::kParts);
@@ -94,15 +97,19 @@ std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, con
         const auto found = byName.find(TXString(row.GetUnitName()).MakeLower().bytes());
         if (found == byName.end())
             continue;
-        // Units of one name and size kept apart are told apart by their identifiers; a unit merged into an
-        // equal one goes with it.
+        // Units of one name and size kept apart are told apart by the object they were read from, else by
+        // their unit ids; a unit merged into an equal one goes with it.
+        const TXString source = row.GetSourceIdentifier();
         const TXString rowId = row.GetUnitId();
         size_t chosen = units.GetCount();
         for (size_t u : found->second)
-            if (!rowId.IsEmpty() && units.GetAt(u)->GetUnitId() == rowId) {
+            if (!source.IsEmpty() && units.GetAt(u)->GetSourceIdentifier() == source) {
                 chosen = u;
                 break;
             }
+        for (size_t k = 0; chosen == units.GetCount() && k < found->second.size(); ++k)
+            if (!rowId.IsEmpty() && units.GetAt(found->second[k])->GetUnitId() == rowId)
+                chosen = found->second[k];
         for (size_t k = 0; chosen == units.GetCount() && k < found->second.size(); ++k) {
             const Teil& unit = *units.GetAt(found->second[k]);
             if (IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth()))

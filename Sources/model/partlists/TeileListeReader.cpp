@@ -197,6 +197,7 @@ bool TeileListeReader::Collect(TeileListe* list, int16_t mode)
             fIdentifiers.Append(identifier);
 
     for (const TXString& identifier : fIdentifiers) {
+        const size_t first = list->GetCount();
         if (mode == kParts) {
             ReadParts(identifier, *list);
         } else if (mode == kUnits) {
@@ -210,6 +211,8 @@ bool TeileListeReader::Collect(TeileListe* list, int16_t mode)
             for (int32_t record = 0; record < count; ++record)
                 expander.ExpandRow(record);
         }
+        for (size_t i = first; i < list->GetCount(); ++i)
+            list->GetAt(i)->SetSourceIdentifier(identifier);
     }
     return true;
 }

@@ -41,6 +41,10 @@ public:
     double GetUnitHeight() const { return fUnitHeight; }
     double GetUnitDepth() const { return fUnitDepth; }
     TXString GetDescription() const { return fDescription; }
+    // The identifier of the drawing object whose rows the row was read from; empty for a row made otherwise.
+    // Cabinets of one name and size are told apart by it.
+    TXString GetSourceIdentifier() const { return fSourceIdentifier; }
+    void SetSourceIdentifier(const TXString& identifier) { fSourceIdentifier = identifier; }
     void SetLength(double v) { fLength = v; }
     void SetWidth(double v) { fWidth = v; }
     void SetQuantity(int32_t v) { fQuantity = v; }
@@ -165,6 +169,7 @@ private:
     double fUnitHeight = 0;
     double fUnitDepth = 0;
     TXString fDescription;
+    TXString fSourceIdentifier;
 };
 
 // The piece texts of the sales units: the unit list's piece, "piece", "Stk" and "Stk." (ignoring case).

@@ -385,7 +385,15 @@ int FEGriffPreviewHelper::GetHandlePositionType() const
 {
     const int type = fDefinition.GetSelectedType();
     const FrontNode* node = GetNode();
-    return ToTwoLeafPositionType(type, node && (node->IsDoorState2() || node->IsBlindFrontState2()));
+    const bool twoLeaves = node && (node->IsDoorState2() || node->IsBlindFrontState2());
+    // A pair's outer edges (12 to 14) show in the column of 3 to 5, which maps to the meeting stiles: while
+    // the definition shows the element's own place, the element keeps it (a library choice moves nothing).
+    if (const FrontElement* e = twoLeaves ? node->GetActiveElement() : nullptr) {
+        const int own = e->GetHandlePositionType(0, 0, false, false);
+        if (own >= 12 && own <= 14 && HandleIndexOfType(own) == HandleIndexOfType(type))
+            return own;
+    }
+    return ToTwoLeafPositionType(type, twoLeaves);
 }
 
 int FEPGriffPreviewHelper::GetHandlePositionType() const { return fDefinition.GetSelectedType(); }

@@ -129,7 +129,11 @@ bool CCabinetTab::InitDialog()
     return true;
 }
 
-void CCabinetTab::ShowDimension(int control, double value) { SetItemDimensionOrDash(control, value); }
+void CCabinetTab::ShowDimension(int control, double value)
+{
+    SetItemDimensionOrDash(control, value);
+    fShownDimensions[control] = GetItemText(control);
+}
 
 void CCabinetTab::ShowValues()
 {
@@ -154,9 +158,10 @@ void CCabinetTab::ShowValues()
 
 void CCabinetTab::ReadControls()
 {
-    fWidth = GetItemDimensionOrDash(kWidth);
-    fHeight = GetItemDimensionOrDash(kHeight);
-    fDepth = GetItemDimensionOrDash(kDepth);
+    // An edit shows a length to the document's precision: one the user left as it was shown keeps its value.
+    for (auto [control, value] : {std::pair<int, double*>{kWidth, &fWidth}, {kHeight, &fHeight}, {kDepth, &fDepth}})
+        if (!GetItemText(control).EqualExact(fShownDimensions[control].view()))
+            *value = GetItemDimensionOrDash(control);
     fName = GetItemText(kName);
     if (fName.IsEmpty() && fUnit) {
         char buffer[64] = {};
@@ -284,13 +289,23 @@ void CCabinetTab::StoreValues()
         return;
     TXString name = fName;
     name.Trim();
+    char before[64] = {};
+    fUnit->GetUnitName(before);
+    double width = 0, height = 0, depth = 0;
+    fUnit->GetDimensions(width, height, depth);
+    const bool changed = (!name.IsEmpty() && !name.EqualExact(before)) || width != fWidth || height != fHeight ||
+                         depth != fDepth || fUnit->GetPolygonKind() != fPolyIst;
     if (!name.IsEmpty())
         fUnit->SetUnitName(name.c_str());
     if (fOutline)
         fUnit->SetDimensions(*fOutline, fWidth, fHeight, fDepth);
     fUnit->SetPolygonKind(fPolyIst);
-    fUnit->SetUnitClassName("");
-    fUnit->SetClassValid(false);
+    // The furniture class came with the favourite the unit was made from: a new unit, or one given another
+    // name or size, is no longer that; a unit confirmed as it was keeps it (no control shows it).
+    if (!fEditMode || changed) {
+        fUnit->SetUnitClassName("");
+        fUnit->SetClassValid(false);
+    }
 }
 
 void CCabinetTab::ReadPreferences(LWFileReader& reader)
@@ -399,17 +414,26 @@ void CProjectTab::ShowValuesFor(const TXString& positionKey)
         AddComboEntry(kPositions, e.number + " - " + e.name);
         fPositions.Append(e.number);
     }
-    EnableItem(kPositions, !entries.empty());
 
     TXString key = positionKey;
     if (key.IsEmpty() && fUnit)
         key = TXString(fUnit->GetJobPositionName());
+    // Position numbers name one position in any case, as the project item chooser takes them.
     fSelected = 0;
     for (size_t i = 0; i < fPositions.GetSize(); ++i)
-        if (!key.IsEmpty() && fPositions.GetAt(i).EqualExact(key.view())) {
+        if (!key.IsEmpty() && fPositions.GetAt(i).EqualNoCase(key.view())) {
             fSelected = int16_t(i + 1);
             break;
         }
+    // A unit's position the job does not list (set by a script, or the job changed since) is shown as it
+    // is, last, so that an OK keeps it; "'None'" takes it away.
+    const TXString own = fUnit ? TXString(fUnit->GetJobPositionName()) : TXString();
+    if (!own.IsEmpty() && fSelected == 0 && key.EqualExact(own.view())) {
+        AddComboEntry(kPositions, own);
+        fPositions.Append(own);
+        fSelected = int16_t(fPositions.GetSize());
+    }
+    EnableItem(kPositions, fPositions.GetSize() > 0);
     SelectComboIndex(kPositions, fSelected);
 }
 
@@ -422,7 +446,10 @@ void CProjectTab::StoreValues()
     if (!fUnit)
         return;
     const size_t index = size_t(fSelected);
-    fUnit->SetJobPositionName(index >= 1 && index <= fPositions.GetSize() ? fPositions.GetAt(index - 1).c_str() : "");
+    const TXString chosen = index >= 1 && index <= fPositions.GetSize() ? fPositions.GetAt(index - 1) : TXString();
+    // The unit's own position chosen again keeps its text as it is stored.
+    if (!chosen.EqualNoCase(TXString(fUnit->GetJobPositionName()).view()))
+        fUnit->SetJobPositionName(chosen.c_str());
 }
 
 namespace {
@@ -499,6 +526,7 @@ void CInsertionPointTab::ShowValues()
     if (fCode >= 0 && fCode <= 7)
         CheckItem(kButtons[fCode]);
     SetEditReal(kHeightEdit, fHeight, true);  // a unit may stand below the insertion level
+    fShownHeight = GetItemText(kHeightEdit);
 }
 
 void CInsertionPointTab::ReadControls()
@@ -506,7 +534,8 @@ void CInsertionPointTab::ReadControls()
     for (int16_t code = 0; code < 8; ++code)
         if (GetCheck(kButtons[code]))
             fCode = code;
-    fHeight = GetEditReal(kHeightEdit);
+    if (!GetItemText(kHeightEdit).EqualExact(fShownHeight.view()))
+        fHeight = GetEditReal(kHeightEdit);
 }
 
 void CInsertionPointTab::OnValueChanged()

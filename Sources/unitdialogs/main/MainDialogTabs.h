@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "unitdialogs/fronteditor/GridCheckers.h"
 #include "materials/MainDialogTab.h"
@@ -68,6 +69,8 @@ private:
     double fWidth = 0;
     double fHeight = 0;
     double fDepth = 0;
+    // The texts the dimension edits were given: while an edit shows its text, its value stays exact.
+    std::map<int, TXString> fShownDimensions;
     int16_t fPolyIst = 1;
     bool fNonRectangularOutline = false;
     PictureItem* fHeightItem = nullptr;
@@ -133,6 +136,7 @@ private:
     int16_t fCode = 0;
     int16_t fInitialCode = 0;
     double fHeight = 0;
+    TXString fShownHeight;  // the height edit's text as shown: while it reads so, the height stays exact
 };
 
 class C2DInformationTab : public CMainDialogTab {

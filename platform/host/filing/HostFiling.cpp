@@ -15,15 +15,7 @@ namespace fs = std::filesystem;
 
 namespace filing {
 
-bool IsFullPathText(const TXString& path)
-{
-    if (path.IsEmpty())
-        return false;
-    char first = path.GetAt(0);
-    if (first == '\\' || first == '/')
-        return true;
-    return path.GetLength() >= 2 && path.GetAt(1) == ':';
-}
+bool IsFullPathText(const TXString& path) { return NativePath::IsFullPathText(path.view()); }
 
 std::string NativeOf(const TXString& path)
 {

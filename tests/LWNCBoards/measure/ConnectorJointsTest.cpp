@@ -630,6 +630,43 @@ TEST_F(ConnectorJointsTest, AStoredZMeasureOfNoughtIsTheDividersMiddle)
     fMeasure.FrontRoot = nullptr;
 }
 
+// A lying stop keeps its ends' Z measures in entries 1 (left) and 2 (right), where the Fittings page and the
+// connector placer have them: the right side's holes stand at the right end's measure, not at entry 3's.
+TEST_F(ConnectorJointsTest, AStopsRightEndIsDrilledInTheRightSideAtItsRightEndsZMeasure)
+{
+    FrontNode node;
+    node.SetId(7);
+    node.SetDivider('F', 0, 16, 0);
+    node.SetLDivider(true, 40);
+    node.SetDivisionCode(2, 'o');
+    node.SetDivisionValue(2, 5);
+    node.SetDivisionCode(3, 'u');
+    node.SetDivisionValue(3, 8);
+    fMeasure.FrontRoot = &node;
+    UseBoard(2, 2, -1, -2);
+    FittingRecord right = fConnector;
+    right.SetSide('r');
+    Register(right);
+    FittingContact& stop = fMeasure.FittingContacts.back();
+    stop.NodeId = 7;
+    stop.PartKind = 55;
+    stop.RightBoardId = BoardIds::kRightSide;
+    stop.LeftDone = stop.RightDone = 0;
+    stop.PartSize = WorldPt3(560, 40, 16);
+    MeasureBoard side{nullptr, false, 0, nullptr};
+    MakeRightSide(side);
+    fMeasure.CurrentBoard = &side;
+    fMeasure.PartKind = 31;
+    fMeasure.BoardSize = WorldPt3(720, 560, 0);
+    auto table = std::make_unique<JointDrillingTable>();
+    const int n = fMeasure.CollectSideJoints(*table);
+    ASSERT_EQ(2, n);
+    for (int i = 0; i < n; ++i)
+        EXPECT_DOUBLE_EQ(5, table->entries[size_t(i)].positionZ);
+    fMeasure.CurrentBoard = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(ConnectorJointsTest, AStretcherSpreadsItsDrillingsAlongItsLengthAtItsLongEdges)
 {
     fUnit->SetCornerDirection('l', 'u');

@@ -818,13 +818,8 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnTheOtherWayOnTheRightSide)
     CabinetUnit unit;
     fMeasure.Unit = &unit;
     fMeasure.UnitOutlineKind = 2;
-    const WorldPt3 outer[4] = {{800, 0, 0}, {800, 560, 0}, {800, 560, 720}, {800, 0, 720}};
-    const WorldPt3 inner[4] = {{781, 0, 0}, {781, 560, 0}, {781, 560, 720}, {781, 0, 720}};
     MeasureBoard right(nullptr, false, 0, nullptr);
-    right.SetKind(31);
-    right.SetPositionCode(3);
-    right.SetFaces(outer, 4, inner, 4);
-    right.Measure(WorldPt3(0, 0, 0));
+    MakeRightSide(right);
     fMeasure.CurrentBoard = &right;
     fMeasure.PartKind = 31;
     FittingRecord connector = fConnector;
