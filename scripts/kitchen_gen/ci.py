@@ -185,16 +185,19 @@ KNOWN_COMMAND_FAULTS = {
     "the main dialog's new height": ("HingeCountOfTheHeight", "a height changed in the main dialog keeps the "
                                      "doors' hinge count of the old height (a door 2103 high on 4 hinges, 5 by the "
                                      "height rule)", command("EditUnit", lambda m: "height" in m)),
-    "Change Front, Type": ("CommandKeeps", "the Type group rebuilds the cabinets without their doors, their hinges "
-                           "still listed", command("ChangeFronts", lambda m: m["group"] == "Type")),
-    "Change Front, Board": ("EveryCutPartInTheExportWithItsMaterial", "the Board group leaves the fronts without "
-                            "board and bands, in a class named after the material",
+    "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
+                           "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
+                           command("ChangeFronts", lambda m: m["group"] == "Type")),
+    "Change Front, Board": ("EveryCutPartInTheExportWithItsMaterial", "the Board group with \"Shelves white\" "
+                            "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
+                            "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Handle": ("CommandKeeps", "the Handle group takes the drawers of a unit of drawers away, and a "
-                             "locked door's lock from the drawing while the list bills it",
+    "Change Front, Handle": ("RoadStepsDone", "the Knobs library's knob Knob-Oak-35 has no drilling pattern: "
+                             "the NC export fails (\"Drilling Pattern - File not found: Knob-Oak-35.txt\")",
                              command("ChangeFronts", lambda m: m["group"] == "Handle")),
     "Change Front, Gap": ("FrontsCloseTheFront", "the Gap group leaves doors side by side without a divider a slot "
-                          "between them (6 open where the gap is 4)",
+                          "between them (6 open where the gap is 4), and drawer fronts short of the front "
+                          "(DrawerFrontsFillTheFront)",
                           command("ChangeFronts", lambda m: m["group"] == "Gap")),
     "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
                               "plates' holes on the scribe beside it, hinges off the height rule",

@@ -54,6 +54,7 @@ def draw_commands(seed, attempt, k):
     if not cabinets:
         return commands
     copied = False
+    shelved = sorted(k["cabinets"], key=lambda c: c["kind"] != "poly")[0]["name"]
     for _ in range(rng.randint(2, 4)):
         what = rng.choices(["front", "design", "edit", "copy"], [5, 2, 2, 1.2])[0]
         c = rng.choice(cabinets)
@@ -78,6 +79,13 @@ def draw_commands(seed, attempt, k):
                     m["favourite"] = CLASSIC_FAVOURITE
             commands.append(m)
         elif what == "design":
+            # Not on the first cabinet drawn: the road's loose shelf, sized to its openings before the commands,
+            # stays in it, and a new design's partitions and shelves would leave it too large.
+            if c["name"] == shelved:
+                others = [d for d in cabinets if d["name"] != shelved]
+                if not others:
+                    continue
+                c = rng.choice(others)
             several = rng.random() < 0.6
             designs = [d for d, gives in DESIGNS[c["kind"]] if (gives != "door") == several]
             if designs:
