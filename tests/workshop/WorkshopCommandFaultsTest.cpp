@@ -121,8 +121,9 @@ TEST(WorkshopCommandFaultsTest, AFittingTheCommandChangesIsItsOwnAndARefusedComm
         ChangeListedCount(copy.path(), "Hinge 110 degrees,Nordbeschlag,Base 1,2,", "Hinge 110 degrees,Nordbeschlag,Base 1,3,");
         const std::set<std::string> findings = Findings(copy.path());
         EXPECT_EQ(c.found, Names(findings, "Base 1, , fittings list NB-HI110", "was 2, is 3 after ")) << findings.size();
-        if (*c.transcript)
+        if (*c.transcript) {
             EXPECT_TRUE(Names(findings, "Base 1, ", "(refused: The front design code is corrupted.)"));
+        }
     }
 }
 
