@@ -758,10 +758,12 @@ void FrontEditDialogLW::ReadPreferences(LWFileReader& reader)
     if (target && target == fRefusalShown && fRoot && InTree(*fRoot, fSelectedBeforeRefusal))
         target = fSelectedBeforeRefusal;
     fRefusalShown = nullptr;
-    if (!target) {
-        fController.SelectSegment(fRoot, -1);
+    if (!target)
         target = fRoot;
-    }
+    // The pages leave the segment they show before the design replaces what lies below the target: the
+    // segment shown may be one of those (the refused one), which the design deletes.
+    if (target != fController.GetSelectedSegment())
+        fController.SelectSegment(target, -1);
     ApplyFrontCode(reader, target);
     FitView();
     fController.SelectSegment(target, -1);
