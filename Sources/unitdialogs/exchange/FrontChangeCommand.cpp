@@ -94,7 +94,8 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
         return;
-    if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame) {
+    // A handle placed in the same change is the user's placement: it stays where the Handle group put it.
+    if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame && !settings.changeHandle) {
         PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
         unit.RebuildFrontCode();
     }
