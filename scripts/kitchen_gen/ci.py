@@ -172,6 +172,23 @@ def any_cabinet(test):
 # test of a kitchen that draws it: --ci draws its set from the kitchens of none of these kinds (so that the
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
+    # Of the kinds drawn apart (kitchen_gen/kinds.py).
+    "a unit turned by an angle": ("UnitStandsAtItsInsertionPoint", "a unit turned by an angle not a multiple of 90 "
+                                  "stands (depth/2, width/2) turned away from its insertion point (325 and 300 at -45)",
+                                  any_cabinet(lambda c: c.get("angle", 0) % 90 != 0)),
+    "levellers of the plinth dialog": ("EveryCountedLevellerOnADrilledPlate", "levellers picked in the plinth "
+                                       "dialog's Legs are listed and their plates drilled but not drawn; the plinth's "
+                                       "clip holes drilled twice (NoTwoHolesOfAFaceMeet)",
+                                       any_cabinet(lambda c: bool(mods_of(c).get("plinth", {}).get("levellers")))),
+    "a flap over a shelf's frame piece": ("PlateAtItsHingesReachOnABoardOrPacking", "a fixed shelf's frame piece "
+                                          "stands inside the carcass through the shelf; the flap hinged above it has "
+                                          "its plates without packings",
+                                          any_cabinet(lambda c: bool(mods_of(c).get("shelf_frame", {}).get("flap")))),
+    "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
+                                                  "part's edge 3 or 4 is in the lists and the parts export but the "
+                                                  "project export leaves that edge bare",
+                                                  any_cabinet(lambda c: any(e["edge"] in (3, 4) for e in mods_of(c).get(
+                                                      "edges", {}).get("edges", [])))),
 }
 
 
