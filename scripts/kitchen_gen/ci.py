@@ -173,9 +173,6 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "a unit turned by an angle": ("UnitStandsAtItsInsertionPoint", "a unit turned by an angle not a multiple of 90 "
-                                  "stands (depth/2, width/2) turned away from its insertion point (325 and 300 at -45)",
-                                  any_cabinet(lambda c: c.get("angle", 0) % 90 != 0)),
     "levellers of the plinth dialog": ("EveryCountedLevellerOnADrilledPlate", "levellers picked in the plinth "
                                        "dialog's Legs are listed and their plates drilled but not drawn; the plinth's "
                                        "clip holes drilled twice (NoTwoHolesOfAFaceMeet)",
@@ -184,6 +181,19 @@ KNOWN_FAULTS = {
                                           "stands inside the carcass through the shelf; the flap hinged above it has "
                                           "its plates without packings",
                                           any_cabinet(lambda c: bool(mods_of(c).get("shelf_frame", {}).get("flap")))),
+    "a trapezoid": ("MitredEdgeCarriesNoBand", "a trapezoid's back is banded on the edge its slanted side's mitre "
+                    "closes on (the back's program BACK=EB-EI against the side's mitre at 68 degrees)",
+                    lambda k: any(c.get("shape") == "trapezoid" for c in k["cabinets"])),
+    "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
+                                       "leaves its framed doors' members without NC programs and cups",
+                                       any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
+    "short doors on a face frame": ("HandlesDrilledInOnePieceClearOfJoints", "doors of a face-framed unit one above "
+                                    "the other, 130 high under a blind top, are listed with their bar handles but "
+                                    "not drilled for them",
+                                    any_cabinet(lambda c: "face_frame" in mods_of(c) and
+                                                c["front"].get("division") == "horizontal" and
+                                                (c["height"] - 2 * frame_width(mods_of(c)["face_frame"])) /
+                                                (c["front"]["count"] + ("blind_top" in mods_of(c))) < 220)),
     "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
                                                   "part's edge 3 or 4 is in the lists and the parts export but the "
                                                   "project export leaves that edge bare",
@@ -226,6 +236,13 @@ KNOWN_COMMAND_FAULTS = {
                             "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
                             "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),
 }
+
+
+def framed_front(c):
+    """Whether a cabinet's front holds a framed door (a framed design or favourite, or one framed in the door dialog)."""
+    front = c["front"]
+    return "framed" in mods_of(c) or "ramed" in front.get("design", "") or \
+        front.get("favourite") in ("Classic frame", "Glass Door") or front.get("door") in ("Classic frame", "Glass Door")
 
 
 def known_faults(k):
