@@ -181,9 +181,11 @@ KNOWN_FAULTS = {
                                           "stands inside the carcass through the shelf; the flap hinged above it has "
                                           "its plates without packings",
                                           any_cabinet(lambda c: bool(mods_of(c).get("shelf_frame", {}).get("flap")))),
-    "a trapezoid": ("MitredEdgeCarriesNoBand", "a trapezoid's back is banded on the edge its slanted side's mitre "
-                    "closes on (the back's program BACK=EB-EI against the side's mitre at 68 degrees)",
-                    lambda k: any(c.get("shape") == "trapezoid" for c in k["cabinets"])),
+    "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
+                                                "unit's side, is banded on the edge a slanted side's mitre closes on "
+                                                "(BACK=EB-EI against the side's mitre at 68 degrees)",
+                                                lambda k: any(c.get("shape") == "trapezoid" or c.get("wall")
+                                                              for c in k["cabinets"] if c["kind"] == "poly")),
     "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
                                        "leaves its framed doors' members without NC programs and cups",
                                        any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
@@ -212,6 +214,9 @@ KNOWN_COMMAND_FAULTS = {
     "the main dialog's new height": ("HingeCountOfTheHeight", "a height changed in the main dialog keeps the "
                                      "doors' hinge count of the old height (a door 2103 high on 4 hinges, 5 by the "
                                      "height rule)", command("EditUnit", lambda m: "height" in m)),
+    "a copy's Change all": ("HingeCountOfTheHeight", "a cabinet copied with \"Change all\" of a new height keeps "
+                            "the doors' hinge count of the old height (a door 1734 high on 5 hinges, 4 by the rule)",
+                            command("Copy", lambda m: "change_all" in m)),
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),

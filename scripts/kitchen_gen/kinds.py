@@ -81,19 +81,25 @@ def draw_kinds(seed, attempt, k):
             c["mods"].append({"mod": "edges", "edges": edges})
         k["cabinets"].append(c)
     if rng.random() < 0.3:
-        columns = rng.choice([2, 2, 3])
+        # One door over the whole front (WB-60 takes a column 600 wide), or two columns between a partition.
+        columns = rng.choice([1, 2])
         c = plain_cabinet(rng, "base", name("Sink column"))
-        c["width"], c["depth"] = snap(rng.uniform(1300, 1400), 50), snap(rng.uniform(560, 650))
-        c["front"] = {"division": "vertical", "count": columns, "front": "door", "favourite": rng.choice(PLAIN_DOORS()),
-                      "shelves": "partitions"}
+        c["depth"] = snap(rng.uniform(560, 650))
+        if columns == 1:
+            c["width"] = snap(rng.uniform(650, 900), 50)
+            c["front"] = {"design": "Kitchen door", "gives": "other"}
+        else:
+            c["width"] = snap(rng.uniform(900, 1200), 50)
+            c["front"] = {"division": "vertical", "count": 2, "front": "door", "favourite": rng.choice(PLAIN_DOORS()),
+                          "shelves": "partitions"}
         inner = (c["width"] - 38 - 19 * (columns - 1)) / columns
         fits = [s for s, least in sorted(INSERTABLES.items()) if inner >= least]
         column = rng.randrange(columns)
         c["mods"].append({"mod": "insertable", "column": column, "symbol": rng.choice(fits)})
-        if rng.random() < 0.6:
-            c["mods"].append({"mod": "back_groove", "partition": rng.randrange(columns - 1)})
-        if rng.random() < 0.6:
-            c["mods"].append({"mod": "no_back", "column": rng.choice([i for i in range(columns) if i != column] or [0])})
+        if columns == 2 and rng.random() < 0.6:
+            c["mods"].append({"mod": "back_groove", "partition": 0})
+        if columns == 2 and rng.random() < 0.6:
+            c["mods"].append({"mod": "no_back", "column": 1 - column})
         k["cabinets"].append(c)
     if rng.random() < 0.25:
         kind = rng.choice(["wall", "wall", "base"])
@@ -216,7 +222,9 @@ def render_kind_edits(s, c, editor, mods):
     if "insertable" in mods:
         symbol = mods["insertable"]["symbol"]
         kind, supplier = INSERTABLE_TYPE[symbol]
-        lines += ["tab 8638 3", editor.segment(front, mods["insertable"]["column"]), "click 4231"]
+        at = editor.segment(front, mods["insertable"]["column"]) if "count" in front else \
+            editor.point(c["width"] / 2, c["height"] / 2)
+        lines += ["tab 8638 3", at, "click 4231"]
         after.append(("VedoDudazoDialog", ["select 12 \"%s\"" % kind, "select 13 \"%s\"" % supplier,
                                            "select 14 \"%s\"" % symbol, "ok"]))
     if lines:
