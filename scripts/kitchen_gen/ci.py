@@ -174,8 +174,8 @@ def any_cabinet(test):
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
     "levellers of the plinth dialog": ("EveryCountedLevellerOnADrilledPlate", "levellers picked in the plinth "
-                                       "dialog's Legs are listed and their plates drilled but not drawn; the plinth's "
-                                       "clip holes drilled twice (NoTwoHolesOfAFaceMeet)",
+                                       "dialog's Legs are listed and their plates drilled but not drawn (a plinth "
+                                       "below 80 for NB-LV60 drills its holes twice: NoTwoHolesOfAFaceMeet)",
                                        any_cabinet(lambda c: bool(mods_of(c).get("plinth", {}).get("levellers")))),
     "a flap over a shelf's frame piece": ("PlateAtItsHingesReachOnABoardOrPacking", "a fixed shelf's frame piece "
                                           "stands inside the carcass through the shelf; the flap hinged above it has "
@@ -189,13 +189,6 @@ KNOWN_FAULTS = {
     "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
                                        "leaves its framed doors' members without NC programs and cups",
                                        any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
-    "short doors on a face frame": ("HandlesDrilledInOnePieceClearOfJoints", "doors of a face-framed unit one above "
-                                    "the other, 130 high under a blind top, are listed with their bar handles but "
-                                    "not drilled for them",
-                                    any_cabinet(lambda c: "face_frame" in mods_of(c) and
-                                                c["front"].get("division") == "horizontal" and
-                                                (c["height"] - 2 * frame_width(mods_of(c)["face_frame"])) /
-                                                (c["front"]["count"] + ("blind_top" in mods_of(c))) < 220)),
     "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
                                                   "part's edge 3 or 4 is in the lists and the parts export but the "
                                                   "project export leaves that edge bare",
@@ -214,9 +207,6 @@ KNOWN_COMMAND_FAULTS = {
     "the main dialog's new height": ("HingeCountOfTheHeight", "a height changed in the main dialog keeps the "
                                      "doors' hinge count of the old height (a door 2103 high on 4 hinges, 5 by the "
                                      "height rule)", command("EditUnit", lambda m: "height" in m)),
-    "a copy's Change all": ("HingeCountOfTheHeight", "a cabinet copied with \"Change all\" of a new height keeps "
-                            "the doors' hinge count of the old height (a door 1734 high on 5 hinges, 4 by the rule)",
-                            command("Copy", lambda m: "change_all" in m)),
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
@@ -243,13 +233,13 @@ KNOWN_COMMAND_FAULTS = {
 }
 
 
-<<<<<<< HEAD
 def framed_front(c):
     """Whether a cabinet's front holds a framed door (a framed design or favourite, or one framed in the door dialog)."""
     front = c["front"]
     return "framed" in mods_of(c) or "ramed" in front.get("design", "") or \
         front.get("favourite") in ("Classic frame", "Glass Door") or front.get("door") in ("Classic frame", "Glass Door")
-=======
+
+
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
 KNOWN_VALUE_FAULTS = {
     "a face frame 40 wide": ("EveryCountedBoltInTheBoardItJoins", "stiles and rails 40 wide typed on the Face frame "
@@ -276,7 +266,6 @@ KNOWN_VALUE_FAULTS = {
                                 "(HandleAwayFromTheCups; seeds 91, 226)",
                                 command("Copy", lambda m: "change_all" in m)),
 }
->>>>>>> main
 
 
 def known_faults(k):
