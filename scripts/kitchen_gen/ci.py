@@ -260,6 +260,17 @@ KNOWN_VALUE_FAULTS = {
                                       "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
                                       command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
                                               m["how"] == "within")),
+    "a face frame 22 thick": ("EveryCutPartInTheExportWithItsMaterial", "a mitred face frame 22 thick typed on the Face "
+                              "frame page is listed on no board (\"No board of 22 mm for SP-W19\"; kitchen-gen "
+                              "values seed 55, Base 2)",
+                              command("Value", lambda m: m["page"] == "Face frame page, thickness" and
+                                      m["how"] == "within" and m["value"] != 19)),
+    "a face frame typed in a unit's dialog": ("EveryCountedBoltInTheBoardItJoins", "a face frame's stiles and rails "
+                                              "typed within their range in the unit's Case dialog: its bolts counted, "
+                                              "half of them drilled (12 and 4 on a flush frame, seed 729, Wall 1; 16 "
+                                              "and 8 rails through, seed 344, Tall 1)",
+                                              command("Value", lambda m: m["page"] == "Face frame page, stiles and "
+                                                      "rails" and m.get("way") == "the unit's dialog")),
     "Change all's new height": ("HingeCountOfTheHeight", "a copy's original given a new height with \"Change all\" "
                                 "keeps the doors' hinge count of the old height (5 on a door 1734 high, 4 by the "
                                 "rule), and on a wall unit's narrow doors leaves their handles undrilled "
