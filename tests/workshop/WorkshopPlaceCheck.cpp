@@ -54,6 +54,36 @@ std::vector<Finding> UnitStandsAtItsInsertionPoint(const Workshop& w)
     return found;
 }
 
+// A front insertable of the catalogue (a waste bin, a cutlery insert, an appliance) placed in a segment of a unit
+// stands inside its unit: its insertion point within the carcass's extent, wherever the unit stands in the plan.
+std::vector<Finding> FrontInsertableWithinItsUnit(const Workshop& w)
+{
+    std::set<std::string> insertables;
+    for (const auto& row : CatalogueRows(w.programFolder, "FrontInsertablesTech"))
+        insertables.insert(row.at("id"));
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const Box carcass = CarcassOf(w, c);
+        if (carcass.Empty())
+            continue;
+        for (const Fitting& s : c.symbols) {
+            if (!insertables.count(s.article))
+                continue;
+            const double at[3] = {s.at.x, s.at.y, s.at.z};
+            static const char* const axes[3] = {"x", "y", "z"};
+            for (int axis = 0; axis < 3; ++axis)
+                if (at[axis] < carcass.min[axis] - kPlaceTolerance || at[axis] > carcass.max[axis] + kPlaceTolerance) {
+                    found.push_back({c.name, s.article, "drawing",
+                                     "placed at " + std::string(axes[axis]) + " " + Number(at[axis]) +
+                                         " of the unit's frame, its carcass from " + Number(carcass.min[axis]) +
+                                         " to " + Number(carcass.max[axis]) + ": outside its unit"});
+                    break;
+                }
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& PlaceRules()
@@ -63,6 +93,9 @@ const std::vector<Rule>& PlaceRules()
          "a unit stands at its insertion point at any angle: its carcass's corner of the insertion corner at the "
          "point it was placed at",
          UnitStandsAtItsInsertionPoint},
+        {"FrontInsertableWithinItsUnit",
+         "a front insertable (a waste bin, an insert, an appliance) placed in a segment stands within its unit",
+         FrontInsertableWithinItsUnit},
     };
     return rules;
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,4 +57,24 @@ TEST(WorkshopPlaceFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         EXPECT_TRUE(of(road).empty()) << "the road already has it";
         EXPECT_FALSE(of(copy.path()).empty()) << "no finding of " << c.named << ": " << c.value;
     }
+}
+
+TEST(WorkshopPlaceFaultsTest, AFrontInsertableOutsideItsUnitIsNamedWithItsPlace)
+{
+    // Base 1 of the sample kitchen (600 wide at x 0) given the waste bin WB-60 in its column, then where a unit
+    // placed at x 650 once drew it: its place in the column less the unit's x.
+    const fs::path road = road::FixtureFolder("Kitchen");
+    workshop::Workshop w = workshop::Workshop::Read(road, "Kitchen", SourceDir() / "data");
+    auto base = std::find_if(w.cabinets.begin(), w.cabinets.end(), [](const auto& c) { return c.name == "Base 1"; });
+    ASSERT_NE(w.cabinets.end(), base);
+    const auto of = [&] {
+        return workshop::FindingTexts(workshop::PlaceRules(), w, "FrontInsertableWithinItsUnit");
+    };
+    base->symbols.push_back({"WB-60", {20.5, 20, 119}});
+    EXPECT_TRUE(of().empty());
+    base->symbols.back().at.x = 20.5 - 650;
+    const std::set<std::string> found = of();
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ("Base 1, WB-60, drawing: placed at x -629.5 of the unit's frame, its carcass from 0 to 600: outside its unit",
+              *found.begin());
 }
