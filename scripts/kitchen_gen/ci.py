@@ -205,9 +205,6 @@ KNOWN_COMMAND_FAULTS = {
     "Change Front, Frame": ("CupsOnTheHingeEdge", "the Frame group's modern frame gives a door 0 thick without cups; "
                             "on a flap a frame whose rail is 0 long, which the main dialog then refuses",
                             command("ChangeFronts", lambda m: m["group"] == "Frame")),
-    "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
-                            "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
-                            "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),
 }
 
 
