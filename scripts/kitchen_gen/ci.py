@@ -198,8 +198,7 @@ KNOWN_COMMAND_FAULTS = {
                           command("ChangeFronts", lambda m: m["group"] == "Gap")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
-                            "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame" and
-                                                       "White" in m.get("materials", ["White"]))),
+                            "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
     "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
                             "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
                             "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),

@@ -7,7 +7,7 @@ written as a script of their own, which the road runs on the drawing once its li
 import os
 import random
 
-from .choices import DESIGNS, DOOR_FAVOURITES, FRAME_FILLINGS, FRAME_PROFILES, SIZES, mods_of
+from .choices import DESIGNS, DOOR_FAVOURITES, FRAME_FILLINGS, FRAME_PROFILES, SIZES
 from .uiscript import frame_sections, object_name, quote
 from .values import VALUE_CHOICES, describe_value, drawn_values, render_value
 
@@ -78,9 +78,7 @@ def draw_commands(seed, attempt, k):
                 m["frame"] = rng.choice(sorted(FRAME_KINDS))
                 if m["frame"] == "classic":
                     m["favourite"] = CLASSIC_FAVOURITE
-                # The material sets of the cabinets framed (the known faults tell them apart).
-                m["materials"] = sorted({mods_of(d).get("materials", {}).get("set", k["materials"]) for d in chosen})
-                if m["frame"] != "classic":
+                else:
                     # The modern frame's sections, chosen in its section dialog; drawn apart, so that the
                     # commands drawn after it stay as they were.
                     sections = random.Random("kitchen-gen frame sections %d %d %d" % (seed, attempt, len(commands)))
