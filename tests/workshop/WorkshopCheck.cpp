@@ -226,6 +226,7 @@ void PlaceBy(Node& node, const std::string& matrix)
 struct FrontClasses {
     std::string door, drawer, handle;
     std::string connector;  // the connectors' class, the plates' too
+    std::string rod;        // the lock rods' class
 };
 
 Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, const Classes& classes,
@@ -254,6 +255,10 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                     cabinet.width = road::Number(Attribute(l.text, "2"));
                     cabinet.height = road::Number(Attribute(l.text, "3"));
                     cabinet.depth = road::Number(Attribute(l.text, "4"));
+                    cabinet.sizeMode = Attribute(l.text, "5");
+                    const std::string corner = Attribute(l.text, "6");
+                    if (corner.size() == 1 && corner[0] >= '0' && corner[0] <= '7')
+                        cabinet.insertion = corner[0] - '0';
                 }
                 continue;
             }
@@ -420,6 +425,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 cabinet.boards[size_t(parent->board)].holes.push_back(h);
             }
         }
+        if (node.kind == "extrude" && !fronts.rod.empty() && node.className == fronts.rod)
+            ++cabinet.lockRods;
         if (node.kind == "symbol" && !(parent && parent->moved)) {
             const std::vector<Point> at = Points(Attribute(l.text, "at"));
             if (!at.empty())
@@ -1178,7 +1185,8 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
         const auto s = settings.find(key);
         return s == settings.end() ? std::string() : s->second;
     };
-    const FrontClasses fronts{setting("Tuer"), setting("Schublade"), setting("Griff"), setting("Verbinder")};
+    const FrontClasses fronts{setting("Tuer"), setting("Schublade"), setting("Griff"), setting("Verbinder"),
+                              setting("Schloss-Stange")};
     const std::vector<Line> lines = Lines(ReadFileBytes(folder / (kitchen + "-dump.txt")));
     const Classes classes = ReadClasses(lines);
     std::map<std::string, std::vector<Program>> programs = road::ProgramsByUnit(folder / "NC" / kitchen);
