@@ -227,9 +227,6 @@ KNOWN_COMMAND_FAULTS = {
                           "between them (6 open where the gap is 4), and drawer fronts short of the front "
                           "(DrawerFrontsFillTheFront)",
                           command("ChangeFronts", lambda m: m["group"] == "Gap")),
-    "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
-                              "plates' holes on the scribe beside it, hinges off the height rule",
-                              command("ChangeFronts", lambda m: m["group"] == "Opening")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
                             "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
