@@ -207,6 +207,16 @@ void CollectPlan(MCObjectHandle container, PlanCollection& plan)
 
 double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
+// The extent in the object's frame of an outline as drawn: an outline aligned to its front edge was turned
+// by its stored angle for the build, and its members are turned back by it.
+WorldRect DrawnPlanExtent(const Extended2DPoly& outline)
+{
+    Extended2DPoly drawn = outline;
+    if (drawn.IsRotated())
+        drawn.RotatePoints(drawn.GetRotationAngle());
+    return WorldRect(drawn.GetPointsMaxY(), drawn.GetPointsMinX(), drawn.GetPointsMinY(), drawn.GetPointsMaxX());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -540,7 +550,8 @@ private:
 
 }  // namespace
 
-WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset)
+WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset,
+                                            const WorldRect* drawnPlan)
 {
     if (reset)
         CADObject(object).Reset();
@@ -587,6 +598,12 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
     }
     if (cube.maxX < cube.minX)
         cube.minX = cube.maxX = cube.minY = cube.maxY = cube.minZ = cube.maxZ = 0;
+    if (drawnPlan && !drawnPlan->IsEmpty()) {
+        cube.minX = drawnPlan->left;
+        cube.maxX = drawnPlan->right;
+        cube.minY = drawnPlan->bottom;
+        cube.maxY = drawnPlan->top;
+    }
 
     WorldPt3 offset;
     offset.x = (insertionPoint & 2) ? -cube.maxX : -cube.minX;
@@ -732,6 +749,11 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     ComputeHoleRowGrid();
     GetFrontAufteilungModel()->FreeTree();
     SaveOutline(outline);
+    // A unit drawn on a polygon in plan stands on it: the polygon holds the doors on its front edges and the
+    // carcass behind them, so the insets' shift of the front (or of any side) must not move the unit.
+    WorldRect drawnPlan;
+    if (outline && GetPolygonKind() == 2 && outline->GetKind() == 0)
+        drawnPlan = DrawnPlanExtent(*outline);
     if (outline)
         ApplyOutlineInsets(*outline);
 
@@ -824,7 +846,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         if (reset)
             CADObject(object).Reset();
     }
-    AlignToInsertionPoint(object, GetInsertionPoint(), reset);
+    AlignToInsertionPoint(object, GetInsertionPoint(), reset, &drawnPlan);
     RestoreOutline(outline);
     if ((trial || frontResult == 0) && Has2DRectangle() && plan)
         DrawPlan(object, reset, outline, planIntoObject);
