@@ -182,9 +182,6 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "the main dialog's new height": ("HingeCountOfTheHeight", "a height changed in the main dialog keeps the "
-                                     "doors' hinge count of the old height (a door 2103 high on 4 hinges, 5 by the "
-                                     "height rule)", command("EditUnit", lambda m: "height" in m)),
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
@@ -202,9 +199,9 @@ KNOWN_COMMAND_FAULTS = {
     "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
                               "plates' holes on the scribe beside it, hinges off the height rule",
                               command("ChangeFronts", lambda m: m["group"] == "Opening")),
-    "Change Front, Frame": ("CupsOnTheHingeEdge", "the Frame group's modern frame gives a door 0 thick without cups; "
-                            "on a flap a frame whose rail is 0 long, which the main dialog then refuses",
-                            command("ChangeFronts", lambda m: m["group"] == "Frame")),
+    "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
+                            "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
+                            "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
     "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
                             "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
                             "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),

@@ -7,8 +7,8 @@ written as a script of their own, which the road runs on the drawing once its li
 import os
 import random
 
-from .choices import DESIGNS, DOOR_FAVOURITES, SIZES
-from .uiscript import object_name, quote
+from .choices import DESIGNS, DOOR_FAVOURITES, FRAME_FILLINGS, FRAME_PROFILES, SIZES
+from .uiscript import frame_sections, object_name, quote
 from .values import VALUE_CHOICES, describe_value, drawn_values, render_value
 
 # "Change Front..." (FrontChangeDlgNew): each group's check box and button, and the lines of the group's
@@ -78,6 +78,12 @@ def draw_commands(seed, attempt, k):
                 m["frame"] = rng.choice(sorted(FRAME_KINDS))
                 if m["frame"] == "classic":
                     m["favourite"] = CLASSIC_FAVOURITE
+                else:
+                    # The modern frame's sections, chosen in its section dialog; drawn apart, so that the
+                    # commands drawn after it stay as they were.
+                    sections = random.Random("kitchen-gen frame sections %d %d %d" % (seed, attempt, len(commands)))
+                    m["profile"] = sections.choice(FRAME_PROFILES)
+                    m["filling"] = sections.choice(FRAME_FILLINGS)
             commands.append(m)
         elif what == "design":
             # Not on the first cabinet drawn: the road's loose shelf, sized to its openings before the commands,
@@ -178,9 +184,14 @@ def group_block(m):
         return ["dialog FrontenTauschOpenDialog", "  set 7537 %d" % m["angle"], "  ok"]
     if group == "Board":
         return ["dialog FrontenTauschPlatteDialog", "  select 9884 " + quote(m["material"]), "  ok"]
-    # The dialog shows its radios on a classic template only; on a modern one it keeps the modern frame.
+    # The dialog shows its radios on a classic template only; on a modern one it keeps the modern frame, whose
+    # sections its button 10147 chooses.
     classic = m.get("favourite") == CLASSIC_FAVOURITE
-    return ["dialog FrontenTauschRahmenDialog"] + (["  click %d" % FRAME_KINDS[m["frame"]]] if classic else []) + ["  ok"]
+    lines = ["dialog FrontenTauschRahmenDialog"] + (["  click %d" % FRAME_KINDS[m["frame"]]] if classic else [])
+    if m["frame"] == "classic":
+        return lines + ["  ok"]
+    return lines + ["  click 10147", "  ok", "dialog RahmenMopsenDialogLW"] + [
+        "  " + line for line in frame_sections(m["profile"], m["filling"])]
 
 
 def drawn_commands(k):
