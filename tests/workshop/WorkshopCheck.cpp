@@ -254,6 +254,10 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                     cabinet.width = road::Number(Attribute(l.text, "2"));
                     cabinet.height = road::Number(Attribute(l.text, "3"));
                     cabinet.depth = road::Number(Attribute(l.text, "4"));
+                    cabinet.sizeMode = Attribute(l.text, "5");
+                    const std::string corner = Attribute(l.text, "6");
+                    if (corner.size() == 1 && corner[0] >= '0' && corner[0] <= '7')
+                        cabinet.insertion = corner[0] - '0';
                 }
                 continue;
             }
