@@ -227,15 +227,9 @@ KNOWN_COMMAND_FAULTS = {
                           "between them (6 open where the gap is 4), and drawer fronts short of the front "
                           "(DrawerFrontsFillTheFront)",
                           command("ChangeFronts", lambda m: m["group"] == "Gap")),
-    "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
-                              "plates' holes on the scribe beside it, hinges off the height rule",
-                              command("ChangeFronts", lambda m: m["group"] == "Opening")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
                             "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
-    "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
-                            "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
-                            "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),
 }
 
 

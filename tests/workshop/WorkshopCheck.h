@@ -127,6 +127,7 @@ struct Cabinet {
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
     std::vector<Box> blocks;      // solids drawn among the carcass's fittings (a plate's packing), in its frame
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point
+    int lockRods = 0;              // the espagnolette rods drawn (extrusions of the lock rods' class)
     std::vector<road::Program> programs;
     int backKind = 0;            // its back record's kind (3 a grooved back), 0 without one
     std::vector<Listed> listed;  // its fittings list (Lists/Cabinets/List (Functional Hardware) - <name>.csv)
