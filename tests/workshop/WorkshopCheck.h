@@ -113,6 +113,10 @@ struct Cabinet {
     // the drawing's order "<name> (k)", as the exports and lists tell cabinets of one name apart.
     std::string folder;
     double width = 0, height = 0, depth = 0;
+    // Its record's size mode ("k" a unit of width, height and depth; "a" one drawn on a polygon) and insertion
+    // corner (the Insertion point page's, 0 to 7; -1 unread).
+    std::string sizeMode;
+    int insertion = -1;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
     int drawers = 0;
@@ -254,6 +258,11 @@ const std::vector<Rule>& CloseRules();
 const std::vector<Rule>& CommandRules();
 // The rule of the road's dialogs: every picture they showed is a file of the installation.
 const std::vector<Rule>& DialogRules();
+// The carcass of a cabinet: the extent of its two sides (empty without them).
+Box CarcassOf(const Workshop& w, const Cabinet& c);
+// The rules of where a unit and what it holds stand (WorkshopPlaceCheck.cpp): a unit at its insertion point at
+// any angle, a front insertable within its unit.
+const std::vector<Rule>& PlaceRules();
 // Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.
 const std::vector<Rule>& AllRules();
 
