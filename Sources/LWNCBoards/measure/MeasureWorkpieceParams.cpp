@@ -151,6 +151,8 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
     bool b;
     if (k == 51 && e.positionCode != 0)
         b = !r;
+    else if (k == 5)
+        b = false;  // a partition's other face is laid with its front on the same side as its own
     else {
         const bool flag = In(k, {36, 26, 41}) || (k == 52 && e.positionCode == 0) ||
                           (In(k, {64, 45, 33}) && pv == 3) || (In(k, {63, 44, 15}) && pv == 0);
