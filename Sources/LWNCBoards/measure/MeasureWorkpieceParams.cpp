@@ -111,7 +111,9 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
         const char c = e.doorLetter;
         std::array<int, 4> i = {c == 'l' ? 1 : c == 'r' ? 0 : 3, c == 'r' ? 1 : c == 'l' ? 0 : 2,
                                 c == 'o' ? 0 : c == 'u' ? 1 : 2, c == 'u' ? 0 : c == 'o' ? 1 : 3};
-        if (r)
+        // The door's part origin, at its far edge, mirrors the sides laid left and right into the program:
+        // each takes the other's edge (the reverse side again exchanges them).
+        if (!r)
             std::swap(i[0], i[1]);
         return i;
     }
