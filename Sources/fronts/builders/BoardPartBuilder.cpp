@@ -238,7 +238,7 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
 }
 
 void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap,
-                                           const BoxBody* source, bool hingedLeft)
+                                           const BoxBody* source)
 {
     const int kind = record.GetPartType();
     // A door's bevel meets its neighbour across their gap: only its own thickness tells a mitre there.
@@ -247,9 +247,9 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
         return;
     if (kind == kDoorKind && !flap && outlineKind == 0 && m.thicknessAxis != 1) {
         // A leaf of a unit drawn in plan, upright: its edges by their place in the front, as its program
-        // bands them: 1 its hinged edge, 2 the other, 3 its top, 4 its bottom.
+        // bands them: 1 its right, 2 its left, 3 its top, 4 its bottom.
         const int across = m.thicknessAxis == 0 ? 2 : 0;
-        const int edges[2][2] = {{hingedLeft ? 1 : 2, hingedLeft ? 2 : 1}, {4, 3}};
+        const int edges[2][2] = {{2, 1}, {4, 3}};
         for (int e = 0; e < 2; ++e) {
             const int axis = e == 0 ? across : 1;
             if (m.low[axis])
@@ -507,18 +507,6 @@ bool BoardPartBuilder::IsFlap(const CuttingListInfo& record) const
     const FrontNode* node = model ? model->FindNode(record.GetPartReferenceNumber()) : nullptr;
     const char variant = node ? node->Door().GetHingeSide() : 0;
     return variant == 'o' || variant == 'u';
-}
-
-bool BoardPartBuilder::HingedLeft(const CuttingListInfo& record) const
-{
-    const FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
-    const FrontNode* node = model ? model->FindNode(record.GetPartReferenceNumber()) : nullptr;
-    if (!node)
-        return false;
-    // A pair's leaves by their position: 2 the left one, as the measurement reads them.
-    if (node->Door().GetState() == 2)
-        return record.GetBodyRunCode() == 2;
-    return node->Door().GetHingeSide() == 'l';
 }
 
 void BoardPartBuilder::ComputePartAxes(const BoxBody& body, int outlineKind, CuttingListInfo& record) const
@@ -862,9 +850,8 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 FillRecord(record, i, n, outlineKind);
                 // A mitre takes no band: it closes on its neighbour's (read from the whole record, whose
                 // listed length the edges are numbered by).
-                const bool door = record.GetPartType() == kDoorKind;
-                LeaveMitresUnbanded(record, piece, outlineKind, door && IsFlap(record), &body,
-                                    door && HingedLeft(record));
+                LeaveMitresUnbanded(record, piece, outlineKind, record.GetPartType() == kDoorKind && IsFlap(record),
+                                    &body);
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)
                     ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));
