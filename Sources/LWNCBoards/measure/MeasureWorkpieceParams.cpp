@@ -111,9 +111,7 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
         const char c = e.doorLetter;
         std::array<int, 4> i = {c == 'l' ? 1 : c == 'r' ? 0 : 3, c == 'r' ? 1 : c == 'l' ? 0 : 2,
                                 c == 'o' ? 0 : c == 'u' ? 1 : 2, c == 'u' ? 0 : c == 'o' ? 1 : 3};
-        // The door's part origin, at its far edge, mirrors the sides laid left and right into the program:
-        // each takes the other's edge (the reverse side again exchanges them).
-        if (!r)
+        if (r)
             std::swap(i[0], i[1]);
         return i;
     }
@@ -225,7 +223,11 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     const int n = board.GetOutlineCount();
     const WorldRect box = PlanBox(n, [&](int i) { return board.GetOutlinePoint(i); });
     const bool hasBox = n >= 3;
-    const std::array<int, 4> index = SideEdgeIndices(board, hasBox ? box.Width() : 0, hasBox ? box.Height() : 0);
+    std::array<int, 4> index = SideEdgeIndices(board, hasBox ? box.Width() : 0, hasBox ? box.Height() : 0);
+    // A door's program is measured from the part origin at its far edge, which mirrors the sides laid left
+    // and right: each takes the other's edge, as its cups and mitres show.
+    if (PartKind == 3)
+        std::swap(index[0], index[1]);
     const CuttingListInfo& record = board.GetRecord();
     static const char kSides[] = {'L', 'R', 'O', 'U'};
     for (size_t i = 0; i < 4; ++i) {

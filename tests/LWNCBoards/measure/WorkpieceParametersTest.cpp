@@ -194,12 +194,11 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
         {{5, true}, {0, 1, 2, 3}},
         {{1, false}, {2, 3, 1, 0}},
         {{1, true}, {2, 3, 0, 1}},
-        // Doors by their hinge: left, right, up, laid for their part origin at the far edge, which mirrors
-        // left and right; the reverse side exchanges them again.
-        {{3, false, 'l'}, {0, 1, 2, 3}},
-        {{3, true, 'l'}, {1, 0, 2, 3}},
-        {{3, false, 'r'}, {1, 0, 2, 3}},
-        {{3, false, 'o'}, {2, 3, 0, 1}},
+        // Doors by their hinge: left, right, up; the reverse side exchanges left and right.
+        {{3, false, 'l'}, {1, 0, 2, 3}},
+        {{3, true, 'l'}, {0, 1, 2, 3}},
+        {{3, false, 'r'}, {0, 1, 2, 3}},
+        {{3, false, 'o'}, {3, 2, 0, 1}},
         {{7, false}, {3, 2, 0, 1}},
         {{37, false}, {2, 3, 0, 1}},
         // The scribes and the cornice's side pieces as the lists number their edges: 1 and 2 along the
