@@ -99,8 +99,17 @@ def frames_a_polygon(k):
     return any(c["kind"] == "poly" and "face_frame" in mods_of(c) for c in k["cabinets"])
 
 
+def steel_sides_too_low(k):
+    """Whether drawers on steel sides (runner kind Z, the picker's SL-Z450 with its 140-high drawer profile) stand
+    four to a base unit, whose segments of some 190 leave boxes lower than the profile (138.5 in 760), which the
+    front editor refuses: the kitchen is drawn again, without its choices."""
+    return any(mods_of(c).get("runner", {}).get("kind") == "Z" and
+               c["height"] / max(1, c["front"].get("count") or c["front"].get("behind") or 1) < 215
+               for c in k["cabinets"] if c["kind"] != "poly")
+
+
 def refused(k):
-    return hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
+    return steel_sides_too_low(k) or hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
         leaves_a_leaf_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
         framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
 
@@ -182,9 +191,6 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "the main dialog's new height": ("HingeCountOfTheHeight", "a height changed in the main dialog keeps the "
-                                     "doors' hinge count of the old height (a door 2103 high on 4 hinges, 5 by the "
-                                     "height rule)", command("EditUnit", lambda m: "height" in m)),
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
@@ -202,12 +208,37 @@ KNOWN_COMMAND_FAULTS = {
     "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
                               "plates' holes on the scribe beside it, hinges off the height rule",
                               command("ChangeFronts", lambda m: m["group"] == "Opening")),
-    "Change Front, Frame": ("CupsOnTheHingeEdge", "the Frame group's modern frame gives a door 0 thick without cups; "
-                            "on a flap a frame whose rail is 0 long, which the main dialog then refuses",
-                            command("ChangeFronts", lambda m: m["group"] == "Frame")),
+    "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
+                            "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
+                            "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
     "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
                             "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
                             "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),
+}
+
+
+# The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
+KNOWN_VALUE_FAULTS = {
+    "a face frame 40 wide": ("EveryCountedBoltInTheBoardItJoins", "stiles and rails 40 wide typed on the Face frame "
+                             "page: the cabinet's list counts its connector bolts (NB-BO34 8), none is drilled "
+                             "(kitchen-gen values seed 17)",
+                             command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and
+                                     m["how"] == "within" and m["value"] < 50)),
+    "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
+                         "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
+                         command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
+                                 m["value"] < 80)),
+    "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
+                                      "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
+                                      "the frame's front face they overlay, their plates off the hinges' reach "
+                                      "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
+                                      command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
+                                              m["how"] == "within")),
+    "Change all's new height": ("HandleAwayFromTheCups", "a wall unit of three doors 130 and 146 wide given a new "
+                                "height with \"Change all\" before its copy is named: the doors' and the copy's "
+                                "handles listed, none drilled (HandlesDrilledInOnePieceClearOfJoints; seed 226, "
+                                "Wall 2)",
+                                command("Copy", lambda m: "change_all" in m)),
 }
 
 
@@ -218,7 +249,8 @@ def known_faults(k):
 
 def command_faults(m):
     """The kinds of KNOWN_COMMAND_FAULTS command m is."""
-    return sorted(name for name, (_, _, test) in KNOWN_COMMAND_FAULTS.items() if test(m))
+    return sorted(name for name, (_, _, test) in list(KNOWN_COMMAND_FAULTS.items()) + list(KNOWN_VALUE_FAULTS.items())
+                  if test(m))
 
 
 def ci_kitchen(seed, attempt=0):

@@ -10,6 +10,7 @@
 #include "fronts/builders/BoardPartBuilder.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/SideCodes.h"
+#include "database/tables/FittingsTables.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -509,6 +510,17 @@ double FrontAufteilungModel::DrawerRunnerLift(FrontNode& node, const FittingReco
     return 0;
 }
 
+// The height of the drawer profile (steel side) a steel-side runner carries, as the catalogue gives it.
+static double SteelSideHeight(const FittingRecord* runner)
+{
+    if (!runner || runner->GetProfileId().IsEmpty())
+        return 0;
+    Zargen profiles;
+    if (!profiles.FindByIdSupplier(runner->GetProfileId(), runner->GetProfileOrderNumber(), runner->GetSupplier()))
+        return 0;
+    return profiles.GetDouble(Zargen::kHeight);
+}
+
 double FrontAufteilungModel::DrawerBoxHeight(FrontNode& node, double& least)
 {
     least = 0;
@@ -525,7 +537,12 @@ double FrontAufteilungModel::DrawerBoxHeight(FrontNode& node, double& least)
     // Its sides carry the runner over the runner's height and rise over the bottom they hold; a runner under
     // the box ('Z') and a bought-in box bring their own sides.
     const char kind = Upper(node.GetSFLetter());
-    if (kind == 'Z' || node.GetDrawerP(2) != 0)
+    // A steel side stands on the box's bottom at its own height: the box's room must take it.
+    if (kind == 'Z') {
+        least = SteelSideHeight(runner);
+        return height;
+    }
+    if (node.GetDrawerP(2) != 0)
         return height;
     const double thickness = node.GetSBValue(1) != 0 ? node.GetSBValue(1) : node.GetDrawer().GetFrontThickness();
     least = DrawerBottomRaise(node) + thickness;
@@ -606,16 +623,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     }
 
     // Values left at 0 take the front's panel thickness, and keep it.
-    if (node->GetSBValue(1) == 0)
-        node->SetSBValue(1, t);
-    if (node->GetSRValue(3) == 0)
-        node->SetSRValue(3, t);
-    if (node->GetSVValue(3) == 0)
-        node->SetSVValue(3, t);
-    if (node->GetSZValue(3) == 0)
-        node->SetSZValue(3, t);
-    if (node->GetSFValue(2) == 0)
-        node->SetSFValue(2, t);
+    node->TakeUnsetBoxThicknesses(t);
 
     if (outline.GetKind() == 0)
         CorrectDrawerOutline(node, outline);

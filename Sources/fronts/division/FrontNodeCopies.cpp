@@ -364,12 +364,31 @@ void FrontNode::ExchangeBlindFronts(const FrontNode& source, bool a, bool b, boo
     });
 }
 
+void FrontNode::TakeUnsetBoxThicknesses(double frontThickness)
+{
+    if (GetSBValue(1) == 0)
+        SetSBValue(1, frontThickness);
+    if (GetSRValue(3) == 0)
+        SetSRValue(3, frontThickness);
+    if (GetSVValue(3) == 0)
+        SetSVValue(3, frontThickness);
+    if (GetSZValue(3) == 0)
+        SetSZValue(3, frontThickness);
+    if (GetSFValue(2) == 0)
+        SetSFValue(2, frontThickness);
+}
+
 void FrontNode::ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g,
                                 FittingList* list)
 {
     const FrontElement s = source.Drawer();
     ForSubtree(this, [&](FrontNode* n) {
-        if (n->HasDrawer())
-            ExchangeDrawer(n->GetDrawer(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list));
+        if (!n->HasDrawer())
+            return;
+        // A new frame or board of the front leaves the box as it was: its boards that take the front's
+        // thickness keep the old front's.
+        if (e || g)
+            n->TakeUnsetBoxThicknesses(n->GetDrawer().GetFrontThickness());
+        ExchangeDrawer(n->GetDrawer(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list));
     });
 }
