@@ -345,6 +345,9 @@ protected:
         for (const auto& file :
              fs::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns"))
             fs::copy_file(file.path(), designs / file.path().filename(), fs::copy_options::overwrite_existing);
+        // The front editor's defaults of new elements, the fixed shelves' connectors among them.
+        fs::copy_file(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt",
+                      Favorites() / "FrontDesignPreset.txt", fs::copy_options::overwrite_existing);
     }
     void SelectOnly(MCObjectHandle h)
     {
@@ -489,6 +492,43 @@ TEST_F(FrontDesignExchangeTest, ADesignTheFrontEditorRefusesIsRefusedWithItsMess
     const Built after = BuiltOf(h);
     EXPECT_EQ(before.code, after.code);
     EXPECT_EQ(before.fittings, after.fittings);
+}
+
+// Whichever design makes them, a cabinet's fixed shelves are joined at both ends, as a fixed shelf the front
+// editor makes is: a design that names no connector for one ("Door over drawer", "Double door over drawers")
+// built it with no hole in it or the sides.
+TEST_F(FrontDesignExchangeTest, EveryDesignsFixedShelvesAreJoinedAtBothEnds)
+{
+    double x = 0;
+    int shelves = 0;
+    for (const auto& file :
+         fs::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns")) {
+        const std::string design = file.path().stem().string();
+        SCOPED_TRACE(design);
+        const MCObjectHandle h = DrawWith(x, 800, design.c_str());
+        x += 1000;
+        KMUIDriver driver(h);
+        CabinetUnit& unit = driver.GetUnit();
+        Extended2DPoly outline;
+        outline.SetRectangle(unit.GetWidth(), unit.GetHeight(), 1);
+        FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+        ASSERT_TRUE(model->LayoutFront(&unit, &outline, 0));
+        std::vector<const FrontNode*> fixed;
+        model->GetRootNode()->WalkTree(
+            [](FrontNode* n, void* out) {
+                if (n->IsConstructionBottom() && n->GetParent() && !n->IsFirstChild())
+                    static_cast<std::vector<const FrontNode*>*>(out)->push_back(n);
+            },
+            &fixed);
+        FittingList& list = unit.GetFittings()->GetList();
+        for (const FrontNode* n : fixed) {
+            ++shelves;
+            for (const char end : {'l', 'r'})
+                EXPECT_NE(nullptr, list.FindOfKind(kCodeFAUF, n->GetId(), end, 0))
+                    << "fixed shelf " << n->GetId() << ": no connector at its " << end << " end";
+        }
+    }
+    EXPECT_GE(shelves, 8) << "the sample designs' fixed shelves";
 }
 
 }  // namespace
