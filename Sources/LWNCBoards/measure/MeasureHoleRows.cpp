@@ -360,14 +360,9 @@ int MeasureKM::WalkHoleRow()
                 left = left && c.HingeSide == 'l';
                 right = right && c.HingeSide == 'r';
             }
-            const char letter = c.Fitting->GetSide();
-            // A fixed shelf's or stretcher's connector joins the board at the end its side letter names only.
-            if (c.PartKind == 11 || c.PartKind == 54) {
-                left = left && letter == 'l';
-                right = right && letter == 'r';
-            }
             if (!left && !right)
                 continue;
+            const char letter = c.Fitting->GetSide();
             if (row.onSide && ((!row.isLeft && (letter == 'l' || letter == 'L')) || (row.isLeft && (letter == 'r' || letter == 'R'))))
                 continue;
             double position = HoleRowContactPosition(c, right && !left);
