@@ -402,10 +402,10 @@ protected:
         for (int16_t i = 0; i < list.GetCount(); ++i) {
             const FittingRecord* r = list.GetAt(i);
             const uint32_t c = r->GetComponentCode();
-            if (c != kCodeDOOR && c != kCodeDRWZ)
+            if (c != kCodeDOOR && c != kCodeDRWZ && c != kCodeFAUF)
                 continue;
-            built.fittings[{c == kCodeDOOR ? "door" : "drawer", r->GetComponentId(), r->GetArticleId().bytes()}] +=
-                r->GetQuantity();
+            const char* of = c == kCodeDOOR ? "door" : c == kCodeDRWZ ? "drawer" : "divider";
+            built.fittings[{of, r->GetComponentId(), r->GetArticleId().bytes()}] += r->GetQuantity();
         }
         Extended2DPoly outline;
         outline.SetRectangle(driver.GetUnit().GetWidth(), driver.GetUnit().GetHeight(), 1);
@@ -448,6 +448,9 @@ TEST_F(FrontDesignExchangeTest, TheCabinetTakesTheDesignAsTheFrontEditorBuildsIt
         {"Kitchen door", "Mitred door between double partitions", 600, 0, 3, 6},
         {"Kitchen three drawers", "Kitchen double door", 450, 0, 2, 4},
         {"Kitchen door", "Kitchen double door", 450, 0, 2, 4},
+        // The old front's fixed shelves go with their connectors, also where a new divider takes one's id.
+        {"Double door over drawers", "Mitred door between double partitions", 600, 0, 3, 6},
+        {"Kitchen two doors over drawer", "Mitred door between double partitions", 600, 0, 3, 6},
     };
     double x = 0;
     for (const Change& c : changes) {
