@@ -192,9 +192,6 @@ KNOWN_COMMAND_FAULTS = {
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
                             "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Handle": ("RoadStepsDone", "the Knobs library's knob Knob-Oak-35 has no drilling pattern: "
-                             "the NC export fails (\"Drilling Pattern - File not found: Knob-Oak-35.txt\")",
-                             command("ChangeFronts", lambda m: m["group"] == "Handle")),
     "Change Front, Gap": ("FrontsCloseTheFront", "the Gap group leaves doors side by side without a divider a slot "
                           "between them (6 open where the gap is 4), and drawer fronts short of the front "
                           "(DrawerFrontsFillTheFront)",
