@@ -192,10 +192,6 @@ KNOWN_COMMAND_FAULTS = {
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
                             "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Gap": ("FrontsCloseTheFront", "the Gap group leaves doors side by side without a divider a slot "
-                          "between them (6 open where the gap is 4), and drawer fronts short of the front "
-                          "(DrawerFrontsFillTheFront)",
-                          command("ChangeFronts", lambda m: m["group"] == "Gap")),
     "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
                               "plates' holes on the scribe beside it, hinges off the height rule",
                               command("ChangeFronts", lambda m: m["group"] == "Opening")),

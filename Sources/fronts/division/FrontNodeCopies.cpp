@@ -106,6 +106,24 @@ void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& 
     }
 }
 
+// Doors side by side with no divider between them meet as a pair's leaves do: each edge toward the other
+// front takes half the centre gap, not the side's gap (the two sides' gaps would leave a slot of both).
+void HalveGapsTowardFrontsBeside(FrontNode& node, double centre)
+{
+    // An edge's neighbour id names the segment whose divider stands there (the right one of the two).
+    const auto bare = [&node](int32_t id, const FrontNode* beside) {
+        const FrontNode* owner = id > 0 ? FindFrontNodeById(node.GetRoot(), id) : nullptr;
+        return owner && beside && owner->GetKindLetter() <= ' ' && (beside->HasDoor() || beside->HasBlindFront());
+    };
+    const FrontNode* parent = node.GetParent();
+    if (!parent || parent->GetOrientation() != 'V')
+        return;
+    if (bare(node.GetSideNeighbour1(), node.GetPreviousSibling()))
+        node.GetDoor().SetGap(0, centre / 2);
+    if (bare(node.GetSideNeighbour2(), node.GetNextSibling()))
+        node.GetDoor().SetGap(1, centre / 2);
+}
+
 // A lock stands in the handle's place: a front with one keeps it and takes no handle.
 ExchangeGroups WithoutHandleOnALock(ExchangeGroups x, const FrontNode& node, FittingList* list)
 {
@@ -348,6 +366,8 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
             return;
         const int16_t leaves = n->GetDoor().GetState();
         ExchangeLeaf(n->GetDoor(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list), true);
+        if (d)
+            HalveGapsTowardFrontsBeside(*n, s.GetGap(4));
         FollowLeafCount(*n, leaves, list);
         // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
         n->GetDoor().MoveHandlesOffHingeEdge();
