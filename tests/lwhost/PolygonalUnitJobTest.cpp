@@ -192,6 +192,72 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
         << refused;
 }
 
+// The units drawn on a polygon stand on it: the back's rear face on the drawn back, against the wall, and the
+// doors' faces on the drawn front edges (their gap of 0.5 before them), the carcass behind them. The
+// trapezoid and the corner cut on the diagonal stood 19 off the wall and their doors 19.5 before the drawn
+// front: the front edges were moved back by the doors' thickness, and the carcass then moved forward by as
+// much to the insertion corner, the doors with it.
+TEST_F(PolygonalUnitJobTest, UnitsOnAPolygonStandWithTheirBacksOnTheDrawnBackAndTheirDoorsOnTheDrawnFront)
+{
+    struct Case {
+        const char* name;
+        const char* polygon;
+        double back;       // the drawn back edge, along x (y of it) or along y (x of it)
+        bool backAlongX;
+        double doorFront;  // the y of the doors' faces along x
+        bool frontAlongX;  // every front edge faces -y: no door stands before that y
+    };
+    const Case cases[] = {
+        {"trapezoid", "2700 0 3650 0 3000 650 2700 650", 650, true, -0.5, true},
+        {"corner cut on the diagonal", "0 0 900 0 900 -600 600 -900 0 -900", 0, true, -900.5, true},
+        {"L unit", "1100 0 2000 0 2000 -600 1700 -600 1700 -900 1100 -900", 1100, false, -600.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Run(c.name, std::string("polygon P ") + c.polygon +
+                                                 "\npalette select P\ncommand PolygonalUnit\ndialog PolyDialog\n  ok\n"
+                                                 "palette select #1\npalette dblclick\ndialog #11217\n  click 9539\n"
+                                                 "  ok\ndialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
+        const std::string dump = text.substr(0, text.find("UI transcript:"));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(dump, m, std::regex(" plugin [^\n]*matrix=1,0,0,0,1,0,0,0,1,([-0-9.]+),([-0-9.]+),")))
+            << dump;
+        const double dx = std::stod(m[1]), dy = std::stod(m[2]);
+        // The faces of a class, each its points in the drawing.
+        const auto faces = [&](const char* className) {
+            std::vector<std::vector<std::array<double, 2>>> out;
+            std::smatch cls;
+            if (!std::regex_search(dump, cls, std::regex("([0-9]+)=\"" + std::string(className) + "\"")))
+                return out;
+            const std::regex face("polygon3d class=" + cls[1].str() + " [^\n]*closed vertices=([^\n]*)");
+            const std::regex point("\\(([-0-9.e]+),([-0-9.e]+),[-0-9.e]+\\)");
+            for (auto f = std::sregex_iterator(dump.begin(), dump.end(), face); f != std::sregex_iterator(); ++f) {
+                const std::string points = (*f)[1];
+                out.emplace_back();
+                for (auto p = std::sregex_iterator(points.begin(), points.end(), point); p != std::sregex_iterator(); ++p)
+                    out.back().push_back({std::stod((*p)[1]) + dx, std::stod((*p)[2]) + dy});
+            }
+            return out;
+        };
+        double rear = c.backAlongX ? -1e9 : 1e9;
+        for (const auto& face : faces("LW-Rueckwand"))
+            for (const auto& p : face)
+                rear = c.backAlongX ? std::max(rear, p[1]) : std::min(rear, p[0]);
+        EXPECT_NEAR(c.back, rear, 1e-6) << "the back's rear face on the wall:\n" << dump;
+        // A leaf's face along x lies on the drawn front, none before it.
+        size_t onFront = 0;
+        double least = 1e9;
+        for (const auto& face : faces("LW-Tuer")) {
+            onFront += std::all_of(face.begin(), face.end(), [&](const auto& p) { return std::fabs(p[1] - c.doorFront) < 1e-6; });
+            for (const auto& p : face)
+                least = std::min(least, p[1]);
+        }
+        EXPECT_GE(onFront, 1u) << "a door's face on the drawn front";
+        if (c.frontAlongX)
+            EXPECT_NEAR(c.doorFront, least, 1e-6) << "no door before it";
+    }
+}
+
 // A corner unit cut on the left: the dialog codes the cut as the left side, and the door on the straight
 // front hinges on it. The hinges go into the leaf (22.5 in from its edge on its inner face), not turned with
 // the slanted side, where they stood off the board (8 behind its face) and the leaf was drilled no cups.
@@ -222,8 +288,9 @@ TEST_F(PolygonalUnitJobTest, ADoorHingedOnACutCornerCodedAsTheLeftSideHasItsHing
 }
 
 // The same corner unit's slanted side carries the door's mounting plates where the hinge arms reach them:
-// on its inner face the sample's front row distance of 37 behind the front, where its front hole row runs
-// (40.18 along the slanted face). They stood 37 along the face, 34.08 behind the front, off the row.
+// on its inner face the sample's front row distance of 37 behind the carcass's front (y 56: the carcass stands
+// behind the door, 19 behind the drawn front), where its front hole row runs (40.18 along the slanted face).
+// They stood 37 along the face, 34.08 behind the front, off the row.
 TEST_F(PolygonalUnitJobTest, TheCutCornersSlantedSideHasTheDoorsPlatesOnItsFrontRow)
 {
     const std::string dump = LeftCutCornerDump("left-cut-plates");
@@ -245,7 +312,7 @@ TEST_F(PolygonalUnitJobTest, TheCutCornersSlantedSideHasTheDoorsPlatesOnItsFront
     size_t plates = 0;
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), plate); it != std::sregex_iterator(); ++it) {
         const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-        EXPECT_NEAR(37, y, 0.01) << (*it)[0];
+        EXPECT_NEAR(19 + 37, y, 0.01) << (*it)[0];
         // On one of the side's faces: the face's line in plan runs through it.
         const bool onFace = std::any_of(slanted.begin(), slanted.end(), [&](const std::array<double, 4>& f) {
             const double along = (y - f[1]) / (f[3] - f[1]);

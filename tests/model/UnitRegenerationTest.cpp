@@ -267,6 +267,29 @@ TEST_F(UnitRegenerationTest, MembersAreAlignedToTheInsertionPoint)
     }
 }
 
+// A cabinet turned in plan stands at its insertion point at any angle: the members are measured in the
+// cabinet's own frame, where the drawing's bounds of a turned board are wider than the board.
+TEST_F(UnitRegenerationTest, ATurnedCabinetIsAlignedInItsOwnFrame)
+{
+    for (double angle : {-45.0, 30.0, 90.0, 180.0, -135.0}) {
+        const CADObject cabinet = NewCabinet();
+        Host().Document().SetMatrix(cabinet.GetHandle(), TransformMatrix::RotationZ(angle).Then(
+                                                             TransformMatrix::Translation(1000, 500, 0)));
+        AddFace(cabinet, 2,
+                {WorldPt3(100, 40, 0), WorldPt3(700, 40, 0), WorldPt3(700, 690, 2100), WorldPt3(100, 690, 2100)});
+        CabinetUnit unit;
+        const WorldPt3 moved = unit.AlignToInsertionPoint(cabinet, 0, false);
+        const std::string label = "turned by " + std::to_string(angle);
+        EXPECT_NEAR(-100, moved.x, 1e-9) << label;
+        EXPECT_NEAR(-40, moved.y, 1e-9) << label;
+        EXPECT_NEAR(-2100, moved.z, 1e-9) << label;
+        TransformMatrix m;
+        ASSERT_TRUE(Host().Document().GetMatrix(cabinet.GetHandle(), m));
+        EXPECT_NEAR(1000, m.Offset().x, 1e-9) << label << ": the cabinet stays where it was placed";
+        EXPECT_NEAR(500, m.Offset().y, 1e-9) << label;
+    }
+}
+
 TEST_F(UnitRegenerationTest, ThePlanLeavesOutTheClassesOfClasses2D)
 {
     WriteFileBytes(Configurations() / "Classes2D.txt", "LW-Door:0\r\nLW-Side:1\r\n");

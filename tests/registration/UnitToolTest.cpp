@@ -55,6 +55,26 @@ protected:
         return out;
     }
     static double Rotation(const TransformMatrix& m) { return std::atan2(m.v[1], m.v[0]) * 180 / kPi; }
+    // The extent of the cabinet's faces in its own frame (their vertices are stored there).
+    WorldCube OwnExtent(MCObjectHandle object)
+    {
+        WorldCube extent;
+        std::vector<MCObjectHandle> todo{object};
+        while (!todo.empty()) {
+            const MCObjectHandle h = todo.back();
+            todo.pop_back();
+            for (MCObjectHandle m = drawing().FirstMember(h); m; m = drawing().NextObject(m)) {
+                if (drawing().GetObjectType(m) == ObjectType::kGroup)
+                    todo.push_back(m);
+                if (drawing().GetObjectType(m) != ObjectType::kPolygon3D)
+                    continue;
+                WorldPt3 p;
+                for (int16_t i = 1; drawing().Get3DVertex(m, i, p); ++i)
+                    extent.Unite(p);
+            }
+        }
+        return extent;
+    }
     MCObjectHandle Format() { return Host().Records().GetRecordFormat(kCabinetObjectName); }
     // The type known to the document with its defaults (a first cabinet placed and removed).
     void KnowTheType(const char* width, const char* depth)
@@ -86,6 +106,7 @@ TEST_F(UnitToolTest, TheSecondClickTurnsTheCabinetAndShiftRoundsToWholeDegrees)
         {"without shift", true, slant, false, 33.4},
     };
     for (const char* tool : {"Unit Tool", "Unit Tool 3D"}) {
+        WorldCube unturned;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(tool) + ": " + c.name);
             const size_t before = Cabinets().size();
@@ -111,6 +132,16 @@ TEST_F(UnitToolTest, TheSecondClickTurnsTheCabinetAndShiftRoundsToWholeDegrees)
             EXPECT_NEAR(0, std::remainder(Rotation(m) - c.rotation, 360), 1e-9) << Rotation(m);
             EXPECT_NEAR(first.x, m.Offset().x, 1e-9);
             EXPECT_NEAR(first.y, m.Offset().y, 1e-9);
+            // At any angle the cabinet stands at the click, as the one not turned does.
+            const WorldCube own = OwnExtent(cabinets.back());
+            ASSERT_FALSE(own.IsEmpty());
+            if (!c.second)
+                unturned = own;
+            EXPECT_NEAR(unturned.minX, own.minX, 1e-6);
+            EXPECT_NEAR(unturned.maxX, own.maxX, 1e-6);
+            EXPECT_NEAR(unturned.minY, own.minY, 1e-6);
+            EXPECT_NEAR(unturned.maxY, own.maxY, 1e-6);
+            EXPECT_NEAR(unturned.minZ, own.minZ, 1e-6);
             // One undo step named after the tool, holding the new cabinet, which is the selection.
             const std::vector<UndoRecord> undo = drawing().UndoLog();
             const auto begin = std::find_if(undo.rbegin(), undo.rend(),

@@ -207,6 +207,16 @@ void CollectPlan(MCObjectHandle container, PlanCollection& plan)
 
 double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
+// The extent in the object's frame of an outline as drawn: an outline aligned to its front edge was turned
+// by its stored angle for the build, and its members are turned back by it.
+WorldRect DrawnPlanExtent(const Extended2DPoly& outline)
+{
+    Extended2DPoly drawn = outline;
+    if (drawn.IsRotated())
+        drawn.RotatePoints(drawn.GetRotationAngle());
+    return WorldRect(drawn.GetPointsMaxY(), drawn.GetPointsMinX(), drawn.GetPointsMinY(), drawn.GetPointsMaxX());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -494,31 +504,34 @@ bool BodyBounds(MCObjectHandle group, int32_t classIndex, WorldCube& cube)
     return found;
 }
 
-// The host answers bounds with the object's matrix applied, the members move in the object's own
-// coordinates: a placed or moved object would otherwise be aligned by its position in the drawing.
-WorldCube ToObjectCoordinates(const CADObject& object, const WorldCube& world)
-{
-    TransformMatrix m;
-    if (!Doc().GetMatrix(object.GetHandle(), m))
-        return world;
-    WorldCube local = EmptyCube();
-    for (int corner = 0; corner < 8; ++corner) {
-        const WorldPt3 d((corner & 1 ? world.maxX : world.minX) - m.v[9], (corner & 2 ? world.maxY : world.minY) - m.v[10],
-                         (corner & 4 ? world.maxZ : world.minZ) - m.v[11]);
-        const WorldPt3 p(d.x * m.v[0] + d.y * m.v[1] + d.z * m.v[2], d.x * m.v[3] + d.y * m.v[4] + d.z * m.v[5],
-                         d.x * m.v[6] + d.y * m.v[7] + d.z * m.v[8]);
-        WorldCube c;
-        c.minX = c.maxX = p.x;
-        c.minY = c.maxY = p.y;
-        c.minZ = c.maxZ = p.z;
-        UniteCube(local, c);
+// The host answers bounds with the object's placement applied, the members move in the object's own
+// coordinates. A board turned in plan by other than a quarter has wider bounds in the drawing than in the
+// object, so the members are measured with the placement taken off (and it is put back after).
+class OwnFrameWhileMeasured {
+public:
+    explicit OwnFrameWhileMeasured(const CADObject& object) : fObject(object.GetHandle())
+    {
+        fPlaced = Doc().GetMatrix(fObject, fMatrix) && !fMatrix.IsIdentity() &&
+                  Doc().SetMatrix(fObject, TransformMatrix::Identity());
     }
-    return local;
-}
+    ~OwnFrameWhileMeasured()
+    {
+        if (fPlaced)
+            Doc().SetMatrix(fObject, fMatrix);
+    }
+    OwnFrameWhileMeasured(const OwnFrameWhileMeasured&) = delete;
+    OwnFrameWhileMeasured& operator=(const OwnFrameWhileMeasured&) = delete;
+
+private:
+    MCObjectHandle fObject;
+    TransformMatrix fMatrix;
+    bool fPlaced = false;
+};
 
 }  // namespace
 
-WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset)
+WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset,
+                                            const WorldRect* drawnPlan)
 {
     if (reset)
         CADObject(object).Reset();
@@ -537,33 +550,40 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
 
     WorldCube cube = EmptyCube();
     bool found = false, plinthFound = false;
-    for (MCObjectHandle m : Members(object.GetHandle())) {
-        const int32_t classIndex = Doc().GetClassIndex(m);
-        if (std::find(carcassClasses.begin(), carcassClasses.end(), classIndex) == carcassClasses.end())
-            continue;
-        WorldCube c = EmptyCube();
-        if (Doc().GetObjectType(m) == ObjectType::kGroup ? BodyBounds(m, classIndex, c) || Doc().Get3DBounds(m, c)
-                                                           : Doc().Get3DBounds(m, c))
-            UniteCube(cube, c);
-        Doc().ResetObject(m);
-        found = true;
-        plinthFound = plinthFound ||
-                      std::find(plinthClasses.begin(), plinthClasses.end(), classIndex) != plinthClasses.end();
-    }
-    if (!found) {
+    {
+        const OwnFrameWhileMeasured ownFrame(object);
         for (MCObjectHandle m : Members(object.GetHandle())) {
-            if (Doc().GetClassIndex(m) <= 0)
+            const int32_t classIndex = Doc().GetClassIndex(m);
+            if (std::find(carcassClasses.begin(), carcassClasses.end(), classIndex) == carcassClasses.end())
                 continue;
-            Doc().ResetObject(m);
-            WorldCube c;
-            if (Doc().Get3DBounds(m, c))
+            WorldCube c = EmptyCube();
+            if (Doc().GetObjectType(m) == ObjectType::kGroup ? BodyBounds(m, classIndex, c) || Doc().Get3DBounds(m, c)
+                                                               : Doc().Get3DBounds(m, c))
                 UniteCube(cube, c);
+            Doc().ResetObject(m);
+            found = true;
+            plinthFound = plinthFound ||
+                          std::find(plinthClasses.begin(), plinthClasses.end(), classIndex) != plinthClasses.end();
+        }
+        if (!found) {
+            for (MCObjectHandle m : Members(object.GetHandle())) {
+                if (Doc().GetClassIndex(m) <= 0)
+                    continue;
+                Doc().ResetObject(m);
+                WorldCube c;
+                if (Doc().Get3DBounds(m, c))
+                    UniteCube(cube, c);
+            }
         }
     }
     if (cube.maxX < cube.minX)
         cube.minX = cube.maxX = cube.minY = cube.maxY = cube.minZ = cube.maxZ = 0;
-    else
-        cube = ToObjectCoordinates(object, cube);
+    if (drawnPlan && !drawnPlan->IsEmpty()) {
+        cube.minX = drawnPlan->left;
+        cube.maxX = drawnPlan->right;
+        cube.minY = drawnPlan->bottom;
+        cube.maxY = drawnPlan->top;
+    }
 
     WorldPt3 offset;
     offset.x = (insertionPoint & 2) ? -cube.maxX : -cube.minX;
@@ -709,6 +729,11 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     ComputeHoleRowGrid();
     GetFrontAufteilungModel()->FreeTree();
     SaveOutline(outline);
+    // A unit drawn on a polygon in plan stands on it: the polygon holds the doors on its front edges and the
+    // carcass behind them, so the insets' shift of the front (or of any side) must not move the unit.
+    WorldRect drawnPlan;
+    if (outline && GetPolygonKind() == 2 && outline->GetKind() == 0)
+        drawnPlan = DrawnPlanExtent(*outline);
     if (outline)
         ApplyOutlineInsets(*outline);
 
@@ -801,7 +826,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         if (reset)
             CADObject(object).Reset();
     }
-    AlignToInsertionPoint(object, GetInsertionPoint(), reset);
+    AlignToInsertionPoint(object, GetInsertionPoint(), reset, &drawnPlan);
     RestoreOutline(outline);
     if ((trial || frontResult == 0) && Has2DRectangle() && plan)
         DrawPlan(object, reset, outline, planIntoObject);

@@ -558,8 +558,10 @@ public:
     // The unit has a front division whose layout on the outline succeeds and holds a shelf or a
     // construction bottom.
     bool FrontTreeHoldsShelf(Extended2DPoly& outline);
-    // Answers the offset the members were moved by.
-    WorldPt3 AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset);
+    // Answers the offset the members were moved by. With a drawn plan, its extent takes the carcass's in x
+    // and y (a unit drawn on a polygon stands where the polygon lies).
+    WorldPt3 AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset,
+                                   const WorldRect* drawnPlan = nullptr);
     void MoveMembers(const CADObject& object, double dx, double dy, double dz, bool reset);
     void SaveOutline(Extended2DPoly* outline);
     void RestoreOutline(Extended2DPoly* outline);
