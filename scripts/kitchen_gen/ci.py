@@ -182,9 +182,6 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "the main dialog's new height": ("HingeCountOfTheHeight", "a height changed in the main dialog keeps the "
-                                     "doors' hinge count of the old height (a door 2103 high on 4 hinges, 5 by the "
-                                     "height rule)", command("EditUnit", lambda m: "height" in m)),
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
@@ -195,12 +192,40 @@ KNOWN_COMMAND_FAULTS = {
     "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
                               "plates' holes on the scribe beside it, hinges off the height rule",
                               command("ChangeFronts", lambda m: m["group"] == "Opening")),
-    "Change Front, Frame": ("CupsOnTheHingeEdge", "the Frame group's modern frame gives a door 0 thick without cups; "
-                            "on a flap a frame whose rail is 0 long, which the main dialog then refuses",
-                            command("ChangeFronts", lambda m: m["group"] == "Frame")),
+    "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
+                            "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
+                            "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
     "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
                             "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
                             "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),
+}
+
+
+# The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
+KNOWN_VALUE_FAULTS = {
+    "a face frame 40 wide": ("EveryCountedBoltInTheBoardItJoins", "stiles and rails 40 wide typed on the Face frame "
+                             "page: the cabinet's list counts its connector bolts (NB-BO34 8), none is drilled "
+                             "(kitchen-gen values seed 17)",
+                             command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and
+                                     m["how"] == "within" and m["value"] < 50)),
+    "a plinth below 0": ("CommandKeeps", "a plinth height of -50 typed on the Plinth page is taken without a message "
+                         "(kitchen-gen values seed 778)",
+                         command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] != "within")),
+    "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
+                         "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
+                         command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
+                                 m["value"] < 80)),
+    "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
+                                      "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
+                                      "the frame's front face they overlay, their plates off the hinges' reach "
+                                      "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
+                                      command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
+                                              m["how"] == "within")),
+    "Change all's new height": ("HingeCountOfTheHeight", "a copy's original given a new height with \"Change all\" "
+                                "keeps the doors' hinge count of the old height (5 on a door 1734 high, 4 by the "
+                                "rule), and on a wall unit's narrow doors leaves their handles undrilled "
+                                "(HandleAwayFromTheCups; seeds 91, 226)",
+                                command("Copy", lambda m: "change_all" in m)),
 }
 
 
@@ -211,7 +236,8 @@ def known_faults(k):
 
 def command_faults(m):
     """The kinds of KNOWN_COMMAND_FAULTS command m is."""
-    return sorted(name for name, (_, _, test) in KNOWN_COMMAND_FAULTS.items() if test(m))
+    return sorted(name for name, (_, _, test) in list(KNOWN_COMMAND_FAULTS.items()) + list(KNOWN_VALUE_FAULTS.items())
+                  if test(m))
 
 
 def ci_kitchen(seed, attempt=0):

@@ -7,8 +7,9 @@ written as a script of their own, which the road runs on the drawing once its li
 import os
 import random
 
-from .choices import DESIGNS, DOOR_FAVOURITES, SIZES
-from .uiscript import object_name, quote
+from .choices import DESIGNS, DOOR_FAVOURITES, FRAME_FILLINGS, FRAME_PROFILES, SIZES
+from .uiscript import frame_sections, object_name, quote
+from .values import VALUE_CHOICES, describe_value, drawn_values, render_value
 
 # "Change Front..." (FrontChangeDlgNew): each group's check box and button, and the lines of the group's
 # dialog. The Type group's constructions, each a radio (mitred asks whether to mitre the carcass: yes).
@@ -25,7 +26,7 @@ COMMAND_CHOICES = (["command: Change Front, group " + g for g in FRONT_GROUPS] +
                    ["command: Change Front Design, a design of one segment",
                     "command: Change Front Design, a design of several segments",
                     "command: Edit Unit, confirmed without a change", "command: Edit Unit, confirmed with a change",
-                    "command: Edit Unit, Change all", "command: a cabinet copied"])
+                    "command: Edit Unit, Change all", "command: a cabinet copied"] + VALUE_CHOICES)
 
 # A copy stands this far in front of the kitchen, clear of the worktop and the other cabinets.
 COPY_OFFSET = -3000
@@ -77,6 +78,12 @@ def draw_commands(seed, attempt, k):
                 m["frame"] = rng.choice(sorted(FRAME_KINDS))
                 if m["frame"] == "classic":
                     m["favourite"] = CLASSIC_FAVOURITE
+                else:
+                    # The modern frame's sections, chosen in its section dialog; drawn apart, so that the
+                    # commands drawn after it stay as they were.
+                    sections = random.Random("kitchen-gen frame sections %d %d %d" % (seed, attempt, len(commands)))
+                    m["profile"] = sections.choice(FRAME_PROFILES)
+                    m["filling"] = sections.choice(FRAME_FILLINGS)
             commands.append(m)
         elif what == "design":
             # Not on the first cabinet drawn: the road's loose shelf, sized to its openings before the commands,
@@ -114,6 +121,8 @@ def draw_commands(seed, attempt, k):
 
 def describe_command(m):
     """The command as the rule reads it from the script's header: what, then the cabinets it changes."""
+    if m["command"] == "Value":
+        return "\t".join([describe_value(m)] + m["cabinets"])
     what = {"ChangeFronts": "ChangeFronts " + m.get("group", ""), "ExchangeFrontDesign": "ExchangeFrontDesign",
             "EditUnit": "EditUnit changed" if "height" in m else "EditUnit unchanged",
             "Copy": "Copy changed-all" if "change_all" in m else "Copy"}[m["command"]]
@@ -127,7 +136,13 @@ def render_commands(k):
     for m in k.get("commands", []):
         lines.append("# command: " + describe_command(m))
         selected = " ".join(object_name(n) for n in m["cabinets"])
-        if m["command"] == "ChangeFronts":
+        if m["command"] == "Value":
+            value = render_value(m, k, object_name(m["cabinets"][0]))
+            # A shrunk cabinet may have lost the drawers a value is typed on: the value goes with them.
+            lines += value if value else []
+            if not value:
+                lines.pop()
+        elif m["command"] == "ChangeFronts":
             check, button = FRONT_GROUPS[m["group"]]
             lines += ["palette select " + selected, "command ChangeFronts", "dialog FrontChangeDlgNew"]
             if "favourite" in m:
@@ -172,16 +187,23 @@ def group_block(m):
         return ["dialog FrontenTauschOpenDialog", "  set 7537 %d" % m["angle"], "  ok"]
     if group == "Board":
         return ["dialog FrontenTauschPlatteDialog", "  select 9884 " + quote(m["material"]), "  ok"]
-    # The dialog shows its radios on a classic template only; on a modern one it keeps the modern frame.
+    # The dialog shows its radios on a classic template only; on a modern one it keeps the modern frame, whose
+    # sections its button 10147 chooses.
     classic = m.get("favourite") == CLASSIC_FAVOURITE
-    return ["dialog FrontenTauschRahmenDialog"] + (["  click %d" % FRAME_KINDS[m["frame"]]] if classic else []) + ["  ok"]
+    lines = ["dialog FrontenTauschRahmenDialog"] + (["  click %d" % FRAME_KINDS[m["frame"]]] if classic else [])
+    if m["frame"] == "classic":
+        return lines + ["  ok"]
+    return lines + ["  click 10147", "  ok", "dialog RahmenMopsenDialogLW"] + [
+        "  " + line for line in frame_sections(m["profile"], m["filling"])]
 
 
 def drawn_commands(k):
     """The entries of COMMAND_CHOICES that kitchen k drew."""
     drawn = set()
     for m in k.get("commands", []):
-        if m["command"] == "ChangeFronts":
+        if m["command"] == "Value":
+            drawn |= drawn_values(m)
+        elif m["command"] == "ChangeFronts":
             drawn.add("command: Change Front, group " + m["group"])
             if m["group"] == "Type":
                 drawn.add("command: Change Front, Type " + m["construction"])

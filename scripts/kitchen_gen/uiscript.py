@@ -133,6 +133,15 @@ def render_polygonal(s, c, place, uid):
     s.dialog("#11197", "select 8696 " + quote(c["front"]["design"]), "ok")
 
 
+def frame_sections(profile, filling):
+    """The frame section dialog's lines choosing a modern frame's stiles and rails of the profile and its filling
+    (a glass with its two beads)."""
+    lines = ["select 20 " + quote(profile), "select 21 " + quote(profile), "select 23 " + quote(filling)]
+    if filling.startswith("Glas"):
+        lines += ['select 25 "Glasleiste vorne 12"', 'select 26 "Glasleiste hinten 12"']
+    return lines + ["ok"]
+
+
 def face_frame_block(s, mod):
     """"Case...", its Face frame page: on, of the kind drawn (once the document preset is let go), its stiles and
     rails of the width drawn where it is not the preset's."""
@@ -298,12 +307,8 @@ def render_cabinet(s, c, place, uid):
             blocks.append(('"Locks..."', ["select 13 0", "select 22 1", "select 23 0", "select 21 0", "ok"]))
         if "framed" in mods:
             door += ["point 7500 5 5", "tab 10739 2", "click 10147"]
-            f = mods["framed"]
-            frame = ["select 20 " + quote(f["profile"]), "select 21 " + quote(f["profile"]),
-                     "select 23 " + quote(f["filling"])]
-            if f["filling"].startswith("Glas"):
-                frame += ['select 25 "Glasleiste vorne 12"', 'select 26 "Glasleiste hinten 12"']
-            blocks.append(("RahmenMopsenDialogLW", frame + ["ok"]))
+            blocks.append(("RahmenMopsenDialogLW", frame_sections(mods["framed"]["profile"],
+                                                                 mods["framed"]["filling"])))
         s.dialog("#11229", *(door + ["ok"]))
         for which, block in blocks:
             s.dialog(which, *block)

@@ -66,6 +66,8 @@ protected:
 TEST_F(FrontChangeDialogTest, TheBoxesChooseTheGroupsAndBoardAndFrameExcludeEachOther)
 {
     D dialog(nullptr, nullptr, nullptr, nullptr);
+    // The modern frame's sections, which its dialog's OK asks for.
+    dialog.GetTemplateElement()->SetStileName("Stile 70");
     EXPECT_TRUE(RunChange(dialog, [&](ui::Session& s) {
         EXPECT_EQ("Change Front...", s.title().bytes());
         EXPECT_EQ(1, s.checked(D::kAllFronts));
@@ -532,6 +534,7 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
 {
     FrontElement modern;
     modern.SetKind(2);
+    modern.SetStileName("Stile 70");
     modern.SetFrameValueA(60);
     // A perpendicular front's flag would have the front code write the front as one, not as a frame.
     modern.SetVertical(true);
@@ -820,6 +823,7 @@ TEST_F(FrontChangeDialogTest, TheModernFramesJointWaitsForAPartition)
         modern.SetKind(2);
         modern.SetFrameType('G');
         modern.SetDivisionName(partition);
+        modern.SetStileName("Stile 70");
         const bool chosen = *partition != 0;
         Frame dialog(nullptr, nullptr, nullptr, &modern);
         Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
@@ -914,6 +918,26 @@ TEST_F(FrontChangeDialogTest, AFrameProfileFavouriteBringsTheModernFramesSection
     EXPECT_STREQ("Stile 70", e.GetStileName());
     EXPECT_STREQ("Rail 60", e.GetRailName());
     EXPECT_STREQ("Panel A", e.GetFillingName());
+}
+
+// A modern frame is its sections: OK without a stile or rail tells so and keeps the dialog open, the template
+// untouched (it became a frame object that found no profile: a door 0 thick without cups, drawer boxes 0
+// thick); once the sections are there the frame takes their profile's thickness.
+TEST_F(FrontChangeDialogTest, AModernFrameWithoutItsSectionsIsRefused)
+{
+    FrontElement e;
+    e.SetThickness(19);
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    const bool confirmed = Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        alerts().ClearRecords();
+        s.ok();
+        ASSERT_EQ(1u, alerts().Records().size());
+        EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("modern frame"));
+        s.cancel();
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(0, e.GetKind());
+    EXPECT_DOUBLE_EQ(19, e.GetThickness());
 }
 
 // The template goes to doors, drawers and blind fronts alike, each taking the generic groups as its own

@@ -489,7 +489,8 @@ TEST_F(FrontDivisionBuildTest, ASideViewFrontTreeSpansTheCarcassBesideItsScribes
     unit->SetPolygonKind(1);
 }
 
-TEST_F(FrontDivisionBuildTest, AFrontSymbolAlignedRightEndsAtTheNeighboursEdge)
+// Wherever the unit stands and however it is turned, the symbol is placed in the unit's own frame.
+TEST_F(FrontDivisionBuildTest, AFrontSymbolAlignedRightEndsAtTheNeighboursEdgeWhereverTheUnitStands)
 {
     const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Wine rack");
     ASSERT_NE(nullptr, definition);
@@ -499,25 +500,42 @@ TEST_F(FrontDivisionBuildTest, AFrontSymbolAlignedRightEndsAtTheNeighboursEdge)
     Doc().SetClosed(face, true);
     Doc().AddToContainer(face, definition);
 
-    FrontNode* root = MakeRoot(600, 720, 'V');
-    root->AddChild("300", Model());
-    FrontNode* right = root->AddChild(" ", Model());
-    right->SetDivider('M', 0, 19, 0);
-    FrontSymbolInfo info("Inserts", "Racks.lib");
-    info.SetSymbolName("Wine rack");
-    info.SetHorizontalAlignment(2);
-    right->SetSymbol(info);
-    UseTree(root);
-    Build();
-    MCObjectHandle placed = nullptr;
-    for (MCObjectHandle m = Doc().FirstMember(cabinet.GetHandle()); m; m = Doc().NextObject(m))
-        if (Doc().GetObjectType(m) == ObjectType::kSymbol)
-            placed = m;
-    ASSERT_NE(nullptr, placed);
-    WorldCube c;
-    ASSERT_TRUE(Doc().Get3DBounds(placed, c));
-    EXPECT_NEAR(600 - unit->GetRightSideThickness(), c.maxX, 1e-6) << "flush with the opening's right edge";
-    EXPECT_NEAR(100, c.maxX - c.minX, 1e-6);
+    const struct {
+        WorldPt at;
+        double angle;
+    } places[] = {{WorldPt(0, 0), 0}, {WorldPt(650, 0), 0}, {WorldPt(2000, 300), 0}, {WorldPt(650, 400), 90},
+                  {WorldPt(-300, 1200), -45}};
+    WorldPt3 first;
+    // Built as the host regenerates a unit: what the build makes is made inside the object, in its frame.
+    ASSERT_TRUE(host().drawing().RegisterPluginType("LW Regenerated Cabinet", {}, [this](MCObjectHandle) { Build(); }));
+    for (const auto& c : places) {
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Regenerated Cabinet", c.at, c.angle));
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        root->AddChild("300", Model());
+        FrontNode* right = root->AddChild(" ", Model());
+        right->SetDivider('M', 0, 19, 0);
+        FrontSymbolInfo info("Inserts", "Racks.lib");
+        info.SetSymbolName("Wine rack");
+        info.SetHorizontalAlignment(2);
+        right->SetSymbol(info);
+        UseTree(root);
+        Doc().ResetObject(cabinet.GetHandle());
+        MCObjectHandle placed = nullptr;
+        for (MCObjectHandle m = Doc().FirstMember(cabinet.GetHandle()); m; m = Doc().NextObject(m))
+            if (Doc().GetObjectType(m) == ObjectType::kSymbol)
+                placed = m;
+        ASSERT_NE(nullptr, placed) << c.at.x;
+        TransformMatrix m;
+        ASSERT_TRUE(Doc().GetMatrix(placed, m));
+        EXPECT_NEAR(600 - unit->GetRightSideThickness() - 100, m.Offset().x, 1e-6)
+            << "flush with the opening's right edge, unit at " << c.at.x << ", " << c.at.y << " turned " << c.angle;
+        // In depth and height as in a unit at the origin.
+        if (c.angle == 0 && c.at.x == 0)
+            first = m.Offset();
+        EXPECT_NEAR(first.y, m.Offset().y, 1e-6) << c.at.x;
+        EXPECT_NEAR(first.z, m.Offset().z, 1e-6) << c.at.x;
+    }
 }
 
 TEST_F(FrontDivisionBuildTest, TheFrontProjectionIsNeverBelowZero)

@@ -543,16 +543,19 @@ TEST_F(FittingPartsTest, DrawerSidesFixturesAndUnlistedFittings)
     SetText(slide, 578, "J");
     SetText(slide, 588, "FF");
     SetText(slide, 620, "n");
+    // A fixture's catalogue letter other than N (a back hooked in) is ordered with the runner.
+    SetText(slide, 630, "RW");
+    SetText(slide, 662, "H");
     Attach(cabinet, slide);
     FittingRecord hinge = Fitting(2, "HI");
     hinge.SetListed(false);
     Attach(cabinet, hinge);
-    EXPECT_EQ("SLx1 BPx1(Bodenprofil)", Parts(cabinet));
+    EXPECT_EQ("SLx1 BPx1(Bodenprofil) RWx1", Parts(cabinet));
 
     MCObjectHandle other = Cabinet("Other", kUnitB);
     SetText(slide, 933, "SIDE");
     Attach(other, slide);
-    EXPECT_EQ("SLx1 SIDEx1 BPx1(Bodenprofil)", Parts(other));
+    EXPECT_EQ("SLx1 SIDEx1 BPx1(Bodenprofil) RWx1", Parts(other));
 }
 
 }  // namespace

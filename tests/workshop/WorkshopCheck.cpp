@@ -257,6 +257,15 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 }
                 continue;
             }
+            // A framed drawer front's members, kept by its frame object only: the thickest is the front's.
+            if (parent && parent->indent == owner && parent->ignored && parent->drawer >= 0 &&
+                l.text.find(" record=CTLI/") != std::string::npos) {
+                const std::string bytes = Payload(l.text);
+                if (bytes.size() >= road::ctli::kSize) {
+                    DrawerFrame& frame = cabinet.drawerFrames[parent->drawer];
+                    frame.thickness = std::max(frame.thickness, road::DecodeBoard(bytes).thickness);
+                }
+            }
             if (!parent || parent->indent != owner || parent->ignored)
                 continue;
             Node& node = stack.back();
@@ -267,6 +276,17 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                     cabinet.doors[size_t(node.door)].frameHeight = road::Number(Attribute(l.text, "2"));
                     cabinet.doors[size_t(node.door)].frameWidth = road::Number(Attribute(l.text, "1"));
                 }
+            }
+            // A framed drawer front's object: its record gives the front's width (along its x) and height
+            // (along its z); its face stands before its y = 0 by the members' thickness (-y).
+            if (node.door < 0 && node.drawer >= 0 && l.text.find(" record of=#") != std::string::npos &&
+                classes.frameFormats.count(Attribute(l.text, "of"))) {
+                DrawerFrame& frame = cabinet.drawerFrames[node.drawer];
+                const double width = road::Number(Attribute(l.text, "1")), height = road::Number(Attribute(l.text, "2"));
+                frame.corners = {node.Placed({0, 0, 0}), node.Placed({width, 0, height})};
+                const Point forward = node.Placed({0, -1, 0});
+                frame.forward = {forward.x - frame.corners[0].x, forward.y - frame.corners[0].y,
+                                 forward.z - frame.corners[0].z};
             }
             if (l.text.find(" tag=LWAT ") != std::string::npos &&
                 l.text.find("47656F6D657472794361636865") != std::string::npos) {  // "GeometryCache"
@@ -415,6 +435,14 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
     }
     for (Door& d : cabinet.doors)
         d.cabinet = cabinet.name;
+    for (auto& [drawer, frame] : cabinet.drawerFrames)
+        if (!frame.corners.empty()) {
+            for (const Point& p : frame.corners) {
+                frame.box.Add(p);
+                frame.box.Add({p.x + frame.forward.x * frame.thickness, p.y + frame.forward.y * frame.thickness,
+                               p.z + frame.forward.z * frame.thickness});
+            }
+        }
     return cabinet;
 }
 
@@ -1116,6 +1144,13 @@ int HingesForHeight(double height)
     for (const double threshold : {900.0, 1600.0, 2000.0})
         n += height > threshold ? 1 : 0;
     return n;
+}
+
+void Cabinet::AddFramedDrawerFronts(std::vector<Box>& panels) const
+{
+    for (const auto& [drawer, frame] : drawerFrames)
+        if (drawer >= 0 && size_t(drawer) < panels.size() && panels[size_t(drawer)].Empty())
+            panels[size_t(drawer)] = frame.box;
 }
 
 Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, const fs::path& programFolder)

@@ -97,6 +97,16 @@ inline std::string CabinetFolder(const std::string& name, size_t k)
     return k == 1 ? name : name + " (" + std::to_string(k) + ")";
 }
 
+// A drawer front made as a frame object (its members solids the drawing keeps in the object): the corners
+// of its rectangle in the cabinet's frame, the direction its face stands forward in and its members'
+// thickness, and its extent from them.
+struct DrawerFrame {
+    std::vector<Point> corners;
+    Point forward;
+    double thickness = 0;
+    Box box;
+};
+
 struct Cabinet {
     std::string name;  // the unit name
     // Its NC folder and its own fittings list's name: the unit name, and for the k-th cabinet of a name in
@@ -106,6 +116,10 @@ struct Cabinet {
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
     int drawers = 0;
+    std::map<int, DrawerFrame> drawerFrames;  // by drawer, of the framed drawer fronts
+    // The drawers' fronts by their panels' extents (drawer by drawer): a framed front drawn as a frame object
+    // takes its frame's where its panel has none.
+    void AddFramedDrawerFronts(std::vector<Box>& panels) const;
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
     std::vector<Box> blocks;      // solids drawn among the carcass's fittings (a plate's packing), in its frame
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point

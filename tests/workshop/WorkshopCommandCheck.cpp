@@ -37,13 +37,24 @@ struct Command {
     std::string what;
     std::vector<std::string> cabinets;  // the cabinets it changes; a copy: the original, then the copy
     bool refused = false;
+    bool savedFavourite = false;  // its favourite's save dialog opened
     std::string message;
 };
+
+// A value typed on a page ("Value <page> <value> within|beyond"): one beyond its range is refused.
+bool IsValue(const Command& c) { return c.what.rfind("Value ", 0) == 0; }
+bool IsBeyond(const Command& c)
+{
+    return IsValue(c) && c.what.size() > 7 && c.what.compare(c.what.size() - 7, 7, " beyond") == 0;
+}
 
 unsigned ChangesOf(const Command& c)
 {
     if (c.refused)
         return kNothing;
+    // A value taken may change anything of the units it reaches; the other rules judge what was built.
+    if (IsValue(c))
+        return ~0u;
     static const std::map<std::string, unsigned> changes = {
         {"EditUnit unchanged", kNothing},
         {"EditUnit changed", kSize | kHingeCount},
@@ -109,7 +120,11 @@ std::vector<Command> ReadCommands(const fs::path& folder)
         if (current < 0)
             continue;
         Command& c = commands[size_t(current)];
-        const bool alert = line.rfind("alert [stop] ", 0) == 0 || line.rfind("alert [inform] ", 0) == 0;
+        if (line.rfind("dialog MatSaveDialog ", 0) == 0)
+            c.savedFavourite = true;
+        // A value's question ("The length of drawer profile is incorrect.", answered Back) is its message too.
+        const bool alert = line.rfind("alert [stop] ", 0) == 0 || line.rfind("alert [inform] ", 0) == 0 ||
+                           (IsValue(c) && line.rfind("alert [", 0) == 0 && line.find("] ") != std::string::npos);
         if ((alert || line == "(the dialog stays open)") && !c.refused) {
             c.refused = true;
             c.message = alert ? line.substr(line.find(']') + 2) : "its dialog stayed open";
@@ -482,6 +497,17 @@ std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
             std::string& named = what[c.cabinets[i]];
             named += (named.empty() ? "" : ", ") + c.what + (c.refused ? " (refused: " + c.message + ")" : "");
         }
+    }
+    // A value beyond its range is refused with its message; a value's dialog that stays open says why.
+    for (const Command& c : commands) {
+        if (c.cabinets.empty() || !IsValue(c))
+            continue;
+        if (IsBeyond(c) && !c.refused)
+            findings.push_back({c.cabinets[0], "", "transcript", c.what + ": taken without a message"});
+        if (IsBeyond(c) && c.savedFavourite)
+            findings.push_back({c.cabinets[0], "", "transcript", c.what + ": saved as a favourite its OK refuses"});
+        else if (c.refused && c.message == "its dialog stayed open")
+            findings.push_back({c.cabinets[0], "", "transcript", c.what + ": refused without a message"});
     }
     const auto named = [](const std::vector<std::pair<std::string, Kept>>& kept, const std::string& name) -> const Kept* {
         for (const auto& [n, k] : kept)

@@ -388,9 +388,12 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
     for (const Board& b : c.boards)
         if (b.drawer >= 0 && b.className == panel)
             paneled.insert(b.drawer);
+    // A drawer front made as a frame object is its members.
+    const std::set<std::string> members = {ClassOf(w, "Schublade-Rahmen-quer"), ClassOf(w, "Schublade-Rahmen-aufrecht")};
     for (const Board& b : c.boards)
         if (b.drawer >= 0 && b.program &&
-            b.className == (paneled.count(b.drawer) ? panel : boxFront))
+            (b.className == (paneled.count(b.drawer) ? panel : boxFront) ||
+             (!paneled.count(b.drawer) && c.drawerFrames.count(b.drawer) && members.count(b.className))))
             for (const Program* p : ProgramsOf(c, *b.program))
                 boards.push_back({p, "drawer " + std::to_string(b.drawer + 1), false, 0});
     return boards;
@@ -695,6 +698,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             if (!b.front && b.drawer < 0 && b.className == frameRail)
                 rails.push_back(&b);
         }
+        c.AddFramedDrawerFronts(panels);
         // The opening between the carcass's bottom and top, where the carcass has them.
         double opensAt = carcass.min[2], opensTo = carcass.max[2];
         for (const Board* b : boards)

@@ -182,7 +182,7 @@ std::map<std::string, std::map<std::string, double>> ExportedFittings(const Work
 }
 
 // The fittings each cabinet of the drawing is given: its fitting records' articles and the accessories
-// each kind of record names (a runner's side and the fixtures its flags take, a leveller's plate and clip,
+// each kind of record names (a runner's side and the fixtures its letters do not refuse, a leveller's plate and clip,
 // a lock case's keeper, barrel, key and collar, a barrel's key, a rod's hooks, anchor and guides, a
 // suspension's second bracket, rail and caps), and what is set into each worktop under its unit: article ->
 // cabinets. A record kept off the lists is left out.
@@ -265,7 +265,8 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         }
         for (const Accessory& a : named->second) {
             const std::string t = text(bytes, a.text, 32);
-            const bool flagged = a.flag == 0 || (a.flag < bytes.size() && (bytes[a.flag] == 'J' || bytes[a.flag] == 'j'));
+            // A runner's fixture is ordered unless its catalogue letter says no.
+            const bool flagged = a.flag == 0 || (a.flag < bytes.size() && bytes[a.flag] != 'N' && bytes[a.flag] != 'n');
             if (!t.empty() && t != "NONE" && t != "none" && t != article && flagged) {
                 drawn[t].insert(cabinet);
                 // A barrel the case prescribes brings the key its catalogue row prescribes.

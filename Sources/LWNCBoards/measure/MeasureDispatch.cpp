@@ -756,7 +756,11 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
     }
     const FrontElement& drawer = CurrentNode->GetDrawer();
     if (CurrentNode->HasDrawer() && drawer.GetHandleCount() > 0 && (IsDrawerFrontKind(PartKind) || PartKind == 25)) {
-        if (IsIn(PartKind, {44, 45, 46})) {
+        // A frame object's members, as a door's: each drills the handles over it only.
+        if (IsIn(PartKind, {44, 45, 46}) && FrameOfCurrentBoard()) {
+            ran("AddFrameMemberHandleDrillings");
+            AddFrameMemberHandleDrillings(&drawer);
+        } else if (IsIn(PartKind, {44, 45, 46})) {
             ran("AddHandleDrilling");
             AddHandleDrilling(CurrentNode, &drawer, true, PartKind == 44, 0);
         }

@@ -53,6 +53,10 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     if (!confirmed)
         return kEditUnitCancelled;
     const int result = nextPressed ? kEditUnitChangedAll : kEditUnitChanged;
+    // A new height (a flap's width) asks its doors' hinge count anew, as a unit drawn at that size gets it.
+    const CabinetUnit &now = edited.GetUnit(), &was = before.GetUnit();
+    if (now.GetHeight() != was.GetHeight() || now.GetWidth() != was.GetWidth())
+        edited.RecountHingesOfSize();
     edited.RegenerateOrUpdate();
     KMUIDriver::RemoveInvalidFittingsOf(object);
     Host().Document().SetSelected(object, true);

@@ -669,6 +669,18 @@ void KMUIDriver::ApplyDimensionChange(double width, double depth, double height)
     RecountFittings(width, depth, height);
 }
 
+void KMUIDriver::RecountHingesOfSize()
+{
+    if (!fUnit->HasFrontDivision())
+        return;
+    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+    Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
+    fUnit->SetHingesRecountedOnLayout(true);
+    model->LayoutFront(fUnit.get(), &outline, 0);
+    fUnit->SetHingesRecountedOnLayout(false);
+    model->FreeTree();
+}
+
 void KMUIDriver::RecountFittings(double width, double depth, double height)
 {
     FittingQuantityUpdater updater;

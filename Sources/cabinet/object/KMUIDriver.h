@@ -134,6 +134,9 @@ public:
                           int32_t sizeMode);
     void ApplyDimensionChange(double width, double depth, double height);
     void RecountFittings(double width, double depth, double height);
+    // The doors' hinges counted anew by the doors' sizes, after the unit's size changed (a layout of its front
+    // that updates the hinge records; nothing is drawn).
+    void RecountHingesOfSize();
 
     // ---- other ----
     void SyncSymbolName();

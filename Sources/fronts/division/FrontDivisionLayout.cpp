@@ -170,8 +170,11 @@ void FrontAufteilungModel::PlaceFrontSymbol(FrontNode* node)
     const MCObjectHandle instance = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
     if (!instance)
         return;
+    // The definition's own bounds: the instance is made inside the unit, so its bounds are the drawing's, moved
+    // and turned with the unit.
     WorldCube bounds;
-    if (!Doc().Get3DBounds(instance, bounds) || bounds.IsEmpty())
+    if ((!Doc().Get3DBounds(definition, bounds) || bounds.IsEmpty()) &&
+        (!Doc().Get3DBounds(instance, bounds) || bounds.IsEmpty()))
         bounds.minX = bounds.minY = bounds.minZ = bounds.maxX = bounds.maxY = bounds.maxZ = 0;
     const double x1 = bounds.minX, y1 = bounds.minY, x2 = bounds.maxX, y2 = bounds.maxY;
     const Extended2DPoly outline = node->GetOutline();

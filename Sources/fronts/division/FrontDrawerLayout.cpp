@@ -606,16 +606,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     }
 
     // Values left at 0 take the front's panel thickness, and keep it.
-    if (node->GetSBValue(1) == 0)
-        node->SetSBValue(1, t);
-    if (node->GetSRValue(3) == 0)
-        node->SetSRValue(3, t);
-    if (node->GetSVValue(3) == 0)
-        node->SetSVValue(3, t);
-    if (node->GetSZValue(3) == 0)
-        node->SetSZValue(3, t);
-    if (node->GetSFValue(2) == 0)
-        node->SetSFValue(2, t);
+    node->TakeUnsetBoxThicknesses(t);
 
     if (outline.GetKind() == 0)
         CorrectDrawerOutline(node, outline);

@@ -247,6 +247,25 @@ void FrontElement::MoveHandlesOffHingeEdge()
 // joint splits the glue line and the tenon.
 constexpr double kHandleClearOfRail = 10;
 
+void FrontElement::PlaceHandlesOnRail(char rail, double railWidth)
+{
+    for (int slot = 0; slot < fHandleCount && slot < 2; ++slot) {
+        if (fFloorFlag[slot])
+            continue;
+        fHorizontal[slot] = 'm';
+        fVertical[slot] = rail;
+        fFirstValue[slot] = 0;
+        fHorizontalOffset[slot] = 0;
+        fVerticalOffset[slot] = std::max(railWidth, 0.0) / 2;
+    }
+}
+
+void FrontElement::PlaceHandleOnTopRail(double railWidth)
+{
+    if (fHandleCount > 0 && !fHandleRailFlag && railWidth > 0)
+        PlaceHandlesOnRail('o', railWidth);
+}
+
 void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth)
 {
     if (fHandleCount <= 0 || fHandleRailFlag || stileWidth <= 0)
@@ -255,15 +274,7 @@ void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth
     // A flap opens at the edge across from its hinges: its handle lies along the middle of that edge's rail,
     // centred on the flap, a knob as a bar.
     if (fState != 2 && (hinge == 'o' || hinge == 'u')) {
-        for (int slot = 0; slot < fHandleCount && slot < 2; ++slot) {
-            if (fFloorFlag[slot])
-                continue;
-            fHorizontal[slot] = 'm';
-            fVertical[slot] = hinge == 'o' ? 'u' : 'o';
-            fFirstValue[slot] = 0;
-            fHorizontalOffset[slot] = 0;
-            fVerticalOffset[slot] = std::max(railWidth, 0.0) / 2;
-        }
+        PlaceHandlesOnRail(hinge == 'o' ? 'u' : 'o', railWidth);
         return;
     }
     char column = 0;

@@ -41,6 +41,8 @@ public:
     // its top or bottom takes its handle along the middle of the rail it opens at, centred across the flap (one
     // placed from the floor keeps its place). Handle strips keep theirs.
     void PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth);
+    // A framed drawer front's handles along the middle of its top rail, centred: its panel takes no drilling.
+    void PlaceHandleOnTopRail(double railWidth);
     void MirrorChamfers();
 
     int16_t GetState() const { return fState; }
@@ -301,6 +303,8 @@ public:
     void WriteHandleSlot(int slot, TXString& text) const;
 
 private:
+    // The handles (but those placed from the floor) along the middle of the rail at edge 'o' or 'u', centred.
+    void PlaceHandlesOnRail(char rail, double railWidth);
     static bool Slot(int i) { return i >= 0 && i < kSlots; }
     static int LockSlot(int i) { return i >= 0 && i < 2 ? 3 + i : -1; }
     void CopyFixedPart(const FrontElement& other);

@@ -440,6 +440,9 @@ public:
     void SetSZValue(int n, double v) { SetNumbered(fDrawerBox.szValues, 6, n, v); }
     double GetSFValue(int n) const { return Numbered(fDrawerBox.sfValues, 6, n); }
     void SetSFValue(int n, double v) { SetNumbered(fDrawerBox.sfValues, 6, n, v); }
+    // The box's boards left at 0 (bottom, back, front piece, sides, runner packing) take this thickness, the
+    // front's.
+    void TakeUnsetBoxThicknesses(double frontThickness);
     bool GetSZNegativeFlag() const { return fDrawerBox.szNegative != 0; }
     void SetSZNegativeFlag(bool v) { fDrawerBox.szNegative = v ? 1 : 0; }
     double GetSZAlternativeValue() const { return fDrawerBox.szAlternative; }

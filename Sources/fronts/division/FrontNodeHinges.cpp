@@ -209,7 +209,7 @@ int FrontNode::NormaliseFittingPositions(TXString& text, int n)
 
 void FrontNode::CountHingesOfHeight(FittingList* list, CabinetUnit* unit)
 {
-    if (!fHingesCountedOnLayout)
+    if (!fHingesCountedOnLayout && !(unit && unit->AreHingesRecountedOnLayout()))
         return;
     fHingesCountedOnLayout = 0;
     if (!list || !HasDoor())

@@ -97,10 +97,13 @@ T Value(const FittingRecord& f, int offset)
     return v;
 }
 
-bool Flag(const FittingRecord& f, int offset)
+// A runner's fixture is ordered with it unless its catalogue letter says no ('N', also a cleared group's): the
+// letter is the catalogue's own (a fixing or a front fixture's kind), and a box closed by a fixture nobody
+// orders cannot be built.
+bool Ordered(const FittingRecord& f, int offset)
 {
     const char c = char(f.Bytes()[offset]);
-    return c == 'J' || c == 'j';
+    return c != 'N' && c != 'n';
 }
 
 bool Usable(const TXString& accessory) { return !accessory.IsEmpty() && !(accessory == "NONE"); }
@@ -429,15 +432,15 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     const TXString side = Text(f, kDrawerSide);
     if (!side.IsEmpty() && side.view() != w.GetArticleNo().view())
         fixture(side, kOrderNumber4, 1025, "drawerprofiles", GetConstructionGroupName(kKindDrawerBoxSide));
-    // The fixtures whose flags say yes.
+    // The fixtures chosen with the runner.
     const TXString bottom = Text(f, kAccessory1);
-    if (!bottom.IsEmpty() && Flag(f, kFlag1))
+    if (!bottom.IsEmpty() && Ordered(f, kFlag1))
         fixture(bottom, kOrderNumber1, 1010, "bottomprofiles", GetCommonString(kCommonBottomProfile));
     const TXString front = Text(f, kAccessory2);
-    if (!front.IsEmpty() && Flag(f, kFlag2))
+    if (!front.IsEmpty() && Ordered(f, kFlag2))
         fixture(front, kOrderNumber2, 1009, "frontfixtures", GetCommonString(kCommonFrontFixture));
     const TXString back = Text(f, kAccessory3);
-    if (!back.IsEmpty() && Flag(f, kFlag3))
+    if (!back.IsEmpty() && Ordered(f, kFlag3))
         fixture(back, kOrderNumber3, 1011, "backs", GetCommonString(kCommonMetalBack));
     // The spacers the runner stands on beside a door's plates, one per runner on such a side, named by
     // their thickness in the catalogue.

@@ -370,6 +370,10 @@ public:
     bool LoadDocumentCasePreset();
     void SetPolygonExportRequested(bool flag) { fPolygonExportRequested = flag ? 1 : 0; }
     bool IsPolygonExportRequested() const { return fPolygonExportRequested != 0; }
+    // While set, a layout of the front counts every door's hinges anew by its size (a size changed in the main
+    // dialog), as a door drawn at that size is counted.
+    void SetHingesRecountedOnLayout(bool on) { fHingesRecountedOnLayout = on ? 1 : 0; }
+    bool AreHingesRecountedOnLayout() const { return fHingesRecountedOnLayout != 0; }
     static void ResetRunningNumber();
     static void SetRunningNumber(int32_t n);
     static int32_t NextRunningNumber();
@@ -618,6 +622,7 @@ private:
     TXString fUnitIdFormula;
     TXString fPartIdFormula;
     uint8_t fPolygonExportRequested = 0;
+    uint8_t fHingesRecountedOnLayout = 0;
     uint8_t fNewerVersionFound = 0;
     uint8_t fNewerVersionWarned = 0;
     int32_t fOutlineKind = 1;

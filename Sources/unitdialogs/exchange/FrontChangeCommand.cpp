@@ -26,10 +26,27 @@
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 #include "unitdialogs/exchange/FAExchangeDlgNew.h"
 #include "unitdialogs/exchange/FrontChangeDlgNew.h"
+#include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 
 namespace {
 
 constexpr int16_t kNameDesignsFolder = 20698, kNameDesignsDefault = 20697;
+
+// A front made framed has its handle drilled in a member: a door's on the stile it opens at, as the door
+// dialog puts it there, a drawer's along its top rail.
+void PlaceHandlesOnMembers(FrontNode* node, bool doors, bool drawers)
+{
+    for (; node; node = node->GetNextSibling()) {
+        if (doors && node->HasDoor())
+            OneDoorDialogNew::PlaceHandleOnStile(node->GetDoor());
+        if (drawers && node->HasDrawer() && node->GetDrawer().IsKindOneOrTwo()) {
+            double stile = 0, rail = 0;
+            OneDoorDialogNew::FrameMemberWidths(node->GetDrawer(), stile, rail);
+            node->GetDrawer().PlaceHandleOnTopRail(rail);
+        }
+        PlaceHandlesOnMembers(node->GetFirstChild(), doors, drawers);
+    }
+}
 
 bool AnyUnit(const std::vector<MCObjectHandle>& objects)
 {
@@ -77,6 +94,11 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
         return;
+    // A handle placed in the same change is the user's placement: it stays where the Handle group put it.
+    if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame && !settings.changeHandle) {
+        PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
+        unit.RebuildFrontCode();
+    }
     driver.RebuildObject();
     Host().Document().ResetObject(object);
 }

@@ -6,6 +6,7 @@
 #include "LWNCBoards/export/KeyStates.h"
 #include "core/text/ResourceStrings.h"
 #include "dialogs/PictureDialogItems.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/builders/HandleDefinition.h"
 #include "model/materials/UnitGroupsFilter.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kHelpDefault = 1400;
 constexpr int16_t kMessageMitreCase = 18180;
+constexpr int16_t kMsgModernFrameWithoutSections = 18386, kMsgModernFrameWithoutSectionsAdvice = 18387;
 constexpr int kYes = 1;
 
 // OK, Cancel and manual help texts of a group dialog.
@@ -1006,6 +1008,9 @@ void FrontenTauschRahmenDialog::StoreValues()
         // perpendicular front (whose flag the front code would write in place of the frame's kind).
         fPreview->StoreToElement(e);
         e.SetVertical(false);
+        // Its thickness is its sections': the drawers' boxes stand behind it by that much.
+        if (const double profile = GetFrontProfileHeight(e.GetStileName(), e.GetRailName()); profile > 0)
+            e.SetFrameThickness(profile);
         return;
     }
     e.SetThickness(fThickness[kPanelView]);
@@ -1031,6 +1036,17 @@ void FrontenTauschRahmenDialog::StoreValues()
     const View views[4] = {kPanelView, kMuntinView, kRailView, kStileView};
     for (int i = 0; i < 4; ++i)
         e.SetConstructionGroup(kGroupNumbers[i], fGroups[views[i]]);
+}
+
+bool FrontenTauschRahmenDialog::HasInputError()
+{
+    // A modern frame is built of its sections: without a stile or rail the fronts would be left a frame
+    // object that finds no profile, no board and no hinge cups.
+    if (GetCheck(kClassic) || fPreview->HasStileOrRail())
+        return false;
+    ShowInformAlert(GetMessageString(kMsgModernFrameWithoutSections),
+                    GetMessageString(kMsgModernFrameWithoutSectionsAdvice));
+    return true;
 }
 
 void FrontenTauschRahmenDialog::OnOK()

@@ -234,6 +234,8 @@ public:
     void ReadControls() override;
     void UpdateControls() override;
     void StoreValues() override;
+    // A modern frame without its sections is refused with its message.
+    bool HasInputError() override;
     void OnOK() override;
 
     bool IsClassicAllowed() const { return fClassicAllowed; }

@@ -116,6 +116,9 @@ public:
     // The widths of a framed door's stiles and rails (its profiles' for a door of sections, brought in when
     // the drawing has none yet); the rails as wide as the stiles where none is given.
     static void FrameMemberWidths(const FrontElement& element, double& stile, double& rail);
+    // A framed door's handle onto the stile it opens at (a flap's onto its rail), where that member's program
+    // drills it; a board door's stays.
+    static void PlaceHandleOnStile(FrontElement& element);
 
 protected:
     virtual void OnUseDocumentPresetClicked();
@@ -123,7 +126,6 @@ protected:
     virtual void OnLockClicked();
     void ApplyDocumentPreset();
     void CreateTabs();
-    void PlaceHandleOnStile(FrontElement& element);
 
     MyTabCtrl fTabs;
     FrontNode* fNode;

@@ -77,7 +77,7 @@ InsideDialogNew::InsideDialogNew(IHost* hostContext, CWnd* parent, CabinetUnit* 
     fPreset.SetDialog(this);
     BeginMessageMap();
     OnCommandId(kPresetPopup, ui::CBN_SELCHANGE, [this] { OnPresetChoice(); });
-    OnCommandId(kPresetSave, ui::BN_CLICKED, [this] { fPreset.OnSave(kPresetPopup, true); });
+    OnCommandId(kPresetSave, ui::BN_CLICKED, [this] { OnPresetSave(); });
     OnCommandId(kUseDocumentPreset, ui::BN_CLICKED, [this] { OnUseDocumentPreset(); });
     OnCommandId(kManualButton, ui::BN_CLICKED, [this] { ShowManual(); });
     LoadFromCabinet(unit);
@@ -247,6 +247,22 @@ void InsideDialogNew::OnOK()
     if (CabinetUnit* unit = GetCabinetUnit(); unit && fOutline && TellCrampedFront(*unit, *fOutline))
         return;
     ExternalDialog::OnOK();
+}
+
+// A favourite may be saved "As Default", which rebuilds every unit that follows it: it is held to what this
+// dialog's OK refuses first (a frame no workshop can build, a packing the catalogue lacks).
+void InsideDialogNew::OnPresetSave()
+{
+    if (HasInputError())
+        return;
+    auto* frame = static_cast<CFaceFrameTab*>(fPages[kFaceFramePage]);
+    if (CabinetUnit* unit = GetCabinetUnit();
+        unit && fOutline && frame && frame->FrameChosen() && !IsDrawnOnPolygon(*fOutline)) {
+        StoreValues();
+        if (TellCrampedFront(*unit, *fOutline))
+            return;
+    }
+    fPreset.OnSave(kPresetPopup, true);
 }
 
 void InsideDialogNew::StoreValues()

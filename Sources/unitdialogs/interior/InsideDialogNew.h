@@ -41,6 +41,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnPresetSave();
     bool InitDialog() override;
     void OnValueChanged() override;
     void ResetPresetSelection() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "core/files/FileOperations.h"
@@ -247,6 +248,18 @@ void CCabinetTab::Draw(CDC* dc)
 
 bool CCabinetTab::HasInputError()
 {
+    // A unit of no width, height or depth has boards of no size: no workshop cuts or drills them.
+    constexpr int16_t kMsgSizeNotPositive = 18360, kMsgSizeNotPositiveAdvice = 18361;
+    for (const auto& [size, control, name] : {std::tuple{fWidth, kWidth, 18362}, std::tuple{fHeight, kHeight, 18363},
+                                              std::tuple{fDepth, kDepth, 18364}}) {
+        if (size > 0)
+            continue;
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgSizeNotPositive).c_str(),
+                                            GetMessageString(int16_t(name)).c_str(), TGSDialog::FormatLength(size).c_str()),
+                        GetMessageString(kMsgSizeNotPositiveAdvice));
+        FocusItem(control, true);
+        return true;
+    }
     if (fUnit) {
         UnitFittingsList* fittings = fUnit->GetFittings();
         const double usable = fDepth - fUnit->GetBackDepthAllowance();

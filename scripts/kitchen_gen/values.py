@@ -1,0 +1,183 @@
+"""Values a user types on the pages whose values change what is built, within and beyond their range (the
+catalogue's, the runner's, the room's), and the ways a value reaches a unit: the unit's own dialog, a case
+favourite saved "As Default", the document's default changed once the units exist. Each is a command on the
+drawn kitchen ("# command: Value <page> <value> within|beyond"), so that the rule CommandKeeps holds what it
+does: a value beyond its range is refused with its message and builds nothing, one within is built (and held
+to every other rule)."""
+
+import random
+
+from .choices import FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, RUNNER_KINDS, SIZES
+
+# The Case dialog's Face frame page (after letting go of the document preset): its on box and thickness.
+FACE_FRAME_ON, FACE_FRAME_THICKNESS = 8293, 8295
+SAVE_FAVOURITE, AS_DEFAULT = 10458, 6508
+# The main dialog's size edits and the plinth's; the Box page's box length.
+MAIN_SIZES = {"width": 7042, "height": 9012, "depth": 10816}
+PLINTH_HEIGHT = 8989
+BOX_LENGTH = 11021
+# The steel-side runner the picker gives first (SL-Z450) takes boxes 270 to 550 long.
+STEEL_SIDE_RANGE = (270, 550)
+
+# Per page, the values drawn within its range and beyond it (and whose range that is).
+FRAME_WIDTHS = {"within": (40, 50, 60, 70, 80), "beyond the room": (-10, 1000000000),
+                "beyond the catalogue": (150,)}
+FRAME_THICKNESSES = {"within": (19, 22), "beyond the room": (0, -5)}
+BOX_LENGTHS = {"within": None, "beyond the runner's": (100, 1000)}
+UNIT_SIZES = {"beyond the room": (0, -300)}
+PLINTH_HEIGHTS = {"within": (60, 100, 150), "beyond the unit": (-50,)}
+
+AS_DEFAULT_WITHIN = {"Face frame page, stiles and rails": (50, 60), "Face frame page, thickness": (19, 22)}
+
+PAGES = {
+    "Face frame page, stiles and rails": FRAME_WIDTHS,
+    "Face frame page, thickness": FRAME_THICKNESSES,
+    "main dialog, size": dict(UNIT_SIZES, within=None),
+    "Plinth page, height": PLINTH_HEIGHTS,
+}
+DOCUMENT_CASE = "document presets, case favourite"
+BOX_PAGE = "Box page, drawer length, runner kind "
+DRAWN_KINDS = ("S", "U", "Z")
+WAYS = ("the unit's dialog", "a case favourite saved As Default", "the document's case default changed")
+
+VALUE_CHOICES = (["value: %s, %s" % (page, how) for page, values in PAGES.items() for how in values] +
+                 ["value: %s%s, %s" % (BOX_PAGE, kind, how) for kind in DRAWN_KINDS for how in BOX_LENGTHS] +
+                 ["value way: " + w for w in WAYS])
+
+
+def beyond(how):
+    return how != "within"
+
+
+def drawer_cabinets(k):
+    return [c for c in k["cabinets"] if c.get("front", {}).get("front") == "drawer"]
+
+
+def draw_values(seed, attempt, k):
+    """One or two values typed on the kitchen's cabinets (not its polygon units), and now and then a way of
+    the document; from a generator of their own, so that every other choice of the seed stays."""
+    rng = random.Random("kitchen-gen values %d %d" % (seed, attempt))
+    cabinets = [c for c in k["cabinets"] if c["kind"] != "poly"]
+    values = []
+    if not cabinets:
+        return values
+    for _ in range(rng.randint(1, 2)):
+        what = rng.choices(["frame", "thickness", "box", "size", "plinth"], [3, 1, 3, 1, 1])[0]
+        c = rng.choice(cabinets)
+        if what == "box":
+            drawers = drawer_cabinets(k)
+            if not drawers:
+                continue
+            c = rng.choice(drawers)
+            kind = rng.choice(DRAWN_KINDS)
+            how = rng.choice(sorted(BOX_LENGTHS))
+            m = {"page": BOX_PAGE + kind, "kind": kind, "how": how, "drawer": rng.randrange(c["front"]["count"])}
+            if beyond(how):
+                m["value"] = rng.choice(BOX_LENGTHS[how])
+            elif kind == "Z":
+                m["value"] = rng.randrange(STEEL_SIDE_RANGE[0], STEEL_SIDE_RANGE[1] + 1, 10)
+        elif what in ("frame", "thickness"):
+            page = "Face frame page, " + ("stiles and rails" if what == "frame" else "thickness")
+            how = rng.choice(sorted(PAGES[page]))
+            m = {"page": page, "how": how, "value": rng.choice(PAGES[page][how]),
+                 "kind": rng.choice(sorted(FACE_FRAMES))}
+            if how == "beyond the room" and what == "frame" and rng.random() < 0.3:
+                # Stiles that together fill the unit's width.
+                m["value"] = c["width"] // 2
+            # A favourite saved as the default reaches the polygon units too, which refuse a frame by name while
+            # the others take it: only in kitchens without them.
+            if rng.random() < 0.35 and not any(d["kind"] == "poly" for d in k["cabinets"]) and \
+                    not any(v["way"] != "the unit's dialog" for v in values):
+                m["way"] = "a case favourite saved As Default"
+                # Within: the widths every unit's fronts take (wider ones leave a low drawer box to some).
+                if not beyond(how):
+                    m["value"] = rng.choice(AS_DEFAULT_WITHIN[page])
+        elif what == "size":
+            how = rng.choice(sorted(PAGES["main dialog, size"]))
+            size = rng.choice(sorted(MAIN_SIZES))
+            if beyond(how):
+                value = rng.choice(UNIT_SIZES[how])
+            else:
+                # Within: a size its kind takes (not of a unit under the worktop, which lies on its top).
+                if k["worktop"] and c["kind"] == "base":
+                    continue
+                low, high = SIZES[c["kind"]][size] if size != "width" else (300, 1200)
+                value = rng.randrange(low, high + 1, 50)
+            m = {"page": "main dialog, size", "size": size, "how": how, "value": value}
+        else:
+            if c["kind"] == "wall" or (k["worktop"] and c["kind"] == "base"):
+                continue
+            how = rng.choice(sorted(PLINTH_HEIGHTS))
+            m = {"page": "Plinth page, height", "how": how, "value": rng.choice(PLINTH_HEIGHTS[how])}
+        m.update({"command": "Value", "cabinets": [c["name"]]})
+        m.setdefault("way", "the unit's dialog")
+        if m["way"] != "the unit's dialog":
+            # The units follow the document's case favourite "Kitchen" as drawn: the default favourite made the
+            # document's first (every unit that follows it changes), then the favourite saved as the default
+            # reaches every unit that follows it.
+            everyone = [c["name"]] + [d["name"] for d in k["cabinets"] if d is not c]
+            values.append({"command": "Value", "page": DOCUMENT_CASE, "how": "within", "value": "Default Favorite",
+                           "way": "the document's case default changed", "cabinets": everyone})
+            m["cabinets"] = everyone
+        values.append(m)
+    return values
+
+
+def describe_value(m):
+    value = m.get("value")
+    return "Value %s%s %s %s" % (m["page"], " " + m["size"] if "size" in m else "",
+                                 "(as proposed)" if value is None else value,
+                                 "beyond" if beyond(m["how"]) else "within")
+
+
+def render_value(m, k, uid):
+    """The lines of a value typed: its dialogs from the cabinet's Object Info palette."""
+    from .uiscript import FrontEditor, quote
+    c = next(c for c in k["cabinets"] if c["name"] == m["cabinets"][0])
+    lines = ["palette select " + uid]
+    page = m["page"]
+    if page == DOCUMENT_CASE:
+        return lines + ["command DocumentPresets", "dialog #11129", "  select 7571 " + quote(m["value"]), "  ok"]
+    lines += ["palette dblclick", "dialog #11217"]
+    if page.startswith("Face frame page"):
+        # The page's other sizes as a workshop builds them: stiles and rails 60, 19 thick.
+        widths = m["value"] if page.endswith("stiles and rails") else 60
+        thickness = m["value"] if page.endswith("thickness") else 19
+        lines += ["  click 9542", "  ok", "dialog #11206", "  check 10871 0", "  tab 10741 2",
+                  "  check %d 1" % FACE_FRAME_ON, "  click %d" % FACE_FRAMES[m["kind"]],
+                  "  set %d %s" % (FACE_FRAME_THICKNESS, thickness)]
+        lines += ["  set %d %s" % (edit, widths) for edit in FACE_FRAME_WIDTH_EDITS]
+        if m["way"] == "a case favourite saved As Default":
+            # A favourite its OK refuses is not saved: the save dialog opens only for one within.
+            lines += ["  click %d" % SAVE_FAVOURITE, "  ok"]
+            if not beyond(m["how"]):
+                lines += ["dialog MatSaveDialog", "  check %d 1" % AS_DEFAULT, "  ok"]
+        else:
+            lines += ["  ok"]
+    elif page == "main dialog, size":
+        lines += ["  set %d %s" % (MAIN_SIZES[m["size"]], m["value"]), "  ok"]
+    elif page == "Plinth page, height":
+        lines += ["  check 10614 1", "  click 9546", "  ok", "dialog #11233", "  check 10871 0",
+                  "  set %d %s" % (PLINTH_HEIGHT, m["value"]), "  ok"]
+    elif c.get("front", {}).get("front") != "drawer":
+        return None
+    else:
+        radio, choose, pickers = RUNNER_KINDS[m["kind"]]
+        editor = FrontEditor(c["width"], c["height"])
+        lines += ["  click 9539", "  ok", "dialog #11197", "  " + editor.segment(c["front"], m["drawer"]),
+                  "  tab 8638 1", "  click 7771", "  ok", "dialog #11141", "  tab 7685 3", "  click %d" % radio,
+                  "  click %d" % choose]
+        if m.get("value") is not None:
+            lines += ["  set %d %s" % (BOX_LENGTH, m["value"])]
+        lines += ["  ok"]
+        # The picker opens from its button: its block follows the drawer dialog's.
+        for which, block in pickers:
+            lines += ["dialog " + which] + ["  " + line for line in block]
+        if beyond(m["how"]):
+            # "The length of drawer profile is incorrect.": Back.
+            lines += ["alert 1 " + quote("length of drawer profile")]
+    return lines
+
+
+def drawn_values(m):
+    return {"value way: " + m["way"]} | (set() if m["page"] == DOCUMENT_CASE else {"value: %s, %s" % (m["page"], m["how"])})
