@@ -99,8 +99,17 @@ def frames_a_polygon(k):
     return any(c["kind"] == "poly" and "face_frame" in mods_of(c) for c in k["cabinets"])
 
 
+def steel_sides_too_low(k):
+    """Whether drawers on steel sides (runner kind Z, the picker's SL-Z450 with its 140-high drawer profile) stand
+    four to a base unit, whose segments of some 190 leave boxes lower than the profile (138.5 in 760), which the
+    front editor refuses: the kitchen is drawn again, without its choices."""
+    return any(mods_of(c).get("runner", {}).get("kind") == "Z" and
+               c["height"] / max(1, c["front"].get("count") or c["front"].get("behind") or 1) < 215
+               for c in k["cabinets"] if c["kind"] != "poly")
+
+
 def refused(k):
-    return hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
+    return steel_sides_too_low(k) or hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
         leaves_a_leaf_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
         framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
 
@@ -208,9 +217,6 @@ KNOWN_VALUE_FAULTS = {
                              "(kitchen-gen values seed 17)",
                              command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and
                                      m["how"] == "within" and m["value"] < 50)),
-    "a plinth below 0": ("CommandKeeps", "a plinth height of -50 typed on the Plinth page is taken without a message "
-                         "(kitchen-gen values seed 778)",
-                         command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] != "within")),
     "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
                          "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
                          command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
@@ -221,10 +227,10 @@ KNOWN_VALUE_FAULTS = {
                                       "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
                                       command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
                                               m["how"] == "within")),
-    "Change all's new height": ("HingeCountOfTheHeight", "a copy's original given a new height with \"Change all\" "
-                                "keeps the doors' hinge count of the old height (5 on a door 1734 high, 4 by the "
-                                "rule), and on a wall unit's narrow doors leaves their handles undrilled "
-                                "(HandleAwayFromTheCups; seeds 91, 226)",
+    "Change all's new height": ("HandleAwayFromTheCups", "a wall unit of three doors 130 and 146 wide given a new "
+                                "height with \"Change all\" before its copy is named: the doors' and the copy's "
+                                "handles listed, none drilled (HandlesDrilledInOnePieceClearOfJoints; seed 226, "
+                                "Wall 2)",
                                 command("Copy", lambda m: "change_all" in m)),
 }
 

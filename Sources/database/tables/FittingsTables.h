@@ -40,6 +40,8 @@ class Zargen : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
     // The column naming the profile's group in the front fixtures' drilling patterns.
     static constexpr int16_t kProfileGroup = 3;
+    // The profile's height: a steel side's.
+    static constexpr int16_t kHeight = 1;
 
     Zargen();
     bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,

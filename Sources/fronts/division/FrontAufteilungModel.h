@@ -312,6 +312,7 @@ public:
         bool stiles = false;  // a framed door's stiles too short between its rails for two cups
         bool low = false;     // another leaf hung on its side too low for two cups
         bool lowBox = false;  // a drawer whose box is lower than its runner or its bottom
+        bool steelSide = false;  // that box on steel sides, lower than its drawer profile
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

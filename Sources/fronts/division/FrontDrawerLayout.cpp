@@ -10,6 +10,7 @@
 #include "fronts/builders/BoardPartBuilder.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/SideCodes.h"
+#include "database/tables/FittingsTables.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -509,6 +510,17 @@ double FrontAufteilungModel::DrawerRunnerLift(FrontNode& node, const FittingReco
     return 0;
 }
 
+// The height of the drawer profile (steel side) a steel-side runner carries, as the catalogue gives it.
+static double SteelSideHeight(const FittingRecord* runner)
+{
+    if (!runner || runner->GetProfileId().IsEmpty())
+        return 0;
+    Zargen profiles;
+    if (!profiles.FindByIdSupplier(runner->GetProfileId(), runner->GetProfileOrderNumber(), runner->GetSupplier()))
+        return 0;
+    return profiles.GetDouble(Zargen::kHeight);
+}
+
 double FrontAufteilungModel::DrawerBoxHeight(FrontNode& node, double& least)
 {
     least = 0;
@@ -525,7 +537,12 @@ double FrontAufteilungModel::DrawerBoxHeight(FrontNode& node, double& least)
     // Its sides carry the runner over the runner's height and rise over the bottom they hold; a runner under
     // the box ('Z') and a bought-in box bring their own sides.
     const char kind = Upper(node.GetSFLetter());
-    if (kind == 'Z' || node.GetDrawerP(2) != 0)
+    // A steel side stands on the box's bottom at its own height: the box's room must take it.
+    if (kind == 'Z') {
+        least = SteelSideHeight(runner);
+        return height;
+    }
+    if (node.GetDrawerP(2) != 0)
         return height;
     const double thickness = node.GetSBValue(1) != 0 ? node.GetSBValue(1) : node.GetDrawer().GetFrontThickness();
     least = DrawerBottomRaise(node) + thickness;

@@ -48,6 +48,7 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
         const double height = DrawerBoxHeight(root, least);
         if (height < least - 1e-6) {
             found.lowBox = true;
+            found.steelSide = std::toupper(static_cast<unsigned char>(root.GetSFLetter())) == 'Z';
             found.width = std::max(0.0, height);
             found.needs = least;
             return found;

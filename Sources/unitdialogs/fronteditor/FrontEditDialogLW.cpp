@@ -66,6 +66,8 @@ constexpr int16_t kMsgShortStiles = 18304, kMsgShortStilesAdvice = 18305;
 constexpr int16_t kMsgLowDoor = 18308, kMsgLowDoorAdvice = 18309;
 // A drawer whose box, as built in its segment, is lower than its runner or its bottom.
 constexpr int16_t kMsgLowDrawerBox = 18312, kMsgLowDrawerBoxAdvice = 18313;
+// Its box on steel sides, lower than the drawer profile.
+constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
 // A mitred front on a unit with a face frame.
@@ -336,6 +338,7 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
         return cramped.node;
     }
     const int16_t message = cramped.stiles   ? kMsgShortStiles
+                            : cramped.steelSide ? kMsgLowSteelSides
                             : cramped.lowBox ? kMsgLowDrawerBox
                             : cramped.low    ? kMsgLowDoor
                             : cramped.stop ? kMsgShallowStop
@@ -345,6 +348,7 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                                               TGSDialog::FormatLength(cramped.width).c_str(),
                                               TGSDialog::FormatLength(cramped.needs).c_str());
     const int16_t advice = cramped.stiles   ? kMsgShortStilesAdvice
+                           : cramped.steelSide ? kMsgLowSteelSidesAdvice
                            : cramped.lowBox ? kMsgLowDrawerBoxAdvice
                            : cramped.low    ? kMsgLowDoorAdvice
                            : cramped.stop ? kMsgShallowStopAdvice

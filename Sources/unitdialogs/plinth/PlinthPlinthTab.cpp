@@ -5,6 +5,7 @@
 
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
+#include "core/text/ResourceStrings.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/unit/CabinetUnit.h"
@@ -397,6 +398,16 @@ bool PlinthPlinthTab::ThicknessCheck(int kind)
 
 bool PlinthPlinthTab::HasInputError()
 {
+    // A plinth below the floor raises nothing: its pieces would be cut to a negative height.
+    constexpr int16_t kMsgPlinthBelowFloor = 18365, kMsgPlinthBelowFloorAdvice = 18366;
+    ReadControls();
+    if (fHeight < 0) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgPlinthBelowFloor).c_str(),
+                                            TGSDialog::FormatLength(fHeight).c_str()),
+                        GetMessageString(kMsgPlinthBelowFloorAdvice));
+        FocusItem(kHeight, true);
+        return true;
+    }
     bool cancelled = false;
     for (int kind : {kKindFront, kKindLeft, kKindRight, kKindBack, kKindCentre}) {
         MaterialStaerkeChecker& checker = fCheckers[CheckerIndex(kind)];
