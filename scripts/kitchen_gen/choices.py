@@ -146,7 +146,8 @@ def choice_table():
     t += ["material set: " + m for m in MATERIAL_SETS] + ["unit's own materials: " + m for m in MATERIAL_SETS]
     t += ["Derive Parts: handle drillings from front"]
     from .commands import COMMAND_CHOICES
-    return t + COMMAND_CHOICES
+    from .kinds import KIND_CHOICES
+    return t + KIND_CHOICES + COMMAND_CHOICES
 
 
 # Choices of the table the generator cannot draw, each with the reason (printed by --coverage).
@@ -163,7 +164,7 @@ def drawn_choices(k):
     drawn = set()
     for c in k["cabinets"]:
         if c["kind"] == "poly":
-            drawn.add("unit: corner (polygon)" if c["shape"] == "corner" else "unit: L (polygon)")
+            drawn.add({"corner": "unit: corner (polygon)", "L": "unit: L (polygon)"}.get(c["shape"], ""))
             drawn.add("front design: " + c["front"]["design"])
             if "face_frame" in mods_of(c):
                 m = mods_of(c)["face_frame"]
@@ -195,7 +196,7 @@ def drawn_choices(k):
             drawn.add("Division page: doors %s, %s" % (
                 "side by side" if front["division"] == "vertical" else "one above the other", shelves))
             drawn.add("Division page: door favourite " + front["favourite"])
-        else:
+        elif front["front"] == "drawer":
             drawn |= {"Division page: drawers one above the other", "drawer favourite: " + front["favourite"]}
         for m in c["mods"]:
             mod = m["mod"]
@@ -245,7 +246,8 @@ def drawn_choices(k):
     if k.get("handles_from_front"):
         drawn.add("Derive Parts: handle drillings from front")
     from .commands import drawn_commands
-    return drawn | drawn_commands(k)
+    from .kinds import drawn_kinds
+    return (drawn | drawn_commands(k) | drawn_kinds(k)) - {""}
 
 
 def frame_width(mod):

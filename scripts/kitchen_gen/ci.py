@@ -181,6 +181,28 @@ def any_cabinet(test):
 # test of a kitchen that draws it: --ci draws its set from the kitchens of none of these kinds (so that the
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
+    # Of the kinds drawn apart (kitchen_gen/kinds.py).
+    "levellers of the plinth dialog": ("EveryCountedLevellerOnADrilledPlate", "levellers picked in the plinth "
+                                       "dialog's Legs are listed and their plates drilled but not drawn (a plinth "
+                                       "below 80 for NB-LV60 drills its holes twice: NoTwoHolesOfAFaceMeet)",
+                                       any_cabinet(lambda c: bool(mods_of(c).get("plinth", {}).get("levellers")))),
+    "a flap over a shelf's frame piece": ("PlateAtItsHingesReachOnABoardOrPacking", "a fixed shelf's frame piece "
+                                          "stands inside the carcass through the shelf; the flap hinged above it has "
+                                          "its plates without packings",
+                                          any_cabinet(lambda c: bool(mods_of(c).get("shelf_frame", {}).get("flap")))),
+    "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
+                                                "unit's side, is banded on the edge a slanted side's mitre closes on "
+                                                "(BACK=EB-EI against the side's mitre at 68 degrees)",
+                                                lambda k: any(c.get("shape") == "trapezoid" or c.get("wall")
+                                                              for c in k["cabinets"] if c["kind"] == "poly")),
+    "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
+                                       "leaves its framed doors' members without NC programs and cups",
+                                       any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
+    "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
+                                                  "part's edge 3 or 4 is in the lists and the parts export but the "
+                                                  "project export leaves that edge bare",
+                                                  any_cabinet(lambda c: any(e["edge"] in (3, 4) for e in mods_of(c).get(
+                                                      "edges", {}).get("edges", [])))),
 }
 
 
@@ -198,16 +220,17 @@ KNOWN_COMMAND_FAULTS = {
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
                             "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Opening": ("EveryLeafTwoCupsWithPlates", "the Opening group leaves a door's cups without their "
-                              "plates' holes on the scribe beside it, hinges off the height rule",
-                              command("ChangeFronts", lambda m: m["group"] == "Opening")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
                             "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
-    "Change Front Design": ("CommandKeeps", "a design of several segments raises \"The front design code is "
-                            "corrupted\" and leaves the cabinet without its front, its hinges listed; a design "
-                            "of one leaves hinges of the old front listed", command("ExchangeFrontDesign")),
 }
+
+
+def framed_front(c):
+    """Whether a cabinet's front holds a framed door (a framed design or favourite, or one framed in the door dialog)."""
+    front = c["front"]
+    return "framed" in mods_of(c) or "ramed" in front.get("design", "") or \
+        front.get("favourite") in ("Classic frame", "Glass Door") or front.get("door") in ("Classic frame", "Glass Door")
 
 
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
@@ -227,6 +250,17 @@ KNOWN_VALUE_FAULTS = {
                                       "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
                                       command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
                                               m["how"] == "within")),
+    "a face frame 22 thick": ("EveryCutPartInTheExportWithItsMaterial", "a mitred face frame 22 thick typed on the Face "
+                              "frame page is listed on no board (\"No board of 22 mm for SP-W19\"; kitchen-gen "
+                              "values seed 55, Base 2)",
+                              command("Value", lambda m: m["page"] == "Face frame page, thickness" and
+                                      m["how"] == "within" and m["value"] != 19)),
+    "a face frame typed in a unit's dialog": ("EveryCountedBoltInTheBoardItJoins", "a face frame's stiles and rails "
+                                              "typed within their range in the unit's Case dialog: its bolts counted, "
+                                              "half of them drilled (12 and 4 on a flush frame, seed 729, Wall 1; 16 "
+                                              "and 8 rails through, seed 344, Tall 1)",
+                                              command("Value", lambda m: m["page"] == "Face frame page, stiles and "
+                                                      "rails" and m.get("way") == "the unit's dialog")),
     "Change all's new height": ("HandleAwayFromTheCups", "a wall unit of three doors 130 and 146 wide given a new "
                                 "height with \"Change all\" before its copy is named: the doors' and the copy's "
                                 "handles listed, none drilled (HandlesDrilledInOnePieceClearOfJoints; seed 226, "

@@ -6,6 +6,7 @@ import random
 # The installation's favourites read from the table when drawn, so that one added there is drawn too.
 from . import choices
 from .commands import draw_commands
+from .kinds import draw_kinds
 from .values import draw_values
 from .choices import (BACK_KINDS, DEEP_KINDS, DESIGNS, DESIGN_KINDS, DIVIDER_FRAME_WIDTHS, FACE_FRAMES,
                       FACE_FRAME_WIDTHS, FRAME_FILLINGS, FRAME_PROFILES, HINGE_SIDES, INSERTION_CORNERS, NOT_DRAWN,
@@ -200,6 +201,8 @@ def draw_kitchen(seed, attempt=0):
     # The commands a user runs on the kitchen once drawn: a generator of their own too.
     # The values typed on the pages come first, on the cabinets as drawn (a generator of their own).
     k["commands"] = draw_values(seed, attempt, k) + draw_commands(seed, attempt, k)
+    # The kinds drawn apart from the runs, after the commands: a generator of their own too.
+    draw_kinds(seed, attempt, k)
     return k
 
 

@@ -3,6 +3,8 @@
 import json
 import re
 
+from .kinds import (front_lines, leveller_lines, materials_lines, polygon_corners, polygon_main_lines,
+                    render_kind_edits)
 from .choices import (BACK_KINDS, DIVIDERS, DIVIDER_FRAME_EDITS, FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, FAVOURITE,
                       HINGE_SIDES, INSERTION_CORNERS, OLD_DIVIDERS, PLINTHS, RUNNER_KINDS, WALL_HEIGHT,
                       WORKTOP_OVERHANG, frame_width, mods_of)
@@ -78,11 +80,11 @@ def layout(k):
     its front at the run's end, its back to the right wall; the tall ones after the run (before it, left of
     0, where the run turns); the wall units over the run from 0, hung at WALL_HEIGHT; the polygonal units
     apart, each in a corner of its own."""
-    places = {}
+    places = apart_places(k)
     turned = [c for c in k["cabinets"] if c.get("turned")]
     x = 0
     for c in k["cabinets"]:
-        if c["kind"] == "base" and not c.get("turned"):
+        if c["kind"] == "base" and not c.get("turned") and not c.get("apart"):
             places[c["name"]] = (x, 0, 0)
             x += c["width"]
     y = 0
@@ -92,12 +94,12 @@ def layout(k):
     if turned:
         x = -sum(c["width"] for c in k["cabinets"] if c["kind"] == "tall")
     for c in k["cabinets"]:
-        if c["kind"] == "tall":
+        if c["kind"] == "tall" and not c.get("apart"):
             places[c["name"]] = (x, 0, 0)
             x += c["width"]
     x = 0
     for c in k["cabinets"]:
-        if c["kind"] == "wall":
+        if c["kind"] == "wall" and not c.get("apart"):
             places[c["name"]] = (x, 0, 0)
             x += c["width"]
     x = -1500
@@ -108,6 +110,17 @@ def layout(k):
     return places
 
 
+def apart_places(k):
+    """The cabinets drawn apart from the runs (kitchen_gen/kinds.py), in a row of their own 3000 before the wall,
+    each turned by its angle (turned about its insertion point, so each stands 1500 from the next)."""
+    places, x = {}, 0
+    for c in k["cabinets"]:
+        if c.get("apart"):
+            places[c["name"]] = (x, -3000, c.get("angle", 0))
+            x += max(c["width"], c["depth"]) + 1500
+    return places
+
+
 DOOR_MODS = ("leaf", "hinge", "open90", "lock", "framed")
 
 
@@ -115,10 +128,7 @@ def render_polygonal(s, c, place, uid):
     (a, b), d = c["arms"], c["depth"]
     x = place[0]
     y = 3000
-    if c["shape"] == "corner":
-        corners = [(0, 0), (a, 0), (a, -d), (d, -b), (0, -b)]
-    else:
-        corners = [(0, 0), (a, 0), (a, -d), (d, -d), (d, -b), (0, -b)]
+    corners = polygon_corners(c)
     outline = "Outline-" + uid.strip("#")
     s.add("# %s: a unit on a polygon of %d corners, arms %d and %d, %d deep" % (c["name"], len(corners), a, b, d),
           "polygon %s %s" % (outline, " ".join("%d %d" % (x + px, y + py) for px, py in corners)),
@@ -126,7 +136,9 @@ def render_polygonal(s, c, place, uid):
     s.dialog("PolyDialog", "ok")
     s.add("palette select " + uid, "palette dblclick")
     mods = mods_of(c)
-    s.dialog("#11217", "set 10473 " + quote(c["name"]), *((["click 9542"] if "face_frame" in mods else []) +
+    s.dialog("#11217", *((["select 9604 \"Wall unit\""] if c.get("wall") else []) + ["set 10473 " + quote(c["name"])] +
+                         polygon_main_lines(c, WALL_HEIGHT)),
+             *((["click 9542"] if "face_frame" in mods else []) +
                                                          ["click 9539", "ok"]))
     if "face_frame" in mods:
         face_frame_block(s, mods["face_frame"])
@@ -179,7 +191,7 @@ def render_cabinet(s, c, place, uid):
         main += ["click 9545"]
     if "plinth" in mods:
         main += ["check 10614 1", "click 9546"]
-    if "materials" in mods:
+    if "materials" in mods or "edges" in mods:
         main += ["click 9563"]
     if "face_frame" in mods:
         main += ["click 9542"]
@@ -216,10 +228,14 @@ def render_cabinet(s, c, place, uid):
                      "select 49 0", "ok")
     if "plinth" in mods:
         # The favourite's popup is open to a choice once the document preset is let go.
+        legs, legs_block = leveller_lines(mods["plinth"])
         s.dialog("#11233", "check 10871 0", "select 10068 " + quote(mods["plinth"].get("favourite", PLINTHS[0])),
-                 "set 8989 %d" % mods["plinth"]["height"], "ok")
-    if "materials" in mods:
-        s.dialog("#11228", "check 10871 0", "select 9747 " + quote(mods["materials"]["set"]), "ok")
+                 "set 8989 %d" % mods["plinth"]["height"], *(legs + ["ok"]))
+        if legs_block:
+            s.dialog('"Legs..."', *legs_block)
+    if "materials" in mods or "edges" in mods:
+        s.dialog("#11228", "check 10871 0", *(["select 9747 " + quote(mods["materials"]["set"])]
+                                              if "materials" in mods else []), *(materials_lines(mods) + ["ok"]))
     if "face_frame" in mods:
         face_frame_block(s, mods["face_frame"])
     editor = FrontEditor(c["width"], c["height"])
@@ -260,6 +276,8 @@ def render_cabinet(s, c, place, uid):
                  "click %d" % DIVIDERS[OLD_DIVIDERS.get(front["shelves"], front["shelves"])]]
         if front["front"] == "door":
             lines += ["check 7743 1", "select 7755 " + quote(front["favourite"])]
+        elif front_lines(front):
+            lines += front_lines(front)
         else:
             lines += ["check 7743 0", "check 7772 1", "select 7791 " + quote(front["favourite"])]
         lines += ["click 7045"]
@@ -362,6 +380,7 @@ def render_cabinet(s, c, place, uid):
             s.dialog("#11217", "click 9539", "ok")
             s.dialog("#11197", editor.segment(front, hinge["door"]), "tab 8638 1", "click 7741", "ok")
             s.dialog("#11229", "click %d" % HINGE_SIDES[hinge["side"]], "ok")
+    render_kind_edits(s, c, editor, mods)
     if "clothes_rail" in mods:
         s.add("palette dblclick")
         s.dialog("#11217", "click 9539", "ok")
@@ -401,7 +420,7 @@ def render(k):
             s.add('script unitLoadFromPreset %s 131072 "lw:LW Resources:Favorites:Case:Kitchen joints"'
                   % ids[c["name"]])
     s.add("reset all")
-    bases = sorted((c for c in k["cabinets"] if c["kind"] == "base"), key=lambda c: bool(c.get("turned")))
+    bases = sorted((c for c in k["cabinets"] if c["kind"] == "base" and not c.get("apart")), key=lambda c: bool(c.get("turned")))
     if k["worktop"] and bases:
         s.add("palette select " + " ".join(ids[c["name"]] for c in bases), "command CreateWorktop")
         sink = next((c for c in bases if c["name"] == k["sink"]), None)

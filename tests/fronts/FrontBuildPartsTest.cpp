@@ -1004,8 +1004,10 @@ TEST_F(FrontLockTest, HandlesNoRodBitsAndOwnKeysDecideWhatIsPlaced)
     root->GetDoor().SetHandleCount(1);
     AddLock(0, 3);
     Build(root);
-    EXPECT_TRUE(LockRecords().empty()) << "a front with a handle gets no lock";
-    EXPECT_EQ(0, CountSymbols("CASE-SYM"));
+    // The lists bill the lock whether the front has handles or not: it is drawn beside them.
+    EXPECT_EQ(2u, Texts(LockRecords(), kCodeSHKA).size()) << "a front with a handle keeps its lock";
+    EXPECT_EQ(1, CountSymbols("CASE-SYM"));
+    EXPECT_EQ(1, CountSymbols("Bar-Handle-128"));
 
     // Neither rod bit: the case, keeper and key, but no rods, hooks, guides or anchors, and the rod
     // record keeps its lengths.
@@ -1021,6 +1023,56 @@ TEST_F(FrontLockTest, HandlesNoRodBitsAndOwnKeysDecideWhatIsPlaced)
     EXPECT_EQ(0, Fittings().Find(kCodeSHST, 0, ' ', 38)->GetLockBoltValue1());
     EXPECT_EQ(0, CountSymbols("KEY-SYM")) << "the barrel's own key";
     EXPECT_EQ(2, CountSymbols("COLLAR-SYM")) << "the barrel's key and the collar";
+}
+
+// A case that prescribes its barrel, with no barrel of its own chosen, brings it and the barrel's key, as the
+// lists bill them; a rod its case does not shoot is neither drawn nor billed.
+TEST_F(FrontLockTest, ACasesOwnBarrelAndItsKeyAreDrawnAndOnlyTheRodsItShoots)
+{
+    MakeMarkerSymbol("BARREL-SYM");
+    MakeMarkerSymbol("KEY-3-SYM");
+    rows.Add(LockComponentCatalogue::kBarrel, "BAR-1", {{1, "BARREL-SYM"}, {6, "KEY-3"}});
+    rows.Add(LockComponentCatalogue::kKey, "KEY-3", {{1, "KEY-3-SYM"}});
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    AddLock(0, 1);
+    FittingRecord* box = Fittings().Find(kCodeSHKA, 0, ' ', 36);
+    box->SetT2("BAR-1");
+    box->SetT8("");
+    Fittings().Find(kCodeSHST, 0, ' ', 38)->SetLockBoltValue2(400);
+    Build(root);
+    EXPECT_EQ(1, CountSymbols("BARREL-SYM"));
+    EXPECT_EQ(1, CountSymbols("KEY-3-SYM"));
+    EXPECT_EQ(0, CountSymbols("KEY-SYM"));
+    EXPECT_EQ(1u, OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude).size()) << "the rod up only";
+    const FittingRecord* rod = Fittings().Find(kCodeSHST, 0, ' ', 38);
+    EXPECT_GT(rod->GetLockBoltValue1(), 0);
+    EXPECT_EQ(0, rod->GetLockBoltValue2()) << "the front code's length of a rod not shot";
+}
+
+// A lock given its own place on the free edge ("le 40 ob 80" on a door hinged right) stands there, 80 below
+// the door's top edge, as the front editor shows it.
+TEST_F(FrontLockTest, ALocksOwnPlaceGivesItsHeight)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    FrontElement& door = root->GetDoor();
+    door.SetHandleHorizontalLetter(3, 'l');
+    door.SetHandleHorizontalOffset(3, 40);
+    door.SetHandleVerticalLetter(3, 'o');
+    door.SetHandlePositionValue(3, 80);
+    AddLock(0, 0);
+    Build(root);
+    const std::vector<Part> doors = OfType(Parts(), 3);
+    ASSERT_EQ(1u, doors.size());
+    for (MCObjectHandle h : OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol)) {
+        if (Doc().GetObjectName(Doc().GetSymbolDefinition(h)).bytes() != "CASE-SYM")
+            continue;
+        TransformMatrix m;
+        ASSERT_TRUE(Doc().GetMatrix(h, m));
+        EXPECT_NEAR(doors[0].cube.maxZ - 80, m.Offset().z, 1e-6);
+    }
+    EXPECT_EQ(1, CountSymbols("CASE-SYM"));
 }
 
 // A barrel that takes a collar of its own carries the chosen one: the case then holds none, and the

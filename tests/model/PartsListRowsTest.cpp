@@ -167,15 +167,17 @@ TEST_F(PartsListRowsTest, FittingKindsNameAndPriceTheirCategory)
     EXPECT_EQ("boughtinparts", TableOf(Zukaufteil("Z", 1, "", 2000, "U", 0, 0, 0, "", "", "")));
     EXPECT_EQ("frontinsertables", TableOf(Zukaufteil("Z", 1, "", 2001, "U", 0, 0, 0, "", "", "")));
     EXPECT_EQ("none", TableOf(Zukaufteil("Z", 1, "", 2002, "U", 0, 0, 0, "", "", "")));
-    // A worktop's accessories (a sink) are its fitted hardware; other bought-in parts are not.
+    // A worktop's accessories (a sink) and a unit's (a waste bin in a segment) are their fitted hardware; other
+    // bought-in parts are not.
     EXPECT_TRUE(Zukaufteil("Z", 1, "", 2002, "U", 0, 0, 0, "", "", "").IsFitting());
     EXPECT_EQ(TXString("Funct. Hardware(Worktop accessories)"),
               Zukaufteil("Z", 1, "", 2002, "U", 0, 0, 0, "", "", "").GetCategoryName());
-    for (int32_t kind : {2000, 2001}) {
-        EXPECT_FALSE(Zukaufteil("Z", 1, "", kind, "U", 0, 0, 0, "", "", "").IsFitting()) << kind;
-        EXPECT_NE(TXString("Funct. Hardware(Worktop accessories)"),
-                  Zukaufteil("Z", 1, "", kind, "U", 0, 0, 0, "", "", "").GetCategoryName());
-    }
+    EXPECT_TRUE(Zukaufteil("Z", 1, "", 2001, "U", 0, 0, 0, "", "", "").IsFitting());
+    EXPECT_EQ(TXString("Funct. Hardware(Unit accessories)"),
+              Zukaufteil("Z", 1, "", 2001, "U", 0, 0, 0, "", "", "").GetCategoryName());
+    EXPECT_FALSE(Zukaufteil("Z", 1, "", 2000, "U", 0, 0, 0, "", "", "").IsFitting());
+    EXPECT_NE(TXString("Funct. Hardware(Worktop accessories)"),
+              Zukaufteil("Z", 1, "", 2000, "U", 0, 0, 0, "", "", "").GetCategoryName());
     GenericTeil unit("U", 1, 1, 1, "", "", "", "", "", 0, 0, "", 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ("none", TableOf(unit));
 }

@@ -54,6 +54,10 @@ protected:
         const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition(name, nullptr);
         KMUIDriver driver(definition);
         driver.GetUnit().SetUnitName(name);
+        // A library unit has its sizes; the main dialog refuses a unit of none.
+        driver.GetUnit().SetWidth(600);
+        driver.GetUnit().SetHeight(720);
+        driver.GetUnit().SetDepth(560);
         driver.Store();
         return definition;
     }

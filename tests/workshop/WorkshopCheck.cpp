@@ -226,6 +226,7 @@ void PlaceBy(Node& node, const std::string& matrix)
 struct FrontClasses {
     std::string door, drawer, handle;
     std::string connector;  // the connectors' class, the plates' too
+    std::string rod;        // the lock rods' class
 };
 
 Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, const Classes& classes,
@@ -254,6 +255,10 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                     cabinet.width = road::Number(Attribute(l.text, "2"));
                     cabinet.height = road::Number(Attribute(l.text, "3"));
                     cabinet.depth = road::Number(Attribute(l.text, "4"));
+                    cabinet.sizeMode = Attribute(l.text, "5");
+                    const std::string corner = Attribute(l.text, "6");
+                    if (corner.size() == 1 && corner[0] >= '0' && corner[0] <= '7')
+                        cabinet.insertion = corner[0] - '0';
                 }
                 continue;
             }
@@ -420,6 +425,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 cabinet.boards[size_t(parent->board)].holes.push_back(h);
             }
         }
+        if (node.kind == "extrude" && !fronts.rod.empty() && node.className == fronts.rod)
+            ++cabinet.lockRods;
         if (node.kind == "symbol" && !(parent && parent->moved)) {
             const std::vector<Point> at = Points(Attribute(l.text, "at"));
             if (!at.empty())
@@ -1055,8 +1062,21 @@ const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Po
     const std::set<std::string> frame = {ClassOf(w, "Korpusrahmen-vertikal"), ClassOf(w, "Korpusrahmen-horizontal"),
                                          ClassOf(w, "Frontrahmen-vertikal"), ClassOf(w, "Frontrahmen-horizontal")};
     const bool facesX = !leaf.Empty() && leaf.Size(0) <= kThickestSide && leaf.Size(1) > kThickestSide;
+    // A leaf drawn open carries its hinges along its swing, past the edge it hangs on (opened 110, beside a
+    // scribe they stand nearer the scribe than the side): it hangs where the plate at the hinge's height stands,
+    // within a hinge's reach of it.
+    constexpr double kPlateReach = 100;
+    Point at = hinge;
+    if (leaf.Empty()) {
+        double nearest = 1e100;
+        for (const Fitting& plate : cabinet.plates) {
+            const double d = std::hypot(plate.at.x - hinge.x, plate.at.y - hinge.y);
+            if (std::fabs(plate.at.z - hinge.z) < 1 && d < kPlateReach && d < nearest)
+                nearest = d, at = {plate.at.x, plate.at.y, hinge.z};
+        }
+    }
     // The plan distance from the hinge to a board slanted in plan: to the nearest edge of its faces.
-    const auto planDistance = [&hinge](const Board& b) {
+    const auto planDistance = [&at](const Board& b) {
         double nearest = 1e100;
         for (const std::vector<Point>& face : b.faces)
             for (size_t i = 0; i < face.size(); ++i) {
@@ -1064,24 +1084,24 @@ const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Po
                 const Point& e = face[(i + 1) % face.size()];
                 const double dx = e.x - a.x, dy = e.y - a.y, length2 = dx * dx + dy * dy;
                 const double t =
-                    length2 > 0 ? std::clamp(((hinge.x - a.x) * dx + (hinge.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
-                nearest = std::min(nearest, std::hypot(hinge.x - a.x - t * dx, hinge.y - a.y - t * dy));
+                    length2 > 0 ? std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+                nearest = std::min(nearest, std::hypot(at.x - a.x - t * dx, at.y - a.y - t * dy));
             }
         return nearest;
     };
     const Board* side = nullptr;
     double gap = 1e100;
     for (const Board& b : cabinet.boards) {
-        if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2] ||
+        if (b.front || b.box.Empty() || at.z < b.box.min[2] || at.z > b.box.max[2] ||
             frame.count(b.className))
             continue;
         double g = 0;
         if (facesX) {
             if (b.box.Size(1) > kThickestSide || b.box.Size(2) <= b.box.Size(1) + 1)
                 continue;
-            g = std::max({b.box.min[1] - hinge.y, hinge.y - b.box.max[1], 0.0});
+            g = std::max({b.box.min[1] - at.y, at.y - b.box.max[1], 0.0});
         } else if (b.box.Size(0) <= kThickestSide)
-            g = std::max({b.box.min[0] - hinge.x, hinge.x - b.box.max[0], 0.0});
+            g = std::max({b.box.min[0] - at.x, at.x - b.box.max[0], 0.0});
         else if (b.box.Size(1) > kThickestSide && b.thickness > 0 && b.thickness <= kThickestSide &&
                  b.box.Size(2) > b.thickness + 1)
             g = planDistance(b);  // an upright board running back at a slant (a cut corner's side)
@@ -1166,7 +1186,8 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
         const auto s = settings.find(key);
         return s == settings.end() ? std::string() : s->second;
     };
-    const FrontClasses fronts{setting("Tuer"), setting("Schublade"), setting("Griff"), setting("Verbinder")};
+    const FrontClasses fronts{setting("Tuer"), setting("Schublade"), setting("Griff"), setting("Verbinder"),
+                              setting("Schloss-Stange")};
     const std::vector<Line> lines = Lines(ReadFileBytes(folder / (kitchen + "-dump.txt")));
     const Classes classes = ReadClasses(lines);
     std::map<std::string, std::vector<Program>> programs = road::ProgramsByUnit(folder / "NC" / kitchen);

@@ -113,6 +113,10 @@ struct Cabinet {
     // the drawing's order "<name> (k)", as the exports and lists tell cabinets of one name apart.
     std::string folder;
     double width = 0, height = 0, depth = 0;
+    // Its record's size mode ("k" a unit of width, height and depth; "a" one drawn on a polygon) and insertion
+    // corner (the Insertion point page's, 0 to 7; -1 unread).
+    std::string sizeMode;
+    int insertion = -1;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
     int drawers = 0;
@@ -123,6 +127,7 @@ struct Cabinet {
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
     std::vector<Box> blocks;      // solids drawn among the carcass's fittings (a plate's packing), in its frame
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point
+    int lockRods = 0;              // the espagnolette rods drawn (extrusions of the lock rods' class)
     std::vector<road::Program> programs;
     int backKind = 0;            // its back record's kind (3 a grooved back), 0 without one
     std::vector<Listed> listed;  // its fittings list (Lists/Cabinets/List (Functional Hardware) - <name>.csv)
@@ -253,6 +258,11 @@ const std::vector<Rule>& CloseRules();
 const std::vector<Rule>& CommandRules();
 // The rule of the road's dialogs: every picture they showed is a file of the installation.
 const std::vector<Rule>& DialogRules();
+// The carcass of a cabinet: the extent of its two sides (empty without them).
+Box CarcassOf(const Workshop& w, const Cabinet& c);
+// The rules of where a unit and what it holds stand (WorkshopPlaceCheck.cpp): a unit at its insertion point at
+// any angle, a front insertable within its unit.
+const std::vector<Rule>& PlaceRules();
 // Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.
 const std::vector<Rule>& AllRules();
 

@@ -38,16 +38,6 @@ void AddBox(Box& to, const Box& b)
     to.Add({b.max[0], b.max[1], b.max[2]});
 }
 
-// The carcass: the extent of its two sides.
-Box CarcassOf(const Workshop& w, const Cabinet& c)
-{
-    const std::string left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
-    Box carcass;
-    for (const Board& b : c.boards)
-        if (!b.front && b.drawer < 0 && (b.className == left || b.className == right))
-            AddBox(carcass, b.box);
-    return carcass;
-}
 
 // ---- the fronts close the front ----
 
@@ -514,6 +504,17 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
 }
 
 }  // namespace
+
+// The carcass: the extent of its two sides.
+Box CarcassOf(const Workshop& w, const Cabinet& c)
+{
+    const std::string left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    Box carcass;
+    for (const Board& b : c.boards)
+        if (!b.front && b.drawer < 0 && (b.className == left || b.className == right))
+            AddBox(carcass, b.box);
+    return carcass;
+}
 
 std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c)
 {

@@ -237,6 +237,7 @@ enum class Kind { kHinge, kPlate, kHandle, kLock, kOther };
 struct Articles {
     std::map<Kind, std::set<std::string>> kinds;
     std::map<std::string, std::string> lockIds;  // order number -> id
+    std::set<std::string> rodIds;                 // the lock rods': drawn as extrusions, not symbols
 };
 const Articles& CatalogueArticles(const Workshop& w)
 {
@@ -269,6 +270,8 @@ const Articles& CatalogueArticles(const Workshop& w)
             a.kinds[kind].insert(number);
             if (kind == Kind::kLock)
                 a.lockIds[number] = id;
+            if (table == "LockRodSales")
+                a.rodIds.insert(id);
         }
     return a;
 }
@@ -427,20 +430,11 @@ void Compare(const Workshop& w, const std::set<std::string>& handles, const std:
         }
 }
 
-// Where the fittings list and the drawing disagree on a cabinet's hinges and its lock's parts: the hinges the
-// list counts against those the drawing hangs, each lock part counted against its symbols placed.
-std::set<std::string> ListedNotDrawn(const Workshop& w, const Cabinet& c)
+// Where the fittings list and the drawing disagree on a cabinet's lock: each lock part the list counts
+// against its symbols placed, the rods against the rods drawn.
+std::set<std::string> LockListedNotDrawn(const Workshop& w, const Cabinet& c)
 {
     std::set<std::string> found;
-    int listed = 0, drawn = 0;
-    for (const Listed& l : c.listed)
-        if (IsOfKind(w, Kind::kHinge, l.orderNumber))
-            listed += l.quantity;
-    for (const Door& d : c.doors)
-        drawn += int(d.hinges.size());
-    if (listed != drawn)
-        found.insert("the fittings list counts " + std::to_string(listed) + " hinges, the drawing hangs " +
-                     std::to_string(drawn));
     std::map<std::string, std::pair<int, int>> locks;  // id -> listed, drawn
     for (const Listed& l : c.listed) {
         const auto id = CatalogueArticles(w).lockIds.find(l.orderNumber);
@@ -450,11 +444,49 @@ std::set<std::string> ListedNotDrawn(const Workshop& w, const Cabinet& c)
     for (const Fitting& f : c.symbols)
         if (IsLockSymbol(w, f.article))
             ++locks[f.article.substr(0, f.article.size() - 4)].second;
+    // The rods are drawn as extrusions of their profile: all the cabinet's rods against all it lists.
+    int rodsListed = 0;
+    for (const std::string& rod : CatalogueArticles(w).rodIds) {
+        const auto listed = locks.find(rod);
+        if (listed != locks.end()) {
+            rodsListed += listed->second.first;
+            locks.erase(listed);
+        }
+    }
+    if (rodsListed != c.lockRods)
+        found.insert("the fittings list counts " + std::to_string(rodsListed) + " lock rods, the drawing draws " +
+                     std::to_string(c.lockRods));
     for (const auto& [id, counts] : locks)
         if (counts.first != counts.second)
             found.insert("the fittings list counts " + std::to_string(counts.first) + " of the lock's " + id +
                          ", the drawing places " + std::to_string(counts.second));
     return found;
+}
+
+// Where the fittings list and the drawing disagree on a cabinet's hinges and its lock's parts: the hinges the
+// list counts against those the drawing hangs, and the lock's parts.
+std::set<std::string> ListedNotDrawn(const Workshop& w, const Cabinet& c)
+{
+    std::set<std::string> found = LockListedNotDrawn(w, c);
+    int listed = 0, drawn = 0;
+    for (const Listed& l : c.listed)
+        if (IsOfKind(w, Kind::kHinge, l.orderNumber))
+            listed += l.quantity;
+    for (const Door& d : c.doors)
+        drawn += int(d.hinges.size());
+    if (listed != drawn)
+        found.insert("the fittings list counts " + std::to_string(listed) + " hinges, the drawing hangs " +
+                     std::to_string(drawn));
+    return found;
+}
+
+std::vector<Finding> LocksAsListedAreDrawn(const Workshop& w)
+{
+    std::vector<Finding> findings;
+    for (const Cabinet& c : w.cabinets)
+        for (const std::string& text : LockListedNotDrawn(w, c))
+            findings.push_back({c.name, "lock", c.listFile, text});
+    return findings;
 }
 
 // The symbol definitions of the dump.
@@ -572,6 +604,10 @@ const std::vector<Rule>& CommandRules()
          "size, fronts, fittings (listed and drawn) and unit-list row, a copy as its original with an identifier "
          "of its own, and a refused command changes nothing",
          CommandsKeepWhatTheyDoNotChange},
+        {"LockDrawnAsListed",
+         "every part of a cabinet's lock its fittings list bills (case, keeper, barrel, key, collar, rods) is drawn "
+         "on its front as often",
+         LocksAsListedAreDrawn},
     };
     return rules;
 }

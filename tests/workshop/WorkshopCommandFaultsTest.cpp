@@ -77,6 +77,18 @@ void ChangeListedCount(const fs::path& folder, const std::string& row, const std
     WriteFileBytes(file, list);
 }
 
+// Base 1's lock case LC-1 drawn as a knob in the dump, as a change that lost the lock's symbol would leave it.
+void DropTheLockCase(const fs::path& folder)
+{
+    const fs::path dump = folder / (std::string(kKitchen) + "-dump.txt");
+    std::string text = ReadFileBytes(dump);
+    const std::string lock = "definition=\"LC-1-SYM\"";
+    const size_t at = text.find(lock);
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, lock.size(), "definition=\"Knob-25\"");
+    WriteFileBytes(dump, text);
+}
+
 }  // namespace
 
 TEST(WorkshopCommandFaultsTest, TheSameOutputsHoldItAndAFaultIsNamedWithItsCommand)
@@ -134,12 +146,31 @@ TEST(WorkshopCommandFaultsTest, AHandleGivenToALockedDoorKeepsTheLockDrawnWhileL
     TempFolder copy;
     CopyWithCommand(copy.path(), "ChangeFronts Handle\tBase 1");
     EXPECT_EQ(std::set<std::string>(), Findings(copy.path()));
-    const fs::path dump = copy.path() / (std::string(kKitchen) + "-dump.txt");
-    std::string text = ReadFileBytes(dump);
-    const std::string lock = "definition=\"LC-1-SYM\"";
-    const size_t at = text.find(lock);
-    ASSERT_NE(std::string::npos, at);
-    text.replace(at, lock.size(), "definition=\"Knob-25\"");
-    WriteFileBytes(dump, text);
+    DropTheLockCase(copy.path());
     EXPECT_TRUE(Names(Findings(copy.path()), "Base 1, ", "counts 1 of the lock's LC-1, the drawing places 0 after ChangeFronts Handle"));
+}
+
+TEST(WorkshopCommandFaultsTest, ALockIsDrawnAsItsListBillsIt)
+{
+    // The sample's Base 1 lock LC-1, drawn and listed; a lock billed but not drawn, or a rod billed that no
+    // extrusion draws, fails the rule with the part.
+    const auto lockFindings = [](const fs::path& folder) {
+        return workshop::FindingTexts(workshop::CommandRules(),
+                                      workshop::Workshop::Read(folder, kKitchen, SourceDir() / "data"), "LockDrawnAsListed");
+    };
+    TempFolder same;
+    CopyWithCommand(same.path(), "EditUnit unchanged\tBase 1");
+    EXPECT_EQ(std::set<std::string>(), lockFindings(same.path()));
+
+    TempFolder undrawn;
+    CopyWithCommand(undrawn.path(), "EditUnit unchanged\tBase 1");
+    DropTheLockCase(undrawn.path());
+    EXPECT_TRUE(Names(lockFindings(undrawn.path()), "Base 1, lock", "counts 1 of the lock's LC-1, the drawing places 0"));
+
+    TempFolder rod;
+    CopyWithCommand(rod.path(), "EditUnit unchanged\tBase 1");
+    ChangeListedCount(rod.path(), "RC-LC1,", "RC-LS1,");
+    const std::set<std::string> rods = lockFindings(rod.path());
+    EXPECT_TRUE(Names(rods, "Base 1, lock", "counts 1 lock rods, the drawing draws 0")) << rods.size();
+    EXPECT_TRUE(Names(rods, "Base 1, lock", "counts 0 of the lock's LC-1, the drawing places 1"));
 }

@@ -181,10 +181,45 @@ std::map<std::string, std::map<std::string, double>> ExportedFittings(const Work
     return byCabinet;
 }
 
+// The front insertables drawn in each cabinet's segments, from its list of front symbols in the dump (the list's
+// name, then one name per symbol): cabinet -> article -> pieces.
+std::map<std::string, std::map<std::string, int>> FrontSymbols(const Workshop& w)
+{
+    std::map<std::string, std::map<std::string, int>> symbols;
+    std::istringstream in(ReadFileBytes(w.folder / (w.kitchen + "-dump.txt")));
+    std::string cabinet;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(" payload=");
+        if (line.find(" plugin ") != std::string::npos)
+            cabinet.clear();
+        if (at == std::string::npos)
+            continue;
+        if (line.find(" record=BOXX/") != std::string::npos) {
+            const std::string bytes = road::FromHex(line.substr(at + 9));
+            cabinet = bytes.size() > 54 ? charsets::Cp1252ToUtf8(bytes.substr(54, 32).c_str()) : std::string();
+        } else if (line.find(" tag=FSYL ") != std::string::npos && !cabinet.empty()) {
+            std::istringstream names(road::FromHex(line.substr(at + 9)));
+            std::string name;
+            std::getline(names, name, '\0');
+            while (std::getline(names, name, '\0'))
+                if (!name.empty())
+                    ++symbols[cabinet][charsets::Cp1252ToUtf8(name)];
+        }
+    }
+    // A name whose symbol no library gave is not drawn.
+    const std::string dump = ReadFileBytes(w.folder / (w.kitchen + "-dump.txt"));
+    for (auto& [cabinet, articles] : symbols)
+        std::erase_if(articles, [&dump](const auto& a) {
+            return dump.find("symboldef \"" + charsets::Utf8ToCp1252(a.first) + "\"") == std::string::npos;
+        });
+    return symbols;
+}
+
 // The fittings each cabinet of the drawing is given: its fitting records' articles and the accessories
 // each kind of record names (a runner's side and the fixtures its letters do not refuse, a leveller's plate and clip,
 // a lock case's keeper, barrel, key and collar, a barrel's key, a rod's hooks, anchor and guides, a
-// suspension's second bracket, rail and caps), and what is set into each worktop under its unit: article ->
+// suspension's second bracket, rail and caps), the front insertables in its segments, and what is set into each
+// worktop under its unit: article ->
 // cabinets. A record kept off the lists is left out.
 std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
 {
@@ -245,6 +280,7 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
             cabinet = text(road::FromHex(line.substr(at + 9)), 54, 32);
             continue;
         }
+
         if (line.find(" record=BESL/") == std::string::npos || cabinet.empty())
             continue;
         const std::string bytes = road::FromHex(line.substr(at + 9));
@@ -279,6 +315,9 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
     for (const auto& [unit, articles] : WorktopFittings(w))
         for (const auto& [article, n] : articles)
             drawn[article].insert(unit);
+    for (const auto& [cabinet, articles] : FrontSymbols(w))
+        for (const auto& [article, n] : articles)
+            drawn[article].insert(cabinet);
     // A runner's spacer is drawn with the drawer's slides.
     for (const Cabinet& c : w.cabinets)
         for (const auto& [article, n] : RunnerSpacers(w, c))
@@ -357,6 +396,15 @@ std::vector<Finding> FittingsListEqualsFittingsPlaced(const Workshop& w)
         if (!listed.count(article))
             found.push_back({*cabinets.begin(), listName, article, "placed in the drawing, not in the fittings list"});
     }
+    // A cabinet's front insertables, as many under it as its segments hold.
+    for (const auto& [cabinet, articles] : FrontSymbols(w))
+        for (const auto& [article, n] : articles) {
+            const auto e = exported.find(article);
+            const double pieces = e != exported.end() && e->second.count(cabinet) ? e->second.at(cabinet) : 0;
+            if (!Near(pieces, n))
+                found.push_back({cabinet, partsName, article,
+                                 std::to_string(n) + " set into its segments, " + Format(pieces) + " in the parts export"});
+        }
     // A worktop's accessories and joint connectors, as many under its unit as are set into it.
     for (const auto& [unit, articles] : WorktopFittings(w))
         for (const auto& [article, n] : articles) {

@@ -10,7 +10,7 @@ const std::vector<Rule>& AllRules()
         std::vector<Rule> all = DoorRules();
         for (const std::vector<Rule>* table : {&InteriorRules(), &JointRules(), &DrawerRules(), &PriceRules(),
                                                &ListRules(), &WorktopRules(), &KindsRules(), &LeafRules(),
-                                               &CloseRules(), &DialogRules(), &CommandRules()})
+                                               &CloseRules(), &PlaceRules(), &DialogRules(), &CommandRules()})
             all.insert(all.end(), table->begin(), table->end());
         return all;
     }();

@@ -62,7 +62,10 @@ class Drawing(unittest.TestCase):
             self.assertIn(k["materials"], choices.MATERIAL_SETS)
             for c in k["cabinets"]:
                 if c["kind"] == "poly":
-                    self.assertTrue(all(800 <= arm <= 1100 for arm in c["arms"]), c)
+                    # A trapezoid's back (its second arm) the shorter, its slanted side more across than along.
+                    self.assertTrue(all(800 <= arm <= 1100 for arm in c["arms"][:1 if c["shape"] == "trapezoid" else 2]), c)
+                    if c["shape"] == "trapezoid":
+                        self.assertTrue(c["arms"][0] - c["depth"] < c["arms"][1] < c["arms"][0], c)
                     kinds.add(c["shape"])
                     continue
                 self.assertTrue(300 <= c["width"] <= 1200, c)
@@ -110,7 +113,7 @@ class Drawing(unittest.TestCase):
             fromFront += k["handles_from_front"]
             if k["worktop"]:
                 # Under one worktop: the base units' tops at one height.
-                bases = [c for c in k["cabinets"] if c["kind"] == "base"]
+                bases = [c for c in k["cabinets"] if c["kind"] == "base" and not c.get("apart")]
                 self.assertEqual(1, len({(c["height"], json.dumps([m for m in c["mods"] if m["mod"] == "plinth"]))
                                          for c in bases}), bases)
             if k["sink"]:
@@ -121,12 +124,13 @@ class Drawing(unittest.TestCase):
         for kind, designs in choices.DESIGNS.items():
             for design, _ in designs:
                 self.assertIn(design, fronts)
-        self.assertEqual({"horizontal door", "horizontal drawer", "vertical door", "behind", "blind"},
+        self.assertEqual({"horizontal door", "horizontal drawer", "horizontal open", "vertical door", "behind", "blind"},
                          {f for f in fronts if f.split()[0] in ("horizontal", "vertical", "behind", "blind")})
         self.assertEqual({"corner", "L", "leaf", "hinge", "open90", "lock", "framed", "blind_top",
                           "drawer_handles", "back", "back_kind", "rebated_back", "brackets", "finished_back", "scribes",
                           "plinth", "clothes_rail", "materials", "joints", "frontless", "stop", "stop_hinges",
-                          "face_frame", "insertion", "runner", "divider_frame"}, kinds)
+                          "face_frame", "insertion", "runner", "divider_frame", "trapezoid", "edges", "insertable",
+                          "back_groove", "no_back", "shelf_frame"}, kinds)
         self.assertTrue(0 < fromFront < 300, fromFront)
         self.assertGreater(hinged, 0)
 
@@ -352,6 +356,59 @@ class Coverage(unittest.TestCase):
         self.assertTrue(ci.refused(k))
         self.assertIn("click 9542\n  click 9539\n  ok\ndialog #11206\n  check 10871 0\n  tab 10741 2\n  check 8293 1\n"
                       "  click 8309\n  set 8281 50", uiscript.render(k))
+
+    def test_the_kinds_drawn_apart_through_their_dialogs(self):
+        k = fixture_kitchen()
+        k["cabinets"] = k["cabinets"][:1] + [
+            {"kind": "tall", "name": "Turned 1", "apart": True, "angle": -45, "width": 600, "height": 2100, "depth": 650,
+             "front": {"design": "Kitchen door", "gives": "door"}, "mods": []},
+            {"kind": "base", "name": "Open 2", "apart": True, "width": 600, "height": 720, "depth": 560,
+             "front": {"division": "horizontal", "count": 2, "front": "open", "shelves": "fixed shelves"},
+             "mods": [{"mod": "edges", "edges": [{"part": "Side left", "edge": 1, "article": "EB-O'Brady"}]},
+                      {"mod": "plinth", "height": 60, "favourite": "Kick 100",
+                       "levellers": {"row": 0, "article": "NB-LV60", "front": 3, "centre": 1}}]},
+            {"kind": "base", "name": "Sink column 3", "apart": True, "width": 1000, "height": 720, "depth": 600,
+             "front": {"division": "vertical", "count": 2, "front": "door", "favourite": "Flush Door",
+                       "shelves": "partitions"},
+             "mods": [{"mod": "insertable", "column": 0, "symbol": "WB-O'Brady-40"},
+                      {"mod": "back_groove", "partition": 0}, {"mod": "no_back", "column": 1}]},
+            {"kind": "wall", "name": "Shelf frame 4", "apart": True, "width": 900, "height": 720, "depth": 350,
+             "front": {"division": "horizontal", "count": 2, "front": "door", "favourite": "Flush Door",
+                       "shelves": "fixed shelves"},
+             "mods": [{"mod": "face_frame", "kind": "flush", "width": 60},
+                      {"mod": "shelf_frame", "shelf": 0, "width": 40, "flap": True}]},
+            {"kind": "poly", "shape": "trapezoid", "wall": True, "name": "Trapezoid 5", "arms": [950, 300],
+             "depth": 350, "front": {"design": "Kitchen door", "gives": "other"}, "mods": []}]
+        script = uiscript.render(k)
+        # Apart from the runs, 3000 before the wall: the turned one by its angle, each 1500 from the last.
+        self.assertIn('place "LW KM PIO" 0 -3000 -45 Turned-1', script)
+        self.assertIn('place "LW KM PIO" 2150 -3000 0 Open-2', script)
+        # The trapezoid: its back 300 and front 950, 350 deep, left of the runs.
+        self.assertIn("polygon Outline-1 -2950 3000 -2650 3000 -2000 2650 -2950 2650", script)
+        self.assertIn('select 9604 "Wall unit"\n  set 10473 "Trapezoid 5"\n  tab 10742 2\n  set 7980 1400\n', script)
+        # The open unit: neither door nor drawer; its left side's front edge banded apart; the Legs dialog.
+        self.assertIn("click 9179\n  check 7743 0\n  check 7772 0\n  click 7045\n", script)
+        self.assertIn('select 6768 "Side left"\n  set 7967 "EB-O\'Brady"\n  ok\n', script)
+        self.assertIn('set 8989 60\n  tab 10743 1\n  click 6840\n  ok\ndialog "Legs..."\n  select 13 0\n  set 16 3\n'
+                      '  set 17 1\n  ok\n', script)
+        # The partition dividing the back, the right column without a back, the bin in the left one (1000 x 720:
+        # scale 0.5).
+        self.assertIn("point 8684 260 290\n  click 10252\n  tab 8638 3\n  point 8684 385 290\n  check 8908 0\n"
+                      "  tab 8638 3\n  point 8684 135 290\n  click 4231\n  ok\ndialog VedoDudazoDialog\n"
+                      '  select 12 "Waste bins"\n  select 13 "O\'Brady Fittings"\n  select 14 "WB-O\'Brady-40"\n', script)
+        # The shelf's piece picked at the shelf, halfway between the rails (41 in from the frame's 60; 900 x 720:
+        # scale 0.556), the flap above it hinged at its bottom.
+        self.assertIn('point 8684 260 270\n  tab 8638 6\n  check 8975 1\n  set 8280 "40"\n', script)
+        self.assertIn("tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7510\n", script)
+        from kitchen_gen.kinds import KIND_CHOICES
+        self.assertEqual({"placement: turned by -45 degrees", "open unit: without fronts",
+                          "open unit: edge bands chosen per part", "Material page: edge 1 (front) banded apart from edge 2",
+                          "plinth dialog: levellers NB-LV60", "Segment page: front insertable WB-O'Brady-40",
+                          "Element page: a partition takes the back into its own groove",
+                          "Segment page: a column without a back", "Faceframe page: frame piece on a fixed shelf",
+                          "Faceframe page: a flap hinged at its bottom above the piece", "unit: trapezoid (polygon)",
+                          "unit: wall unit on a polygon (trapezoid)"},
+                         choices.drawn_choices(k) & set(KIND_CHOICES))
 
     def test_the_runner_kind_on_each_drawers_box_page_and_its_picker(self):
         k = fixture_kitchen()

@@ -300,6 +300,26 @@ void CabinetUnit::PlaceFrontSymbols(const CADObject& object, const std::vector<T
         std::memcpy(list.GetRecord(), bytes.data(), bytes.size());
 }
 
+std::vector<TXString> CabinetUnit::FrontSymbolsOf(const CADObject& object)
+{
+    std::vector<TXString> names;
+    const DataObject list = object.GetDataObject(kFrontSymbolListTag);
+    const char* bytes = list.IsValid() ? reinterpret_cast<const char*>(list.GetRecord()) : nullptr;
+    if (!bytes)
+        return names;
+    const std::string text(bytes, size_t(std::max<int32_t>(0, list.GetRecordSize())));
+    // The first entry is the list's own name.
+    size_t at = text.find('\0');
+    while (at != std::string::npos && at + 1 < text.size()) {
+        const size_t end = text.find('\0', at + 1);
+        const std::string name = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        if (!name.empty())
+            names.emplace_back(name.c_str());
+        at = end;
+    }
+    return names;
+}
+
 uint8_t CabinetUnit::CheckFrontDivisionOutline(Extended2DPoly* outline)
 {
     return GetFrontAufteilungModel()->LayoutFront(this, outline, 0) ? 1 : 0;

@@ -271,7 +271,12 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
         // front of a bottom or a side, the left or the bottom of a scribe), edges 3 and 4 are the length's ends.
         const int a = (m.thicknessAxis + 1) % 3, b = (m.thicknessAxis + 2) % 3;
         const double length = ListedSizesOfRecord(record).lengthBase;
-        const int along = std::fabs(m.extent[a] - length) <= std::fabs(m.extent[b] - length) ? a : b;
+        const double offA = std::fabs(m.extent[a] - length), offB = std::fabs(m.extent[b] - length);
+        int along = offA <= offB ? a : b;
+        // A square board (a top or bottom as deep as it is wide) is listed as one longer across the depth: its
+        // front and back are edges 2 and 1.
+        if (std::fabs(offA - offB) < 1e-6 && outlineKind == 1 && (a == 2 || b == 2))
+            along = a == 2 ? b : a;
         for (int axis : {a, b}) {
             if (m.low[axis])
                 ClearBand(record, axis == along ? 3 : 2);

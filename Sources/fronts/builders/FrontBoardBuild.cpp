@@ -572,13 +572,18 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
 
     if (!isDoor && !isDrawerFront)
         PlaceBlindFrontClips(g.GetHandle(), node, f);
-    if (e.GetHandleName()[0]) {
+    if (e.GetHandleName()[0])
         PlaceHandles(g.GetHandle(), node, e, f, axis, ownHinge == 'l' ? 3 : 4, opening, d);
-    } else if (FittingList* list = unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr) {
+    // A lock beside the handles is drawn too: the lists bill it.
+    if (FittingList* list = unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr) {
         if (list->Find(kCodeSHKA, node->GetId(), ' ', FrontLockPlacer::kLockBoxKind)) {
+            // The lock sits in the board as built; the element keeps its own thickness for the leaves and
+            // fillings still to come.
+            const double thickness = e.GetThickness();
             e.SetThickness(d);
             const bool pulledOut = isDrawerFront && !request.noPullOut;
             PlaceFrontLock(g.GetHandle(), node, f, axis, opening, pulledOut ? e.GetDrawerOpening() : 0);
+            e.SetThickness(thickness);
         }
     }
 

@@ -39,6 +39,7 @@ constexpr int kKeeperMinimumDepth = 1, kKeeperAddedDepth = 4, kKeeperSymbol = 5,
 constexpr int kAnchorSymbol = 4, kAnchorMacro = 5, kAnchorShortening = 6, kAnchorOffsetX = 7, kAnchorOffsetY = 8;
 constexpr int kHookSymbol = 1, kHookSymbolCrossed = 2, kHookLength = 3, kHookMacro = 4, kHookMacroCrossed = 5;
 constexpr int kGuideSymbol = 4, kGuideMacro = 5;
+constexpr int kBarrelSymbol = 1, kBarrelKey = 6;
 
 IHostDocument& Doc() { return Host().Document(); }
 
@@ -97,6 +98,7 @@ bool LockComponentCatalogue::Find(Table table, const TXString& id, LockComponent
     case kRodAnchor: return FindRow<SchlossStangenBolzen>(id, row);
     case kRodHook: return FindRow<SchlossFanghaken>(id, row);
     case kRodGuide: return FindRow<SchlossStangenfuehrungen>(id, row);
+    case kBarrel: return FindRow<SchlossEinsaetze>(id, row);
     }
     return false;
 }
@@ -187,12 +189,16 @@ void FrontLockPlacer::SetUp(const BoxBody& front, const Segment3D& axis, double 
     constexpr int kLockSlot = 3;
     const int slot = e.GetHandleHorizontalLetter(kLockSlot) != 0 ? kLockSlot : 0;
     const int t = e.GetHandlePositionType(slot, fSide == 'l' ? 3 : 4, false, false);
+    // On an upright edge the position's top or bottom letter says the height, as the front editor shows it
+    // ("re 40 ob 80" is 80 below the top), whatever its letter across.
+    const char vertical = char(std::tolower(static_cast<unsigned char>(e.GetHandleVerticalLetter(slot))));
+    const int row = vertical == 'o' ? 0 : vertical == 'u' || t == 17 || t == 18 ? 2 : 1;
     int type = 5;
     switch (fSide) {
-    case 'l': type = t == 15 ? 3 : t == 6 ? 4 : 5; break;
+    case 'l': type = 3 + row; break;
     case 'o': type = t == 18 ? 2 : t == 6 ? 8 : 5; break;
     case 'u': type = t == 18 ? 0 : t == 6 ? 7 : 3; break;
-    default: type = t == 15 ? 0 : t == 6 ? 1 : 2; break;
+    default: type = row; break;
     }
     double cube[6] = {0, 0, 0, 0, 0, 0};
     TransformMatrix placement;
@@ -344,9 +350,16 @@ void FrontLockPlacer::PlaceCase()
         if (MCObjectHandle h = PlaceSymbol(name, Placed(local, TransformMatrix::RotationY(90)), kKeyClassEntry, locus))
             Doc().AddToContainer(h, fGroup);
     };
+    // A barrel the case prescribes, with no insert of its own chosen, comes with the case (the lists bill it
+    // and the key it prescribes).
+    const bool ownInsert = fInsert && !IsOpen(fInsert->GetArticleId(), false);
+    LockComponentRow barrel;
+    const bool prescribed = !ownInsert && fCatalogue->Find(LockComponentCatalogue::kBarrel, fBox.GetT2(), barrel);
     TXString key = fInsert ? fInsert->GetSecondAccessoryId() : TXString();
     if (IsOpen(key, false))
         key = fBox.GetT8();
+    if (IsOpen(key, false) && prescribed)
+        key = barrel.Text(kBarrelKey);
     LockComponentRow row;
     if (fCatalogue->Find(LockComponentCatalogue::kKey, key, row))
         placeInGroup(row.Text(kKeySymbol), WorldPt3(0, -row.Value(kKeyOffset), fDepth), true);
@@ -359,8 +372,10 @@ void FrontLockPlacer::PlaceCase()
         collar = fBox.GetT4();
     if (fCatalogue->Find(LockComponentCatalogue::kCollar, collar, row))
         placeInGroup(row.Text(kCollarSymbol), WorldPt3(0, -e.GetThickness(), fDepth), true);
-    if (fInsert)
+    if (ownInsert || (fInsert && !prescribed))
         placeInGroup(fInsert->GetFirstAccessoryId(), WorldPt3(0, -(e.GetThickness() + 2), fDepth), false);
+    else if (prescribed)
+        placeInGroup(barrel.Text(kBarrelSymbol), WorldPt3(0, -(e.GetThickness() + 2), fDepth), false);
 }
 
 void FrontLockPlacer::PlaceRods()
@@ -381,10 +396,15 @@ void FrontLockPlacer::PlaceRods()
     const int16_t type = Doc().GetObjectType(profile);
     if (type != ObjectType::kPolygon && type != ObjectType::kPolyline)
         return;
+    // A rod the case does not shoot is neither drawn nor billed: its length from the front code goes.
     if (fBox.GetRodFlagA())
         PlaceRodDirection(true, profile);
+    else
+        fRod->SetLockBoltValue1(0);
     if (fBox.GetRodFlagB())
         PlaceRodDirection(false, profile);
+    else
+        fRod->SetLockBoltValue2(0);
     if (FittingList* list = fUnit.GetFittings() ? &fUnit.GetFittings()->GetList() : nullptr)
         list->ReplaceMatching(*fRod);
 }

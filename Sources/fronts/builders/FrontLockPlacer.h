@@ -33,7 +33,7 @@ struct LockComponentRow {
 // The lock component tables searched by id; the catalogue's tables unless a test gives its own rows.
 class LockComponentCatalogue {
 public:
-    enum Table { kCase, kKey, kCollar, kKeeper, kRodAnchor, kRodHook, kRodGuide };
+    enum Table { kCase, kKey, kCollar, kKeeper, kRodAnchor, kRodHook, kRodGuide, kBarrel };
     virtual ~LockComponentCatalogue() = default;
     // False when the id is empty or the table has no such row.
     virtual bool Find(Table table, const TXString& id, LockComponentRow& row);

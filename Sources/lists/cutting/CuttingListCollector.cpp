@@ -347,6 +347,8 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
                 AddFittingParts(d, *walk.list, walk.object, walk.position, walk.unitIndex, currentName);
             }
         }
+        if (unitFound && !fUnitListMode && !fBoardListMode && walk.list)
+            AddFrontSymbolParts(walk.object, *walk.list, walk.position, walk.unitIndex, currentName);
     }
 
     if (worktop && !fUnitListMode && !fBoardListMode && walk.list)

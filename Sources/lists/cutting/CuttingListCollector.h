@@ -120,6 +120,9 @@ private:
     // The sink, hob and joint connectors set into a worktop, one piece each, from its accessory entries.
     void AddWorktopAccessoryParts(MCObjectHandle worktop, ExportPartList& list, char* position, int32_t unitIndex,
                                   const TXString& unitName);
+    // The front insertables set into a cabinet's segments (its front symbol list), as unit accessories.
+    void AddFrontSymbolParts(MCObjectHandle cabinet, ExportPartList& list, char* position, int32_t unitIndex,
+                             const TXString& unitName);
 
     MCObjectHandle fContainer = nullptr;
     FrontNode* fFrontNode = nullptr;

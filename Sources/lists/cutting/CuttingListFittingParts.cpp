@@ -45,7 +45,7 @@ constexpr uint32_t kLockBoxCode = MakeTag('S', 'H', 'K', 'A');
 constexpr int16_t kBarrelKeyColumn = 6;
 // The part kinds of what a worktop holds: its joint connectors and the rest of its accessories.
 constexpr int16_t kKindWorktopConnector = 1035;
-constexpr int16_t kKindWorktopAccessory = 2002;
+constexpr int16_t kKindWorktopAccessory = 2002, kKindUnitAccessory = 2001;
 
 // Field offsets of the fitting record this export reads.
 enum : int {
@@ -549,6 +549,31 @@ void CuttingListCollector::AddFittingPartsOfUnit(MCObjectHandle object, ExportPa
          d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
         if (IsFittingRecordTag(ReadRecordTag(d)))
             AddFittingParts(d, list, object, position, unitIndex, unitName);
+    }
+}
+
+void CuttingListCollector::AddFrontSymbolParts(MCObjectHandle cabinet, ExportPartList& list, char* position,
+                                              int32_t unitIndex, const TXString& unitName)
+{
+    // Only a symbol a library gave is drawn (a design may name one no library holds).
+    IHostDocument& doc = Host().Document();
+    std::map<std::string, int> pieces;
+    for (const TXString& name : CabinetUnit::FrontSymbolsOf(CADObject(cabinet)))
+        if (const MCObjectHandle d = doc.GetNamedObject(name); d && doc.GetObjectType(d) == ObjectType::kSymbolDefinition)
+            ++pieces[name.bytes()];
+    const Catalogue catalogue("frontinsertables");
+    for (const auto& [name, count] : pieces) {
+        const TXString article(name.c_str());
+        CuttingListInfo w;
+        w.SetArticleNo(article.c_str());
+        w.SetPartType(kKindUnitAccessory);
+        w.SetQuantity(count);
+        w.SetLength(0);
+        w.SetWidth(0);
+        w.SetThickness(0);
+        w.SetDerived(true);
+        TakeRowOrFallback(w, catalogue, catalogue.FindArticle(article), article, article);
+        AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     }
 }
 

@@ -138,8 +138,12 @@ public:
     int32_t GetGrooveCount() const override;
     double GetProfileLength() const override;
     int32_t GetProfileSideCount() const override;
-    // A worktop's accessories (a sink, a hob) are fitted into it as its connectors are: no board to cut.
-    bool IsFitting() const override { return (fTypeCode >= 1000 && fTypeCode <= 1999) || fTypeCode == 2002; }
+    // A worktop's accessories (a sink, a hob) are fitted into it as its connectors are, and a unit's (a waste bin
+    // set into a segment) into the unit: no board to cut.
+    bool IsFitting() const override
+    {
+        return (fTypeCode >= 1000 && fTypeCode <= 1999) || fTypeCode == 2001 || fTypeCode == 2002;
+    }
     bool IsBoard() const override { return !IsFitting(); }
     bool HasEdge() const override;
     bool HasCovering() const override { return HasCovering1() || HasCovering2(); }

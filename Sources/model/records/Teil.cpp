@@ -232,7 +232,7 @@ SalesInfoInterface* Zukaufteil::CreateSalesTable() const
     }
 }
 
-// A worktop's accessories are required and costed with the fittings, as the fittings list shows them.
+// A worktop's and a unit's accessories are required and costed with the fittings, as the fittings list shows them.
 TXString Zukaufteil::GetCategoryName() const
 {
     if (!IsFitting())

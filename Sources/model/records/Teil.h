@@ -258,8 +258,9 @@ public:
     TXString GetCategoryName() const override;
     MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Zukaufteil(*this); }
-    // A worktop's accessories (a sink, a hob) are its fitted hardware, listed with the fittings.
-    bool IsFitting() const override { return fKind == 2002; }
+    // A worktop's accessories (a sink, a hob) and a unit's (a waste bin in a segment) are their fitted hardware,
+    // listed with the fittings.
+    bool IsFitting() const override { return fKind == 2001 || fKind == 2002; }
     int32_t GetKind() const { return fKind; }
 
 private:

@@ -552,6 +552,8 @@ public:
     uint8_t CheckFrontDivisionOutline(Extended2DPoly* outline);
     // The object's list of front symbol names ("LWFrontSymbols"), replaced by the names.
     void PlaceFrontSymbols(const CADObject& object, const std::vector<TXString>& names);
+    // The names the object's list holds, one per symbol placed; empty without a list.
+    static std::vector<TXString> FrontSymbolsOf(const CADObject& object);
     void ComputeHoleRowGrid();
     // 1 when the copy was adjusted.
     uint8_t AdjustObliqueOutline(Extended2DPoly& copy);

@@ -1,0 +1,103 @@
+// The rules of where a unit stands and what it holds: a unit stands at its insertion point whatever its angle, a
+// front insertable stands within its unit. Each reads the boards' extents in the cabinet's frame (x across from
+// the left, y from the front back, z up from the floor), which the cabinet's object places and turns in the plan.
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "WorkshopCheck.h"
+
+namespace workshop {
+
+namespace {
+
+// Half a millimetre: the drawing gives a turned unit's boards in its frame to a few decimals.
+constexpr double kPlaceTolerance = 0.5;
+
+// The Insertion point page's corners by the record's number: the frame's origin at the unit's left (0) or
+// right (1), back (0) or front (1).
+constexpr int kCornerRight[8] = {0, 0, 1, 1, 0, 0, 1, 1};
+constexpr int kCornerFront[8] = {1, 0, 1, 0, 1, 0, 1, 0};
+
+// A unit of width, height and depth stands at its insertion point: its carcass's sides run from the frame's origin
+// across its width and from its front back (to it, where the insertion corner is a right or back one), whatever
+// angle it is turned by in the plan. A unit drawn on a polygon (size mode "a") takes its own outline.
+std::vector<Finding> UnitStandsAtItsInsertionPoint(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        if (c.sizeMode != "k" || c.insertion < 0 || c.width <= 0 || c.depth <= 0)
+            continue;
+        const Box carcass = CarcassOf(w, c);
+        if (carcass.Empty())
+            continue;
+        // The frame's x runs across from the unit's left, its y back from its front: a right or back corner puts
+        // the origin at the unit's right or back, the carcass before it (a back behind the sides or a finished
+        // back counted in the depth leaves the sides short of the origin there).
+        const double x = carcass.min[0], wantX = kCornerRight[c.insertion] ? -c.width : 0;
+        const double y = carcass.min[1], wantY = kCornerFront[c.insertion] ? 0 : -c.depth;
+        const bool yHolds = kCornerFront[c.insertion]
+                                ? std::abs(y - wantY) <= kPlaceTolerance
+                                : y >= wantY - kPlaceTolerance && carcass.max[1] <= kPlaceTolerance;
+        if (std::abs(x - wantX) <= kPlaceTolerance && yHolds)
+            continue;
+        found.push_back({c.name, "carcass", "drawing",
+                         "its sides stand from x " + Number(carcass.min[0]) + " to " + Number(carcass.max[0]) +
+                             ", y " + Number(carcass.min[1]) + " to " + Number(carcass.max[1]) +
+                             " of its frame: its insertion point (corner " + std::to_string(c.insertion) + ", " +
+                             (kCornerRight[c.insertion] ? "right " : "left ") +
+                             (kCornerFront[c.insertion] ? "front" : "back") + ") " + Number(x - wantX) + " across and " +
+                             Number(y - wantY) + " deep from where it was placed"});
+    }
+    return found;
+}
+
+// A front insertable of the catalogue (a waste bin, a cutlery insert, an appliance) placed in a segment of a unit
+// stands inside its unit: its insertion point within the carcass's extent, wherever the unit stands in the plan.
+std::vector<Finding> FrontInsertableWithinItsUnit(const Workshop& w)
+{
+    std::set<std::string> insertables;
+    for (const auto& row : CatalogueRows(w.programFolder, "FrontInsertablesTech"))
+        insertables.insert(row.at("id"));
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const Box carcass = CarcassOf(w, c);
+        if (carcass.Empty())
+            continue;
+        for (const Fitting& s : c.symbols) {
+            if (!insertables.count(s.article))
+                continue;
+            const double at[3] = {s.at.x, s.at.y, s.at.z};
+            static const char* const axes[3] = {"x", "y", "z"};
+            for (int axis = 0; axis < 3; ++axis)
+                if (at[axis] < carcass.min[axis] - kPlaceTolerance || at[axis] > carcass.max[axis] + kPlaceTolerance) {
+                    found.push_back({c.name, s.article, "drawing",
+                                     "placed at " + std::string(axes[axis]) + " " + Number(at[axis]) +
+                                         " of the unit's frame, its carcass from " + Number(carcass.min[axis]) +
+                                         " to " + Number(carcass.max[axis]) + ": outside its unit"});
+                    break;
+                }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<Rule>& PlaceRules()
+{
+    static const std::vector<Rule> rules = {
+        {"UnitStandsAtItsInsertionPoint",
+         "a unit stands at its insertion point at any angle: its carcass's corner of the insertion corner at the "
+         "point it was placed at",
+         UnitStandsAtItsInsertionPoint},
+        {"FrontInsertableWithinItsUnit",
+         "a front insertable (a waste bin, an insert, an appliance) placed in a segment stands within its unit",
+         FrontInsertableWithinItsUnit},
+    };
+    return rules;
+}
+
+}  // namespace workshop
