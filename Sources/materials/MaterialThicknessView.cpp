@@ -70,6 +70,13 @@ TXString MaterialThicknessView::LabelFor(const TXString& text)
 
 void MaterialThicknessView::ShowLabel(const TXString& text) { fOwner.SetItemText(fLabelId, text, false); }
 
+bool MaterialThicknessView::LacksBoard(double thickness)
+{
+    MaterialManager* materials = MaterialsOf(fUnit);
+    return materials && GetMaterialText(thickness).IsEmpty() && materials->GetEntry(fGroup) &&
+           materials->HasBoardSupplierId(fGroup);
+}
+
 void MaterialThicknessView::ShowMaterialLabel(double thickness) { ShowLabel(LabelFor(GetMaterialText(thickness))); }
 
 void MaterialThicknessView::OnThicknessEdited()

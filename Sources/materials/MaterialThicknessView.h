@@ -63,6 +63,8 @@ public:
     void FocusThickness();
     void SetupButton();
     void ReloadFromModel();
+    // Whether the unit's boards of the group are a supplier's of which none has that thickness ("Unknown").
+    bool LacksBoard(double thickness);
 
     void SetGroup(const ConstructionGroupRef& group) { fGroup = group; }
     const ConstructionGroupRef& GetGroupRef() const { return fGroup; }

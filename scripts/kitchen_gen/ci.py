@@ -239,11 +239,12 @@ def framed_front(c):
 
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
 KNOWN_VALUE_FAULTS = {
-    "a face frame 40 wide": ("EveryCountedBoltInTheBoardItJoins", "stiles and rails 40 wide typed on the Face frame "
-                             "page: the cabinet's list counts its connector bolts (NB-BO34 8), none is drilled "
-                             "(kitchen-gen values seed 17)",
-                             command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and
-                                     m["how"] == "within" and m["value"] < 50)),
+    "a face frame's bolts": ("EveryCountedBoltInTheBoardItJoins", "a face frame typed on the Face frame page of a unit "
+                             "whose joints are the case preset \"Kitchen joints\" (loaded once it was drawn): the "
+                             "cabinet's list counts its connector bolts (NB-BO34 8), none is drilled (kitchen-gen "
+                             "values seeds 17, 436, 644)",
+                             command("Value", lambda m: m["how"] == "within" and m.get("joints") and
+                                     m["page"].startswith("Face frame page"))),
     "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
                          "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
                          command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and

@@ -22,12 +22,13 @@ STEEL_SIDE_RANGE = (270, 550)
 # Per page, the values drawn within its range and beyond it (and whose range that is).
 FRAME_WIDTHS = {"within": (40, 50, 60, 70, 80), "beyond the room": (-10, 1000000000),
                 "beyond the catalogue": (150,)}
-FRAME_THICKNESSES = {"within": (19, 22), "beyond the room": (0, -5)}
+# Both material sets have boards 19 and 25 thick (Oak also 20 and 22), neither 30.
+FRAME_THICKNESSES = {"within": (19, 25), "beyond the room": (0, -5), "beyond the catalogue": (30,)}
 BOX_LENGTHS = {"within": None, "beyond the runner's": (100, 1000)}
 UNIT_SIZES = {"beyond the room": (0, -300)}
 PLINTH_HEIGHTS = {"within": (60, 100, 150), "beyond the unit": (-50,)}
 
-AS_DEFAULT_WITHIN = {"Face frame page, stiles and rails": (50, 60), "Face frame page, thickness": (19, 22)}
+AS_DEFAULT_WITHIN = {"Face frame page, stiles and rails": (50, 60), "Face frame page, thickness": (19, 25)}
 
 PAGES = {
     "Face frame page, stiles and rails": FRAME_WIDTHS,
@@ -81,6 +82,9 @@ def draw_values(seed, attempt, k):
             how = rng.choice(sorted(PAGES[page]))
             m = {"page": page, "how": how, "value": rng.choice(PAGES[page][how]),
                  "kind": rng.choice(sorted(FACE_FRAMES))}
+            # Whether the unit's case joints are the preset's (loaded once it is drawn), for the known faults.
+            if any(x["mod"] == "joints" for x in c["mods"]):
+                m["joints"] = True
             if how == "beyond the room" and what == "frame" and rng.random() < 0.3:
                 # Stiles that together fill the unit's width.
                 m["value"] = c["width"] // 2
@@ -92,6 +96,10 @@ def draw_values(seed, attempt, k):
                 # Within: the widths every unit's fronts take (wider ones leave a low drawer box to some).
                 if not beyond(how):
                     m["value"] = rng.choice(AS_DEFAULT_WITHIN[page])
+                    # Saved from a unit whose fronts its Case dialog refuses on a frame, the save is refused too:
+                    # typed in its dialog then.
+                    if frame_refused(c, m):
+                        del m["way"]
         elif what == "size":
             how = rng.choice(sorted(PAGES["main dialog, size"]))
             size = rng.choice(sorted(MAIN_SIZES))
@@ -121,6 +129,16 @@ def draw_values(seed, attempt, k):
             m["cabinets"] = everyone
         values.append(m)
     return values
+
+
+def frame_refused(c, m):
+    """Whether the dialogs refuse cabinet c the face frame of value m, as the CI search judges it."""
+    from .ci import refused
+    width = m["value"] if m["page"].endswith("stiles and rails") else 60
+    # Its doors one above the other lose the frame's rails of their height (the search counts 40 of gaps).
+    framed = dict(c, mods=c["mods"] + [{"mod": "face_frame", "kind": m["kind"], "width": width}],
+                  height=c["height"] - 2 * width + 40)
+    return refused({"cabinets": [framed]})
 
 
 def describe_value(m):

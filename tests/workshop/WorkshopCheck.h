@@ -117,6 +117,7 @@ struct Cabinet {
     // corner (the Insertion point page's, 0 to 7; -1 unread).
     std::string sizeMode;
     int insertion = -1;
+    int outlineKind = -1;  // its outline record's kind (0 drawn in plan, 1 in the front view), -1 without one
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
     int drawers = 0;

@@ -282,8 +282,16 @@ bool CFaceFrameTab::HasInputError()
     const CabinetUnit* unit = Unit();
     const bool sized = unit && GetOwner() && GetOwner()->GetOutline();
     FaceFrameRefusal refusal;
-    if (!FaceFrameUnbuildable(frame, sized ? unit->GetWidth() : 0, sized ? unit->GetHeight() : 0, refusal))
-        return false;
+    if (!FaceFrameUnbuildable(frame, sized ? unit->GetWidth() : 0, sized ? unit->GetHeight() : 0, refusal)) {
+        // A thickness the unit's boards lack would be cut of no material, with no program.
+        if (!sized || !fThicknessView->LacksBoard(frame.thickness))
+            return false;
+        constexpr int16_t kMsgFrameOfNoBoard = 18369, kMsgFrameOfNoBoardAdvice = 18370;
+        refusal.text = TXString::Formatted(GetMessageString(kMsgFrameOfNoBoard).c_str(),
+                                           TGSDialog::FormatLength(frame.thickness).c_str());
+        refusal.advice = GetMessageString(kMsgFrameOfNoBoardAdvice);
+        refusal.part = -1;
+    }
     GetOwner()->GetTabbedDialog().SelectTabByPage(this);
     ShowInformAlert(refusal.text, refusal.advice);
     FocusItem(refusal.part < 0 ? int(kThickness) : kParts[refusal.part].width, true);
