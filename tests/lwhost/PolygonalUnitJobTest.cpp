@@ -254,8 +254,9 @@ TEST_F(PolygonalUnitJobTest, UnitsOnAPolygonStandWithTheirBacksOnTheDrawnBackAnd
                 least = std::min(least, p[1]);
         }
         EXPECT_GE(onFront, 1u) << "a door's face on the drawn front";
-        if (c.frontAlongX)
+        if (c.frontAlongX) {
             EXPECT_NEAR(c.doorFront, least, 1e-6) << "no door before it";
+        }
         // A worktop made over the unit reaches the wall as its back does.
         std::smatch path, outline;
         ASSERT_TRUE(std::regex_search(dump, path, std::regex(" plugin [^\n]*path=#([0-9]+)"))) << dump;

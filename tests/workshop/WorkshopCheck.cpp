@@ -1136,6 +1136,14 @@ std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Worksho
 std::string ProgramLine(const Program& p, int line) { return Row(p, line); }
 std::string ProgramSizeLine(const Program& p) { return SizeRow(p); }
 
+std::string HingeSideOfProgram(const Program& p)
+{
+    HingeEdge edge;
+    if (!FindHingeEdge(p, edge))
+        return "";
+    return edge.along == 0 ? (edge.far ? "BACK" : "FRONT") : (edge.far ? "RIGHT" : "LEFT");
+}
+
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {
     return out << f.cabinet << ", " << f.board << ", " << f.row << ": " << f.value;

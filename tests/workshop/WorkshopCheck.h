@@ -189,6 +189,10 @@ int HingesForHeight(double height);
 // extent is a board's thickness across x (an L unit's second arm) hangs on a side that runs across y.
 const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
 
+// The side of a program (FRONT, BACK, LEFT or RIGHT, as its EDGES line names them) along which its hinge cups
+// stand: a door's hinged edge; empty without cups.
+std::string HingeSideOfProgram(const road::Program& p);
+
 // A board's programs: its main one and those of its back side (the same part ID, "BACK SIDE OF").
 std::vector<const road::Program*> ProgramsOf(const Cabinet& c, const road::Program& main);
 
