@@ -289,9 +289,6 @@ void FrontNode::DeleteChildren(FittingList* list)
         n->fFirstChild = nullptr;
         n->fChildCount = 0;
         n->RemoveNodeFittings(list);
-        // A node that goes takes its dividers' joints: a new node given its id would inherit them.
-        if (list)
-            list->RemoveMatching(kCodeFAUF, n->fId, FittingList::kAnySide);
         delete n;
     }
 }
