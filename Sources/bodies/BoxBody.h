@@ -134,6 +134,9 @@ public:
     void OffsetSideFaces(int mode, const double record[4]);
     void RefitXEdges();
 
+    // The slab of the thickness before face 4, the front (a face frame's members, glued onto the front edges
+    // of the boards that line the body's space); bent outlines keep the thickness along every segment.
+    BoxBody FrontSlab(int mode, double thickness) const;
     // The slab between face N and face N offset by d (inside the body) or inset by d (outside it),
     // following the face's outline; written into out. Another face leaves out as it was.
     void MakeOffsetLayer(BoxBody& out, int mode, int face, double d) const;

@@ -52,6 +52,15 @@ int OppositeOf(const LayerRow& row, int edge)
 
 }  // namespace
 
+BoxBody BoxBody::FrontSlab(int mode, double thickness) const
+{
+    BoxBody before = *this;
+    before.OffsetFace4(mode, -thickness);
+    BoxBody slab = before;
+    before.MakeOffsetLayer4(slab, mode, thickness);
+    return slab;
+}
+
 void BoxBody::MakeOffsetLayer(BoxBody& out, int mode, int face, double d) const
 {
     if (face >= 0 && face < 6)

@@ -186,10 +186,6 @@ KNOWN_FAULTS = {
                                        "dialog's Legs are listed and their plates drilled but not drawn (a plinth "
                                        "below 80 for NB-LV60 drills its holes twice: NoTwoHolesOfAFaceMeet)",
                                        any_cabinet(lambda c: bool(mods_of(c).get("plinth", {}).get("levellers")))),
-    "a flap over a shelf's frame piece": ("PlateAtItsHingesReachOnABoardOrPacking", "a fixed shelf's frame piece "
-                                          "stands inside the carcass through the shelf; the flap hinged above it has "
-                                          "its plates without packings",
-                                          any_cabinet(lambda c: bool(mods_of(c).get("shelf_frame", {}).get("flap")))),
     "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
                                                 "unit's side, is banded on the edge a slanted side's mitre closes on "
                                                 "(BACK=EB-EI against the side's mitre at 68 degrees)",

@@ -284,9 +284,10 @@ TEST_F(NCMachiningCollectorTest, WorkpieceOutlineAllowancesStopCornerAndGrain)
         EXPECT_EQ(ws->GetZugabeY(), 0.0);
         EXPECT_EQ(ws->GetAnschlagPosition().Get(), 4);
         EXPECT_EQ(ws->GetGrainCode(), 1);
-        // The older edge field reaches the bottom (front) edge with the bottom article number.
-        EXPECT_EQ(ws->GetEdgeThickness(NCWerkstueck::kFront), 1.5);
-        EXPECT_STREQ(ws->GetEdgeArticleNumber(NCWerkstueck::kFront).c_str(), "E-U");
+        // The older edge field reaches the bottom (front) edge with the bottom article number; the stop corner
+        // 4 measures y from the far edge, so the program has it on its BACK.
+        EXPECT_EQ(ws->GetEdgeThickness(NCWerkstueck::kBack), 1.5);
+        EXPECT_STREQ(ws->GetEdgeArticleNumber(NCWerkstueck::kBack).c_str(), "E-U");
         double minX = 1e9;
         for (const NCPolyLineSegment& s : ws->GetContour())
             minX = std::min({minX, s.GetStart().x, s.GetEnd().x});

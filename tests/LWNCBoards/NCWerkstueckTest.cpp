@@ -57,6 +57,29 @@ TEST_F(NCWerkstueckTest, RotationTurnsOutlineAndQuarterTurnsTheEdges)
     EXPECT_NEAR(100, first.GetEnd().y, 1e-9);
 }
 
+// A part origin at another corner mirrors the machinings and the outline, so each side of the program
+// has the band of the edge that comes to lie there: a board's front band on BACK would face the wall.
+TEST_F(NCWerkstueckTest, EdgesFollowThePartOriginsMirror)
+{
+    const struct {
+        int32_t corner;
+        const char *left, *right, *back, *front;
+    } cases[] = {{1, "EL", "ER", "EB", "EF"}, {2, "ER", "EL", "EB", "EF"}, {3, "ER", "EL", "EF", "EB"},
+                 {4, "EL", "ER", "EF", "EB"}};
+    for (const auto& c : cases) {
+        auto board = TestBoard(600, 400, 19);
+        board->SetAnschlagPosition(NCPartOrigin(c.corner));
+        board->PrepareForExport(tmpl);
+        SCOPED_TRACE(c.corner);
+        EXPECT_EQ(c.left, board->GetEdgeArticleNumber(NCWerkstueck::kLeft).bytes());
+        EXPECT_EQ(c.right, board->GetEdgeArticleNumber(NCWerkstueck::kRight).bytes());
+        EXPECT_EQ(c.back, board->GetEdgeArticleNumber(NCWerkstueck::kBack).bytes());
+        EXPECT_EQ(c.front, board->GetEdgeArticleNumber(NCWerkstueck::kFront).bytes());
+        EXPECT_EQ(board->GetEdgeArticleNumber(NCWerkstueck::kFront) == "EF" ? 4 : 3,
+                  board->GetEdgeThickness(NCWerkstueck::kFront));
+    }
+}
+
 TEST_F(NCWerkstueckTest, EdgeStopFromSyncRectanglesOrEdges)
 {
     auto board = TestBoard(600, 400, 19, true);

@@ -334,7 +334,7 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         {"top bevelled inwards at its back, in its carcass", 1, 700, 630,
          BoardOf({WorldPt3(0, 19, 0), WorldPt3(700, 19, 0), WorldPt3(700, 19, 630), WorldPt3(0, 19, 630)},
                  {WorldPt3(0, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 0, 622), WorldPt3(0, 0, 622)}),
-         "-/KA1/KA1/KA1", true},
+         "KA1/-/KA1/KA1", true},
         {"top bevelled outwards at its back, in its carcass", 1, 700, 630,
          BoardOf({WorldPt3(0, 19, 0), WorldPt3(700, 19, 0), WorldPt3(700, 19, 622), WorldPt3(0, 19, 622)},
                  {WorldPt3(0, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 0, 630), WorldPt3(0, 0, 630)}),

@@ -147,6 +147,25 @@ TEST_F(FrontChangeDialogTest, AFavouriteFillsTheTemplateAndResetsTheKindChoice)
     EXPECT_EQ("Framed", dialog.GetFavouriteName().bytes());
 }
 
+// A framed favourite's TuerenStaerke is its frame's: the template's panel takes the favourite's panel thickness
+// (or its group's board), as a door given the favourite does; it took 22 and the Frame group cut a panel 22
+// thick as its frame, from no board.
+TEST_F(FrontChangeDialogTest, AFramedFavouritesPanelTakesItsOwnThickness)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "Classic 22.txt",
+                   "AnzahlTueren:1\r\nRahmen:1\r\nRahmenFill:1\r\nRahmenDicke:22\r\nTuerenStaerke:22\r\n"
+                   "StaerkeFuellung::8\r\n");
+    D dialog(nullptr, nullptr, nullptr, unit.get());
+    RunChange(dialog, [&](ui::Session& s) {
+        s.select(D::kFavorites, TXString("Classic 22"));
+        s.cancel();
+    });
+    const FrontElement& e = *dialog.GetTemplateElement();
+    EXPECT_EQ(1, e.GetKind());
+    EXPECT_DOUBLE_EQ(22, e.GetFrameThickness());
+    EXPECT_DOUBLE_EQ(8, e.GetThickness());
+}
+
 // The drawer opening comes from the opening dialog alone: a favourite read afterwards names none and keeps it.
 TEST_F(FrontChangeDialogTest, TheDrawerOpeningConfirmedStaysThroughAFavourite)
 {

@@ -323,11 +323,11 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
         ASSERT_EQ(2u, records.size());
         EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
         EXPECT_EQ(2, records[1].GetBodyRunType());
-        // The mitred front edge is bare; the other half keeps its band there.
-        EXPECT_EQ(type == 'g' ? "" : "EB-2", records[0].GetEdge(2).bytes());
-        EXPECT_EQ(type == 'g' ? 0 : 2, records[0].GetEdgeThickness(2));
-        EXPECT_EQ("EB-1", records[0].GetEdge(1).bytes());
-        EXPECT_EQ("EB-2", records[1].GetEdge(2).bytes());
+        // The mitred front edge (edge 1) is bare; the other half keeps its band there.
+        EXPECT_EQ(type == 'g' ? "" : "EB-1", records[0].GetEdge(1).bytes());
+        EXPECT_EQ(type == 'g' ? 0 : 1, records[0].GetEdgeThickness(1));
+        EXPECT_EQ("EB-2", records[0].GetEdge(2).bytes());
+        EXPECT_EQ("EB-1", records[1].GetEdge(1).bytes());
         Model()->FreeTree();
     }
 }
@@ -355,7 +355,7 @@ TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
 }
 
 // The carcass closed by a door mitred all round is mitred at its front behind it: the top, the bottom and the
-// sides leave that edge bare (the second, the front one) and keep the material's band on their others, where
+// sides leave that edge bare (the first, the front one) and keep the material's band on their others, where
 // behind a face-mounted door every carcass board keeps its four bands.
 TEST_F(FrontDivisionBuildTest, CarcassBoardsMitredBehindTheDoorTakeNoBandOnTheirFront)
 {
@@ -373,7 +373,7 @@ TEST_F(FrontDivisionBuildTest, CarcassBoardsMitredBehindTheDoorTakeNoBandOnTheir
             ASSERT_TRUE(carcass.count(part));
             const CuttingListInfo& r = carcass[part];
             for (int e = 1; e <= 4; ++e) {
-                const bool bare = type == 'g' && e == 2;
+                const bool bare = type == 'g' && e == 1;
                 EXPECT_EQ(bare ? std::string() : "EB-" + std::to_string(e), r.GetEdge(e).bytes()) << e;
                 EXPECT_EQ(bare ? 0 : e, r.GetEdgeThickness(e)) << e;
             }

@@ -196,7 +196,7 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
 // doors' faces on the drawn front edges (their gap of 0.5 before them), the carcass behind them. The
 // trapezoid and the corner cut on the diagonal stood 19 off the wall and their doors 19.5 before the drawn
 // front: the front edges were moved back by the doors' thickness, and the carcass then moved forward by as
-// much to the insertion corner, the doors with it.
+// much to the insertion corner, the doors with it; a worktop made over them stood as far off the wall.
 TEST_F(PolygonalUnitJobTest, UnitsOnAPolygonStandWithTheirBacksOnTheDrawnBackAndTheirDoorsOnTheDrawnFront)
 {
     struct Case {
@@ -217,7 +217,8 @@ TEST_F(PolygonalUnitJobTest, UnitsOnAPolygonStandWithTheirBacksOnTheDrawnBackAnd
         const std::string text = Run(c.name, std::string("polygon P ") + c.polygon +
                                                  "\npalette select P\ncommand PolygonalUnit\ndialog PolyDialog\n  ok\n"
                                                  "palette select #1\npalette dblclick\ndialog #11217\n  click 9539\n"
-                                                 "  ok\ndialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
+                                                 "  ok\ndialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n"
+                                                 "reset all\npalette select #1\ncommand CreateWorktop\n");
         const std::string dump = text.substr(0, text.find("UI transcript:"));
         std::smatch m;
         ASSERT_TRUE(std::regex_search(dump, m, std::regex(" plugin [^\n]*matrix=1,0,0,0,1,0,0,0,1,([-0-9.]+),([-0-9.]+),")))
@@ -253,8 +254,19 @@ TEST_F(PolygonalUnitJobTest, UnitsOnAPolygonStandWithTheirBacksOnTheDrawnBackAnd
                 least = std::min(least, p[1]);
         }
         EXPECT_GE(onFront, 1u) << "a door's face on the drawn front";
-        if (c.frontAlongX)
+        if (c.frontAlongX) {
             EXPECT_NEAR(c.doorFront, least, 1e-6) << "no door before it";
+        }
+        // A worktop made over the unit reaches the wall as its back does.
+        std::smatch path, outline;
+        ASSERT_TRUE(std::regex_search(dump, path, std::regex(" plugin [^\n]*path=#([0-9]+)"))) << dump;
+        ASSERT_TRUE(std::regex_search(dump, outline, std::regex("#" + path[1].str() + " polygon closed vertices=([^\n]*)")));
+        const std::string points = outline[1];
+        double worktopRear = c.backAlongX ? -1e9 : 1e9;
+        const std::regex point("\\(([-0-9.e]+),([-0-9.e]+)\\)");
+        for (auto p = std::sregex_iterator(points.begin(), points.end(), point); p != std::sregex_iterator(); ++p)
+            worktopRear = c.backAlongX ? std::max(worktopRear, std::stod((*p)[2])) : std::min(worktopRear, std::stod((*p)[1]));
+        EXPECT_NEAR(c.back, worktopRear, 1e-6) << "the worktop's rear edge: " << points;
     }
 }
 

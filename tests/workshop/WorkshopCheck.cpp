@@ -246,6 +246,12 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             if (owner == top) {
                 if (l.text.find(" record=BOXX/") != std::string::npos)
                     cabinet.name = TextAt(Payload(l.text), 54, 32);
+                if (cabinet.outlineKind < 0 && l.text.find(" record=POLY/") != std::string::npos) {
+                    const std::string bytes = Payload(l.text);
+                    if (bytes.size() > 61)
+                        cabinet.outlineKind = (int(uint8_t(bytes[58])) << 24) | (int(uint8_t(bytes[59])) << 16) |
+                                              (int(uint8_t(bytes[60])) << 8) | int(uint8_t(bytes[61]));
+                }
                 if (l.text.find(" record=BACK/") != std::string::npos) {
                     const std::string bytes = Payload(l.text);
                     if (bytes.size() > 55)
@@ -1128,6 +1134,14 @@ std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Worksho
 
 std::string ProgramLine(const Program& p, int line) { return Row(p, line); }
 std::string ProgramSizeLine(const Program& p) { return SizeRow(p); }
+
+std::string HingeSideOfProgram(const Program& p)
+{
+    HingeEdge edge;
+    if (!FindHingeEdge(p, edge))
+        return "";
+    return edge.along == 0 ? (edge.far ? "BACK" : "FRONT") : (edge.far ? "RIGHT" : "LEFT");
+}
 
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {

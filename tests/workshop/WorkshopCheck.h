@@ -117,6 +117,7 @@ struct Cabinet {
     // corner (the Insertion point page's, 0 to 7; -1 unread).
     std::string sizeMode;
     int insertion = -1;
+    int outlineKind = -1;  // its outline record's kind (0 drawn in plan, 1 in the front view), -1 without one
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
     int drawers = 0;
@@ -187,6 +188,10 @@ int HingesForHeight(double height);
 // thickness across (a side slanted in plan by its faces' distance); null when there is none. A leaf whose
 // extent is a board's thickness across x (an L unit's second arm) hangs on a side that runs across y.
 const Board* SideBesideHinge(const Workshop& w, const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
+
+// The side of a program (FRONT, BACK, LEFT or RIGHT, as its EDGES line names them) along which its hinge cups
+// stand: a door's hinged edge; empty without cups.
+std::string HingeSideOfProgram(const road::Program& p);
 
 // A board's programs: its main one and those of its back side (the same part ID, "BACK SIDE OF").
 std::vector<const road::Program*> ProgramsOf(const Cabinet& c, const road::Program& main);

@@ -255,11 +255,15 @@ std::vector<Finding> EveryBoardWithinTheDrawnOutline(const Workshop& w)
 // cutting list's sides, the programs' drillings from the front edge): no member of it runs into one of those
 // boards, and every leaf that overlays a member stands on it within a gap, its back face no further than that
 // before the member's front face (a frame once drawn inside the sides' front ends, the doors 19.5 before it).
+// A partition's or a fixed shelf's own frame piece is a member too, flush with the stiles before its divider
+// (such pieces once stood inside the carcass, through the shelf or between the partitions).
 std::vector<Finding> FaceFrameOnTheCarcassFront(const Workshop& w)
 {
-    const std::set<std::string> members = {ClassOf(w, "Korpusrahmen-vertikal"), ClassOf(w, "Korpusrahmen-horizontal")};
+    const std::set<std::string> members = {ClassOf(w, "Korpusrahmen-vertikal"), ClassOf(w, "Korpusrahmen-horizontal"),
+                                           ClassOf(w, "Frontrahmen-vertikal"), ClassOf(w, "Frontrahmen-horizontal")};
     const std::set<std::string> carcassBoards = {ClassOf(w, "KseiteL"), ClassOf(w, "KseiteR"), ClassOf(w, "KbodenT"),
-                                                 ClassOf(w, "KbodenB"), ClassOf(w, "Mittelwand")};
+                                                 ClassOf(w, "KbodenB"), ClassOf(w, "Mittelwand"),
+                                                 ClassOf(w, "Konstruktionsboden")};
     const auto overlap = [](const Box& a, const Box& b, int axis) {
         return std::min(a.max[axis], b.max[axis]) - std::max(a.min[axis], b.min[axis]);
     };

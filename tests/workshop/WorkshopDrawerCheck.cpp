@@ -756,7 +756,7 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
                                      " less its recesses: " + Number(depth)});
         }
         // The loose shelves: the cabinet's shelves of the parts that the drawing has not among its boards;
-        // each must go into one of the cabinet's openings, either way round.
+        // each must go into one of the cabinet's openings, either way round, and fill it across.
         std::multiset<std::pair<long, long>> sizes;
         for (const Board* b : drawn)
             sizes.insert(
@@ -781,10 +781,15 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
             const ShelfPlay play = PresetPlay(w, adjustable);
             std::string largest;
             bool fits = false;
+            // Across it takes the opening less its play, to the millimetre it is cut to: a narrower shelf
+            // leaves its studs.
+            const auto across = [&](double size, double room) {
+                return size <= room + kTolerance && size >= std::floor(room + kTolerance) - 1 - kTolerance;
+            };
             for (const Opening& o : openings) {
                 const double room = o.Width() - play.across, depth = o.Depth() - play.front - play.back;
-                fits = fits || (p.length <= room + kTolerance && p.width <= depth + kTolerance) ||
-                       (p.width <= room + kTolerance && p.length <= depth + kTolerance);
+                fits = fits || (across(p.length, room) && p.width <= depth + kTolerance) ||
+                       (across(p.width, room) && p.length <= depth + kTolerance);
                 largest += (largest.empty() ? "" : ", ") + Number(room) + " x " + Number(depth);
             }
             if (!fits)
@@ -818,7 +823,8 @@ const std::vector<Rule>& DrawerRules()
          "mounted: on each side's inner face beside its box, over the runner's line",
          RunnersPlacedAndDrilled},
         {"ShelvesWithinTheirOpening",
-         "every shelf, drawn or loose, within its opening less the play and recesses of its preset",
+         "every shelf, drawn or loose, within its opening less the play and recesses of its preset, a loose one "
+         "filling it across",
          ShelvesWithinTheirOpening},
     };
     return rules;

@@ -935,18 +935,15 @@ std::map<std::string, std::string> ProgramBands(const Program& p, int& edgesLine
     return {};
 }
 
-// A pair of edges' bands, the same whichever of the two is named first.
-std::string PairOfBands(const std::string& a, const std::string& b)
-{
-    const auto shown = [](const std::string& band) { return band.empty() ? std::string("bare") : band; };
-    return a < b ? shown(a) + "/" + shown(b) : shown(b) + "/" + shown(a);
-}
+std::string ShownBand(const std::string& band) { return band.empty() ? std::string("bare") : band; }
 
-// The lists band the edges the program bands: the program of a listed piece (its unit, one of its part IDs,
-// its size) bands the two edges along the listed length as the list's edges 1 and 2, the two along its width
-// as 3 and 4. Its FRONT and BACK run along its x, LEFT and RIGHT along its y; a square piece may lie either way.
-// A piece whose grain runs across is listed with its length and width exchanged and its edges numbered as
-// before: 1 and 2 along the listed width (the cutting list shows no grain; the export's row of its part ID does).
+// The lists band the edges the program bands, each on its side: the program of a listed piece (its unit, one
+// of its part IDs, its size) bands the two edges along the listed length as the list's edges 1 and 2, edge 1
+// on its near side (FRONT where its x is the length, LEFT where its y is: a carcass board's front, as the
+// material dialog names edge 1), and the two along its width as 3 and 4, edge 3 at its start (LEFT, or FRONT).
+// A square piece may lie either way. A piece whose grain runs across is listed with its length and width
+// exchanged and its edges numbered as before: 1 and 2 along the listed width (the cutting list shows no grain;
+// the export's row of its part ID does).
 std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
 {
     std::vector<Finding> found;
@@ -961,10 +958,6 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
         const Cabinet* c = CabinetNamed(w, piece.unit);
         if (!c || piece.banded < 0 || piece.labels.empty() || piece.nc == "none")
             continue;
-        const std::string first = PairOfBands(piece.edges[0], piece.edges[1]),
-                          second = PairOfBands(piece.edges[2], piece.edges[3]);
-        const std::string& length = piece.grainAcross ? second : first;
-        const std::string& width = piece.grainAcross ? first : second;
         for (const Program& p : c->programs) {
             if (p.backSide || !piece.labels.count(p.label) ||
                 !SameSize(piece.length, piece.width, piece.thickness, p.x, p.y, p.thickness))
@@ -973,21 +966,37 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
             const std::map<std::string, std::string> band = ProgramBands(p, line);
             if (band.empty())
                 continue;  // a program without an EDGES line is the mitre rule's, where it matters
-            const std::string alongX = PairOfBands(band.at("FRONT"), band.at("BACK")),
-                              alongY = PairOfBands(band.at("LEFT"), band.at("RIGHT"));
             const bool xIsLength = Near(p.x, piece.length, kSizeTolerance) && Near(p.y, piece.width, kSizeTolerance);
             const bool yIsLength = Near(p.y, piece.length, kSizeTolerance) && Near(p.x, piece.width, kSizeTolerance);
-            if ((xIsLength && alongX == length && alongY == width) || (yIsLength && alongY == length && alongX == width))
+            // The sides of edges 1 to 4 as the program lies, x along the listed length or y.
+            // A door (a program with hinge cups) numbers its upright edges by their place in the front, which
+            // its program does not show: those two are compared as a pair.
+            const bool door = !HingeSideOfProgram(p).empty();
+            const auto sidesOf = [&](bool lengthAlongX) {
+                const bool oneTwoAlongX = lengthAlongX != piece.grainAcross;
+                return oneTwoAlongX ? std::array<const char*, 4>{"FRONT", "BACK", "LEFT", "RIGHT"}
+                                    : std::array<const char*, 4>{"LEFT", "RIGHT", "FRONT", "BACK"};
+            };
+            const auto agrees = [&](bool lengthAlongX) {
+                const std::array<const char*, 4> sides = sidesOf(lengthAlongX);
+                for (size_t e = door ? 2 : 0; e < 4; ++e)
+                    if (band.at(sides[e]) != piece.edges[e])
+                        return false;
+                const std::multiset<std::string> listed = {piece.edges[0], piece.edges[1]},
+                                                 programmed = {band.at(sides[0]), band.at(sides[1])};
+                return listed == programmed;
+            };
+            if ((xIsLength && agrees(true)) || (yIsLength && agrees(false)))
                 continue;
-            const std::string programLength = xIsLength ? alongX : alongY, programWidth = xIsLength ? alongY : alongX;
+            const std::array<const char*, 4> sides = sidesOf(xIsLength || !yIsLength);
+            std::string listed, programmed;
+            for (size_t e = 0; e < 4; ++e) {
+                listed += (e ? ", " : "") + std::to_string(e + 1) + " " + ShownBand(piece.edges[e]);
+                programmed += std::string(e ? ", " : "") + sides[e] + " " + ShownBand(band.at(sides[e]));
+            }
             found.push_back({c->name, p.Name() + " (" + p.label + ")", ProgramLine(p, line),
-                             piece.where + (piece.grainAcross ? ", its grain across," : "") +
-                                 " bands edges 1 and 2, along its " +
-                                 (piece.grainAcross ? "width " + Number(piece.width) : "length " + Number(piece.length)) +
-                                 ", " + first + " and edges 3 and 4, along its " +
-                                 (piece.grainAcross ? "length " + Number(piece.length) : "width " + Number(piece.width)) +
-                                 ", " + second + "; the program bands those along " + Number(piece.length) + " " +
-                                 programLength + ", along " + Number(piece.width) + " " + programWidth});
+                             piece.where + (piece.grainAcross ? ", its grain across," : "") + " bands edges " +
+                                 listed + "; the program bands " + programmed});
         }
     }
     return found;
@@ -1235,8 +1244,10 @@ const std::vector<Rule>& KindsRules()
          "no hole or pocket through a carcass side or partition but of a diameter a fitting drills through",
          NoHoleThroughACarcassBoard},
         {"ListAndProgramBandTheSameEdges",
-         "every listed piece's program bands the edges its list bands: edges 1 and 2 along the listed length, 3 and "
-         "4 along its width (the other way round where its grain runs across)",
+         "every listed piece's program bands each edge as its list does, on its side: edges 1 and 2 along the listed "
+         "length, 1 on the program's near side (a carcass board's front; a door's two as a pair), 3 and 4 along its "
+         "width, 3 at its start "
+         "(the other way round where its grain runs across)",
          ListAndProgramBandTheSameEdges},
         {"MitredEdgeCarriesNoBand",
          "no band on a mitre closing on its neighbour (45 degrees, or any bevel whose face lies on another board): "

@@ -93,13 +93,13 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"ListAndProgramBandTheSameEdges", "a side's program banding its ends, where the lists band its long edges",
          "NC/Kitchen/Base 1/002_LW-KseiteL.nc", "(EDGES LEFT= RIGHT= FRONT=EB-W2 BACK=EB-W2)",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT= BACK=)", "Base 1",
-         "List (Cutting List) - Kitchen.csv row 33 bands edges 1 and 2, along its length 720, EB-W2/EB-W2 and edges 3 "
-         "and 4, along its width 552, bare/bare; the program bands those along 720 bare/bare, along 552 EB-W2/EB-W2"},
+         "List (Cutting List) - Kitchen.csv row 33 bands edges 1 EB-W2, 2 EB-W2, 3 bare, 4 bare; the program bands "
+         "FRONT bare, BACK bare, LEFT EB-W2, RIGHT EB-W2"},
         {"ListAndProgramBandTheSameEdges", "a door's program banding one edge with another article than the lists",
          "NC/Kitchen/Base 1/015_LW-Tuer.nc", "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-EI BACK=EB-W2)", "Base 1",
-         "Kitchen parts.csv row 28 bands edges 1 and 2, along its length 716, EB-W2/EB-W2 and edges 3 and 4, along its "
-         "width 596, EB-W2/EB-W2; the program bands those along 716 EB-EI/EB-W2, along 596 EB-W2/EB-W2"},
+         "Kitchen parts.csv row 28 bands edges 1 EB-W2, 2 EB-W2, 3 EB-W2, 4 EB-W2; the program bands FRONT EB-EI, "
+         "BACK EB-W2, LEFT EB-W2, RIGHT EB-W2"},
         {"MitredEdgeCarriesNoBand", "a door mitred along its banded front edge", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED "

@@ -15,6 +15,8 @@ namespace {
 
 // Half a millimetre: the drawing gives a turned unit's boards in its frame to a few decimals.
 constexpr double kPlaceTolerance = 0.5;
+// A front's face stands this far before the drawn front at most (the gap the doors keep before the carcass).
+constexpr double kFrontStandOff = 1;
 
 // The Insertion point page's corners by the record's number: the frame's origin at the unit's left (0) or
 // right (1), back (0) or front (1).
@@ -84,6 +86,45 @@ std::vector<Finding> FrontInsertableWithinItsUnit(const Workshop& w)
     return found;
 }
 
+// A unit drawn on a polygon in plan stands on it: its back's back face on the drawn back (the outline's depth, which the
+// unit's record gives), its boards within the outline's extent, and no front before the drawn front by more than a
+// door's gap (a trapezoid's back once stood 19 short of its wall, its doors 19.5 before the drawn front).
+std::vector<Finding> PolygonUnitOnItsDrawnOutline(const Workshop& w)
+{
+    const std::string back = ClassOf(w, "Rueckwand");
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        // Drawn in plan: one drawn in the front or a side view takes its depth from the dialog.
+        if (c.sizeMode != "a" || c.outlineKind != 0 || c.width <= 0 || c.depth <= 0)
+            continue;
+        Box carcass, backs, fronts;
+        for (const Board& b : c.boards) {
+            if (b.box.Empty())
+                continue;
+            Box& to = b.front ? fronts : b.className == back ? backs : carcass;
+            to.Add({b.box.min[0], b.box.min[1], b.box.min[2]});
+            to.Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+        }
+        if (carcass.Empty())
+            continue;
+        std::string fault;
+        if (!backs.Empty() && std::abs(backs.max[1] - c.depth) > kPlaceTolerance)
+            fault = "its back's back face at y " + Number(backs.max[1]) + ", the drawn back at " + Number(c.depth) +
+                    ": " + Number(c.depth - backs.max[1]) + " off its wall";
+        else if (carcass.min[0] < -kPlaceTolerance || carcass.max[0] > c.width + kPlaceTolerance ||
+                 carcass.min[1] < -kPlaceTolerance || carcass.max[1] > c.depth + kPlaceTolerance)
+            fault = "its boards from x " + Number(carcass.min[0]) + " to " + Number(carcass.max[0]) + ", y " +
+                    Number(carcass.min[1]) + " to " + Number(carcass.max[1]) + ", outside the drawn outline " +
+                    Number(c.width) + " x " + Number(c.depth);
+        else if (!fronts.Empty() && fronts.min[1] < -kFrontStandOff)
+            fault = "its fronts from y " + Number(fronts.min[1]) + ", " + Number(-fronts.min[1]) +
+                    " before the drawn front";
+        if (!fault.empty())
+            found.push_back({c.name, "outline", "drawing", fault});
+    }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& PlaceRules()
@@ -96,6 +137,10 @@ const std::vector<Rule>& PlaceRules()
         {"FrontInsertableWithinItsUnit",
          "a front insertable (a waste bin, an insert, an appliance) placed in a segment stands within its unit",
          FrontInsertableWithinItsUnit},
+        {"PolygonUnitOnItsDrawnOutline",
+         "a unit drawn on a polygon stands on it: its back on the drawn back, its boards within the outline, its "
+         "fronts on the drawn front",
+         PolygonUnitOnItsDrawnOutline},
     };
     return rules;
 }

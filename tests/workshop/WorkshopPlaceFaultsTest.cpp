@@ -78,3 +78,22 @@ TEST(WorkshopPlaceFaultsTest, AFrontInsertableOutsideItsUnitIsNamedWithItsPlace)
     EXPECT_EQ("Base 1, WB-60, drawing: placed at x -629.5 of the unit's frame, its carcass from 0 to 600: outside its unit",
               *found.begin());
 }
+
+TEST(WorkshopPlaceFaultsTest, APolygonUnitMovedOffItsDrawnOutlineIsNamedWithTheGap)
+{
+    // The corner unit of the corner kitchen as a unit on a polygon once stood: moved 19 forward off its back wall,
+    // its doors 19.5 before the drawn front.
+    const fs::path road = road::FixtureFolder("Corner");
+    workshop::Workshop w = workshop::Workshop::Read(road, "Corner", SourceDir() / "data");
+    auto corner = std::find_if(w.cabinets.begin(), w.cabinets.end(), [](const auto& c) { return c.name == "Corner"; });
+    ASSERT_NE(w.cabinets.end(), corner);
+    const auto of = [&] { return workshop::FindingTexts(workshop::PlaceRules(), w, "PolygonUnitOnItsDrawnOutline"); };
+    EXPECT_TRUE(of().empty());
+    for (auto& b : corner->boards)
+        if (!b.box.Empty())
+            b.box.min[1] -= 19, b.box.max[1] -= 19;
+    const std::set<std::string> found = of();
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ("Corner, outline, drawing: its back's back face at y 881, the drawn back at 900: 19 off its wall",
+              *found.begin());
+}

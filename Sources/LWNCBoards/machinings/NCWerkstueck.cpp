@@ -226,6 +226,15 @@ void NCWerkstueck::RotateEdges(double angle)
     }
 }
 
+NCWerkstueck::Edge NCWerkstueck::MirroredEdge(Edge e) const
+{
+    if (fAnschlagPosition.MirrorsX() && (e == kLeft || e == kRight))
+        return e == kLeft ? kRight : kLeft;
+    if (fAnschlagPosition.MirrorsY() && (e == kFront || e == kBack))
+        return e == kFront ? kBack : kFront;
+    return e;
+}
+
 void NCWerkstueck::Rotate(double angle)
 {
     RotateEdges(angle);

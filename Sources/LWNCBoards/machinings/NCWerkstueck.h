@@ -70,6 +70,7 @@ public:
     // Geometry and preparation.
     void Rotate(double angle);
     void RotateEdges(double angle);
+    Edge MirroredEdge(Edge e) const;
     // The allowance at the part-origin corner; a code outside 1 to 4 leaves both untouched.
     void GetEdgeStopOffsets(double& x, double& y) const;
     void PrepareForExport(NCTemplate& tmpl);
@@ -131,8 +132,10 @@ public:
     double GetZugabeY() const { return fZugabeY; }
     void SetZugabeX(double v) { fZugabeX = v; }
     void SetZugabeY(double v) { fZugabeY = v; }
-    TXString GetEdgeArticleNumber(Edge e) const { return fWsKanten[size_t(e)].articleNumber; }
-    double GetEdgeThickness(Edge e) const { return fWsKanten[size_t(e)].thickness; }
+    // The edge on that side of the program: a part origin that measures x or y from the far edge lays the
+    // machinings and the outline mirrored, and so brings the opposite edge to that side.
+    TXString GetEdgeArticleNumber(Edge e) const { return fWsKanten[size_t(MirroredEdge(e))].articleNumber; }
+    double GetEdgeThickness(Edge e) const { return fWsKanten[size_t(MirroredEdge(e))].thickness; }
     bool IsFormatiert() const { return fFormatiert; }
     void SetFormatiert(bool v) { fFormatiert = v; }
     bool IsGetrenntFormatiert() const { return fGetrenntFormatiert; }

@@ -151,6 +151,8 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
     bool b;
     if (k == 51 && e.positionCode != 0)
         b = !r;
+    else if (k == 5)
+        b = false;  // a partition's other face is laid with its front on the same side as its own
     else {
         const bool flag = In(k, {36, 26, 41}) || (k == 52 && e.positionCode == 0) ||
                           (In(k, {64, 45, 33}) && pv == 3) || (In(k, {63, 44, 15}) && pv == 0);
@@ -221,7 +223,11 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     const int n = board.GetOutlineCount();
     const WorldRect box = PlanBox(n, [&](int i) { return board.GetOutlinePoint(i); });
     const bool hasBox = n >= 3;
-    const std::array<int, 4> index = SideEdgeIndices(board, hasBox ? box.Width() : 0, hasBox ? box.Height() : 0);
+    std::array<int, 4> index = SideEdgeIndices(board, hasBox ? box.Width() : 0, hasBox ? box.Height() : 0);
+    // A door's program is measured from the part origin at its far edge, which mirrors the sides laid left
+    // and right: each takes the other's edge, as its cups and mitres show.
+    if (PartKind == 3)
+        std::swap(index[0], index[1]);
     const CuttingListInfo& record = board.GetRecord();
     static const char kSides[] = {'L', 'R', 'O', 'U'};
     for (size_t i = 0; i < 4; ++i) {

@@ -17,18 +17,6 @@ constexpr double kHalfPi = 3.14159265358979323846 / 2;
 constexpr int16_t kStileKind = 56, kRailKind = 43;
 constexpr int32_t kStileEntry = 51, kRailEntry = 52;
 
-// The slab of the thickness before the carcass front: the frame is glued onto the sides' front edges,
-// which run the carcass's full depth (the doors overlay it from there). Bent outlines keep the thickness
-// along every segment, which the kernel's offset layer does for all outline kinds.
-BoxBody FrontSlab(const BoxBody& carcass, int mode, double thickness)
-{
-    BoxBody before = carcass;
-    before.OffsetFace4(mode, -thickness);
-    BoxBody slab = before;
-    before.MakeOffsetLayer4(slab, mode, thickness);
-    return slab;
-}
-
 WorldPt3 FirstSegmentVector(const EdgeLine3D& e)
 {
     const Segment3D s = e.GetSegment(0);
@@ -81,7 +69,7 @@ void InteriorModel::BuildFaceFrame(Extended2DPoly* outline, const CADObject& tar
     normalised.Normalize(false);
     BoxBody c;
     normalised.FillBodyEdges(c);
-    BoxBody sl = FrontSlab(c, k, tV), sr = FrontSlab(c, k, tV);
+    BoxBody sl = c.FrontSlab(k, tV), sr = c.FrontSlab(k, tV);
 
     CADObjectGroup frame(false);
     CADObject g(frame.GetHandle());
@@ -156,7 +144,7 @@ void InteriorModel::BuildFaceFrame(Extended2DPoly* outline, const CADObject& tar
 
     builder->SetUpPartKind(kRailKind, kRailEntry);
     builder->SetPartReference(0, "");
-    BoxBody rt = FrontSlab(c, k, tH), rb = FrontSlab(c, k, tH);
+    BoxBody rt = c.FrontSlab(k, tH), rb = c.FrontSlab(k, tH);
 
     // Top rail; the orientation letter stays that of the right stile.
     f = 0;

@@ -28,6 +28,15 @@ void CollectRecords(FrontNode* node, FittingList& list, std::vector<FittingRecor
         CollectRecords(c, list, out);
 }
 
+// The ids of a node and every node below it, a second leaf's raised id too.
+void CollectIds(FrontNode* node, std::set<int64_t>& ids)
+{
+    ids.insert(node->GetId());
+    ids.insert(int64_t(node->GetId()) + kSecondLeafIdOffset);
+    for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling())
+        CollectIds(c, ids);
+}
+
 // A saved record that a restore puts back: every record of the nodes below the root, of the root only
 // those a clear takes (its divider's stay with the divider and do not go where the segment is pasted).
 bool Restores(const FittingRecord& r, int32_t savedRootId)
@@ -67,6 +76,16 @@ bool ReplaceFrontFromCode(FrontNode* node, const TXString& code, CabinetUnit* un
             return false;
     }
     FittingList* list = ListOf(unit);
+    if (list) {
+        // Every record of the nodes below goes with them (their dividers' connectors too): a node of the new
+        // code given an old id would else take the old divider's connectors as its own.
+        std::set<int64_t> below;
+        for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling())
+            CollectIds(c, below);
+        for (int16_t i = list->GetCount() - 1; i >= 0; --i)
+            if (const FittingRecord* r = list->GetAt(i); r && below.count(r->GetComponentId()))
+                list->RemoveAt(i);
+    }
     node->ClearFront(list);
     const int32_t id = node->GetId();
     FrontFileParser parser(code.c_str(), list, unit);

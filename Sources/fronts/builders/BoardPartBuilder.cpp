@@ -267,8 +267,8 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
                 ClearBand(record, edge);
     } else if (outlineKind != 2) {
         // A carcass board, a drawer's or a plinth's piece, a scribe (a unit drawn from the side lays its depth
-        // along x): edges 1 and 2 run along its listed length, the second at the smaller end across it (the
-        // front of a bottom or a side, the left or the bottom of a scribe), edges 3 and 4 are the length's ends.
+        // along x): edges 1 and 2 run along its listed length, the first at the smaller end across it (the
+        // front of a bottom or a side, as the material dialog names it), edges 3 and 4 are the length's ends.
         const int a = (m.thicknessAxis + 1) % 3, b = (m.thicknessAxis + 2) % 3;
         const double length = ListedSizesOfRecord(record).lengthBase;
         const double offA = std::fabs(m.extent[a] - length), offB = std::fabs(m.extent[b] - length);
@@ -279,9 +279,9 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
             along = a == 2 ? b : a;
         for (int axis : {a, b}) {
             if (m.low[axis])
-                ClearBand(record, axis == along ? 3 : 2);
+                ClearBand(record, axis == along ? 3 : 1);
             if (m.high[axis])
-                ClearBand(record, axis == along ? 4 : 1);
+                ClearBand(record, axis == along ? 4 : 2);
         }
     }
 }

@@ -335,9 +335,9 @@ void FrontAufteilungModel::BuildVerticalFaceFrameMember(FrontNode* child)
     b.InsetFace2(k, fw / 2 - fs);
     // Built as the horizontal member and the carcass's stiles are, its width the layer off a side face of
     // the frame's slab: built off its front face, the frame's thickness came out as its width and its
-    // width as its thickness (a piece 40 thick on no board of the frame's material).
-    BoxBody slab;
-    b.MakeOffsetLayer(slab, k, 4, depth);
+    // width as its thickness (a piece 40 thick on no board of the frame's material). The slab stands before
+    // the carcass's front, flush with the stiles, not inside it between the partitions.
+    const BoxBody slab = b.FrontSlab(k, depth);
     BoundaryThicknesses t;
     t.Clear();
     t.SetLeft(fw);
@@ -361,9 +361,10 @@ void FrontAufteilungModel::BuildHorizontalFaceFrameMember(FrontNode* child)
     const int k = o.GetKind();
     const double fw = c.GetFaceFrameValue(1), fs = c.GetFaceFrameValue(2);
     const double depth = unit.GetFaceFrameThicknessH();
-    BoxBody b, r;
+    BoxBody b;
     o.FillBodyEdges(b);
-    b.MakeOffsetLayer(r, k, 4, depth);
+    // Before the shelf's front, flush with the stiles, not through the shelf.
+    BoxBody r = b.FrontSlab(k, depth);
     r.InsetFace1(k, fw / 2 - fs);
     r.OffsetFace2(k, c.GetFaceFrameLeftDimension(unit));
     r.OffsetFace3(k, c.GetFaceFrameRightDimension(unit));

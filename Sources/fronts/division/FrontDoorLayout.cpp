@@ -213,7 +213,8 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
     if (!EdgeOnFaceFrame(node, side))
         return 0;
     // A carcass edge's member past the carcass board (read from the unit: the lists ask it of a front not
-    // laid out); beside a middle side its own frame piece past the side's face, both from the divider's middle.
+    // laid out); beside a middle side or a shelf its own frame piece past the divider's face, both from the
+    // divider's middle.
     CabinetUnit& u = *fUnit;
     double member = 0, board = 0;
     int32_t neighbour = node.GetSideNeighbour1();
@@ -233,12 +234,12 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
     default: member = u.GetFaceFrameWidthLeft() - u.GetFaceFrameDistanceLeft(), board = u.GetLeftSideThickness(); break;
     }
     if (neighbour >= 0) {
-        // A shelf's frame piece under a flap is not packed yet.
-        if (side != 'l' && side != 'r')
-            return 0;
-        const bool left = side == 'l';
-        member = left ? node.GetFaceFrameLeftDimension(u) : node.GetFaceFrameRightDimension(u);
-        board = left ? node.GetLeftDividerThickness() : node.GetRightDividerThickness();
+        switch (side) {
+        case 'r': member = node.GetFaceFrameRightDimension(u), board = node.GetRightDividerThickness(); break;
+        case 'o': member = node.GetFaceFrameTopDimension(u), board = node.GetUpperBoardDimension(); break;
+        case 'u': member = node.GetFaceFrameBottomDimension(u), board = node.GetLowerBoardDimension(); break;
+        default: member = node.GetFaceFrameLeftDimension(u), board = node.GetLeftDividerThickness(); break;
+        }
     }
     constexpr double kPlatePackingStep = 0.5;
     return member > board ? PackingAsBought(member - board, kPlatePackingStep) : 0;

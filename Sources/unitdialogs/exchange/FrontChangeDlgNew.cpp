@@ -229,6 +229,9 @@ void FrontChangeDlgNew::OnFavouriteChosen()
         if (reader.IsLoaded()) {
             // A favourite names no drawer opening: the opening dialog's confirmed value stays.
             ReadFavourite(reader, fTemplate);
+            // A framed favourite's thickness is its frame's: the panel takes its own, as a door given it does.
+            if (fUnit)
+                fUnit->TakePanelThickness(fTemplate, path, false);
             ShowValues();
             UpdateControls();
         }

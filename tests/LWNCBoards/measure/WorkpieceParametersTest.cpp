@@ -189,6 +189,9 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
         // A right side measured on its reverse side takes the default row with the flag off.
         {{31, true}, {1, 0, 2, 3}},
         {{0, false}, {0, 1, 2, 3}},
+        // A partition's other face keeps its front (edge 1) where its own face has it.
+        {{5, false}, {0, 1, 2, 3}},
+        {{5, true}, {0, 1, 2, 3}},
         {{1, false}, {2, 3, 1, 0}},
         {{1, true}, {2, 3, 0, 1}},
         // Doors by their hinge: left, right, up; the reverse side exchanges left and right.
