@@ -131,6 +131,14 @@ def draw_values(seed, attempt, k):
     return values
 
 
+def name_every_cabinet(k):
+    """A value that reaches every unit following the document's default names every cabinet, those drawn after
+    the values too."""
+    for m in k["commands"]:
+        if m["command"] == "Value" and m["way"] != "the unit's dialog":
+            m["cabinets"] = m["cabinets"][:1] + [c["name"] for c in k["cabinets"] if c["name"] != m["cabinets"][0]]
+
+
 def frame_refused(c, m):
     """Whether the dialogs refuse cabinet c the face frame of value m, as the CI search judges it."""
     from .ci import refused
