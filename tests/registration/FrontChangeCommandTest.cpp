@@ -134,6 +134,7 @@ protected:
             driver().expect("FrontenTauschLuftDialog", [gap](ui::Session& g) {
                 for (int field : {FrontenTauschLuftDialog::kLeft, FrontenTauschLuftDialog::kRight})
                     g.set(field, TXString(gap));
+                g.set(FrontenTauschLuftDialog::kCentre, TXString("4"));
                 g.ok();
             });
             s.click(FrontChangeDlgNew::kGapButton);
@@ -154,8 +155,9 @@ TEST_F(FrontChangeCommandTest, TheSelectedCabinetsTakeTheGapsAndOtherObjectsAreL
     ChangeGapsTo("3");
     CommandFolders();
     EXPECT_TRUE(RunFrontChangeCommand());
-    EXPECT_EQ((std::vector<double>{3, 3}), LeftGaps(a));
-    EXPECT_EQ((std::vector<double>{3, 3}), LeftGaps(b));
+    // The doors stand side by side with no divider: the second meets the first with half the centre gap.
+    EXPECT_EQ((std::vector<double>{3, 2}), LeftGaps(a));
+    EXPECT_EQ((std::vector<double>{3, 2}), LeftGaps(b));
     EXPECT_EQ(untouched.bytes(), FrontCode(c).bytes()) << "not selected";
 }
 
