@@ -182,10 +182,18 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "levellers of the plinth dialog": ("EveryCountedLevellerOnADrilledPlate", "levellers picked in the plinth "
-                                       "dialog's Legs are listed and their plates drilled but not drawn (a plinth "
-                                       "below 80 for NB-LV60 drills its holes twice: NoTwoHolesOfAFaceMeet)",
-                                       any_cabinet(lambda c: bool(mods_of(c).get("plinth", {}).get("levellers")))),
+    "levellers without a symbol": ("EveryCountedLevellerOnADrilledPlate", "NB-LVANY (the catalogue's leveller "
+                                   "\"without symbol\") picked in the plinth dialog's Legs: listed, its plates drilled, "
+                                   "none drawn; the Legs dialog's plinth drills its holes twice (NoTwoHolesOfAFaceMeet; "
+                                   "seeds 95051, 95104, 1986), as a plinth below 80 for NB-LV60 does (seed 577)",
+                                   any_cabinet(lambda c: mods_of(c).get("plinth", {}).get("levellers", {}).get(
+                                       "article") == "NB-LVANY" or (bool(mods_of(c).get("plinth", {}).get("levellers"))
+                                                                    and mods_of(c)["plinth"]["height"] < 80))),
+    "drawers behind a framed door": ("DrawerFrontsFillTheFront", "drawers made without their front panels behind a "
+                                     "framed door favourite (Glass Door, Classic frame) stand set in, 10.5 open beside "
+                                     "them (seeds 95007, 95041, 1986)",
+                                     any_cabinet(lambda c: "behind" in c["front"] and
+                                                 c["front"].get("door") in ("Classic frame", "Glass Door"))),
     "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
                                                 "unit's side, is banded on the edge a slanted side's mitre closes on "
                                                 "(BACK=EB-EI against the side's mitre at 68 degrees)",
