@@ -38,6 +38,7 @@
 #include "unitdialogs/fronteditor/CFELWMaterialTab.h"
 #include "unitdialogs/fronteditor/CFELWRueckwandTab.h"
 #include "unitdialogs/fronteditor/CFELWSeiteBodenTab.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
 #include "unitdialogs/fronteditor/CLWMemDC.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 #include "unitdialogs/fronteditor/PackingsInCatalogue.h"
@@ -831,6 +832,8 @@ bool BuildFrontDesign(FrontNode* node, const FrontDesignCode& design, CabinetUni
         return false;
     if (!node->GetParent() && unit)
         node->TakeBoardDimensionsFromUnit(*unit);
+    // A design written without the joints of its fixed boards builds them unjoined, no hole in them or the sides.
+    FELWPreferences::Instance()->JoinUnjoinedFixedBoards(*node, unit);
     return true;
 }
 
