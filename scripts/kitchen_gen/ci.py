@@ -182,10 +182,18 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "levellers of the plinth dialog": ("EveryCountedLevellerOnADrilledPlate", "levellers picked in the plinth "
-                                       "dialog's Legs are listed and their plates drilled but not drawn (a plinth "
-                                       "below 80 for NB-LV60 drills its holes twice: NoTwoHolesOfAFaceMeet)",
-                                       any_cabinet(lambda c: bool(mods_of(c).get("plinth", {}).get("levellers")))),
+    "levellers without a symbol": ("EveryCountedLevellerOnADrilledPlate", "NB-LVANY (the catalogue's leveller "
+                                   "\"without symbol\") picked in the plinth dialog's Legs: listed, its plates drilled, "
+                                   "none drawn; the Legs dialog's plinth drills its holes twice (NoTwoHolesOfAFaceMeet; "
+                                   "seeds 95051, 95104, 1986), as a plinth below 80 for NB-LV60 does (seed 577)",
+                                   any_cabinet(lambda c: mods_of(c).get("plinth", {}).get("levellers", {}).get(
+                                       "article") == "NB-LVANY" or (bool(mods_of(c).get("plinth", {}).get("levellers"))
+                                                                    and mods_of(c)["plinth"]["height"] < 80))),
+    "drawers behind a framed door": ("DrawerFrontsFillTheFront", "drawers made without their front panels behind a "
+                                     "framed door favourite (Glass Door, Classic frame) stand set in, 10.5 open beside "
+                                     "them (seeds 95007, 95041, 1986)",
+                                     any_cabinet(lambda c: "behind" in c["front"] and
+                                                 c["front"].get("door") in ("Classic frame", "Glass Door"))),
     "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
                                                 "unit's side, is banded on the edge a slanted side's mitre closes on "
                                                 "(BACK=EB-EI against the side's mitre at 68 degrees)",
@@ -216,12 +224,12 @@ KNOWN_COMMAND_FAULTS = {
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
                             "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Handle": ("RoadStepsDone", "the Knobs library's knob Knob-Oak-35 has no drilling pattern: "
-                             "the NC export fails (\"Drilling Pattern - File not found: Knob-Oak-35.txt\")",
-                             command("ChangeFronts", lambda m: m["group"] == "Handle")),
-    "Change Front, Gap": ("FrontsCloseTheFront", "the Gap group leaves doors side by side without a divider a slot "
-                          "between them (6 open where the gap is 4), and drawer fronts short of the front "
-                          "(DrawerFrontsFillTheFront)",
+    "Change Front, Handle": ("HandlesDrilledInOnePieceClearOfJoints", "a unit of a framed door and a blind front "
+                             "given the knob lists two knobs and drills one (seed 55 Base 1, after changed case "
+                             "defaults)", command("ChangeFronts", lambda m: m["group"] == "Handle")),
+    "Change Front, Gap": ("PlateAtItsHingesReachOnABoardOrPacking", "after the document's case default and a face "
+                          "frame's saved default were changed, the Gap group on a tall unit's three doors leaves "
+                          "their plates 21.6 inside the doors' hinge edge, where the hinge takes 0 to 17 (seed 176)",
                           command("ChangeFronts", lambda m: m["group"] == "Gap")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
@@ -241,7 +249,7 @@ KNOWN_VALUE_FAULTS = {
     "a face frame's bolts": ("EveryCountedBoltInTheBoardItJoins", "a face frame typed on the Face frame page of a unit "
                              "whose joints are the case preset \"Kitchen joints\" (loaded once it was drawn): the "
                              "cabinet's list counts its connector bolts (NB-BO34 8), none is drilled (kitchen-gen "
-                             "values seeds 17, 436, 644)",
+                             "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
                              command("Value", lambda m: m["how"] == "within" and m.get("joints") and
                                      m["page"].startswith("Face frame page"))),
     "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
@@ -254,17 +262,6 @@ KNOWN_VALUE_FAULTS = {
                                       "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
                                       command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
                                               m["how"] == "within")),
-    "a face frame 22 thick": ("EveryCutPartInTheExportWithItsMaterial", "a mitred face frame 22 thick typed on the Face "
-                              "frame page is listed on no board (\"No board of 22 mm for SP-W19\"; kitchen-gen "
-                              "values seed 55, Base 2)",
-                              command("Value", lambda m: m["page"] == "Face frame page, thickness" and
-                                      m["how"] == "within" and m["value"] != 19)),
-    "a face frame typed in a unit's dialog": ("EveryCountedBoltInTheBoardItJoins", "a face frame's stiles and rails "
-                                              "typed within their range in the unit's Case dialog: its bolts counted, "
-                                              "half of them drilled (12 and 4 on a flush frame, seed 729, Wall 1; 16 "
-                                              "and 8 rails through, seed 344, Tall 1)",
-                                              command("Value", lambda m: m["page"] == "Face frame page, stiles and "
-                                                      "rails" and m.get("way") == "the unit's dialog")),
     "Change all's new height": ("HandleAwayFromTheCups", "a wall unit of three doors 130 and 146 wide given a new "
                                 "height with \"Change all\" before its copy is named: the doors' and the copy's "
                                 "handles listed, none drilled (HandlesDrilledInOnePieceClearOfJoints; seed 226, "

@@ -175,7 +175,10 @@ def group_block(m):
         # Mitred fronts ask to mitre the carcass's corners: yes.
         return (["alert 1"] if m["construction"] == "mitred" else []) + lines
     if group == "Handle":
-        return ["dialog FrontenTauschGriffDialog", "  check 8872 0", "  click 9910", "  click 7473", "  ok",
+        # The knob at the top middle, 40 below the edge: the template's offset of 0 would hang it over the
+        # front's edge, where none of its holes are drilled.
+        return ["dialog FrontenTauschGriffDialog", "  check 8872 0", "  click 9910", "  click 7473",
+                "  set 9969 40", "  ok",
                 "dialog MopsenDialog", '  select 18 "Knobs"', "  select 12 0", "  ok"]
     if group == "Gap":
         return ["dialog FrontenTauschLuftDialog"] + ["  set %d %d" % (edit, m["gap"])

@@ -7,7 +7,7 @@ import random
 from . import choices
 from .commands import draw_commands
 from .kinds import draw_kinds
-from .values import draw_values
+from .values import draw_values, name_every_cabinet
 from .choices import (BACK_KINDS, DEEP_KINDS, DESIGNS, DESIGN_KINDS, DIVIDER_FRAME_WIDTHS, FACE_FRAMES,
                       FACE_FRAME_WIDTHS, FRAME_FILLINGS, FRAME_PROFILES, HINGE_SIDES, INSERTION_CORNERS, NOT_DRAWN,
                       RUNNER_KINDS, SIZES, WIDTHS, mods_of)
@@ -203,6 +203,7 @@ def draw_kitchen(seed, attempt=0):
     k["commands"] = draw_values(seed, attempt, k) + draw_commands(seed, attempt, k)
     # The kinds drawn apart from the runs, after the commands: a generator of their own too.
     draw_kinds(seed, attempt, k)
+    name_every_cabinet(k)
     return k
 
 

@@ -131,6 +131,24 @@ def draw_values(seed, attempt, k):
     return values
 
 
+def name_every_cabinet(k):
+    """A value that reaches every unit following the document's default names every cabinet, those drawn after
+    the values too."""
+    polygons = any(c["kind"] == "poly" for c in k["cabinets"])
+    for m in list(k["commands"]):
+        if m["command"] != "Value" or m["way"] == "the unit's dialog":
+            continue
+        if polygons:
+            # Polygon units drawn after the values refuse a frame by name while the others take it: the value is
+            # typed in its unit's dialog then.
+            if m["page"] == DOCUMENT_CASE:
+                k["commands"].remove(m)
+            else:
+                m["way"], m["cabinets"] = "the unit's dialog", m["cabinets"][:1]
+            continue
+        m["cabinets"] = m["cabinets"][:1] + [c["name"] for c in k["cabinets"] if c["name"] != m["cabinets"][0]]
+
+
 def frame_refused(c, m):
     """Whether the dialogs refuse cabinet c the face frame of value m, as the CI search judges it."""
     from .ci import refused

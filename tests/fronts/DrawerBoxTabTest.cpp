@@ -730,6 +730,43 @@ TEST_F(DrawerBoxTabTest, PickedRunnersBringTheirLengthsAndAFrameRunnerRemovesThe
     }));
 }
 
+// SL-500, a side runner pair of 500, takes boxes of 270 to 650: a box of 450 keeps its length, and the page
+// says so, as the runner reaches past its back; one of the runner's length is taken without a word.
+TEST_F(DrawerBoxTabTest, ABoxShorterThanThePickedRunnerIsToldWhyItKeepsItsLength)
+{
+    const auto told = [&] {
+        std::vector<std::string> texts;
+        for (const AlertRecord& a : alerts().Records())
+            if (std::string(a.text.bytes()).find("The box keeps") == 0)
+                texts.push_back(std::string(a.text.bytes()) + " | " + a.advice.bytes());
+        return texts;
+    };
+    for (const double box : {450.0, 500.0}) {
+        alerts().ClearRecords();
+        EXPECT_EQ(2, Run([&](ui::Session& s) {
+            s.set(Page::kBoxLength, Len(box).c_str());
+            fUi->driver().expect("AuszuegeDialog", [](ui::Session& p) {
+                p.select(6, 0);
+                p.ok();
+            });
+            s.click(Page::kChooseS);
+            EXPECT_EQ(Len(box), s.text(Page::kBoxLength));
+            s.cancel();
+        }));
+        if (box < 500)
+            EXPECT_EQ(std::vector<std::string>{"The box keeps its length of " + std::string(Len(450).bytes()) +
+                                               ": the runner HS-SL500 is " + Len(500).bytes() +
+                                               " long and takes boxes of " + Len(270).bytes() + " to " +
+                                               Len(650).bytes() + ", so it reaches past the box's back. | "
+                                               "Please give the box the runner's length if it is to run on the "
+                                               "whole runner, or choose a shorter runner."},
+                      told());
+        else
+            EXPECT_TRUE(told().empty());
+        Fittings().RemoveMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide);
+    }
+}
+
 // A concealed runner (SL-450: side max 21 less side distance 5) keeps the drawer sides to 16, the drawer
 // favourites' own, and gives the node its clearance of 7.5.
 TEST_F(DrawerBoxTabTest, AConcealedRunnerKeepsTheSidesToWhatItTakes)

@@ -460,6 +460,45 @@ TEST_F(FrontEditorTest, OkIsRefusedWhileASegmentIsTooNarrowForItsDrawerAndTheSeg
 
 namespace {
 
+TEST_F(FrontEditorTest, OkIsRefusedForADoorOverDrawersWithFrontsOfTheirOwn)
+{
+    // The whole front's door kept while its segment is divided into two drawers with lay-on fronts: their
+    // fronts would stand in the door's plane.
+    FrontNode* root = Layout("H mm rm RW RW [1 'Lower'] 360 : RW RW [2 'Upper'] 0");
+    root->SetName("Whole");
+    root->GetDoor().SetState(1);
+    for (FrontNode* child = root->GetFirstChild(); child; child = child->GetNextSibling()) {
+        FrontElement& drawer = child->GetDrawer();
+        drawer.SetState(1);
+        drawer.SetTypeCode('a');
+        drawer.SetThickness(19);
+    }
+    const auto told = [&] {
+        std::vector<std::string> texts;
+        for (const AlertRecord& a : alerts().Records())
+            if (std::string(a.text.bytes()).find("The segment") == 0)
+                texts.push_back(std::string(a.text.bytes()) + " | " + a.advice.bytes());
+        return texts;
+    };
+    alerts().ClearRecords();
+    EXPECT_EQ(2, RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        s.ok();
+        EXPECT_FALSE(s.ended()) << "drawer fronts in the door's plane are refused";
+        EXPECT_EQ(root, editor.GetController().GetSelectedSegment()) << "the door's segment is shown";
+        s.cancel();
+    }));
+    EXPECT_EQ(std::vector<std::string>{"The segment 'Whole' keeps its door over drawers with fronts of their own: "
+                                       "their fronts would stand in the door's plane. | Please take the door off "
+                                       "the segment, or give its drawers no front of their own."},
+              told());
+
+    // Without the door the drawers are taken.
+    root->GetDoor().SetState(0);
+    alerts().ClearRecords();
+    EXPECT_EQ(1, RunEditor(root, [&](ui::Session& s, FrontEditDialogLW&) { s.ok(); }));
+    EXPECT_TRUE(told().empty());
+}
+
 TEST_F(FrontEditorTest, AFavouriteWithNothingSelectedReplacesTheRootsDivisionAndSelectsIt)
 {
     const std::filesystem::path designs = Resources() / "Favorites" / "FrontDesigns";

@@ -5,6 +5,8 @@
 #include "HostFixture.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "JobProcess.h"
 #include "SampleJobs.h"
@@ -39,15 +41,21 @@ TEST_F(FrontChangeJobTest, TheBaseCabinetsTakeHandleGapsAndFrameAndTheWallCabine
     // keeps the lock and takes no knob.
     const std::vector<std::string> codes = FrontCodes(out.str());
     ASSERT_EQ(6u, codes.size()) << out.str().substr(0, 2000);
+    // The gaps: left, right, top, bottom, centre; drawer fronts one over the other meet with one gap, half
+    // of it on each.
     const struct {
         int cabinet;
         size_t fronts, knobs;
-    } changed[] = {{0, 1, 0}, {1, 3, 3}, {2, 1, 1}};
+        std::vector<std::string> gaps;
+    } changed[] = {{0, 1, 0, {" 3 3 3 3 3 "}},
+                   {1, 3, 3, {" 3 3 1.5 3 3 ", " 3 3 1.5 1.5 3 ", " 3 3 3 1.5 3 "}},
+                   {2, 1, 1, {" 3 3 3 3 3 "}}};
     for (const auto& c : changed) {
         const std::string& code = codes[size_t(c.cabinet)];
         EXPECT_EQ(c.knobs, CountIn(code, "\"Knob-25\" 0 mi 0 ob 0")) << code;
         EXPECT_EQ(0u, CountIn(code, "Bar-Handle-128")) << code;
-        EXPECT_EQ(c.fronts, CountIn(code, " 3 3 3 3 3 ")) << code;
+        for (const std::string& gaps : c.gaps)
+            EXPECT_EQ(1u, CountIn(code, gaps)) << gaps << ": " << code;
         EXPECT_EQ(c.fronts, CountIn(code, "RT 3 H ")) << "framed, both rails and stiles run through: " << code;
     }
     EXPECT_EQ(1u, CountIn(codes[0], "LOKP \"LC-1\"")) << "the lock: " << codes[0];

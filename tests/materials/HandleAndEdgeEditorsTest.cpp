@@ -71,7 +71,7 @@ TEST_F(HandleAndEdgeEditorsTest, HandlesListTheirPatternsAndOKWritesPriceAndPatt
 1 button 766,681,836,703 "OK"
 2 button 842,681,912,703 "Cancel"
 10 group 8,8,458,673 "Handles"
-  11 listview 8,18,408,634 rows 2
+  11 listview 8,18,408,634 rows 3
   12 button 8,635,78,657 "Add"
   13 button 80,635,168,657 "Duplicate" disabled
   14 button 170,635,240,657 "Delete" disabled
@@ -95,7 +95,7 @@ TEST_F(HandleAndEdgeEditorsTest, HandlesListTheirPatternsAndOKWritesPriceAndPatt
   35 static 8,18,152,34 "Waste:" disabled
   36 edit 154,18,410,38 "0" disabled
   37 static 412,18,444,34 "%" disabled
-  101 listview 8,39,264,241 rows 14 disabled
+  101 listview 8,39,264,241 rows 15 disabled
 )");
         EXPECT_EQ("Edit Handles...", s.title().bytes());
         EXPECT_EQ(nullptr, s.control(kUnit));
@@ -152,8 +152,8 @@ TEST_F(HandleAndEdgeEditorsTest, ChoosingAPatternMarksAnExistingHandleChanged)
         s.cancel();
     });
     EXPECT_FALSE(editor.Run());
-    ASSERT_EQ(2, records.GetCount());
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(3, records.GetCount());
+    for (int i = 0; i < records.GetCount(); ++i) {
         const CatalogueRowData& record = records[i];
         EXPECT_EQ(record.id.bytes() == "HG-K" ? CatalogueRowData::kUpdate : 0, record.mode) << record.id.bytes();
         if (record.id.bytes() == "HG-K") {

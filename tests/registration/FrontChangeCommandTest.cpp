@@ -134,6 +134,7 @@ protected:
             driver().expect("FrontenTauschLuftDialog", [gap](ui::Session& g) {
                 for (int field : {FrontenTauschLuftDialog::kLeft, FrontenTauschLuftDialog::kRight})
                     g.set(field, TXString(gap));
+                g.set(FrontenTauschLuftDialog::kCentre, TXString("4"));
                 g.ok();
             });
             s.click(FrontChangeDlgNew::kGapButton);
@@ -154,8 +155,9 @@ TEST_F(FrontChangeCommandTest, TheSelectedCabinetsTakeTheGapsAndOtherObjectsAreL
     ChangeGapsTo("3");
     CommandFolders();
     EXPECT_TRUE(RunFrontChangeCommand());
-    EXPECT_EQ((std::vector<double>{3, 3}), LeftGaps(a));
-    EXPECT_EQ((std::vector<double>{3, 3}), LeftGaps(b));
+    // The doors stand side by side with no divider: the second meets the first with half the centre gap.
+    EXPECT_EQ((std::vector<double>{3, 2}), LeftGaps(a));
+    EXPECT_EQ((std::vector<double>{3, 2}), LeftGaps(b));
     EXPECT_EQ(untouched.bytes(), FrontCode(c).bytes()) << "not selected";
 }
 
@@ -345,6 +347,9 @@ protected:
         for (const auto& file :
              fs::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns"))
             fs::copy_file(file.path(), designs / file.path().filename(), fs::copy_options::overwrite_existing);
+        // The front editor's defaults of new elements, the fixed shelves' connectors among them.
+        fs::copy_file(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt",
+                      Favorites() / "FrontDesignPreset.txt", fs::copy_options::overwrite_existing);
     }
     void SelectOnly(MCObjectHandle h)
     {
@@ -399,10 +404,10 @@ protected:
         for (int16_t i = 0; i < list.GetCount(); ++i) {
             const FittingRecord* r = list.GetAt(i);
             const uint32_t c = r->GetComponentCode();
-            if (c != kCodeDOOR && c != kCodeDRWZ)
+            if (c != kCodeDOOR && c != kCodeDRWZ && c != kCodeFAUF)
                 continue;
-            built.fittings[{c == kCodeDOOR ? "door" : "drawer", r->GetComponentId(), r->GetArticleId().bytes()}] +=
-                r->GetQuantity();
+            const char* of = c == kCodeDOOR ? "door" : c == kCodeDRWZ ? "drawer" : "divider";
+            built.fittings[{of, r->GetComponentId(), r->GetArticleId().bytes()}] += r->GetQuantity();
         }
         Extended2DPoly outline;
         outline.SetRectangle(driver.GetUnit().GetWidth(), driver.GetUnit().GetHeight(), 1);
@@ -445,6 +450,9 @@ TEST_F(FrontDesignExchangeTest, TheCabinetTakesTheDesignAsTheFrontEditorBuildsIt
         {"Kitchen door", "Mitred door between double partitions", 600, 0, 3, 6},
         {"Kitchen three drawers", "Kitchen double door", 450, 0, 2, 4},
         {"Kitchen door", "Kitchen double door", 450, 0, 2, 4},
+        // The old front's fixed shelves go with their connectors, also where a new divider takes one's id.
+        {"Double door over drawers", "Mitred door between double partitions", 600, 0, 3, 6},
+        {"Kitchen two doors over drawer", "Mitred door between double partitions", 600, 0, 3, 6},
     };
     double x = 0;
     for (const Change& c : changes) {
@@ -489,6 +497,43 @@ TEST_F(FrontDesignExchangeTest, ADesignTheFrontEditorRefusesIsRefusedWithItsMess
     const Built after = BuiltOf(h);
     EXPECT_EQ(before.code, after.code);
     EXPECT_EQ(before.fittings, after.fittings);
+}
+
+// Whichever design makes them, a cabinet's fixed shelves are joined at both ends, as a fixed shelf the front
+// editor makes is: a design that names no connector for one ("Door over drawer", "Double door over drawers")
+// built it with no hole in it or the sides.
+TEST_F(FrontDesignExchangeTest, EveryDesignsFixedShelvesAreJoinedAtBothEnds)
+{
+    double x = 0;
+    int shelves = 0;
+    for (const auto& file :
+         fs::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns")) {
+        const std::string design = file.path().stem().string();
+        SCOPED_TRACE(design);
+        const MCObjectHandle h = DrawWith(x, 800, design.c_str());
+        x += 1000;
+        KMUIDriver driver(h);
+        CabinetUnit& unit = driver.GetUnit();
+        Extended2DPoly outline;
+        outline.SetRectangle(unit.GetWidth(), unit.GetHeight(), 1);
+        FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+        ASSERT_TRUE(model->LayoutFront(&unit, &outline, 0));
+        std::vector<const FrontNode*> fixed;
+        model->GetRootNode()->WalkTree(
+            [](FrontNode* n, void* out) {
+                if (n->IsConstructionBottom() && n->GetParent() && !n->IsFirstChild())
+                    static_cast<std::vector<const FrontNode*>*>(out)->push_back(n);
+            },
+            &fixed);
+        FittingList& list = unit.GetFittings()->GetList();
+        for (const FrontNode* n : fixed) {
+            ++shelves;
+            for (const char end : {'l', 'r'})
+                EXPECT_NE(nullptr, list.FindOfKind(kCodeFAUF, n->GetId(), end, 0))
+                    << "fixed shelf " << n->GetId() << ": no connector at its " << end << " end";
+        }
+    }
+    EXPECT_GE(shelves, 8) << "the sample designs' fixed shelves";
 }
 
 }  // namespace

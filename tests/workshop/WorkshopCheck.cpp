@@ -893,7 +893,8 @@ std::vector<Finding> HandleAwayFromTheCups(const Workshop& w)
         for (const Program* face : ProgramsOf(d.cabinet, *d.main))
             for (const Drilling& h : face->drillings) {
                 const double from = face == d.main ? d.FromHingeEdge(h) : d.FromHingeEdgeOnTheBackSide(h);
-                if (h.through && from <= d.Width() / 2)
+                // A handle on the door's middle line (a knob at the top middle) is on neither half.
+                if (h.through && from < d.Width() / 2 - kTolerance)
                     findings.push_back({d.cabinet.name, DoorPart(d.door, face), Row(*face, h.lineNumber),
                                         "a handle hole " + Number(from) + " from the hinge edge, on the half of the cups"});
             }

@@ -93,9 +93,21 @@ bool FixedBoardLine(const road::Program& h, const std::vector<double>& ys)
 // a single hole is another fitting's) that are not a fixed shelf's joint.
 std::map<double, std::vector<double>> RunnerLines(const road::Program& h)
 {
+    // A stretch of the row one hole long is drilled hole by hole (the machine's rows have two at least): a
+    // line with a hole on each of the row's lines and no other is the row's own.
+    std::vector<double> rowLines;
+    for (const road::Hole& x : h.holes)
+        if (x.grid && std::none_of(rowLines.begin(), rowLines.end(), [&x](double y) { return Near(y, x.y); }))
+            rowLines.push_back(x.y);
+    std::sort(rowLines.begin(), rowLines.end());
+    const auto rowOwn = [&rowLines](double x, const std::vector<double>& ys) {
+        return OnRowGrid(x) && ys.size() == rowLines.size() &&
+               std::equal(ys.begin(), ys.end(), rowLines.begin(), [](double a, double b) { return Near(a, b); });
+    };
     std::map<double, std::vector<double>> lines = HoleLines(h);
     for (auto l = lines.begin(); l != lines.end();)
-        l = l->second.size() < 2 || FixedBoardLine(h, l->second) ? lines.erase(l) : std::next(l);
+        l = l->second.size() < 2 || FixedBoardLine(h, l->second) || rowOwn(l->first, l->second) ? lines.erase(l)
+                                                                                               : std::next(l);
     return lines;
 }
 

@@ -240,6 +240,10 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
         angle = angle == 0 ? 90 : 0;
         std::swap(along, across);
     };
+    // A rail's program runs its x up the door and its y along the door's width: the door's face seen mirrored,
+    // so a pattern turned onto it takes its y (up the handle's face) mirrored too, its screws where the
+    // drawing has them (a knob's above its insertion line).
+    const bool mirroredUp = swap;
     if (swap) {
         if (type == 7 || type == 8) {
             const bool bottom = type == 8;
@@ -287,10 +291,10 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
         return nextHandle(-1);
     // A handle whose holes run off the board (a bar across a frame's narrow stile) is not drilled on it.
     HolesOfPattern holes;
-    const double r = angle * std::numbers::pi / 180;
+    const double r = angle * std::numbers::pi / 180, up = mirroredUp ? -1 : 1;
     if (ReadDrillingPatternFile(pattern, &holes) &&
         HolesOnBoard(holes, WorldPt3(at.x, at.y, 0), WorldPt3(std::cos(r), std::sin(r), 0),
-                     WorldPt3(-std::sin(r), std::cos(r), 0)) != holes.points.size()) {
+                     WorldPt3(-up * std::sin(r), up * std::cos(r), 0)) != holes.points.size()) {
         LWLogger::Instance().AddMessage("The handle " + name + " of " + UnitName + " runs off " +
                                         (CurrentBoard ? CurrentBoard->GetName() : TXString("its board")) +
                                         ": none of its holes are drilled there");
@@ -299,7 +303,8 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern))
         return nextHandle(-1);
 
-    MakeHandlePattern(at, angle, false, pattern, name);
+    // Its y mirrored: its x mirrored, turned half round.
+    MakeHandlePattern(at, mirroredUp ? std::fmod(angle + 180, 360) : angle, mirroredUp, pattern, name);
     return nextHandle(0);
 }
 

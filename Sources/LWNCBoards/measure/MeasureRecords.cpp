@@ -659,11 +659,12 @@ int MeasureKM::PlaceMachiningRecords()
         RecordSide = record.GetSide();
         if (!AcceptsRecord(record, own))
             continue;
-        // A partition's own cams at its ends are drilled from its joints' contacts, which know the boards it
-        // stands between; its connector symbol's record would drill each a second time, off the joint where
-        // the drawing's symbol stands apart from it.
-        if (own && PartKind == kPartitionKind && record.GetMachiningKind() == kConnectorRecordKind &&
-            record.GetSourcePartKind() == kPartitionKind && record.GetCodeA() == kRecordConnectorCode)
+        // A partition's own cams at its ends, and the bolts of a fixed shelf or stretcher that ends on it, are
+        // drilled from the joints' contacts, which know the boards at each end; the connector symbol's record
+        // would drill each a second time, off the joint where the drawing's symbol stands apart from it.
+        if (PartKind == kPartitionKind && record.GetMachiningKind() == kConnectorRecordKind &&
+            record.GetCodeA() == kRecordConnectorCode &&
+            (own ? record.GetSourcePartKind() == kPartitionKind : IsIn(record.GetSourcePartKind(), {11, 54})))
             continue;
         WorldPt3 o = t.Offset();
         // A back panel's shifted origin holds for the record that sets it only. A suspension bracket's

@@ -1,6 +1,7 @@
 // A node's door, drawer and blind front copied from another node or the element clipboard, added,
 // removed and exchanged over a subtree, together with the fitting records that belong to them.
 
+#include <array>
 #include <cctype>
 #include <vector>
 
@@ -104,6 +105,50 @@ void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& 
         if (s.GetFrontMaterial().IsSet())
             t.SetFrontMaterial(s.GetFrontMaterial());
     }
+}
+
+// Whether a front covers the carcass's edges and dividers (face mounted) rather than standing between them.
+bool FaceMounted(const FrontNode& node)
+{
+    const FrontElement* e = node.GetActiveElement();
+    const char type = e ? char(std::tolower(static_cast<unsigned char>(e->GetTypeCode()))) : 0;
+    return type == 'a' || type == 's' || type == 'b';
+}
+
+// Whether a node's front meets the front of the segment beside it across its edge (0 left, 1 right, 2 top,
+// 3 bottom) with one gap between them: no divider stands between them, or both are face mounted over it.
+// An edge's neighbour id names the segment whose divider stands there: the one right of or over it, the
+// node itself on its left and below.
+bool MeetsAFrontBeside(const FrontNode& node, int edge)
+{
+    const FrontNode* parent = node.GetParent();
+    if (!parent || parent->GetOrientation() != (edge < 2 ? 'V' : 'H'))
+        return false;
+    const auto ids = [](const FrontNode& n) {
+        return std::array<int32_t, 4>{n.GetSideNeighbour1(), n.GetSideNeighbour2(), n.GetSideNeighbour3(),
+                                      n.GetSideNeighbour4()};
+    };
+    const int32_t id = ids(node)[size_t(edge)];
+    if (id <= 0)
+        return false;
+    const FrontNode* owner = id == node.GetId() ? &node : FindFrontNodeById(node.GetRoot(), id);
+    const FrontNode* beside = id == node.GetId() ? nullptr : owner;
+    if (!beside)
+        for (const FrontNode* s = parent->GetFirstChild(); s && !beside; s = s->GetNextSibling())
+            if (s != &node && ids(*s)[size_t(edge ^ 1)] == id)
+                beside = s;
+    if (!owner || !beside || !(beside->HasDoor() || beside->HasDrawer() || beside->HasBlindFront()))
+        return false;
+    return owner->GetKindLetter() <= ' ' || (FaceMounted(node) && FaceMounted(*beside));
+}
+
+// Fronts side by side or one over the other meet with one gap, not with the gaps of both edges: doors side
+// by side as a pair's leaves do, half the centre gap each; other edges half their own gap each.
+void HalveGapsTowardFrontsBeside(FrontNode& node, FrontElement& front, bool door)
+{
+    for (int edge = 0; edge < 4; ++edge)
+        if (MeetsAFrontBeside(node, edge))
+            front.SetGap(edge, (door && edge < 2 ? front.GetGap(4) : front.GetGap(edge)) / 2);
 }
 
 // A lock stands in the handle's place: a front with one keeps it and takes no handle.
@@ -348,6 +393,8 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
             return;
         const int16_t leaves = n->GetDoor().GetState();
         ExchangeLeaf(n->GetDoor(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list), true);
+        if (d)
+            HalveGapsTowardFrontsBeside(*n, n->GetDoor(), true);
         FollowLeafCount(*n, leaves, list);
         // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
         n->GetDoor().MoveHandlesOffHingeEdge();
@@ -390,5 +437,7 @@ void FrontNode::ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c,
         if (e || g)
             n->TakeUnsetBoxThicknesses(n->GetDrawer().GetFrontThickness());
         ExchangeDrawer(n->GetDrawer(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list));
+        if (d)
+            HalveGapsTowardFrontsBeside(*n, n->GetDrawer(), false);
     });
 }

@@ -1,5 +1,7 @@
 #include "unitdialogs/fronteditor/FELWPreferences.h"
 
+#include <vector>
+
 #include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/FileDialogs.h"
 #include "core/files/FolderFiles.h"
@@ -586,4 +588,34 @@ void FELWPreferences::ApplyToStop(FrontNode& node, CabinetUnit* unit) const
     }
     if (FittingList* list = UnitFittings(unit); list && TakesFittings(node))
         SchlagleisteBeschlaege.ApplyToHorizontal(node, *list, unit);
+}
+
+void FELWPreferences::JoinUnjoinedFixedBoards(FrontNode& node, CabinetUnit* unit) const
+{
+    FittingList* list = UnitFittings(unit);
+    if (!list)
+        return;
+    std::vector<FrontNode*> open{&node};
+    while (!open.empty()) {
+        FrontNode* n = open.back();
+        open.pop_back();
+        for (FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling())
+            open.push_back(c);
+        if (!n->IsConstructionBottom() || !TakesFittings(*n))
+            continue;
+        bool joined = false;
+        for (const int16_t kind : {0, 6, 16})
+            joined = joined || list->FindOfKind(kCodeFAUF, n->GetId(), FittingList::kAnySide, kind);
+        if (joined)
+            continue;
+        // The design's own values stay; only the joint is added.
+        const bool sloped = n->GetGFlag();
+        if (n->GetTRFlag())
+            ApplyToStretcher(*n, unit);
+        else if (n->GetLFlag())
+            ApplyToStop(*n, unit);
+        else
+            ApplyToFixedShelf(*n, unit);
+        n->SetGFlag(sloped);
+    }
 }

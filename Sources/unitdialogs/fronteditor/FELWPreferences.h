@@ -72,6 +72,9 @@ public:
     void ApplyToFixedShelf(FrontNode& node, CabinetUnit* unit) const;
     void ApplyToStretcher(FrontNode& node, CabinetUnit* unit) const;
     void ApplyToStop(FrontNode& node, CabinetUnit* unit) const;
+    // Every fixed shelf, stop and stretcher below the node that a design left without a connector, dowel or
+    // pin gets the connectors a new one gets here.
+    void JoinUnjoinedFixedBoards(FrontNode& node, CabinetUnit* unit) const;
 
     // ---- the fitting sets ----
     void CopyPartitionFittingsInto(FittingList& list) const { MittelseiteBeschlaege.CopyInto(list); }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -37,6 +38,7 @@
 #include "unitdialogs/fronteditor/CFELWMaterialTab.h"
 #include "unitdialogs/fronteditor/CFELWRueckwandTab.h"
 #include "unitdialogs/fronteditor/CFELWSeiteBodenTab.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
 #include "unitdialogs/fronteditor/CLWMemDC.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 #include "unitdialogs/fronteditor/PackingsInCatalogue.h"
@@ -76,6 +78,8 @@ constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrame
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
 // A door hinged on the edge it meets the next segment by, with no divider between them.
 constexpr int16_t kMsgNoBoardToHangOn = 18274, kMsgNoBoardToHangOnAdvice = 18275;
+// A door kept over drawers whose fronts would stand in its plane.
+constexpr int16_t kMsgDoorOverFrontedDrawers = 18381, kMsgDoorOverFrontedDrawersAdvice = 18382;
 
 const ModifierKeys& Keys() { return Host().Environment().modifierKeys; }
 
@@ -407,6 +411,35 @@ FrontNode* FindMitredFront(FrontNode& root)
     return door || (root.HasDrawer() && root.Drawer().GetTypeCode() == 'g') ? &root : nullptr;
 }
 
+// A drawer behind a door stands clear of it without a front of its own, or with an inset front behind a
+// lay-on door; any other front is built in the door's plane.
+bool DrawerFrontInDoorPlane(const FrontNode& drawer, const FrontNode& door)
+{
+    const char type = char(std::tolower(static_cast<unsigned char>(drawer.Drawer().GetTypeCode())));
+    return type != 'o' && !(type == 'z' && door.Door().GetTypeCode() == 'a');
+}
+
+// The first door, depth first, over a drawer whose front would stand in the door's plane.
+FrontNode* FindDoorOverFrontedDrawers(FrontNode& root)
+{
+    struct Found {
+        FrontNode* door = nullptr;
+    } found;
+    root.WalkTree(
+        [](FrontNode* n, void* data) {
+            Found& f = *static_cast<Found*>(data);
+            if (f.door || !n->HasDrawer())
+                return;
+            for (FrontNode* up = n->GetParent(); up; up = up->GetParent())
+                if (up->HasDoor() && DrawerFrontInDoorPlane(*n, *up)) {
+                    f.door = up;
+                    return;
+                }
+        },
+        &found);
+    return found.door;
+}
+
 }  // namespace
 
 FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& root)
@@ -429,6 +462,14 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 {
     if (FrontNode* mitred = TellMitredFrontOnFaceFrame(model, root))
         return mitred;
+    if (FrontNode* door = FindDoorOverFrontedDrawers(root)) {
+        std::string name = door->GetName().c_str();
+        if (name.empty())
+            name = std::to_string(door->GetId());
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgDoorOverFrontedDrawers).c_str(), name.c_str()),
+                        GetMessageString(kMsgDoorOverFrontedDrawersAdvice));
+        return door;
+    }
     if (FrontNode* cramped = TellCramped(model.FindCrampedSegment(root)))
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
@@ -791,6 +832,8 @@ bool BuildFrontDesign(FrontNode* node, const FrontDesignCode& design, CabinetUni
         return false;
     if (!node->GetParent() && unit)
         node->TakeBoardDimensionsFromUnit(*unit);
+    // A design written without the joints of its fixed boards builds them unjoined, no hole in them or the sides.
+    FELWPreferences::Instance()->JoinUnjoinedFixedBoards(*node, unit);
     return true;
 }
 

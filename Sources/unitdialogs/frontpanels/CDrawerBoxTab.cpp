@@ -46,6 +46,7 @@ constexpr int16_t kMsgMaxSide = 18147, kMsgZeroThickness = 18191, kMsgRebateBack
 constexpr int16_t kMsgRebateFront = 18232, kMsgRebateSide = 18233, kMsgProfileLength = 18265;
 constexpr int16_t kMsgSideToBottom = 18301;
 constexpr int16_t kMsgNoGrooveRunner = 18310, kMsgNoGrooveRunnerAdvice = 18311;
+constexpr int16_t kMsgBoxShorterThanRunner = 18383, kMsgBoxShorterThanRunnerAdvice = 18384;
 constexpr int16_t kNameSliderPresets = 20683;
 constexpr int kIconGrid = 12042, kIconJoint = 12051;
 constexpr double kTolerance = 0.8;
@@ -1191,6 +1192,15 @@ void CDrawerBoxTab::TakePickerLengths(AuszuegeBeschlaegeDialog& picker, const Fi
         fBoxLength = fMaxBoxLength;
         Show(kBoxLength, fBoxLength);
     }
+    // Within the runner's box lengths the box keeps its own; one shorter than the runner leaves the runner
+    // reaching past its back, which the user should know before taking it.
+    const double kept = Edit(kBoxLength);
+    const double runner = record.GetRunnerLength();
+    if (fMinBoxLength > 0 && fMaxBoxLength > 0 && runner > kept + kTolerance)
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgBoxShorterThanRunner).c_str(), Dimension(kept).c_str(),
+                                            record.GetOrderNumber().c_str(), Dimension(runner).c_str(),
+                                            Dimension(fMinBoxLength).c_str(), Dimension(fMaxBoxLength).c_str()),
+                        GetMessageString(kMsgBoxShorterThanRunnerAdvice));
 }
 
 void CDrawerBoxTab::SavePickerContext()
@@ -1377,105 +1387,6 @@ void CDrawerBoxTab::AdjustToGrid()
         OnSideHeightKillFocus();
     else
         OnSideRecessBottomKillFocus();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The joints
-
-void CDrawerBoxTab::LoadJointDistances()
-{
-    fFrontJointDistance = fFrontThickness / 2;
-    fBackJointDistance = fBackThickness / 2;
-    FittingList* list = Fittings();
-    if (!list || !fNode)
-        return;
-    if (const FittingRecord* pin = list->Find(kCodeDRVV, fNode->GetId(), 'f', 16))
-        fFrontJointDistance = pin->GetReferenceDistance();
-    if (const FittingRecord* pin = list->Find(kCodeDRVH, fNode->GetId(), 'h', 16))
-        fBackJointDistance = pin->GetReferenceDistance();
-    if (const FittingRecord* r = GetRunnerRecord()) {
-        Auszuege runners;
-        if (runners.FindById(r->GetArticleId())) {
-            fMinBoxLength = runners.GetDouble(Auszuege::kShortest);
-            fMaxBoxLength = runners.GetDouble(Auszuege::kLongest);
-        }
-    }
-}
-
-void CDrawerBoxTab::StoreJointDistances()
-{
-    FittingList* list = Fittings();
-    if (!list || !fNode)
-        return;
-    const int32_t id = fNode->GetId();
-    if (FittingRecord* pin = list->Find(kCodeDRVV, id, 'f', 16)) {
-        fNode->SetFrontJointDistance(fFrontJointDistance);
-        fNode->SetFrontJointDistanceMode(kJointDistanceMode);
-        pin->SetReferenceDistance(fFrontJointDistance);
-    }
-    if (FittingRecord* pin = list->Find(kCodeDRVH, id, 'h', 16)) {
-        fNode->SetBackJointDistance(fBackJointDistance);
-        fNode->SetBackJointDistanceMode(kJointDistanceMode);
-        pin->SetReferenceDistance(fBackJointDistance);
-    }
-    if (!GetCheck(kFrontPiece) && fDialog && fDialog->IsFrontWithoutDoublePanel())
-        list->RemoveByText(kCodeDRVV, id, 16, FittingList::kAnySide, nullptr);
-}
-
-void CDrawerBoxTab::OnFrontJointFittingsClicked() { EditJointFittings(kCodeDRVV, 'f', kFrontJointText); }
-
-void CDrawerBoxTab::OnBackJointFittingsClicked() { EditJointFittings(kCodeDRVH, 'h', kBackJointText); }
-
-void CDrawerBoxTab::EditJointFittings(uint32_t code, char side, int textControl)
-{
-    FittingList* list = Fittings();
-    if (!list || !fNode)
-        return;
-    ReadControls();
-    DuebelTabView view(fUnit, list, fNode, code, side, 2);
-    DuebelDialog dialog(fUnit, &view);
-    dialog.SetRecessFront(fSideThickness / 2 + 1);
-    dialog.SetRecessBack(30 - fSideThickness / 2);
-    dialog.SetSecondThickness(side == 'f' ? fFrontThickness : fBackThickness);
-    if (dialog.Run())
-        ShowJointFittingsText(code, side, textControl);
-}
-
-void CDrawerBoxTab::ShowJointFittingsText(uint32_t code, char side, int textControl)
-{
-    FittingList* list = Fittings();
-    TXString text;
-    double reference = 0;
-    if (list && fNode)
-        list->DescribeMatching(text, code, fNode->GetId(), side, reference);
-    else
-        text = GetDialogControlString(kCtlNoFittingAssigned);
-    SetItemText(textControl, text);
-}
-
-void CDrawerBoxTab::RemoveJointFittings()
-{
-    if (FittingList* list = Fittings(); list && fNode) {
-        list->RemoveMatching(kCodeDRVV, fNode->GetId(), FittingList::kAnySide);
-        list->RemoveMatching(kCodeDRVH, fNode->GetId(), FittingList::kAnySide);
-    }
-    ShowJointFittingsText(kCodeDRVV, 'f', kFrontJointText);
-    ShowJointFittingsText(kCodeDRVH, 'h', kBackJointText);
-}
-
-void CDrawerBoxTab::SaveJointFittings(LWFileWriter& writer)
-{
-    FittingList* list = Fittings();
-    if (!list || !fNode)
-        return;
-    if (FittingRecord* pin = list->Find(kCodeDRVV, fNode->GetId(), 'f', 16))
-        pin->SetReferenceDistance(fFrontJointDistance);
-    if (FittingRecord* pin = list->Find(kCodeDRVH, fNode->GetId(), 'h', 16))
-        pin->SetReferenceDistance(fBackJointDistance);
-    DuebelPresetSaver saver(writer, *list);
-    saver.SetKeys(DuebelPresetKeys::DrawerBox());
-    saver.SaveKeyed('f', kCodeDRVV, fNode->GetId(), TXString());
-    saver.SaveKeyed('h', kCodeDRVH, fNode->GetId(), TXString());
 }
 
 // ---------------------------------------------------------------------------------------------
