@@ -72,6 +72,14 @@ def plant_fault(folder, name, k):
                     f.write("\n".join(lines))
 
 
+# Alerts that tell and go on (the Box page saying why a picked runner keeps the box's length): no refusal.
+TOLD = ("] The box keeps its length of ",)
+
+
+def told(line):
+    return any(t in line for t in TOLD)
+
+
 def refusal(folder, name, step_failed=True):
     """The message of a dialog that refused its OK or a control while the kitchen was drawn, from the UI
     transcript. A dialog that stays open, or a click it answers with an alert, is a refusal whether or not the
@@ -90,7 +98,8 @@ def refusal(folder, name, step_failed=True):
     # A control a dialog refuses with its message (a hinge side onto a stop strip too shallow for the plates):
     # the alert, then the click it answered; the dialog goes on with the control taken back.
     for line, after in zip(lines, lines[1:]):
-        if (line.startswith("alert [inform] ") or line.startswith("alert [stop] ")) and after.startswith("  click "):
+        if (line.startswith("alert [inform] ") or line.startswith("alert [stop] ")) and after.startswith("  click ") \
+                and not told(line):
             return line[len("alert "):].strip()
     if not step_failed:
         return None

@@ -125,7 +125,9 @@ std::vector<Command> ReadCommands(const fs::path& folder)
         // A value's question ("The length of drawer profile is incorrect.", answered Back) is its message too.
         const bool alert = line.rfind("alert [stop] ", 0) == 0 || line.rfind("alert [inform] ", 0) == 0 ||
                            (IsValue(c) && line.rfind("alert [", 0) == 0 && line.find("] ") != std::string::npos);
-        if ((alert || line == "(the dialog stays open)") && !c.refused) {
+        // The Box page tells why a picked runner keeps the box's length, and goes on: no refusal.
+        const bool told = line.find("] The box keeps its length of ") != std::string::npos;
+        if (((alert && !told) || line == "(the dialog stays open)") && !c.refused) {
             c.refused = true;
             c.message = alert ? line.substr(line.find(']') + 2) : "its dialog stayed open";
         }

@@ -492,8 +492,13 @@ int MeasureKM::GetLayerIndexForClass(int groupIndex, int32_t boardClass) const
 
 void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
 {
-    if (!fOwnUnit)
+    if (!fOwnUnit) {
         fOwnUnit = std::make_unique<CabinetUnit>(false);
+        fOwnUnitOutline = fOwnUnit->GetOutline();
+    }
+    // The unit still points at the last cabinet's outline, which is freed below: the front inset read while
+    // the new outline is prepared would lay the front out on freed memory.
+    fOwnUnit->SetOutline(fOwnUnitOutline);
     auto outline = std::make_unique<Extended2DPoly>();
     fUnitBuildOutline.reset();
     SetUpUnit(nullptr);

@@ -717,6 +717,8 @@ private:
     // The frame object above the current board, when the board is one of its members.
     MCObjectHandle FrameOfCurrentBoard() const;
     std::unique_ptr<CabinetUnit> fOwnUnit;
+    // The outline fOwnUnit was made with, which it deletes itself.
+    Extended2DPoly* fOwnUnitOutline = nullptr;
     std::unique_ptr<Extended2DPoly> fUnitOutline;
     // The outline the unit was built on (its insets taken off): its plinth's levellers stand on it.
     std::unique_ptr<Extended2DPoly> fUnitBuildOutline;
