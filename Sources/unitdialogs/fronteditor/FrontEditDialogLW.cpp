@@ -442,6 +442,16 @@ FrontNode* FindDoorOverFrontedDrawers(FrontNode& root)
 
 }  // namespace
 
+// The refusal's message naming the segment (by its id when it has no name); the segment for the pages to show.
+static FrontNode* TellNode(FrontNode& node, int16_t message, int16_t advice)
+{
+    std::string name = node.GetName().c_str();
+    if (name.empty())
+        name = std::to_string(node.GetId());
+    ShowInformAlert(TXString::Formatted(GetMessageString(message).c_str(), name.c_str()), GetMessageString(advice));
+    return &node;
+}
+
 FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& root)
 {
     // A face frame stands on the carcass's front edges, where a mitred front would meet them: it has no edge
@@ -450,12 +460,7 @@ FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& ro
     FrontNode* mitred = unit && unit->HasFaceFrame() ? FindMitredFront(root) : nullptr;
     if (!mitred)
         return nullptr;
-    std::string name = mitred->GetName().c_str();
-    if (name.empty())
-        name = std::to_string(mitred->GetId());
-    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgMitredFrontOnFaceFrame).c_str(), name.c_str()),
-                    GetMessageString(kMsgMitredFrontOnFaceFrameAdvice));
-    return mitred;
+    return TellNode(*mitred, kMsgMitredFrontOnFaceFrame, kMsgMitredFrontOnFaceFrameAdvice);
 }
 
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
@@ -463,12 +468,7 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
     if (FrontNode* mitred = TellMitredFrontOnFaceFrame(model, root))
         return mitred;
     if (FrontNode* door = FindDoorOverFrontedDrawers(root)) {
-        std::string name = door->GetName().c_str();
-        if (name.empty())
-            name = std::to_string(door->GetId());
-        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgDoorOverFrontedDrawers).c_str(), name.c_str()),
-                        GetMessageString(kMsgDoorOverFrontedDrawersAdvice));
-        return door;
+        return TellNode(*door, kMsgDoorOverFrontedDrawers, kMsgDoorOverFrontedDrawersAdvice);
     }
     if (FrontNode* cramped = TellCramped(model.FindCrampedSegment(root)))
         return cramped;
