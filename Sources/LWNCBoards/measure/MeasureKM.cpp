@@ -199,9 +199,9 @@ bool SetFrameMemberFaces(MCObjectHandle object, MCObjectHandle cabinet, MeasureB
         placement = TransformMatrix();
     const TransformMatrix turn = FrameTurn(object, cabinet);
     const TransformMatrix toFrame = placement.Inverse().Then(turn.Inverse());
-    // The bounds are the drawing's, along its axes: those of a member turned (the leaf drawn open, the unit
-    // placed at an angle) are wider than the member. The member is measured with the turn taken back, as
-    // it stands in the frame, its own matrix put back after.
+    // The bounds are the drawing's, along its axes: those of a member turned by other than quarter turns (the
+    // leaf drawn open, the unit placed at an angle) are wider than the member. Such a member is measured with
+    // the turn taken back, as it stands in the frame, its own matrix put back after.
     TransformMatrix own, containers;
     if (!doc.GetMatrix(object, own))
         own = TransformMatrix();
@@ -211,9 +211,12 @@ bool SetFrameMemberFaces(MCObjectHandle object, MCObjectHandle cabinet, MeasureB
         if (doc.GetMatrix(h, m))
             containers = containers.Then(m);
     }
-    TransformMatrix shift = toFrame;
-    shift.SetOffset(WorldPt3(0, 0, 0));
-    const bool turned = !shift.IsIdentity();
+    // A quarter turn keeps the bounds a box of the member: only another turn is taken back on the member.
+    bool turned = false;
+    for (int i = 0; i < 9; ++i) {
+        const double c = std::fabs(toFrame.v[size_t(i)]);
+        turned = turned || (c > 1e-9 && std::fabs(c - 1) > 1e-9);
+    }
     if (turned)
         doc.SetMatrix(object, own.Then(containers).Then(toFrame).Then(containers.Inverse()));
     WorldCube world;
