@@ -194,14 +194,6 @@ KNOWN_FAULTS = {
                                      "them (seeds 95007, 95041, 1986)",
                                      any_cabinet(lambda c: "behind" in c["front"] and
                                                  c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
-                                                "unit's side, is banded on the edge a slanted side's mitre closes on "
-                                                "(BACK=EB-EI against the side's mitre at 68 degrees)",
-                                                lambda k: any(c.get("shape") == "trapezoid" or c.get("wall")
-                                                              for c in k["cabinets"] if c["kind"] == "poly")),
-    "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
-                                       "leaves its framed doors' members without NC programs and cups",
-                                       any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
     "the joined stretchers of \"Chamfered drawers\"": (
         "EveryCountedBoltInTheBoardItJoins", "the design's fixed stretchers, joined since every fixed board is, give "
         "the sides bolt holes 19 behind the stretchers' cams (y 69 and 464 for 50 and 445), which the rules read as "
@@ -241,13 +233,6 @@ KNOWN_COMMAND_FAULTS = {
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
                             "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
 }
-
-
-def framed_front(c):
-    """Whether a cabinet's front holds a framed door (a framed design or favourite, or one framed in the door dialog)."""
-    front = c["front"]
-    return "framed" in mods_of(c) or "ramed" in front.get("design", "") or \
-        front.get("favourite") in ("Classic frame", "Glass Door") or front.get("door") in ("Classic frame", "Glass Door")
 
 
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
