@@ -252,10 +252,13 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
                 faceLo[face] = std::fmin(faceLo[face], at(p, a));
                 faceHi[face] = std::fmax(faceHi[face], at(p, a));
             }
-            // The end's face, through both faces' corners at that end: on a face of the body the board is a
-            // layer of, it is that body's free edge (a side's front cut to the front line); else it lies on
-            // the board that closes the body there (a slanted side's back end on the back).
+            // An end toward the back (the body's z) whose face, through both faces' corners at that end, lies on
+            // no face of the body the board is a layer of lies on the board that closes the body there (a
+            // slanted side's back end on the back); a front end is free (a side's front cut to the front line).
             const auto endOnBody = [&](const double (&reach)[2]) {
+                const bool high = &reach == &faceHi;
+                if ((high ? frame[size_t(a)].z : -frame[size_t(a)].z) < kBevelTolerance)
+                    return true;
                 std::vector<WorldPt3> end;
                 for (const WorldPt3& p : points)
                     for (int face = 0; face < 2; ++face)
