@@ -200,6 +200,19 @@ KNOWN_FAULTS = {
         "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
         "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling",
         any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers")),
+    "the joined stretchers of \"Three drawers\"": (
+        "RunnersOnTheRowAlike", "as \"Chamfered drawers\": a base unit 1150 x 740 x 560 of \"Three drawers\" with the "
+        "back \"Grooved with nailers\" has its sides' bolt holes at y 69 and 464, read as runner holes off the row and "
+        "as joints without their other half (EveryCountedBoltInTheBoardItJoins); seed 1344 Base 3, found when the CI "
+        "set was drawn anew, not traced",
+        any_cabinet(lambda c: c["front"].get("design") == "Three drawers")),
+    "drawers behind a door drawn open": (
+        "DrawerFrontsFillTheFront", "drawers made without their front panels behind a door (\"Two hinges\") whose "
+        "unit Change Fronts draws open at 90 stand set in, 10.5 open beside them; seed 1882 Base 3, found when the CI "
+        "set was drawn anew, not traced",
+        lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
+                                                     c["name"] in m["cabinets"] for m in k["commands"])
+                      for c in k["cabinets"] if c["kind"] != "poly")),
     "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
                                                   "part's edge 3 or 4 is in the lists and the parts export but the "
                                                   "project export leaves that edge bare",
@@ -243,6 +256,13 @@ KNOWN_VALUE_FAULTS = {
                              "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
                              command("Value", lambda m: m["how"] == "within" and m.get("joints") and
                                      m["page"].startswith("Face frame page"))),
+    "a flush face frame typed on a tall unit's doors": (
+        "HingeCountOfTheHeight", "a flush face frame 80 wide typed on the Face frame page of the unit's dialog of a tall "
+        "unit 1050 x 2080 x 570 of \"Kitchen double door\" (drawn with \"Kitchen two doors over drawer\") hangs its "
+        "doors 889 high on 3 hinges where the height rule gives 2; seed 400 Tall 1, found when the CI set was drawn "
+        "anew, not traced",
+        command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
+                m.get("way") == "the unit's dialog" and m["how"] == "within")),
     "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
                          "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
                          command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
