@@ -194,12 +194,6 @@ KNOWN_FAULTS = {
                                      "them (seeds 95007, 95041, 1986)",
                                      any_cabinet(lambda c: "behind" in c["front"] and
                                                  c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "the joined stretchers of \"Chamfered drawers\"": (
-        "EveryCountedBoltInTheBoardItJoins", "the design's fixed stretchers, joined since every fixed board is, give "
-        "the sides bolt holes 19 behind the stretchers' cams (y 69 and 464 for 50 and 445), which the rules read as "
-        "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
-        "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling",
-        any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers")),
     "the joined stretchers of \"Three drawers\"": (
         "RunnersOnTheRowAlike", "as \"Chamfered drawers\": a base unit 1150 x 740 x 560 of \"Three drawers\" with the "
         "back \"Grooved with nailers\" has its sides' bolt holes at y 69 and 464, read as runner holes off the row and "
@@ -213,11 +207,6 @@ KNOWN_FAULTS = {
         lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
                                                      c["name"] in m["cabinets"] for m in k["commands"])
                       for c in k["cabinets"] if c["kind"] != "poly")),
-    "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
-                                                  "part's edge 3 or 4 is in the lists and the parts export but the "
-                                                  "project export leaves that edge bare",
-                                                  any_cabinet(lambda c: any(e["edge"] in (3, 4) for e in mods_of(c).get(
-                                                      "edges", {}).get("edges", [])))),
 }
 
 
