@@ -194,12 +194,6 @@ KNOWN_FAULTS = {
                                      "them (seeds 95007, 95041, 1986)",
                                      any_cabinet(lambda c: "behind" in c["front"] and
                                                  c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "the joined stretchers of \"Three drawers\"": (
-        "RunnersOnTheRowAlike", "as \"Chamfered drawers\": a base unit 1150 x 740 x 560 of \"Three drawers\" with the "
-        "back \"Grooved with nailers\" has its sides' bolt holes at y 69 and 464, read as runner holes off the row and "
-        "as joints without their other half (EveryCountedBoltInTheBoardItJoins); seed 1344 Base 3, found when the CI "
-        "set was drawn anew, not traced",
-        any_cabinet(lambda c: c["front"].get("design") == "Three drawers")),
     "drawers behind a door drawn open": (
         "DrawerFrontsFillTheFront", "drawers made without their front panels behind a door (\"Two hinges\") whose "
         "unit Change Fronts draws open at 90 stand set in, 10.5 open beside them; seed 1882 Base 3, found when the CI "
