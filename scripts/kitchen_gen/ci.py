@@ -189,11 +189,6 @@ KNOWN_FAULTS = {
                                    any_cabinet(lambda c: mods_of(c).get("plinth", {}).get("levellers", {}).get(
                                        "article") == "NB-LVANY" or (bool(mods_of(c).get("plinth", {}).get("levellers"))
                                                                     and mods_of(c)["plinth"]["height"] < 80))),
-    "drawers behind a framed door": ("DrawerFrontsFillTheFront", "drawers made without their front panels behind a "
-                                     "framed door favourite (Glass Door, Classic frame) stand set in, 10.5 open beside "
-                                     "them (seeds 95007, 95041, 1986)",
-                                     any_cabinet(lambda c: "behind" in c["front"] and
-                                                 c["front"].get("door") in ("Classic frame", "Glass Door"))),
     "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
                                                 "unit's side, is banded on the edge a slanted side's mitre closes on "
                                                 "(BACK=EB-EI against the side's mitre at 68 degrees)",

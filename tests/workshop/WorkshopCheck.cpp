@@ -197,16 +197,19 @@ struct Node {
     // The matrices between it and the cabinet, composed: its members' points into the cabinet's frame
     // (columns: the images of x, y and z, then the offset).
     double place[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
-    Point Placed(const Point& p) const
+    // The same without the matrices within a door, which draw it open: its members' points as it closes.
+    double closed[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    static Point By(const double (&m)[12], const Point& p)
     {
-        return {place[0] * p.x + place[3] * p.y + place[6] * p.z + place[9],
-                place[1] * p.x + place[4] * p.y + place[7] * p.z + place[10],
-                place[2] * p.x + place[5] * p.y + place[8] * p.z + place[11]};
+        return {m[0] * p.x + m[3] * p.y + m[6] * p.z + m[9], m[1] * p.x + m[4] * p.y + m[7] * p.z + m[10],
+                m[2] * p.x + m[5] * p.y + m[8] * p.z + m[11]};
     }
+    Point Placed(const Point& p) const { return By(place, p); }
+    Point Closed(const Point& p) const { return By(closed, p); }
 };
 
 // A node's own matrix after the composed one of its parent: the matrix the node's members are placed by.
-void PlaceBy(Node& node, const std::string& matrix)
+void PlaceBy(double (&place)[12], const std::string& matrix)
 {
     double m[12];
     std::istringstream in(matrix);
@@ -215,11 +218,11 @@ void PlaceBy(Node& node, const std::string& matrix)
             return;
         in.ignore(1, ',');
     }
-    const double p[12] = {node.place[0], node.place[1], node.place[2], node.place[3], node.place[4], node.place[5],
-                          node.place[6], node.place[7], node.place[8], node.place[9], node.place[10], node.place[11]};
+    const double p[12] = {place[0], place[1], place[2], place[3], place[4], place[5],
+                          place[6], place[7], place[8], place[9], place[10], place[11]};
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 3; ++r)
-            node.place[c * 3 + r] =
+            place[c * 3 + r] =
                 p[r] * m[c * 3] + p[3 + r] * m[c * 3 + 1] + p[6 + r] * m[c * 3 + 2] + (c == 3 ? p[9 + r] : 0);
 }
 
@@ -343,10 +346,15 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         else if (const auto name = classes.names.find(std::stoi(cls)); name != classes.names.end())
             node.className = name->second;
         node.moved = (parent && parent->moved) || l.text.find(" matrix=") != std::string::npos;
-        if (parent)
+        if (parent) {
             std::copy(std::begin(parent->place), std::end(parent->place), std::begin(node.place));
-        if (l.text.find(" matrix=") != std::string::npos)
-            PlaceBy(node, Attribute(l.text, "matrix"));
+            std::copy(std::begin(parent->closed), std::end(parent->closed), std::begin(node.closed));
+        }
+        if (l.text.find(" matrix=") != std::string::npos) {
+            PlaceBy(node.place, Attribute(l.text, "matrix"));
+            if (!parent || parent->door < 0)
+                PlaceBy(node.closed, Attribute(l.text, "matrix"));
+        }
         node.ignored = parent && parent->ignored;
         node.front = parent && parent->front;
         node.door = parent ? parent->door : -1;
@@ -406,9 +414,12 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         // A leaf drawn open at a side is turned about an upright axis: its height stands as drawn.
         const bool upright = std::fabs(node.place[2]) < 1e-9 && std::fabs(node.place[5]) < 1e-9 &&
                              std::fabs(node.place[8] - 1) < 1e-9;
-        if (node.kind == "polygon3d" && node.moved && upright && node.door >= 0 && node.board >= 0)
-            for (const Point& p : Points(l.text))
-                cabinet.doors[size_t(node.door)].turnedBox.Add(node.Placed(p));
+        if (node.kind == "polygon3d" && node.moved && node.door >= 0 && node.board >= 0)
+            for (const Point& p : Points(l.text)) {
+                if (upright)
+                    cabinet.doors[size_t(node.door)].turnedBox.Add(node.Placed(p));
+                cabinet.doors[size_t(node.door)].closedBox.Add(node.Closed(p));
+            }
         // A hole drawn in a board: a circle swept along its extrusion, from its mouth at the bottom.
         if (node.kind == "arc" && parent && parent->kind == "extrude" && parent->board >= 0 &&
             stack.size() >= 2 && !stack[stack.size() - 2].moved && Attribute(l.text, "sweep") == "360") {

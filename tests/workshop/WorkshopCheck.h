@@ -70,6 +70,9 @@ struct Door {
     double frameHeight = 0;  // a framed door's height, as its frame object's record gives it
     double frameWidth = 0;   // and its width
     Box turnedBox;   // the leaf's extent drawn open about an upright axis, in the cabinet's frame
+    Box closedBox;   // a leaf drawn open: its extent closed, in the cabinet's frame
+    // Where the leaf stands closed, drawn open or not.
+    const Box& Closed() const { return box.Empty() ? closedBox : box; }
     std::vector<Fitting> hinges;
     std::string handle;  // the handle symbol on the door, empty without one
     std::vector<const road::Program*> programs;
