@@ -263,11 +263,6 @@ KNOWN_VALUE_FAULTS = {
                                       "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
                                       command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
                                               m["how"] == "within")),
-    "Change all's new height": ("HandleAwayFromTheCups", "a wall unit of three doors 130 and 146 wide given a new "
-                                "height with \"Change all\" before its copy is named: the doors' and the copy's "
-                                "handles listed, none drilled (HandlesDrilledInOnePieceClearOfJoints; seed 226, "
-                                "Wall 2)",
-                                command("Copy", lambda m: "change_all" in m)),
 }
 
 
