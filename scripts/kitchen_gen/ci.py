@@ -203,6 +203,13 @@ KNOWN_FAULTS = {
         "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
         "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling",
         any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers")),
+    "the joined stretchers of \"Three drawers\"": (
+        "EveryCountedBoltInTheBoardItJoins", "as \"Chamfered drawers\"'s: the design's stretchers, joined once the "
+        "document's case default reaches the unit, give the sides bolt holes (NB-DO8) at y 69 and 512 of 570 without "
+        "their other half, and runner holes off the row (RunnersOnTheRowAlike); seed 575, Base 2, not traced",
+        lambda k: any(c["front"].get("design") == "Three drawers" for c in k["cabinets"]) and
+        any(m["command"] == "Value" and m.get("way", "the unit's dialog") != "the unit's dialog"
+            for m in k["commands"])),
     "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
                                                   "part's edge 3 or 4 is in the lists and the parts export but the "
                                                   "project export leaves that edge bare",
