@@ -226,6 +226,33 @@ void PlaceBy(double (&place)[12], const std::string& matrix)
                 p[r] * m[c * 3] + p[3 + r] * m[c * 3 + 1] + p[6 + r] * m[c * 3 + 2] + (c == 3 ? p[9 + r] : 0);
 }
 
+// A leaf drawn open turns about the upright line of its hinge edge and back face, which stays where the
+// closed leaf has it: the leaf closed is its members' extent moved by what that line moves by. The hinge edge is
+// the one its hinges stand nearer to, drawn open.
+Box ClosedLeaf(const Door& d)
+{
+    const Box& from = d.openedFrom;
+    const auto opened = [&](double x, double y) {
+        return Point{d.turn[0] * x + d.turn[2] * y + d.offset[0], d.turn[1] * x + d.turn[3] * y + d.offset[1], 0};
+    };
+    double hingesX = 0, hingesY = 0;
+    for (const Fitting& h : d.hinges)
+        hingesX += h.at.x / double(d.hinges.size()), hingesY += h.at.y / double(d.hinges.size());
+    double edge = from.min[0], nearest = 1e100;
+    for (const double x : {from.min[0], from.max[0]}) {
+        const Point at = opened(x, from.max[1]);
+        const double off = std::hypot(at.x - hingesX, at.y - hingesY);
+        if (off < nearest)
+            nearest = off, edge = x;
+    }
+    const Point axis = opened(edge, from.max[1]);
+    const double dx = axis.x - edge, dy = axis.y - from.max[1];
+    Box closed;
+    closed.Add({from.min[0] + dx, from.min[1] + dy, from.min[2] + d.offset[2]});
+    closed.Add({from.max[0] + dx, from.max[1] + dy, from.max[2] + d.offset[2]});
+    return closed;
+}
+
 struct FrontClasses {
     std::string door, drawer, handle;
     std::string connector;  // the connectors' class, the plates' too
@@ -414,12 +441,23 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         // A leaf drawn open at a side is turned about an upright axis: its height stands as drawn.
         const bool upright = std::fabs(node.place[2]) < 1e-9 && std::fabs(node.place[5]) < 1e-9 &&
                              std::fabs(node.place[8] - 1) < 1e-9;
-        if (node.kind == "polygon3d" && node.moved && node.door >= 0 && node.board >= 0)
+        if (node.kind == "polygon3d" && node.moved && node.door >= 0 && node.board >= 0) {
+            Door& door = cabinet.doors[size_t(node.door)];
             for (const Point& p : Points(l.text)) {
                 if (upright)
-                    cabinet.doors[size_t(node.door)].turnedBox.Add(node.Placed(p));
-                cabinet.doors[size_t(node.door)].closedBox.Add(node.Closed(p));
+                    door.turnedBox.Add(node.Placed(p));
+                door.openedFrom.Add(node.Closed(p));
             }
+            // The matrices within the door after those before it: its points as placed from as they close.
+            if (upright) {
+                const Point o = node.Placed({0, 0, 0}), x = node.Placed({1, 0, 0}), y = node.Placed({0, 1, 0});
+                const Point c = node.Closed({0, 0, 0});
+                door.turn[0] = x.x - o.x, door.turn[1] = x.y - o.y, door.turn[2] = y.x - o.x, door.turn[3] = y.y - o.y;
+                door.offset[0] = o.x - (door.turn[0] * c.x + door.turn[2] * c.y);
+                door.offset[1] = o.y - (door.turn[1] * c.x + door.turn[3] * c.y);
+                door.offset[2] = o.z - c.z;
+            }
+        }
         // A hole drawn in a board: a circle swept along its extrusion, from its mouth at the bottom.
         if (node.kind == "arc" && parent && parent->kind == "extrude" && parent->board >= 0 &&
             stack.size() >= 2 && !stack[stack.size() - 2].moved && Attribute(l.text, "sweep") == "360") {
@@ -457,8 +495,11 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         }
         stack.push_back(node);
     }
-    for (Door& d : cabinet.doors)
+    for (Door& d : cabinet.doors) {
         d.cabinet = cabinet.name;
+        if (d.box.Empty() && !d.openedFrom.Empty())
+            d.closedBox = ClosedLeaf(d);
+    }
     for (auto& [drawer, frame] : cabinet.drawerFrames)
         if (!frame.corners.empty()) {
             for (const Point& p : frame.corners) {
