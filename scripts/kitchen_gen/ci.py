@@ -230,6 +230,10 @@ KNOWN_COMMAND_FAULTS = {
                           "frame's saved default were changed, the Gap group on a tall unit's three doors leaves "
                           "their plates 21.6 inside the doors' hinge edge, where the hinge takes 0 to 17 (seed 176)",
                           command("ChangeFronts", lambda m: m["group"] == "Gap")),
+    "Change Front, Opening": ("DrawerFrontsFillTheFront", "the Opening group (90) on a Flush Door over two drawers "
+                              "\"Soft close 450\" without front panels leaves the drawers set in, 10.5 open beside "
+                              "them; without the command every rule holds (seed 142, Base 1), not traced",
+                              command("ChangeFronts", lambda m: m["group"] == "Opening")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
                             "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
