@@ -195,17 +195,6 @@ KNOWN_FAULTS = {
     "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
                                        "leaves its framed doors' members without NC programs and cups",
                                        any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
-    "the joined stretchers of \"Chamfered drawers\"": (
-        "EveryCountedBoltInTheBoardItJoins", "the design's fixed stretchers, joined since every fixed board is, give "
-        "the sides bolt holes 19 behind the stretchers' cams (y 69 and 464 for 50 and 445), which the rules read as "
-        "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
-        "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling",
-        any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers")),
-    "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
-                                                  "part's edge 3 or 4 is in the lists and the parts export but the "
-                                                  "project export leaves that edge bare",
-                                                  any_cabinet(lambda c: any(e["edge"] in (3, 4) for e in mods_of(c).get(
-                                                      "edges", {}).get("edges", [])))),
 }
 
 
@@ -223,13 +212,6 @@ KNOWN_COMMAND_FAULTS = {
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
                             "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Handle": ("HandlesDrilledInOnePieceClearOfJoints", "a unit of a framed door and a blind front "
-                             "given the knob lists two knobs and drills one (seed 55 Base 1, after changed case "
-                             "defaults)", command("ChangeFronts", lambda m: m["group"] == "Handle")),
-    "Change Front, Gap": ("PlateAtItsHingesReachOnABoardOrPacking", "after the document's case default and a face "
-                          "frame's saved default were changed, the Gap group on a tall unit's three doors leaves "
-                          "their plates 21.6 inside the doors' hinge edge, where the hinge takes 0 to 17 (seed 176)",
-                          command("ChangeFronts", lambda m: m["group"] == "Gap")),
     "Change Front, Opening": ("DrawerFrontsFillTheFront", "the Opening group (90) on a Flush Door over two drawers "
                               "\"Soft close 450\" without front panels leaves the drawers set in, 10.5 open beside "
                               "them; without the command every rule holds (seed 142, Base 1), not traced",
