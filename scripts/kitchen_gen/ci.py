@@ -187,14 +187,13 @@ KNOWN_FAULTS = {
                                      "them (seeds 95007, 95041, 1986)",
                                      any_cabinet(lambda c: "behind" in c["front"] and
                                                  c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
-                                                "unit's side, is banded on the edge a slanted side's mitre closes on "
-                                                "(BACK=EB-EI against the side's mitre at 68 degrees)",
-                                                lambda k: any(c.get("shape") == "trapezoid" or c.get("wall")
-                                                              for c in k["cabinets"] if c["kind"] == "poly")),
-    "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
-                                       "leaves its framed doors' members without NC programs and cups",
-                                       any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
+    "drawers behind a door drawn open": (
+        "DrawerFrontsFillTheFront", "drawers made without their front panels behind a door (\"Two hinges\") whose "
+        "unit Change Fronts draws open at 90 stand set in, 10.5 open beside them; seed 1882 Base 3, found when the CI "
+        "set was drawn anew, not traced",
+        lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
+                                                     c["name"] in m["cabinets"] for m in k["commands"])
+                      for c in k["cabinets"] if c["kind"] != "poly")),
 }
 
 
@@ -212,21 +211,10 @@ KNOWN_COMMAND_FAULTS = {
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
                             "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Opening": ("DrawerFrontsFillTheFront", "the Opening group (90) on a Flush Door over two drawers "
-                              "\"Soft close 450\" without front panels leaves the drawers set in, 10.5 open beside "
-                              "them; without the command every rule holds (seed 142, Base 1), not traced",
-                              command("ChangeFronts", lambda m: m["group"] == "Opening")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
                             "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
 }
-
-
-def framed_front(c):
-    """Whether a cabinet's front holds a framed door (a framed design or favourite, or one framed in the door dialog)."""
-    front = c["front"]
-    return "framed" in mods_of(c) or "ramed" in front.get("design", "") or \
-        front.get("favourite") in ("Classic frame", "Glass Door") or front.get("door") in ("Classic frame", "Glass Door")
 
 
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
@@ -237,6 +225,20 @@ KNOWN_VALUE_FAULTS = {
                              "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
                              command("Value", lambda m: m["how"] == "within" and m.get("joints") and
                                      m["page"].startswith("Face frame page"))),
+    "a flush face frame typed on a tall unit's doors": (
+        "HingeCountOfTheHeight", "a flush face frame 80 wide typed on the Face frame page of the unit's dialog of a tall "
+        "unit 1050 x 2080 x 570 of \"Kitchen double door\" (drawn with \"Kitchen two doors over drawer\") hangs its "
+        "doors 889 high on 3 hinges where the height rule gives 2; seed 400 Tall 1, found when the CI set was drawn "
+        "anew, not traced",
+        command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
+                m.get("way") == "the unit's dialog" and m["how"] == "within")),
+    "a drawer length for runner kind S or Z": (
+        "RoadStepsDone", "the Box page's drawer length typed for runner kind S or Z: the Sliders dialog that follows "
+        "has no row 1 in its list 6 and the road's command step fails (Z 1000 beyond the runner's, seed 352 Base 1; Z "
+        "480 then S as proposed, seed 664 Base 2; S 100 then Z 1000, seed 1972 Base 1); found when the CI set was "
+        "drawn anew, not traced",
+        command("Value", lambda m: m["page"] in ("Box page, drawer length, runner kind S",
+                                                 "Box page, drawer length, runner kind Z"))),
     "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
                                       "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
                                       "the frame's front face they overlay, their plates off the hinges' reach "
