@@ -182,18 +182,6 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "drawers behind a framed door": ("DrawerFrontsFillTheFront", "drawers made without their front panels behind a "
-                                     "framed door favourite (Glass Door, Classic frame) stand set in, 10.5 open beside "
-                                     "them (seeds 95007, 95041, 1986)",
-                                     any_cabinet(lambda c: "behind" in c["front"] and
-                                                 c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "drawers behind a door drawn open": (
-        "DrawerFrontsFillTheFront", "drawers made without their front panels behind a door (\"Two hinges\") whose "
-        "unit Change Fronts draws open at 90 stand set in, 10.5 open beside them; seed 1882 Base 3, found when the CI "
-        "set was drawn anew, not traced",
-        lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
-                                                     c["name"] in m["cabinets"] for m in k["commands"])
-                      for c in k["cabinets"] if c["kind"] != "poly")),
 }
 
 
@@ -245,11 +233,6 @@ KNOWN_VALUE_FAULTS = {
                                       "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
                                       command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
                                               m["how"] == "within")),
-    "Change all's new height": ("HandleAwayFromTheCups", "a wall unit of three doors 130 and 146 wide given a new "
-                                "height with \"Change all\" before its copy is named: the doors' and the copy's "
-                                "handles listed, none drilled (HandlesDrilledInOnePieceClearOfJoints; seed 226, "
-                                "Wall 2)",
-                                command("Copy", lambda m: "change_all" in m)),
 }
 
 
