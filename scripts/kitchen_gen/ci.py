@@ -182,25 +182,6 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "levellers without a symbol": ("EveryCountedLevellerOnADrilledPlate", "NB-LVANY (the catalogue's leveller "
-                                   "\"without symbol\") picked in the plinth dialog's Legs: listed, its plates drilled, "
-                                   "none drawn; the Legs dialog's plinth drills its holes twice (NoTwoHolesOfAFaceMeet; "
-                                   "seeds 95051, 95104, 1986), as a plinth below 80 for NB-LV60 does (seed 577)",
-                                   any_cabinet(lambda c: mods_of(c).get("plinth", {}).get("levellers", {}).get(
-                                       "article") == "NB-LVANY" or (bool(mods_of(c).get("plinth", {}).get("levellers"))
-                                                                    and mods_of(c)["plinth"]["height"] < 80))),
-    "drawers behind a framed door": ("DrawerFrontsFillTheFront", "drawers made without their front panels behind a "
-                                     "framed door favourite (Glass Door, Classic frame) stand set in, 10.5 open beside "
-                                     "them (seeds 95007, 95041, 1986)",
-                                     any_cabinet(lambda c: "behind" in c["front"] and
-                                                 c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "drawers behind a door drawn open": (
-        "DrawerFrontsFillTheFront", "drawers made without their front panels behind a door (\"Two hinges\") whose "
-        "unit Change Fronts draws open at 90 stand set in, 10.5 open beside them; seed 1882 Base 3, found when the CI "
-        "set was drawn anew, not traced",
-        lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
-                                                     c["name"] in m["cabinets"] for m in k["commands"])
-                      for c in k["cabinets"] if c["kind"] != "poly")),
 }
 
 
@@ -246,21 +227,12 @@ KNOWN_VALUE_FAULTS = {
         "drawn anew, not traced",
         command("Value", lambda m: m["page"] in ("Box page, drawer length, runner kind S",
                                                  "Box page, drawer length, runner kind Z"))),
-    "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
-                         "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
-                         command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
-                                 m["value"] < 80)),
     "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
                                       "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
                                       "the frame's front face they overlay, their plates off the hinges' reach "
                                       "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
                                       command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
                                               m["how"] == "within")),
-    "Change all's new height": ("HandleAwayFromTheCups", "a wall unit of three doors 130 and 146 wide given a new "
-                                "height with \"Change all\" before its copy is named: the doors' and the copy's "
-                                "handles listed, none drilled (HandlesDrilledInOnePieceClearOfJoints; seed 226, "
-                                "Wall 2)",
-                                command("Copy", lambda m: "change_all" in m)),
 }
 
 

@@ -417,13 +417,15 @@ int FrontElement::GetSecondCornerLeafHandleType(int slot, int type) const
     return type < 3 ? type + 3 : type - 3;
 }
 
-double FrontElement::GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width) const
+double FrontElement::GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width,
+                                        double height) const
 {
     const double angle = GetHandlePosition(slot);
     const bool atFreeEdge = hingedLeft ? type >= 3 && type <= 5 : type >= 0 && type <= 2;
     if (angle != 0 || !atFreeEdge || length <= 0 || IsKindOneOrTwo())
         return angle;
-    return GetHandleHorizontalOffset(slot) + length > width / 2 ? 90 : angle;
+    // Upright on a leaf lower than the bar is long it would reach over the leaf's edges, its holes off it.
+    return GetHandleHorizontalOffset(slot) + length > width / 2 && length <= height ? 90 : angle;
 }
 
 double FrontElement::GetUprightLeafHandleOffset(int slot, double handleWidth) const

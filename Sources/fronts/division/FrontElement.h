@@ -191,12 +191,12 @@ public:
     // The position type on the second leaf of a door over a front corner: a handle set at the door's left or
     // right edge goes to the other edge, so that both leaves open at the corner as a double door's do.
     int GetSecondCornerLeafHandleType(int slot, int type) const;
-    // The angle of the slot's handle on a plain door leaf this wide and hinged left or right, the handle of
-    // this length at position type 0 to 5 as seen from the front: a bar lying across at the free edge that
-    // would reach over the leaf's middle, to the half of the hinges, stands upright at that edge (a narrow
-    // door, a narrow double door's leaves, a corner's leaves); otherwise, and on a framed leaf, whose handle
-    // goes onto its members, the slot's own angle.
-    double GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width) const;
+    // The angle of the slot's handle on a plain door leaf this wide and high and hinged left or right, the
+    // handle of this length at position type 0 to 5 as seen from the front: a bar lying across at the free
+    // edge that would reach over the leaf's middle, to the half of the hinges, stands upright at that edge (a
+    // narrow door, a narrow double door's leaves, a corner's leaves) where the leaf is as high as the bar is
+    // long; otherwise, and on a framed leaf, whose handle goes onto its members, the slot's own angle.
+    double GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width, double height) const;
     // The distance from the free edge of the screw line of the slot's handle that the leaf's width turned
     // upright (`GetLeafHandleAngle`), the handle this wide across that line: the slot's offset, which was
     // the bar's end where it lay across, but at least the handle's width, so that a bar set at the very edge
