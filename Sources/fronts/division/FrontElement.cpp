@@ -243,6 +243,21 @@ void FrontElement::MoveHandlesOffHingeEdge()
     }
 }
 
+void FrontElement::MoveHandlesToLeafCount(int16_t before)
+{
+    if (before == fState || (fState != 1 && fState != 2))
+        return;
+    const char hinge = char(std::tolower(static_cast<unsigned char>(fHingeSide)));
+    const char opening = hinge == 'l' ? 'r' : hinge == 'r' ? 'l' : 'm';
+    for (int slot = 0; slot < 2; ++slot) {
+        const char h = char(std::tolower(static_cast<unsigned char>(fHorizontal[slot])));
+        if (fState == 2 && (h == 'l' || h == 'r'))
+            fHorizontal[slot] = 'i';
+        else if (fState == 1 && (h == 'i' || h == 'a'))
+            fHorizontal[slot] = opening;
+    }
+}
+
 // The bar's end, and so the rims of its holes inside it, this far below the rail's joint: a hole at the
 // joint splits the glue line and the tenon.
 constexpr double kHandleClearOfRail = 10;

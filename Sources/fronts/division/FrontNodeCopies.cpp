@@ -396,6 +396,7 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetDoor(), true);
         FollowLeafCount(*n, leaves, list);
+        n->GetDoor().MoveHandlesToLeafCount(leaves);
         // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
         n->GetDoor().MoveHandlesOffHingeEdge();
     });
