@@ -243,18 +243,25 @@ void FrontElement::MoveHandlesOffHingeEdge()
     }
 }
 
-void FrontElement::MoveHandlesToLeafCount(int16_t before)
+void FrontElement::MoveHandlesToNewHanging(int16_t leaves, char hinge)
 {
-    if (before == fState || (fState != 1 && fState != 2))
+    if (fState != 1 && fState != 2)
         return;
-    const char hinge = char(std::tolower(static_cast<unsigned char>(fHingeSide)));
-    const char opening = hinge == 'l' ? 'r' : hinge == 'r' ? 'l' : 'm';
+    const auto lower = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
+    const char now = lower(fHingeSide);
+    const bool flapBefore = lower(hinge) == 'o' || lower(hinge) == 'u';
+    const char opening = now == 'l' ? 'r' : now == 'r' ? 'l' : 'm';
     for (int slot = 0; slot < 2; ++slot) {
-        const char h = char(std::tolower(static_cast<unsigned char>(fHorizontal[slot])));
-        if (fState == 2 && (h == 'l' || h == 'r'))
+        const char h = lower(fHorizontal[slot]);
+        if (fState == 2 && leaves != 2 && (h == 'l' || h == 'r'))
             fHorizontal[slot] = 'i';
-        else if (fState == 1 && (h == 'i' || h == 'a'))
+        else if (fState == 1 && leaves == 2 && (h == 'i' || h == 'a'))
             fHorizontal[slot] = opening;
+        else if (fState == 1 && leaves == 1 && flapBefore && h == 'm' && opening != 'm') {
+            // As far in from the edge it opens at as it stood from the flap's.
+            fHorizontal[slot] = opening;
+            fHorizontalOffset[slot] = fVerticalOffset[slot];
+        }
     }
 }
 

@@ -426,13 +426,14 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
         if (!n->HasDoor())
             return;
         const int16_t leaves = n->GetDoor().GetState();
+        const char hinge = n->GetDoor().GetHingeSide();
         ExchangeLeaf(n->GetDoor(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list), true);
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetDoor(), true);
         if (a)
             HangOnABoard(*n);
         FollowLeafCount(*n, leaves, list);
-        n->GetDoor().MoveHandlesToLeafCount(leaves);
+        n->GetDoor().MoveHandlesToNewHanging(leaves, hinge);
         // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
         n->GetDoor().MoveHandlesOffHingeEdge();
     });
