@@ -662,7 +662,7 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         ran("AddSlopedEdgeMitres");
         AddSlopedEdgeMitres();
     }
-    if (IsTopFillingKind(PartKind) || IsIn(PartKind, {3, 62, 20, 25, 17, 8})) {
+    if (IsTopFillingKind(PartKind) || IsIn(PartKind, {3, 16, 62, 20, 25, 17, 8})) {
         ran("AddSlopedEdgeMitres");
         AddSlopedEdgeMitres();
     }
