@@ -194,25 +194,13 @@ KNOWN_FAULTS = {
                                      "them (seeds 95007, 95041, 1986)",
                                      any_cabinet(lambda c: "behind" in c["front"] and
                                                  c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
-                                                "unit's side, is banded on the edge a slanted side's mitre closes on "
-                                                "(BACK=EB-EI against the side's mitre at 68 degrees)",
-                                                lambda k: any(c.get("shape") == "trapezoid" or c.get("wall")
-                                                              for c in k["cabinets"] if c["kind"] == "poly")),
-    "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
-                                       "leaves its framed doors' members without NC programs and cups",
-                                       any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
-    "the joined stretchers of \"Chamfered drawers\"": (
-        "EveryCountedBoltInTheBoardItJoins", "the design's fixed stretchers, joined since every fixed board is, give "
-        "the sides bolt holes 19 behind the stretchers' cams (y 69 and 464 for 50 and 445), which the rules read as "
-        "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
-        "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling",
-        any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers")),
-    "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
-                                                  "part's edge 3 or 4 is in the lists and the parts export but the "
-                                                  "project export leaves that edge bare",
-                                                  any_cabinet(lambda c: any(e["edge"] in (3, 4) for e in mods_of(c).get(
-                                                      "edges", {}).get("edges", [])))),
+    "drawers behind a door drawn open": (
+        "DrawerFrontsFillTheFront", "drawers made without their front panels behind a door (\"Two hinges\") whose "
+        "unit Change Fronts draws open at 90 stand set in, 10.5 open beside them; seed 1882 Base 3, found when the CI "
+        "set was drawn anew, not traced",
+        lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
+                                                     c["name"] in m["cabinets"] for m in k["commands"])
+                      for c in k["cabinets"] if c["kind"] != "poly")),
 }
 
 
@@ -241,13 +229,6 @@ KNOWN_COMMAND_FAULTS = {
 }
 
 
-def framed_front(c):
-    """Whether a cabinet's front holds a framed door (a framed design or favourite, or one framed in the door dialog)."""
-    front = c["front"]
-    return "framed" in mods_of(c) or "ramed" in front.get("design", "") or \
-        front.get("favourite") in ("Classic frame", "Glass Door") or front.get("door") in ("Classic frame", "Glass Door")
-
-
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
 KNOWN_VALUE_FAULTS = {
     "a face frame's bolts": ("EveryCountedBoltInTheBoardItJoins", "a face frame typed on the Face frame page of a unit "
@@ -256,6 +237,20 @@ KNOWN_VALUE_FAULTS = {
                              "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
                              command("Value", lambda m: m["how"] == "within" and m.get("joints") and
                                      m["page"].startswith("Face frame page"))),
+    "a flush face frame typed on a tall unit's doors": (
+        "HingeCountOfTheHeight", "a flush face frame 80 wide typed on the Face frame page of the unit's dialog of a tall "
+        "unit 1050 x 2080 x 570 of \"Kitchen double door\" (drawn with \"Kitchen two doors over drawer\") hangs its "
+        "doors 889 high on 3 hinges where the height rule gives 2; seed 400 Tall 1, found when the CI set was drawn "
+        "anew, not traced",
+        command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
+                m.get("way") == "the unit's dialog" and m["how"] == "within")),
+    "a drawer length for runner kind S or Z": (
+        "RoadStepsDone", "the Box page's drawer length typed for runner kind S or Z: the Sliders dialog that follows "
+        "has no row 1 in its list 6 and the road's command step fails (Z 1000 beyond the runner's, seed 352 Base 1; Z "
+        "480 then S as proposed, seed 664 Base 2; S 100 then Z 1000, seed 1972 Base 1); found when the CI set was "
+        "drawn anew, not traced",
+        command("Value", lambda m: m["page"] in ("Box page, drawer length, runner kind S",
+                                                 "Box page, drawer length, runner kind Z"))),
     "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
                          "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
                          command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
