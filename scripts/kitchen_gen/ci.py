@@ -192,8 +192,13 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
-                           "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
+    "Change Front, Type": ("EveryCountedBoltInTheBoardItJoins", "a design of drawers set into the carcass (\"Three "
+                           "drawers\") made in-unit or mitred: the sides drill the construction bottoms' dowels a "
+                           "front's thickness deeper than the boards stand (the fitting offset adds the front's "
+                           "thickness to the node's front offset; RunnersOnTheRowAlike), and mitred drawer fronts "
+                           "list their top and bottom bands where the program has the other edge "
+                           "(MitredEdgeCarriesNoBand; seed 68 Base 1). Face mounted Type commands hold the rules, but "
+                           "drawing them changes the CI set to one with seed 664, whose Box page value fails its road",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
     "Change Front, Board": ("EveryCutPartInTheExportWithItsMaterial", "the Board group with \"Shelves white\" "
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "

@@ -1022,24 +1022,36 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
                Near(a.cabinet->width, b.cabinet->width) && Near(a.cabinet->height, b.cabinet->height) &&
                Near(a.cabinet->depth, b.cabinet->depth);
     };
+    const auto mirrors = [](const std::vector<std::vector<Measured>>& lefts,
+                            const std::vector<std::vector<Measured>>& rights) {
+        for (const auto& a : lefts)
+            for (const auto& b : rights)
+                if (a == b)
+                    return true;
+        return false;
+    };
     std::vector<bool> taken(left.size(), false);
     for (const Hung& r : right) {
-        int twin = -1;
-        for (size_t i = 0; i < left.size(); ++i)
-            if (!taken[i] && twins(r, left[i]) && (twin < 0 || left[i].cabinet == r.cabinet))
-                twin = int(i);
+        const std::vector<std::vector<Measured>> rights = MeasuredDrillings(*r.door);
+        // Of the twins, one of its own cabinet first (a pair's other leaf, or a door of two stacked pairs,
+        // whose hinges stand on the side's grid each), and one it mirrors before one it does not.
+        int twin = -1, best = -1;
+        for (size_t i = 0; i < left.size(); ++i) {
+            if (taken[i] || !twins(r, left[i]))
+                continue;
+            const int score = (left[i].cabinet == r.cabinet ? 2 : 0) +
+                              (mirrors(MeasuredDrillings(*left[i].door), rights) ? 1 : 0);
+            if (score > best)
+                twin = int(i), best = score;
+        }
         if (twin < 0)
             continue;
         taken[size_t(twin)] = true;
         const Hung& l = left[size_t(twin)];
-        const std::vector<std::vector<Measured>> lefts = MeasuredDrillings(*l.door), rights = MeasuredDrillings(*r.door);
+        const std::vector<std::vector<Measured>> lefts = MeasuredDrillings(*l.door);
         if (lefts.empty() || rights.empty())
             continue;  // the cups' rule tells
-        bool mirrored = false;
-        for (const auto& a : lefts)
-            for (const auto& b : rights)
-                mirrored = mirrored || a == b;
-        if (mirrored)
+        if (mirrors(lefts, rights))
             continue;
         const std::vector<Measured>&a = lefts.front(), &b = rights.front();
         std::vector<Measured> onlyRight, onlyLeft;

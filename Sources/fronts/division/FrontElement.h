@@ -34,6 +34,11 @@ public:
     // the door opens: a hinge side set on its own leaves no handle where the hinges are. A pair, whose
     // handles name the leaves' inner and outer edges, keeps them.
     void MoveHandlesOffHingeEdge();
+    // A door hung anew (it had `leaves` leaves, hinged on `hinge`): a pair's handles name its leaves' inner
+    // ('i') and outer ('a') edges, a single door's its own, so a handle at a side edge goes to the leaves'
+    // inner edges, and one at a pair's edge to the single door's opening edge; a flap's handle along the
+    // middle of its opening edge goes to the opening edge of the door hung at its side, as far in from it.
+    void MoveHandlesToNewHanging(int16_t leaves, char hinge);
     // A door made framed: its handle goes onto the stile of the edge it opens at (a pair's inner edges),
     // clear of the rails and of the stile's joints. A bar stands upright along the middle of the stile in
     // the row it had, as far from the rail as it stood from the door's edge but 10 at least (its holes' rims
