@@ -230,13 +230,6 @@ KNOWN_COMMAND_FAULTS = {
                             "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
                             "their runners off the row (RunnersOnTheRowAlike)",
                             command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Handle": ("HandlesDrilledInOnePieceClearOfJoints", "a unit of a framed door and a blind front "
-                             "given the knob lists two knobs and drills one (seed 55 Base 1, after changed case "
-                             "defaults)", command("ChangeFronts", lambda m: m["group"] == "Handle")),
-    "Change Front, Gap": ("PlateAtItsHingesReachOnABoardOrPacking", "after the document's case default and a face "
-                          "frame's saved default were changed, the Gap group on a tall unit's three doors leaves "
-                          "their plates 21.6 inside the doors' hinge edge, where the hinge takes 0 to 17 (seed 176)",
-                          command("ChangeFronts", lambda m: m["group"] == "Gap")),
     "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
                             "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
                             "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),

@@ -320,12 +320,13 @@ std::map<std::string, std::pair<std::string, double>> CatalogueHandles(const Wor
     return handles;
 }
 
-// A front's board that a handle goes through: a door's every part, a drawer's front panel, or the box front
-// piece of a drawer without one; each of its programs, the back side's too (handles drilled from outside).
+// A front's board that a handle goes through: a door's or blind front's every part, a drawer's front panel, or
+// the box front piece of a drawer without one; each of its programs, the back side's too (handles drilled from
+// outside).
 struct FrontBoard {
     const Program* program;
-    std::string front;      // "door 1", "drawer 2"
-    bool framed = false;    // one member of a framed door
+    std::string front;      // "door 1", "drawer 2", "blind front 1"
+    bool framed = false;    // one member of a framed door or blind front
     double jointEnds = 0;   // a stile's ends, as long as the rails are wide, are the rails' joints
 };
 
@@ -383,6 +384,20 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
                 f.program = side, boards.push_back(f);
         }
     }
+    // A blind front takes a handle as a door does (a false drawer front beside real ones): its board, or a
+    // framed one's members.
+    const std::string blind = ClassOf(w, "Frontblende");
+    const std::set<std::string> blindMembers = {
+        ClassOf(w, "Frontblende-Rahmen-quer"), ClassOf(w, "Frontblende-Rahmen-aufrecht"),
+        ClassOf(w, "Frontblende-Mittelfries-quer"), ClassOf(w, "Frontblende-Mittelfries-aufrecht")};
+    int blinds = 0;
+    for (const Board& b : c.boards)
+        if (b.program && (b.className == blind || blindMembers.count(b.className))) {
+            const bool member = b.className != blind;
+            for (const Program* p : ProgramsOf(c, *b.program))
+                boards.push_back(
+                    {p, member ? "blind front member" : "blind front " + std::to_string(++blinds), member, 0});
+        }
     const std::string panel = ClassOf(w, "Schublade-Front"), boxFront = ClassOf(w, "Schublade-Vorderstueck");
     std::set<int> paneled;
     for (const Board& b : c.boards)
