@@ -202,20 +202,6 @@ KNOWN_FAULTS = {
     "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
                                        "leaves its framed doors' members without NC programs and cups",
                                        any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
-    "the joined stretchers of \"Chamfered drawers\"": (
-        "EveryCountedBoltInTheBoardItJoins", "the design's fixed stretchers, joined since every fixed board is, give "
-        "the sides bolt holes 19 behind the stretchers' cams (y 69 and 464 for 50 and 445), which the rules read as "
-        "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
-        "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling; \"Three "
-        "drawers\" alike behind a grooved, mitred or free-standing back (y 69 and 512 for 50 and 493; seed 250, Base 2)",
-        any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers" or
-                    (c["front"].get("design") == "Three drawers" and
-                     mods_of(c).get("back_kind", {}).get("kind") in ("grooved", "mitred", "free-standing")))),
-    "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
-                                                  "part's edge 3 or 4 is in the lists and the parts export but the "
-                                                  "project export leaves that edge bare",
-                                                  any_cabinet(lambda c: any(e["edge"] in (3, 4) for e in mods_of(c).get(
-                                                      "edges", {}).get("edges", [])))),
 }
 
 
