@@ -202,6 +202,15 @@ KNOWN_FAULTS = {
     "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
                                        "leaves its framed doors' members without NC programs and cups",
                                        any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
+    "Change Front's Opening on a framed door": (
+        "EveryBoardPartHasItsProgram", "a framed door given the Opening group (110) by Change Front: its frame "
+        "members without NC programs, its panel programmed 536.28 x 354.11 where it is listed 526 x 326 "
+        "(ListSizeIsProgramSize), its cups and handle undrilled (FittingsListEqualsFittingsPlaced, CupsOnTheHingeEdge, "
+        "FlapDrilledOnItsHingeEdge, HandlesDrilledInOnePieceClearOfJoints); seeds 1397 (Wall 1, a flap made framed in "
+        "the door dialog) and 1299 (Base 1), not traced",
+        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Opening" and
+                      any(c["name"] in m["cabinets"] and framed_front(c) for c in k["cabinets"])
+                      for m in k["commands"])),
 }
 
 
