@@ -194,15 +194,6 @@ KNOWN_FAULTS = {
         lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
                                                      c["name"] in m["cabinets"] for m in k["commands"])
                       for c in k["cabinets"] if c["kind"] != "poly")),
-    "Change Front's Opening on a framed door": (
-        "EveryBoardPartHasItsProgram", "a framed door given the Opening group (110) by Change Front: its frame "
-        "members without NC programs, its panel programmed 536.28 x 354.11 where it is listed 526 x 326 "
-        "(ListSizeIsProgramSize), its cups and handle undrilled (FittingsListEqualsFittingsPlaced, CupsOnTheHingeEdge, "
-        "FlapDrilledOnItsHingeEdge, HandlesDrilledInOnePieceClearOfJoints); seeds 1397 (Wall 1, a flap made framed in "
-        "the door dialog) and 1299 (Base 1), not traced",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Opening" and
-                      any(c["name"] in m["cabinets"] and framed_front(c) for c in k["cabinets"])
-                      for m in k["commands"])),
 }
 
 
