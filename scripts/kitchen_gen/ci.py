@@ -219,13 +219,6 @@ KNOWN_VALUE_FAULTS = {
         "anew, not traced",
         command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
                 m.get("way") == "the unit's dialog" and m["how"] == "within")),
-    "a drawer length for runner kind S or Z": (
-        "RoadStepsDone", "the Box page's drawer length typed for runner kind S or Z: the Sliders dialog that follows "
-        "has no row 1 in its list 6 and the road's command step fails (Z 1000 beyond the runner's, seed 352 Base 1; Z "
-        "480 then S as proposed, seed 664 Base 2; S 100 then Z 1000, seed 1972 Base 1); found when the CI set was "
-        "drawn anew, not traced",
-        command("Value", lambda m: m["page"] in ("Box page, drawer length, runner kind S",
-                                                 "Box page, drawer length, runner kind Z"))),
 }
 
 
