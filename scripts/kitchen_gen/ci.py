@@ -182,13 +182,6 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "levellers without a symbol": ("EveryCountedLevellerOnADrilledPlate", "NB-LVANY (the catalogue's leveller "
-                                   "\"without symbol\") picked in the plinth dialog's Legs: listed, its plates drilled, "
-                                   "none drawn; the Legs dialog's plinth drills its holes twice (NoTwoHolesOfAFaceMeet; "
-                                   "seeds 95051, 95104, 1986), as a plinth below 80 for NB-LV60 does (seed 577)",
-                                   any_cabinet(lambda c: mods_of(c).get("plinth", {}).get("levellers", {}).get(
-                                       "article") == "NB-LVANY" or (bool(mods_of(c).get("plinth", {}).get("levellers"))
-                                                                    and mods_of(c)["plinth"]["height"] < 80))),
     "drawers behind a framed door": ("DrawerFrontsFillTheFront", "drawers made without their front panels behind a "
                                      "framed door favourite (Glass Door, Classic frame) stand set in, 10.5 open beside "
                                      "them (seeds 95007, 95041, 1986)",
@@ -246,10 +239,6 @@ KNOWN_VALUE_FAULTS = {
         "drawn anew, not traced",
         command("Value", lambda m: m["page"] in ("Box page, drawer length, runner kind S",
                                                  "Box page, drawer length, runner kind Z"))),
-    "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
-                         "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
-                         command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
-                                 m["value"] < 80)),
     "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
                                       "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
                                       "the frame's front face they overlay, their plates off the hinges' reach "
