@@ -212,12 +212,6 @@ KNOWN_COMMAND_FAULTS = {
 
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
 KNOWN_VALUE_FAULTS = {
-    "a face frame's bolts": ("EveryCountedBoltInTheBoardItJoins", "a face frame typed on the Face frame page of a unit "
-                             "whose joints are the case preset \"Kitchen joints\" (loaded once it was drawn): the "
-                             "cabinet's list counts its connector bolts (NB-BO34 8), none is drilled (kitchen-gen "
-                             "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
-                             command("Value", lambda m: m["how"] == "within" and m.get("joints") and
-                                     m["page"].startswith("Face frame page"))),
     "a flush face frame typed on a tall unit's doors": (
         "HingeCountOfTheHeight", "a flush face frame 80 wide typed on the Face frame page of the unit's dialog of a tall "
         "unit 1050 x 2080 x 570 of \"Kitchen double door\" (drawn with \"Kitchen two doors over drawer\") hangs its "
@@ -225,19 +219,6 @@ KNOWN_VALUE_FAULTS = {
         "anew, not traced",
         command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
                 m.get("way") == "the unit's dialog" and m["how"] == "within")),
-    "a drawer length for runner kind S or Z": (
-        "RoadStepsDone", "the Box page's drawer length typed for runner kind S or Z: the Sliders dialog that follows "
-        "has no row 1 in its list 6 and the road's command step fails (Z 1000 beyond the runner's, seed 352 Base 1; Z "
-        "480 then S as proposed, seed 664 Base 2; S 100 then Z 1000, seed 1972 Base 1); found when the CI set was "
-        "drawn anew, not traced",
-        command("Value", lambda m: m["page"] in ("Box page, drawer length, runner kind S",
-                                                 "Box page, drawer length, runner kind Z"))),
-    "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
-                                      "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
-                                      "the frame's front face they overlay, their plates off the hinges' reach "
-                                      "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
-                                      command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
-                                              m["how"] == "within")),
 }
 
 
