@@ -208,6 +208,14 @@ KNOWN_FAULTS = {
         "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
         "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling",
         any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers")),
+    "a drawer beside a partition given a front of another thickness": (
+        "RunnersOnTheRowAlike", "the runner of a drawer beside a partition node is drilled on the partition as high "
+        "above the runner line as the drawer front is thick (the pattern's shift behind the front, "
+        "MeasureKM::CreateSliderPattern, falls on the partition's height axis): 19 mm fronts put it on the row by "
+        "chance, the Board group's 16 mm off it (seed 174, Base 2, \"Connectors and clips\")",
+        lambda k: any(m["command"] == "ChangeFronts" and m["group"] in ("Board", "Frame") and
+                      any(c["name"] in m["cabinets"] and c["front"].get("design") == "Connectors and clips"
+                          for c in k["cabinets"]) for m in k.get("commands", []))),
     "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
                                                   "part's edge 3 or 4 is in the lists and the parts export but the "
                                                   "project export leaves that edge bare",
@@ -226,10 +234,6 @@ KNOWN_COMMAND_FAULTS = {
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
-    "Change Front, Board": ("EveryCutPartInTheExportWithItsMaterial", "the Board group with \"Shelves white\" "
-                            "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
-                            "their runners off the row (RunnersOnTheRowAlike)",
-                            command("ChangeFronts", lambda m: m["group"] == "Board")),
     "Change Front, Handle": ("HandlesDrilledInOnePieceClearOfJoints", "a unit of a framed door and a blind front "
                              "given the knob lists two knobs and drills one (seed 55 Base 1, after changed case "
                              "defaults)", command("ChangeFronts", lambda m: m["group"] == "Handle")),
@@ -237,9 +241,13 @@ KNOWN_COMMAND_FAULTS = {
                           "frame's saved default were changed, the Gap group on a tall unit's three doors leaves "
                           "their plates 21.6 inside the doors' hinge edge, where the hinge takes 0 to 17 (seed 176)",
                           command("ChangeFronts", lambda m: m["group"] == "Gap")),
-    "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
-                            "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
-                            "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
+    "Change Front, Frame classic": ("ListSizeIsProgramSize", "the classic frame (favourite \"Classic frame\") on "
+                                    "drawer fronts: its members' programs cut 22 x 434 x 22 where the lists have 434 x "
+                                    "60 x 22, and some get none (EveryBoardPartHasItsProgram; seed 1965 Base 1, \"Three "
+                                    "drawers\"); a door's members measure right (regression ChangeFrontGroups, Wall 4); "
+                                    "not traced",
+                                    command("ChangeFronts", lambda m: m["group"] == "Frame" and
+                                            m.get("frame") == "classic")),
 }
 
 
