@@ -1,5 +1,6 @@
 #include "ui/TGSDialog.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "sdk/IHost.h"
@@ -67,7 +68,13 @@ void TGSDialog::OnMouseFilter(ui::Window& window, ui::Point screenPoint)
 
 TXString TGSDialog::FormatReal(double value)
 {
-    return TXString::FromDouble(std::round(value * 1e6) / 1e6);
+    // Fixed notation: a dialog shows 2000000000, never 2e+09.
+    const double rounded = std::round(value * 1e6) / 1e6;
+    char buf[400];
+    const std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);
+    if (res.ec != std::errc())
+        return TXString::FromDouble(rounded);
+    return TXString(buf, static_cast<size_t>(res.ptr - buf));
 }
 
 bool TGSDialog::ParseReal(const TXString& text, double& value)

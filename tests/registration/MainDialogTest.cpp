@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TabbedLayout.h"
+#include "ui/TGSDialog.h"
 #include "UiFixture.h"
 #include "materials/CErrorMaterialDialog.h"
 #include "cabinet/object/EditCabinetUnit.h"
@@ -680,6 +681,32 @@ TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHints
     EXPECT_FALSE(d.GetUnit().HasPlinth());
     EXPECT_EQ(0, list.CountMatching(kPlin, -6, 'f'));
     EXPECT_DOUBLE_EQ(d.GetUnit().GetWidth(), 450);
+}
+
+// A unit drawn on a polygon in plan keeps the width and depth of its outline when a favourite of a
+// rectangular unit is chosen: only the height, which the outline does not fix, is taken.
+TEST_F(MainDialogTest, AFavouriteLeavesTheSizesAPolygonOutlineFixes)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    UseProgramFolders();
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Favorites" / "Main" / "Wall.txt",
+                   "Breite:600\r\nHoehe:720\r\nTiefe:350\r\n");
+    KMUIDriver d(unit);
+    d.GetOutline().SetKind(0);
+    const std::string width = TGSDialog::FormatLength(d.GetUnit().GetWidth()).c_str(),
+                      depth = TGSDialog::FormatLength(d.GetUnit().GetDepth()).c_str();
+    ASSERT_NE(depth, "350");
+    MainDialogNew dialog(nullptr, nullptr, unit, &d.GetOutline(), &d.GetUnit());
+    dialog.SetEditMode(true);
+    dialog.SetNonRectangularOutline(true);
+    driver().expect("MainDialogNew", [&](Session& s) {
+        s.select(9604, "Wall");
+        EXPECT_EQ(s.text(7042), width);
+        EXPECT_EQ(s.text(10816), depth);
+        EXPECT_EQ(s.text(9012), "720");
+        s.cancel();
+    });
+    EXPECT_EQ(dialog.DoModal(), 2);
 }
 
 TEST_F(MainDialogTest, TheUnitClassListAddsANameOnlyWhenItIsNotThereAsAWholeWord)

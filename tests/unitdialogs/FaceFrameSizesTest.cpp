@@ -42,6 +42,7 @@ TEST(FaceFrameSizesTest, EachSizeNoWorkshopBuildsIsRefusedNamingItsMember)
         {"a right stile of 500 beside no left one fits 900", withoutLeft, -2, ""},
         {"rails of 500 on 720", Frame(500, 300, 60, 60), 0, "800"},
         {"a bottom rail of 1e9", Frame(60, 1e9, 60, 60), 1, "720"},
+        {"stiles of 1e9 told in full figures", Frame(60, 60, 1e9, 1e9), 2, "2000000000 wide"},
     };
     for (const Case& c : cases) {
         FaceFrameRefusal refusal;

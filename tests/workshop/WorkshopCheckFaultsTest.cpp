@@ -190,6 +190,12 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
          "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,4,", "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,5,",
          "Base 1", "5 levellers counted on 4 plates"},
+        // Both passages into one end of Tall 1's fixed shelf left out: its cams there join nothing.
+        {"EveryFixedShelfJoinedAtBothEnds", "a fixed shelf's drillings into one end left out",
+         "Tall 1/061_LW-Konstruktionsboden.nc",
+         "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X0.00 Y50.00 Z9.50\nG0 Z50\n"
+         "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X0.00 Y502.00 Z9.50\nG0 Z50\n",
+         "", "Tall 1", "a fixed shelf 562 across joined at one end only", "Tall 1/060_LW-Konstruktionsboden.nc"},
         {"EveryHoleWithinItsBoard", "the back row at the side's back edge", "Base 1/002_LW-KseiteL.nc",
          "G81 X41.50 Y515.00 Z-12.00 R2 T1", "G81 X41.50 Y552.00 Z-12.00 R2 T1", "Base 1",
          "a hole D5 at x 73.5 y 552 reaching out of the board 720 x 552"},

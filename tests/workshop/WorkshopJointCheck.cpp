@@ -611,6 +611,42 @@ bool BoltLine(const Workshop& w, const Cabinet& c, const Program& side, double x
     });
 }
 
+// A fixed shelf carries what stands on it and holds the sides apart: it is joined into each end (a cam's
+// passage, a dowel or a pin drilled into it), whichever design made it. Its ends lie across the cabinet.
+std::vector<Finding> EveryFixedShelfJoinedAtBothEnds(const Workshop& w)
+{
+    const auto fixed = w.classes.find("Konstruktionsboden");
+    std::vector<Finding> found;
+    if (fixed == w.classes.end())
+        return found;
+    for (const Cabinet& c : w.cabinets)
+        for (const Board& b : c.boards) {
+            if (b.front || b.box.Empty() || b.className != fixed->second)
+                continue;
+            if (!b.program) {
+                found.push_back({c.name, b.className, Number(b.length) + " x " + Number(b.width),
+                                 "a fixed shelf without a program: not joined"});
+                continue;
+            }
+            const double across = b.box.Size(0);
+            const bool alongX = std::fabs(b.program->x - across) <= std::fabs(b.program->y - across);
+            bool first = false, second = false;
+            for (const Program* p : ProgramsOf(c, *b.program))
+                for (const road::EdgeHole& e : p->edges) {
+                    const double at = alongX ? e.x : e.y, length = alongX ? p->x : p->y;
+                    first = first || Near(at, 0);
+                    second = second || Near(at, length);
+                }
+            if (!first || !second)
+                found.push_back({c.name, b.program->Name(), "edges",
+                                 std::string("a fixed shelf ") + Number(across) + " across joined " +
+                                     (first || second ? "at one end only" : "at neither end") +
+                                     ": no cam's passage, dowel or pin drilled into " +
+                                     (first || second ? "the other" : "either")});
+        }
+    return found;
+}
+
 const std::vector<Rule>& JointRules()
 {
     static const std::vector<Rule> rules = {
@@ -630,6 +666,9 @@ const std::vector<Rule>& JointRules()
         {"EveryCountedLevellerOnADrilledPlate",
          "every leveller the cabinet's list counts on a plate of its own whose screw holes are drilled where it stands",
          EveryCountedLevellerOnADrilledPlate},
+        {"EveryFixedShelfJoinedAtBothEnds",
+         "every fixed shelf, whichever design made it, joined into both its ends by a cam's passage, a dowel or a pin",
+         EveryFixedShelfJoinedAtBothEnds},
     };
     return rules;
 }

@@ -178,11 +178,11 @@ void CCabinetTab::SetNonRectangularOutline(bool flag)
     UpdateControls();
 }
 
-void CCabinetTab::UpdateControls()
+void CCabinetTab::FreeSizes(bool& width, bool& height, bool& depth) const
 {
-    bool width = true, height = true, depth = true;
+    width = height = depth = true;
     if (fNonRectangularOutline && fOutline) {
-        // Only the dimension the outline's view does not fix stays editable.
+        // Only the dimension the outline's view does not fix is free.
         switch (fOutline->GetKind()) {
         case 0: width = depth = false; break;
         case 1: width = height = false; break;
@@ -190,6 +190,12 @@ void CCabinetTab::UpdateControls()
         default: break;
         }
     }
+}
+
+void CCabinetTab::UpdateControls()
+{
+    bool width = true, height = true, depth = true;
+    FreeSizes(width, height, depth);
     EnableItem(kWidth, width);
     EnableItem(kHeight, height);
     EnableItem(kDepth, depth);
@@ -323,9 +329,15 @@ void CCabinetTab::StoreValues()
 
 void CCabinetTab::ReadPreferences(LWFileReader& reader)
 {
-    fWidth = reader.GetDimensionDefault(kKeyWidth, fWidth);
-    fHeight = reader.GetDimensionDefault(kKeyHeight, fHeight);
-    fDepth = reader.GetDimensionDefault(kKeyDepth, fDepth);
+    // A favourite does not squeeze a drawn outline: the sizes it fixes stay.
+    bool width = true, height = true, depth = true;
+    FreeSizes(width, height, depth);
+    if (width)
+        fWidth = reader.GetDimensionDefault(kKeyWidth, fWidth);
+    if (height)
+        fHeight = reader.GetDimensionDefault(kKeyHeight, fHeight);
+    if (depth)
+        fDepth = reader.GetDimensionDefault(kKeyDepth, fDepth);
     fName = reader.GetTextDefault(kKeyName, fName);
     fPolyIst = reader.GetShortDefault(kKeyPolygonKind, fPolyIst);
     ShowValues();

@@ -53,6 +53,8 @@ public:
     bool IsDepthOnGrid() const { return fDepthChecker.IsOnGrid(); }
 
 private:
+    // The sizes the unit's outline leaves to the page (a polygon outline fixes the two of its view).
+    void FreeSizes(bool& width, bool& height, bool& depth) const;
     void OnNameChanged();
     void OnDimensionLeft();
     void ReloadCheckers();
