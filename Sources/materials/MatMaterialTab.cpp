@@ -1,5 +1,7 @@
 #include "materials/MatMaterialTab.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/text/ResourceStrings.h"
@@ -172,11 +174,13 @@ CMatMaterialTab::CMatMaterialTab(CTabbedDialog* owner, CabinetUnit* unit)
         if (!IsUpdating() && !(GetItemText(kOuterCovering) == TXString(fTemplate.GetCovering2())))
             MarkAssign(kOuterCovering);
     });
-    for (int edge = 1; edge <= 4; ++edge)
-        OnCommandId(kEdges[edge].article, ui::EN_KILLFOCUS, [this, edge] {
-            OnEdgeNameChanged(edge);
-            OnEdgeTextChanged(edge);
+    for (int edge = 1; edge <= 4; ++edge) {
+        OnCommandId(kEdges[edge].article, ui::EN_KILLFOCUS, [this, edge] { CommitEdge(edge); });
+        OnCommandId(kEdges[edge].article, ui::EN_CHANGE, [this, edge] {
+            if (!IsUpdating())
+                fEdgeTyped[edge] = true;
         });
+    }
     for (const auto& [box, label] : kBoxLabels)
         OnCommandId(box, ui::BN_CLICKED, [this] { UpdateControls(); });
     OnCommandId(kGroupPopup, ui::CBN_SELCHANGE, [this] { OnGroupChosen(); });
@@ -294,6 +298,7 @@ void CMatMaterialTab::ShowEdgeThickness(int articleField, int thicknessField, do
 void CMatMaterialTab::ShowValues()
 {
     UpdatingGuard guard(this);
+    std::fill(std::begin(fEdgeTyped), std::end(fEdgeTyped), false);
     fGrainCode = GrainCharToCode(int8_t(fTemplate.Byte(MaterialTemplate::kGrainAt)));
     SetItemTextString(kArticle, fTemplate.GetArticleNo());
     SetItemTextString(kDescription, fTemplate.GetMaterialName());
@@ -405,6 +410,11 @@ void CMatMaterialTab::StoreValues()
         snapshot = new MultiUnitGroup(*multi);
     else
         snapshot = new UnitGroup(*fUnitGroup);
+    // A band typed and confirmed with Enter gets its thickness as one whose field was left: without it the
+    // band is listed but cut and exported as none.
+    for (int edge = 1; edge <= 4; ++edge)
+        if (fEdgeTyped[edge])
+            CommitEdge(edge);
     ReadControls();
     bool apply = true, changeThickness = true;
     CheckThickness(apply, changeThickness);
@@ -693,6 +703,13 @@ void CMatMaterialTab::OnGrainClicked()
     RedrawPicture();
 }
 
+void CMatMaterialTab::CommitEdge(int edge)
+{
+    fEdgeTyped[Clamp(edge)] = false;
+    OnEdgeNameChanged(edge);
+    OnEdgeTextChanged(edge);
+}
+
 void CMatMaterialTab::OnEdgeNameChanged(int edge)
 {
     edge = Clamp(edge);
@@ -738,8 +755,7 @@ void CMatMaterialTab::ChooseEdge(int edge)
     const bool chosen = chooser.Run();
     if (chosen) {
         SetItemTextString(kEdges[edge].article, chooser.GetCatalogueSelection());
-        OnEdgeNameChanged(edge);
-        OnEdgeTextChanged(edge);
+        CommitEdge(edge);
     }
     FocusItem(kEdges[edge].article, true);
 }

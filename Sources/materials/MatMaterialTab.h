@@ -98,6 +98,8 @@ private:
     void AdjustCornersOf(int edge, bool fromDiffering);
     void StashEdgeText(int edge);
     void RestoreEdgeText(int edge);
+    // An edge's article taken as focus leaving its field takes it (its catalogue thickness, its picture).
+    void CommitEdge(int edge);
     void UpdateEdgeCodeFromText(int edge);
     void RedrawPicture();
     int32_t GetLockBitmap(int pictureId) const;
@@ -118,6 +120,8 @@ private:
     int32_t fGrainCode = 2;
     // The edge texts as last shown or stashed: article and thickness of edges 1..4.
     TXString fEdgeArticles[5], fEdgeThicknesses[5];
+    // An edge's article typed and not yet taken: OK (Enter) leaves the field with the focus.
+    bool fEdgeTyped[5] = {false, false, false, false, false};
     CXButtonXP fButtons[10];
     bool fInitialized = false;
 };

@@ -202,12 +202,6 @@ KNOWN_FAULTS = {
     "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
                                        "leaves its framed doors' members without NC programs and cups",
                                        any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
-    "the joined stretchers of \"Chamfered drawers\"": (
-        "EveryCountedBoltInTheBoardItJoins", "the design's fixed stretchers, joined since every fixed board is, give "
-        "the sides bolt holes 19 behind the stretchers' cams (y 69 and 464 for 50 and 445), which the rules read as "
-        "joints without their other half and as runner holes off the row (RunnersOnTheRowAlike); seeds 1129, 233, "
-        "1093 (Base 2, Base 3), not traced: the rule's reading of a set-back stretcher or the drilling",
-        any_cabinet(lambda c: c["front"].get("design") == "Chamfered drawers")),
     "a drawer beside a partition given a front of another thickness": (
         "RunnersOnTheRowAlike", "the runner of a drawer beside a partition node is drilled on the partition as high "
         "above the runner line as the drawer front is thick (the pattern's shift behind the front, "
@@ -216,11 +210,6 @@ KNOWN_FAULTS = {
         lambda k: any(m["command"] == "ChangeFronts" and m["group"] in ("Board", "Frame") and
                       any(c["name"] in m["cabinets"] and c["front"].get("design") == "Connectors and clips"
                           for c in k["cabinets"]) for m in k.get("commands", []))),
-    "a band of its own on a part's edge 3 or 4": ("ProjectEdgesAsTheLists", "a band the material dialog gives a "
-                                                  "part's edge 3 or 4 is in the lists and the parts export but the "
-                                                  "project export leaves that edge bare",
-                                                  any_cabinet(lambda c: any(e["edge"] in (3, 4) for e in mods_of(c).get(
-                                                      "edges", {}).get("edges", [])))),
 }
 
 
@@ -234,13 +223,6 @@ KNOWN_COMMAND_FAULTS = {
     "Change Front, Type": ("CupsOnTheHingeEdge", "mitred, the pair's cups off the board and its mitres uncut; face mounted "
                            "or in the unit on a tall double door, its handles on the hinge edge (HandleAwayFromTheCups)",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
-    "Change Front, Handle": ("HandlesDrilledInOnePieceClearOfJoints", "a unit of a framed door and a blind front "
-                             "given the knob lists two knobs and drills one (seed 55 Base 1, after changed case "
-                             "defaults)", command("ChangeFronts", lambda m: m["group"] == "Handle")),
-    "Change Front, Gap": ("PlateAtItsHingesReachOnABoardOrPacking", "after the document's case default and a face "
-                          "frame's saved default were changed, the Gap group on a tall unit's three doors leaves "
-                          "their plates 21.6 inside the doors' hinge edge, where the hinge takes 0 to 17 (seed 176)",
-                          command("ChangeFronts", lambda m: m["group"] == "Gap")),
     "Change Front, Frame classic": ("ListSizeIsProgramSize", "the classic frame (favourite \"Classic frame\") on "
                                     "drawer fronts: its members' programs cut 22 x 434 x 22 where the lists have 434 x "
                                     "60 x 22, and some get none (EveryBoardPartHasItsProgram; seed 1965 Base 1, \"Three "

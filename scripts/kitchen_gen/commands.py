@@ -176,9 +176,10 @@ def group_block(m):
         return (["alert 1"] if m["construction"] == "mitred" else []) + lines
     if group == "Handle":
         # The knob at the top middle, 40 below the edge: the template's offset of 0 would hang it over the
-        # front's edge, where none of its holes are drilled.
+        # front's edge, where none of its holes are drilled. Across, a favourite's offset (40 of "Two hinges")
+        # would move it off the middle onto the half of the cups.
         return ["dialog FrontenTauschGriffDialog", "  check 8872 0", "  click 9910", "  click 7473",
-                "  set 9969 40", "  ok",
+                "  set 9967 0", "  set 9969 40", "  ok",
                 "dialog MopsenDialog", '  select 18 "Knobs"', "  select 12 0", "  ok"]
     if group == "Gap":
         return ["dialog FrontenTauschLuftDialog"] + ["  set %d %d" % (edit, m["gap"])

@@ -593,6 +593,38 @@ TEST_F(MaterialDialogTest, ATextTypedOnTheMaterialPageReachesThePartOnOK)
     }
 }
 
+// A band typed into an edge's field and taken with OK (Enter), its field never left, gets the catalogue's
+// thickness as one whose field was left: on a bare edge and in place of another band; a thickness typed
+// after it stays.
+TEST_F(MaterialDialogTest, ABandTypedAndTakenWithOKGetsItsCatalogueThickness)
+{
+    using C = CMatMaterialTab;
+    Entry(kSide)->SetEdge1("EB-W2");
+    Entry(kSide)->SetEdgeThickness1(2);
+    const struct {
+        const char* what;
+        int box, thicknessBox;
+        const char* typedThickness;  // typed into the thickness field after the band, or none
+        double (MaterialTemplate::*thickness)() const;
+        double expected;
+    } cases[] = {
+        {"a bare edge 4", C::kEdge4, C::kEdge4Thickness, nullptr, &MaterialTemplate::GetEdgeThickness4, 0.8},
+        {"edge 1 banded EB-W2 2 thick", C::kEdge1, C::kEdge1Thickness, nullptr, &MaterialTemplate::GetEdgeThickness1,
+         0.8},
+        {"a thickness typed after the band", C::kEdge3, C::kEdge3Thickness, "1.5",
+         &MaterialTemplate::GetEdgeThickness3, 1.5},
+    };
+    for (const auto& c : cases) {
+        RunDialog([&](Session& s, MaterialDialogLW&) {
+            s.set(c.box, "EB-O'Brady");
+            if (c.typedThickness)
+                s.set(c.thicknessBox, c.typedThickness);
+            s.ok();
+        });
+        EXPECT_EQ(c.expected, (Entry(kSide)->*c.thickness)()) << c.what;
+    }
+}
+
 // A text typed for a part is kept when another filter is chosen before OK.
 TEST_F(MaterialDialogTest, ChoosingAFilterKeepsWhatWasTypedForThePart)
 {

@@ -41,15 +41,16 @@ std::string InLinesOf(const std::string& output, std::string text)
     return text;
 }
 
-// The rule's findings on a copy of a road whose Base 1 program has one text replaced as a fault would
-// replace it; none when the road wrote no such text.
+// The rule's findings on a copy of a road whose program of the unit (Base 1) has one text replaced as a fault
+// would replace it; none when the road wrote no such text.
 std::optional<std::set<std::string>> PlantedFindings(const fs::path& road, const std::string& kitchen,
                                                      const std::string& board, const std::string& text,
-                                                     const std::string& faulty, const std::string& rule)
+                                                     const std::string& faulty, const std::string& rule,
+                                                     const std::string& unit = "Base 1")
 {
     TempFolder copy;
     workshop::CopyRoad(road, copy.path(), kitchen);
-    const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / board;
+    const fs::path file = copy.path() / "NC" / kitchen / unit / board;
     std::string bytes = ReadFileBytes(file);
     const std::string from = InLinesOf(bytes, text), to = InLinesOf(bytes, faulty);
     const size_t at = bytes.find(from);
@@ -498,6 +499,25 @@ TEST(WorkshopCheckFaultsTest, AStopsBoltMeetsItsSocketWhereTheStopStandsAcrossTh
         for (const std::string& finding : c.findings)
             EXPECT_NE(std::string::npos, Shown(*found).find(finding)) << finding << "; findings:" << Shown(*found);
     }
+}
+
+// Base 2's stretchers stand 19 back from the front and stop before its grooved back (495 of the sides' 544):
+// their cams 50 in from their own ends meet the sides' bolts at 69 and 464, where the drawing stands them. A
+// side's bolt drilled 50 from its own front, as for a stretcher flush with it, is a half alone.
+TEST(WorkshopCheckFaultsTest, ASetBackStretchersCamsMeetTheSidesBoltsWhereItStands)
+{
+    const char* kitchen = "ChamferedDrawers";
+    const fs::path road = road::FixtureFolder(kitchen);
+    const workshop::Workshop sample = workshop::Workshop::Read(road, kitchen, SourceDir() / "data");
+    for (const char* rule : {"EveryCountedBoltInTheBoardItJoins", "RunnersOnTheRowAlike"})
+        EXPECT_TRUE(Findings(sample, rule).empty()) << rule << Shown(Findings(sample, rule));
+    const auto found = PlantedFindings(road, kitchen, "040_LW-KseiteL.nc", "G81 X253.08 Y69 Z-8 R2 F2000 (D5.00)",
+                                       "G81 X253.08 Y50 Z-8 R2 F2000 (D5.00)", "EveryCountedBoltInTheBoardItJoins",
+                                       "Base 2");
+    ASSERT_TRUE(found) << "the road wrote no such bolt hole in Base 2's left side";
+    for (const char* finding : {"Base 2, Base 2/040_LW-KseiteL.nc, -: a bolt's half of a joint at 50 of 544 without",
+                                "_LW-Konstruktionsboden.nc, -: a bolt's half of a joint at "})
+        EXPECT_NE(std::string::npos, Shown(*found).find(finding)) << finding << "; findings:" << Shown(*found);
 }
 
 TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOtherHalfIsWrong)

@@ -202,11 +202,17 @@ Along AlongEdge(const Program& p, const road::EdgeHole& e)
 }
 
 // A carcass board's place taken in the cabinet, from either end of each board the drawing makes by its
-// program, on each axis the board's extent runs along; unchanged where the drawing gives no board.
+// program (or by the main program of the face a back-side program drills: a stretcher set back from the
+// front has its cams there), on each axis the board's extent runs along; unchanged where the drawing gives
+// no board.
 Along InCabinet(Along a, const Cabinet& c)
 {
+    const auto faceOf = [&a](const Program* p) {
+        return p == a.program || (p && a.program && a.program->backSide && !p->backSide && !p->label.empty() &&
+                                  p->label == a.program->label && p->unit == a.program->unit);
+    };
     for (const Board& b : c.boards)
-        if (!b.front && b.program == a.program && !b.box.Empty())
+        if (!b.front && faceOf(b.program) && !b.box.Empty())
             for (int axis = 0; axis < 3; ++axis)
                 if (Near(b.box.Size(axis), a.extent)) {
                     a.places.emplace_back(axis, b.box.min[axis] + a.at);
@@ -596,7 +602,7 @@ bool BoltLine(const Workshop& w, const Cabinet& c, const Program& side, double x
             continue;
         for (const road::EdgeHole& e : p->edges)
             if (IsPassage(cams, e) || IsBoltEnd(bolts, e))
-                halves.push_back(AlongEdge(*p, e));
+                halves.push_back(InCabinet(AlongEdge(*p, e), c));
     }
     return std::all_of(ys.begin(), ys.end(), [&](double y) {
         return std::any_of(side.holes.begin(), side.holes.end(), [&](const road::Hole& h) {
@@ -605,7 +611,7 @@ bool BoltLine(const Workshop& w, const Cabinet& c, const Program& side, double x
             const bool bolt = std::any_of(bolts.begin(), bolts.end(), [&](const Counted& b) {
                 return Near(h.diameter, b.article->diameter) && Near(h.depth, b.article->depth);
             });
-            const Along at = AlongFace(side, h);
+            const Along at = InCabinet(AlongFace(side, h), c);
             return bolt && std::any_of(halves.begin(), halves.end(), [&](const Along& o) { return at.Meets(o); });
         });
     });

@@ -320,12 +320,13 @@ std::map<std::string, std::pair<std::string, double>> CatalogueHandles(const Wor
     return handles;
 }
 
-// A front's board that a handle goes through: a door's every part, a drawer's front panel, or the box front
-// piece of a drawer without one; each of its programs, the back side's too (handles drilled from outside).
+// A front's board that a handle goes through: a door's or blind front's every part, a drawer's front panel, or
+// the box front piece of a drawer without one; each of its programs, the back side's too (handles drilled from
+// outside).
 struct FrontBoard {
     const Program* program;
-    std::string front;      // "door 1", "drawer 2"
-    bool framed = false;    // one member of a framed door
+    std::string front;      // "door 1", "drawer 2", "blind front 1"
+    bool framed = false;    // one member of a framed door or blind front
     double jointEnds = 0;   // a stile's ends, as long as the rails are wide, are the rails' joints
 };
 
@@ -383,6 +384,20 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
                 f.program = side, boards.push_back(f);
         }
     }
+    // A blind front takes a handle as a door does (a false drawer front beside real ones): its board, or a
+    // framed one's members.
+    const std::string blind = ClassOf(w, "Frontblende");
+    const std::set<std::string> blindMembers = {
+        ClassOf(w, "Frontblende-Rahmen-quer"), ClassOf(w, "Frontblende-Rahmen-aufrecht"),
+        ClassOf(w, "Frontblende-Mittelfries-quer"), ClassOf(w, "Frontblende-Mittelfries-aufrecht")};
+    int blinds = 0;
+    for (const Board& b : c.boards)
+        if (b.program && (b.className == blind || blindMembers.count(b.className))) {
+            const bool member = b.className != blind;
+            for (const Program* p : ProgramsOf(c, *b.program))
+                boards.push_back(
+                    {p, member ? "blind front member" : "blind front " + std::to_string(++blinds), member, 0});
+        }
     const std::string panel = ClassOf(w, "Schublade-Front"), boxFront = ClassOf(w, "Schublade-Vorderstueck");
     std::set<int> paneled;
     for (const Board& b : c.boards)
@@ -940,7 +955,9 @@ std::string ShownBand(const std::string& band) { return band.empty() ? std::stri
 // The lists band the edges the program bands, each on its side: the program of a listed piece (its unit, one
 // of its part IDs, its size) bands the two edges along the listed length as the list's edges 1 and 2, edge 1
 // on its near side (FRONT where its x is the length, LEFT where its y is: a carcass board's front, as the
-// material dialog names edge 1), and the two along its width as 3 and 4, edge 3 at its start (LEFT, or FRONT).
+// material dialog names edge 1), and the two along its width as 3 and 4: where its x is the length, edge 4 at
+// its start and 3 at its end (the project export's "quer-links" and "quer-rechts"; a side's program runs up
+// from its bottom, edge 4), where its y is, turned with it, edge 3 on FRONT and 4 on BACK.
 // A square piece may lie either way. A piece whose grain runs across is listed with its length and width
 // exchanged and its edges numbered as before: 1 and 2 along the listed width (the cutting list shows no grain;
 // the export's row of its part ID does).
@@ -974,7 +991,7 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
             const bool door = !HingeSideOfProgram(p).empty();
             const auto sidesOf = [&](bool lengthAlongX) {
                 const bool oneTwoAlongX = lengthAlongX != piece.grainAcross;
-                return oneTwoAlongX ? std::array<const char*, 4>{"FRONT", "BACK", "LEFT", "RIGHT"}
+                return oneTwoAlongX ? std::array<const char*, 4>{"FRONT", "BACK", "RIGHT", "LEFT"}
                                     : std::array<const char*, 4>{"LEFT", "RIGHT", "FRONT", "BACK"};
             };
             const auto agrees = [&](bool lengthAlongX) {
@@ -1246,8 +1263,7 @@ const std::vector<Rule>& KindsRules()
         {"ListAndProgramBandTheSameEdges",
          "every listed piece's program bands each edge as its list does, on its side: edges 1 and 2 along the listed "
          "length, 1 on the program's near side (a carcass board's front; a door's two as a pair), 3 and 4 along its "
-         "width, 3 at its start "
-         "(the other way round where its grain runs across)",
+         "width, 4 at its start and 3 at its end (the other way round where its grain runs across)",
          ListAndProgramBandTheSameEdges},
         {"MitredEdgeCarriesNoBand",
          "no band on a mitre closing on its neighbour (45 degrees, or any bevel whose face lies on another board): "
