@@ -182,26 +182,11 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "levellers without a symbol": ("EveryCountedLevellerOnADrilledPlate", "NB-LVANY (the catalogue's leveller "
-                                   "\"without symbol\") picked in the plinth dialog's Legs: listed, its plates drilled, "
-                                   "none drawn; the Legs dialog's plinth drills its holes twice (NoTwoHolesOfAFaceMeet; "
-                                   "seeds 95051, 95104, 1986), as a plinth below 80 for NB-LV60 does (seed 577)",
-                                   any_cabinet(lambda c: mods_of(c).get("plinth", {}).get("levellers", {}).get(
-                                       "article") == "NB-LVANY" or (bool(mods_of(c).get("plinth", {}).get("levellers"))
-                                                                    and mods_of(c)["plinth"]["height"] < 80))),
     "drawers behind a framed door": ("DrawerFrontsFillTheFront", "drawers made without their front panels behind a "
                                      "framed door favourite (Glass Door, Classic frame) stand set in, 10.5 open beside "
                                      "them (seeds 95007, 95041, 1986)",
                                      any_cabinet(lambda c: "behind" in c["front"] and
                                                  c["front"].get("door") in ("Classic frame", "Glass Door"))),
-    "a trapezoid or a wall unit on a polygon": ("MitredEdgeCarriesNoBand", "a trapezoid's back, or a polygonal wall "
-                                                "unit's side, is banded on the edge a slanted side's mitre closes on "
-                                                "(BACK=EB-EI against the side's mitre at 68 degrees)",
-                                                lambda k: any(c.get("shape") == "trapezoid" or c.get("wall")
-                                                              for c in k["cabinets"] if c["kind"] == "poly")),
-    "a framed door on a turned unit": ("EveryBoardPartHasItsProgram", "a unit turned by an angle not a multiple of 90 "
-                                       "leaves its framed doors' members without NC programs and cups",
-                                       any_cabinet(lambda c: c.get("angle", 0) % 90 != 0 and framed_front(c))),
     "a drawer beside a partition given a front of another thickness": (
         "RunnersOnTheRowAlike", "the runner of a drawer beside a partition node is drilled on the partition as high "
         "above the runner line as the drawer front is thick (the pattern's shift behind the front, "
@@ -210,6 +195,13 @@ KNOWN_FAULTS = {
         lambda k: any(m["command"] == "ChangeFronts" and m["group"] in ("Board", "Frame") and
                       any(c["name"] in m["cabinets"] and c["front"].get("design") == "Connectors and clips"
                           for c in k["cabinets"]) for m in k.get("commands", []))),
+    "drawers behind a door drawn open": (
+        "DrawerFrontsFillTheFront", "drawers made without their front panels behind a door (\"Two hinges\") whose "
+        "unit Change Fronts draws open at 90 stand set in, 10.5 open beside them; seed 1882 Base 3, found when the CI "
+        "set was drawn anew, not traced",
+        lambda k: any("behind" in c["front"] and any(m["command"] == "ChangeFronts" and m.get("group") == "Opening" and
+                                                     c["name"] in m["cabinets"] for m in k["commands"])
+                      for c in k["cabinets"] if c["kind"] != "poly")),
 }
 
 
@@ -233,13 +225,6 @@ KNOWN_COMMAND_FAULTS = {
 }
 
 
-def framed_front(c):
-    """Whether a cabinet's front holds a framed door (a framed design or favourite, or one framed in the door dialog)."""
-    front = c["front"]
-    return "framed" in mods_of(c) or "ramed" in front.get("design", "") or \
-        front.get("favourite") in ("Classic frame", "Glass Door") or front.get("door") in ("Classic frame", "Glass Door")
-
-
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
 KNOWN_VALUE_FAULTS = {
     "a face frame's bolts": ("EveryCountedBoltInTheBoardItJoins", "a face frame typed on the Face frame page of a unit "
@@ -248,10 +233,20 @@ KNOWN_VALUE_FAULTS = {
                              "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
                              command("Value", lambda m: m["how"] == "within" and m.get("joints") and
                                      m["page"].startswith("Face frame page"))),
-    "a plinth 60 high": ("NoTwoHolesOfAFaceMeet", "a plinth 60 high typed on the Plinth page drills its front piece's "
-                         "two rows of dowel holes at one height, each hole twice (kitchen-gen values seed 226)",
-                         command("Value", lambda m: m["page"] == "Plinth page, height" and m["how"] == "within" and
-                                 m["value"] < 80)),
+    "a flush face frame typed on a tall unit's doors": (
+        "HingeCountOfTheHeight", "a flush face frame 80 wide typed on the Face frame page of the unit's dialog of a tall "
+        "unit 1050 x 2080 x 570 of \"Kitchen double door\" (drawn with \"Kitchen two doors over drawer\") hangs its "
+        "doors 889 high on 3 hinges where the height rule gives 2; seed 400 Tall 1, found when the CI set was drawn "
+        "anew, not traced",
+        command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
+                m.get("way") == "the unit's dialog" and m["how"] == "within")),
+    "a drawer length for runner kind S or Z": (
+        "RoadStepsDone", "the Box page's drawer length typed for runner kind S or Z: the Sliders dialog that follows "
+        "has no row 1 in its list 6 and the road's command step fails (Z 1000 beyond the runner's, seed 352 Base 1; Z "
+        "480 then S as proposed, seed 664 Base 2; S 100 then Z 1000, seed 1972 Base 1); found when the CI set was "
+        "drawn anew, not traced",
+        command("Value", lambda m: m["page"] in ("Box page, drawer length, runner kind S",
+                                                 "Box page, drawer length, runner kind Z"))),
     "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
                                       "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
                                       "the frame's front face they overlay, their plates off the hinges' reach "

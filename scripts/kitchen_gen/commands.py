@@ -107,8 +107,9 @@ def draw_commands(seed, attempt, k):
                 commands.append({"command": "EditUnit", "cabinets": [c["name"]]})
         elif not copied:
             # The copy keeps the unit's name until it is named in its main dialog; before that, "Change all"
-            # on the original carries a change to it, its equal unit.
-            fit = resizable(k)
+            # on the original carries a change to it, its equal unit. Not of the first cabinet drawn: the road's
+            # loose shelf, put in it after the script, would be the original's and not its copy's.
+            fit = [d for d in resizable(k) if d["name"] != shelved]
             if fit:
                 copied = True
                 c = rng.choice(fit)

@@ -30,6 +30,7 @@
 #include "core/text/ByteOrder.h"
 #include "model/unit/TopModel.h"
 #include "cabinet/regeneration/PlinthPinPlacers.h"
+#include "hostobjects/records/PositionsTexts.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 
@@ -409,6 +410,39 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
         EXPECT_EQ(0, r.GetParameter(7));
     }
     EXPECT_EQ((std::set<int32_t>{2, 3, 102, 104}), seen);
+}
+
+// A plinth too low for its pins' two rows ("20 -20" from either end) drills them as one row in the middle of
+// the joint, where their holes (D8) would meet; a higher one keeps both, even when 8 apart.
+TEST_F(PlinthBuildTest, CornerPinsOfALowPlinthMeetInOneRow)
+{
+    Symbol("WP-8x35");
+    AddPin('i');
+    Fittings().GetAt(0)->SetD14(8);
+    Record().SetPlinthCornerFrontLeft(4);
+    Record().SetPlinthCornerFrontRight(4);
+    const struct {
+        double height;
+        std::vector<double> rows;  // from the plinth's foot
+    } cases[] = {{100, {20, 80}}, {48, {20, 28}}, {47, {23.5}}, {40, {20}}, {36, {18}}};
+    for (const auto& c : cases) {
+        Record().SetPlinthHeight(c.height);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        PlinthCornerPinPlacer placer(fUnit.get());
+        placer.Run(&fOutline, cabinet);
+        std::vector<double> rows;
+        for (const MachiningRecord& r : Records(cabinet))
+            if (r.GetCode32() == 2)
+                rows.push_back(r.GetPosition().Offset().z);
+        std::sort(rows.begin(), rows.end());
+        ASSERT_EQ(c.rows.size(), rows.size()) << "plinth " << c.height;
+        // The plinth stands below the carcass: its foot at -height.
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_NEAR(c.rows[i], rows[i] + c.height, 1e-4) << "plinth " << c.height << ", row " << i;
+    }
+    EXPECT_EQ((std::vector<double>{33, 70}), JoinMeetingHoles({30, 70, 36}, 8));
+    EXPECT_EQ((std::vector<double>{20, 28}), JoinMeetingHoles({20, 28}, 8)) << "holes touching, no more";
 }
 
 // The corner pins' turn in the drawing, corner by corner and code by code: a piece running on to the corner

@@ -268,8 +268,10 @@ const Articles& CatalogueArticles(const Workshop& w)
     for (const auto& [kind, table] : all)
         for (const auto& row : CatalogueRows(w.programFolder, table)) {
             const std::string id = row.count("id") ? row.at("id") : "", number = row.count("supplier_id") ? row.at("supplier_id") : "";
-            a.kinds[kind].insert(id);
-            a.kinds[kind].insert(number);
+            // A hinge plate's packing comes and goes with its plate.
+            const Kind of = kind == Kind::kOther && id.rfind("MI-PP", 0) == 0 ? Kind::kPlate : kind;
+            a.kinds[of].insert(id);
+            a.kinds[of].insert(number);
             if (kind == Kind::kLock)
                 a.lockIds[number] = id;
             if (table == "LockRodSales")

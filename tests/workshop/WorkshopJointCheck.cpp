@@ -6,6 +6,7 @@
 // joint need not be as wide (a bottom in front of a back, a plinth support shorter than its plinth).
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -36,6 +37,7 @@ struct Article {
     double passageDiameter = 0, passageDepth = 0;  // a cam's bolt passage through the end of its board
     double housingDistance = 0;                    // the cam's housing from that end
     std::vector<road::Hole> pattern;               // a leveller plate's screw holes about its centre
+    std::string symbol;                            // a leveller's or plate's symbol in the fittings library
 };
 
 // A drilling pattern of the sample installation: "diameter x y ... depth" rows.
@@ -91,12 +93,14 @@ std::map<std::string, Article> Articles(const fs::path& programFolder)
     for (const auto& row : CatalogueRows(programFolder, "LegLevellersTech")) {
         Article a;
         a.kind = Article::kLeveller;
+        a.symbol = row.at("symbol");
         byId[4][row.at("id")] = a;
     }
     for (const auto& row : CatalogueRows(programFolder, "LevellersPlateTech")) {
         Article a;
         a.kind = Article::kPlate;
         a.pattern = Pattern(programFolder, row.at("platetext"));
+        a.symbol = row.at("symbol");
         byId[5][row.at("id")] = a;
     }
     const char* const sales[6] = {"ConnectorsSales", "DowelsSales", "WoodenPinsSales", "SocketsSales",
@@ -111,6 +115,15 @@ std::map<std::string, Article> Articles(const fs::path& programFolder)
             }
         }
     return byOrder;
+}
+
+// The catalogue's word for an article drawn without a symbol of its own.
+bool IsNoSymbol(const std::string& name)
+{
+    std::string upper = name;
+    for (char& ch : upper)
+        ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    return upper.empty() || upper == "IGNORE";
 }
 
 const std::map<std::string, Article>& CatalogueOf(const Workshop& w)
@@ -463,9 +476,6 @@ std::vector<Finding> EveryCountedPinInBothBoards(const Workshop& w)
 std::vector<Finding> EveryCountedLevellerOnADrilledPlate(const Workshop& w)
 {
     std::vector<Finding> found;
-    std::vector<std::string> levellerSymbols;
-    for (const auto& row : CatalogueRows(w.programFolder, "LegLevellersTech"))
-        levellerSymbols.push_back(row.at("symbol"));
     for (const Cabinet& c : w.cabinets) {
         const std::vector<Counted> levellers = CountedOf(w, c, Article::kLeveller), plates = CountedOf(w, c, Article::kPlate);
         if (levellers.empty())
@@ -483,7 +493,15 @@ std::vector<Finding> EveryCountedLevellerOnADrilledPlate(const Workshop& w)
                              std::to_string(counted) + " levellers counted on " + std::to_string(platesCounted) + " plates"});
             continue;
         }
-        // The drawing's levellers, where they stand under the carcass.
+        // The drawing's levellers, where they stand under the carcass. A leveller the catalogue gives no
+        // symbol ("IGNORE") is drawn by its plate alone, placed where the leveller stands.
+        std::vector<std::string> levellerSymbols;
+        for (const Counted& l : levellers)
+            if (!IsNoSymbol(l.article->symbol))
+                levellerSymbols.push_back(l.article->symbol);
+        if (levellerSymbols.empty())
+            for (const Counted& p : plates)
+                levellerSymbols.push_back(p.article->symbol);
         std::vector<Point> standing;
         for (const Fitting& s : c.symbols)
             if (std::find(levellerSymbols.begin(), levellerSymbols.end(), s.article) != levellerSymbols.end())

@@ -11,6 +11,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/partlists/PartListRecord.h"
 #include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/PositionsTexts.h"
 #include "core/files/LWLogger.h"
 #include "core/text/Tolerance.h"
 #include "model/partlists/CuttingListInfo.h"
@@ -154,7 +155,8 @@ int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
     double last = pin.GetLastPosition(width);
     if (last < 0)
         last += width;
-    const std::vector<double> positions = PiecePositions(pin, first, last, width);
+    // Rows whose holes would meet are drilled as one, as the drawing places them.
+    const std::vector<double> positions = JoinMeetingHoles(PiecePositions(pin, first, last, width), diameter);
 
     const double x0 = PartKind == 7 ? r.GetPlinthSetbackFront()
                                     : (Unit ? Unit->GetDepth() : 0) - r.GetPlinthSetbackBack() -
@@ -285,7 +287,7 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
     const double height = PartKind == 40 && r.GetPlinthHeight() > width ? r.GetPlinthHeight() : width;
     const double first = pin.GetFirstPosition();
     const double last = height - std::fabs(pin.GetLastPosition(height));
-    std::vector<double> positions = PiecePositions(pin, first, last, height);
+    std::vector<double> positions = JoinMeetingHoles(PiecePositions(pin, first, last, height), pin.GetPinDimensionA());
     for (double& y : positions)
         y -= height - width;
     const TXString article = pin.GetArticleId();

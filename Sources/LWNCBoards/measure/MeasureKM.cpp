@@ -194,19 +194,43 @@ TransformMatrix FrameTurn(MCObjectHandle member, MCObjectHandle cabinet)
 bool SetFrameMemberFaces(MCObjectHandle object, MCObjectHandle cabinet, MeasureBoard& board)
 {
     IHostDocument& doc = Host().Document();
-    WorldCube world;
-    if (!doc.Get3DBounds(object, world) || world.IsEmpty())
-        return false;
     TransformMatrix placement;
     if (!cabinet || !doc.GetMatrix(cabinet, placement))
         placement = TransformMatrix();
     const TransformMatrix turn = FrameTurn(object, cabinet);
     const TransformMatrix toFrame = placement.Inverse().Then(turn.Inverse());
+    // The bounds are the drawing's, along its axes: those of a member turned by other than quarter turns (the
+    // leaf drawn open, the unit placed at an angle) are wider than the member. Such a member is measured with
+    // the turn taken back, as it stands in the frame, its own matrix put back after.
+    TransformMatrix own, containers;
+    if (!doc.GetMatrix(object, own))
+        own = TransformMatrix();
+    for (MCObjectHandle h = doc.ParentObject(object); h && doc.GetObjectType(h) != ObjectType::kLayer;
+         h = doc.ParentObject(h)) {
+        TransformMatrix m;
+        if (doc.GetMatrix(h, m))
+            containers = containers.Then(m);
+    }
+    // A quarter turn keeps the bounds a box of the member: only another turn is taken back on the member.
+    bool turned = false;
+    for (int i = 0; i < 9; ++i) {
+        const double c = std::fabs(toFrame.v[size_t(i)]);
+        turned = turned || (c > 1e-9 && std::fabs(c - 1) > 1e-9);
+    }
+    if (turned)
+        doc.SetMatrix(object, own.Then(containers).Then(toFrame).Then(containers.Inverse()));
+    WorldCube world;
+    const bool bounded = doc.Get3DBounds(object, world) && !world.IsEmpty();
+    if (turned)
+        doc.SetMatrix(object, own);
+    if (!bounded)
+        return false;
     WorldCube cube;
-    for (int corner = 0; corner < 8; ++corner)
-        cube.Unite(toFrame.TransformPoint(WorldPt3(corner & 1 ? world.maxX : world.minX,
-                                                   corner & 2 ? world.maxY : world.minY,
-                                                   corner & 4 ? world.maxZ : world.minZ)));
+    for (int corner = 0; corner < 8; ++corner) {
+        const WorldPt3 p(corner & 1 ? world.maxX : world.minX, corner & 2 ? world.maxY : world.minY,
+                         corner & 4 ? world.maxZ : world.minZ);
+        cube.Unite(turned ? p : toFrame.TransformPoint(p));
+    }
     const double lo[3] = {cube.minX, cube.minY, cube.minZ}, hi[3] = {cube.maxX, cube.maxY, cube.maxZ};
     int t = 0;
     for (int a = 1; a < 3; ++a)

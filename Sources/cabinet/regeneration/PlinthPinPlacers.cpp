@@ -7,6 +7,7 @@
 #include "hostobjects/objects/LibraryImport.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/PositionsTexts.h"
 #include "hostobjects/objects/CADObject.h"
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -93,8 +94,10 @@ void PlinthPinPlacer::PlaceJoint(const EdgeLine3D& a, const EdgeLine3D& b, int32
     int16_t item = 0, face = 0;
     SetPartKinds(joint, item, face);
     const int32_t pinClass = fUnit->GetClassOfEntry<71>();
-    for (double p : values) {
-        const double y = p < 0 ? p + end : p + start;
+    std::vector<double> heights;
+    for (double p : values)
+        heights.push_back(p < 0 ? p + end : p + start);
+    for (double y : JoinMeetingHoles(heights, pin.GetPinDimensionA())) {
         WorldPt3 d[4];
         const WorldPt3 pb = ToDrawing(b.GetPointAtY(y, d[0], d[1], d[2], d[3]));
         const WorldPt3 pa = ToDrawing(a.GetPointAtY(y, d[0], d[1], d[2], d[3]));

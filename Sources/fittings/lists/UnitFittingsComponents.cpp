@@ -235,7 +235,13 @@ int32_t UnitFittingsList::GetQuantityInUnit(const FittingRecord& record, Cabinet
     if (node && node->IsShelf() && code == kCodeFAUF && side == kBothShelfEnds)
         e *= 2;
 
-    // Plinth: per plinth side.
+    // Plinth: per joint as many as its rows, which a low plinth may join (its joints as high as the plinth).
+    if (id == kPlinthId && (side == 'f' || side == 'i') && kind == 16) {
+        FittingRecord pin = record;
+        const std::vector<double> rows = pin.PinRowsAlongJoint(unit.GetPlinthHeight());
+        if (!rows.empty())
+            e = int32_t(rows.size());
+    }
     if (id == kPlinthId && side == 'f') {
         e *= (unit.HasLeftSide() ? 1 : 0) + (unit.HasRightSide() ? 1 : 0);
     } else if (id == kPlinthId && side == 'i') {

@@ -133,6 +133,8 @@ public:
     // nearest it. No axis of thickness (-1) for a board laid square to neither.
     struct MitredEnds {
         int thicknessAxis = -1;
+        // Read along axes turned about one of the drawing's.
+        bool turned = false;
         bool low[3] = {}, high[3] = {};
         double extent[3] = {};
     };

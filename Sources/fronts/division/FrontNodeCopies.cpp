@@ -406,8 +406,12 @@ void FrontNode::ExchangeBlindFronts(const FrontNode& source, bool a, bool b, boo
     const ExchangeGroups x{a, b, c, d, e, h, g};
     const FrontElement s = source.BlindFront();
     ForSubtree(this, [&](FrontNode* n) {
-        if (n->HasBlindFront())
-            ExchangeLeaf(n->GetBlindFront(), s, x, false);
+        if (!n->HasBlindFront())
+            return;
+        ExchangeLeaf(n->GetBlindFront(), s, x, false);
+        // A blind front meets the door or drawer beside it with one gap, as they meet it.
+        if (d)
+            HalveGapsTowardFrontsBeside(*n, n->GetBlindFront(), false);
     });
 }
 

@@ -287,6 +287,20 @@ int FittingRecord::ComputePositions(std::vector<double>& values, double first, d
     return answer;
 }
 
+std::vector<double> FittingRecord::PinRowsAlongJoint(double length)
+{
+    const double first = GetFirstPosition();
+    const double last = GetLastPosition(length);
+    const double end = (last > 0 ? 0 : length) + last;
+    std::vector<double> offsets;
+    int count = GetQuantity();
+    if (count <= 0 || ComputePositions(offsets, first, end, false, &count, length) != 0)
+        return {};
+    for (double& e : offsets)
+        e = e < 0 ? end + e : first + e;
+    return JoinMeetingHoles(offsets, GetPinDimensionA());
+}
+
 void FittingRecord::SetFromCatalogue(const TXString& articleId, uint32_t code, int32_t id, char side, int16_t kind,
                                      const TXString& orderNumber, const TXString& supplier)
 {

@@ -245,6 +245,8 @@ public:
     // A given count is read as the number of pieces and receives the number of entries that hold.
     int ComputePositions(std::vector<double>& values, double first, double last, bool mirror, int* count,
                          double length);
+    // A pin's heights along a joint of that length from its start, those whose holes would meet as one.
+    std::vector<double> PinRowsAlongJoint(double length);
     TXString GetFirstAccessoryId() const { return GetText(kFirstAccessoryId, 32); }
     void SetFirstAccessoryId(const TXString& id) { SetText(kFirstAccessoryId, 32, id); }
     TXString GetThirdAccessoryId() const { return GetText(kThirdAccessoryId, 32); }

@@ -165,6 +165,27 @@ int DistributePositions(std::vector<double>& values, const TXString& text, doubl
     return 0;
 }
 
+std::vector<double> JoinMeetingHoles(std::vector<double> positions, double diameter)
+{
+    // The last of a joint's positions stands a millionth short of its end.
+    constexpr double kTolerance = 1e-4;
+    std::sort(positions.begin(), positions.end());
+    std::vector<double> holes;
+    size_t i = 0;
+    while (i < positions.size()) {
+        // A hole takes every next position whose hole would run into the last one's.
+        size_t j = i + 1;
+        while (j < positions.size() && positions[j] - positions[j - 1] < diameter - kTolerance)
+            ++j;
+        double sum = 0;
+        for (size_t k = i; k < j; ++k)
+            sum += positions[k];
+        holes.push_back(sum / double(j - i));
+        i = j;
+    }
+    return holes;
+}
+
 TXString FormatPositionsForDisplay(const TXString& text)
 {
     const LWTXStringArray pieces = SplitAtAnyOf(text, "( ");

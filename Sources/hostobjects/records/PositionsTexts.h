@@ -35,6 +35,10 @@ int DistributePositions(std::vector<double>& values, const TXString& text, doubl
 bool LayoutPositionsAlongLength(std::vector<double>& positions, const TXString& text, double length, double first,
                                 double last, int count);
 
+// The positions of holes of that diameter along a joint, in order, those whose holes would meet drilled as
+// one at their middle: a joint of 60 takes "30 -30" as one hole.
+std::vector<double> JoinMeetingHoles(std::vector<double> positions, double diameter);
+
 // A stored positions text as the dialogs show it, in the document's units.
 TXString PositionsToDisplay(const TXString& text);
 // A text typed in a dialog, in the document's units, as a stored positions text.

@@ -35,6 +35,7 @@ inline bool IsAxisAligned(const TransformMatrix& m)
 
 inline WorldCube SubtractBoxes(const WorldCube& a, const WorldCube& b)
 {
+    constexpr double kFlushTolerance = 1e-9;
     if (a.IsEmpty() || b.IsEmpty())
         return a;
     double amin[3] = {a.minX, a.minY, a.minZ}, amax[3] = {a.maxX, a.maxY, a.maxZ};
@@ -43,7 +44,8 @@ inline WorldCube SubtractBoxes(const WorldCube& a, const WorldCube& b)
     for (int k = 0; k < 3; ++k) {
         if (bmax[k] <= amin[k] || bmin[k] >= amax[k])
             return a;  // no overlap with volume
-        covers[k] = bmin[k] <= amin[k] && bmax[k] >= amax[k];
+        // A cutter placed through a turn and back lies a rounding off the face it is flush with.
+        covers[k] = bmin[k] <= amin[k] + kFlushTolerance && bmax[k] >= amax[k] - kFlushTolerance;
     }
     if (covers[0] && covers[1] && covers[2])
         return WorldCube();
