@@ -63,10 +63,13 @@ DIVIDER_FRAME_WIDTHS = (30, 40, 50)
 # The drawer dialog's runner kinds (its Box page's radios), each with its choose button and the picker's lines
 # (its first runner; the steel-side picker's runner with its profile, front fixture, bottom and back). Kind N
 # has no runner in the sample catalogue: its picker lists none, and the dialog refuses the kind without one.
+# The steel-side runner is named by its supplier: the picker opens on the supplier of the drawer's runner, so
+# that once a drawer runs on one its list holds that supplier's alone.
 RUNNER_KINDS = {
     "U": (7616, 10857, [("\"Sliders...\"", ["select 6 0", "ok"])]),
     "S": (7614, 10333, [("\"Sliders...\"", ["select 6 0", "ok"])]),
-    "Z": (7610, 11016, [("AuszuegeZargeDialog", ["select 6 1", "select 23 0", "select 21 0", "select 22 0", "ok"])]),
+    "Z": (7610, 11016, [("AuszuegeZargeDialog", ["select 3 \"Nordbeschlag\"", "select 6 0", "select 23 0",
+                                                 "select 21 0", "select 22 0", "ok"])]),
     "N": (7613, None, []),
 }
 BACK_KINDS = {"rebated": 6630, "grooved": 6664, "free-standing": 6638, "face-fixed": 6687, "mitred": 6644, "none": None}

@@ -7,7 +7,7 @@ to every other rule)."""
 
 import random
 
-from .choices import FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, RUNNER_KINDS, SIZES
+from .choices import FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, RUNNER_KINDS, SIZES, mods_of
 
 # The Case dialog's Face frame page (after letting go of the document preset): its on box and thickness.
 FACE_FRAME_ON, FACE_FRAME_THICKNESS = 8293, 8295
@@ -50,6 +50,13 @@ def beyond(how):
     return how != "within"
 
 
+def hangs_on_its_sides(c):
+    """Whether a front of the cabinet hangs on its sides, behind a face frame's stiles: not when its only two
+    doors are hinged onto a partition's frame piece."""
+    front, hinges = c.get("front", {}), mods_of(c).get("divider_frame", {}).get("hinges", [])
+    return not (front.get("front") == "door" and front.get("count") == len(hinges))
+
+
 def drawer_cabinets(k):
     return [c for c in k["cabinets"] if c.get("front", {}).get("front") == "drawer"]
 
@@ -80,11 +87,12 @@ def draw_values(seed, attempt, k):
         elif what in ("frame", "thickness"):
             page = "Face frame page, " + ("stiles and rails" if what == "frame" else "thickness")
             how = rng.choice(sorted(PAGES[page]))
+            # Stiles a packing beyond the catalogue's would bring its fronts out to: a unit whose doors hang on a
+            # partition's frame piece needs none, and takes them.
+            if what == "frame" and how == "beyond the catalogue" and not hangs_on_its_sides(c):
+                continue
             m = {"page": page, "how": how, "value": rng.choice(PAGES[page][how]),
                  "kind": rng.choice(sorted(FACE_FRAMES))}
-            # Whether the unit's case joints are the preset's (loaded once it is drawn), for the known faults.
-            if any(x["mod"] == "joints" for x in c["mods"]):
-                m["joints"] = True
             if how == "beyond the room" and what == "frame" and rng.random() < 0.3:
                 # Stiles that together fill the unit's width.
                 m["value"] = c["width"] // 2

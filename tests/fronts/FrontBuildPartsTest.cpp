@@ -168,7 +168,7 @@ TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
 // hinges (40 in + 148 long) stands upright there, its screw line 40 in from that edge: on a narrow door,
 // either way hinged, on a narrow double door's leaves, on the leaves of a door over a front corner (the
 // inside corner's leaves 256.5 and 276 wide, the outside corner's right leaf); one that fits lies across as
-// designed.
+// designed, and so does one on a leaf lower than the bar is long, over whose edges it would reach upright.
 TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsEdge)
 {
     MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
@@ -184,6 +184,7 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
         std::vector<bool> upright;  // from the left
         std::vector<double> screwLine;  // x of each upright bar's screw line
         double offset = 40;             // the bar's end from the free edge, as designed
+        double height = 0;              // the front's, when not the outline's own
     };
     const Case cases[] = {
         {"inside corner", {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}}, {3, 5, 5, 4, 6, 6}, 1,
@@ -197,6 +198,8 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
         {"door 276 wide hinged right, the bar at its edge", narrower, plain, 1, 'r', 'l', {true}, {2 + 20}, 0},
         {"door 276 wide hinged left, the bar 10 in", narrower, plain, 1, 'l', 'r', {true}, {278 - 20}, 10},
         {"door 596 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 1, 'l', 'r', {false}, {}},
+        {"door 296 wide, its front 130 high", narrow, plain, 1, 'l', 'r', {false}, {}, 40, 130},
+        {"door 296 wide, its front 160 high", narrow, plain, 1, 'l', 'r', {true}, {298 - 40}, 40, 160},
         {"double door of two leaves 296.5 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 2, 'l', 'i',
          {true, true}, {298.5 - 40, 301.5 + 40}},
     };
@@ -204,7 +207,10 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
         SCOPED_TRACE(c.name);
         NewContainer();
         FrontNode* root = MakeRoot(600, 720, 'H');
-        root->SetOutline(PlanOutline(c.points, c.codes, 600, 560));
+        Extended2DPoly outline = PlanOutline(c.points, c.codes, 600, 560);
+        if (c.height > 0)
+            outline.SetYRange(0, c.height);
+        root->SetOutline(outline);
         FrontElement& door = root->GetDoor();
         SetDoor(door, 'a', c.hinge);
         door.SetState(c.state);

@@ -364,6 +364,38 @@ TEST_F(FrontElementPresetsTest, ANewHingeSideLeavesNoHandleOnTheHingeEdge)
     EXPECT_EQ("ro", handle(single));
 }
 
+// The type group's count and hinge side hang doors anew: a single door's handle at a side edge goes to a
+// pair's inner edges, a pair's handle to the single door's opening edge, a flap's middle handle to the
+// opening edge of the door hung at its side; a door hung as before keeps its handle.
+TEST_F(FrontElementPresetsTest, ANewHangingTakesTheHandlesOffTheHingeEdges)
+{
+    struct Case {
+        int16_t before, after;
+        char hingeBefore, hingeAfter, handleBefore, handleAfter;
+    };
+    for (const Case& c : {Case{1, 2, 'l', 'l', 'r', 'i'}, Case{1, 2, 'r', 'l', 'l', 'i'},
+                          Case{1, 2, 'l', 'l', 'm', 'm'}, Case{2, 1, 'l', 'l', 'i', 'r'},
+                          Case{2, 1, 'r', 'r', 'a', 'l'}, Case{2, 1, 'o', 'o', 'i', 'm'},
+                          Case{1, 1, 'o', 'l', 'm', 'r'}, Case{1, 1, 'u', 'r', 'm', 'l'},
+                          Case{1, 1, 'l', 'r', 'm', 'm'}, Case{2, 2, 'l', 'l', 'r', 'r'}}) {
+        FrontNode* root = MakeRoot(600, 700, 'V');
+        FrontNode* door = root->AddChild("1", Model());
+        door->GetDoor().SetState(c.before);
+        door->GetDoor().SetHingeSide(c.hingeBefore);
+        door->GetDoor().SetHandleCount(1);
+        door->GetDoor().SetHandleHorizontalLetter(0, c.handleBefore);
+        door->GetDoor().SetHandleVerticalLetter(0, 'm');
+        FrontNode source;
+        source.GetDoor().SetState(c.after);
+        source.GetDoor().SetHingeSide(c.hingeAfter);
+        root->ExchangeDoors(source, true, false, false, false, false, false, false);
+        EXPECT_EQ(c.after, door->Door().GetState());
+        EXPECT_EQ(c.handleAfter, door->Door().GetHandleHorizontalLetter(0))
+            << c.before << " to " << c.after << " leaves, hinged " << c.hingeBefore << " then " << c.hingeAfter
+            << ", handle " << c.handleBefore;
+    }
+}
+
 TEST_F(FrontElementPresetsTest, ExchangingGapsReachesEveryDoor)
 {
     FrontNode* root = MakeRoot(900, 700, 'V');

@@ -777,7 +777,8 @@ TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)
         ++k;
     }
     EXPECT_GT(std::fabs(linked), 1) << "the middle side takes its thickness";
-    EXPECT_NEAR(x[0] + linked, x[1], 1e-6);
+    // In from the hinge edge: to the left on a leaf hinged right.
+    EXPECT_NEAR(x[0] - linked, x[1], 1e-6);
 }
 
 }  // namespace

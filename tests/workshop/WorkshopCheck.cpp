@@ -197,16 +197,19 @@ struct Node {
     // The matrices between it and the cabinet, composed: its members' points into the cabinet's frame
     // (columns: the images of x, y and z, then the offset).
     double place[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
-    Point Placed(const Point& p) const
+    // The same without the matrices within a door, which draw it open: its members' points as it closes.
+    double closed[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    static Point By(const double (&m)[12], const Point& p)
     {
-        return {place[0] * p.x + place[3] * p.y + place[6] * p.z + place[9],
-                place[1] * p.x + place[4] * p.y + place[7] * p.z + place[10],
-                place[2] * p.x + place[5] * p.y + place[8] * p.z + place[11]};
+        return {m[0] * p.x + m[3] * p.y + m[6] * p.z + m[9], m[1] * p.x + m[4] * p.y + m[7] * p.z + m[10],
+                m[2] * p.x + m[5] * p.y + m[8] * p.z + m[11]};
     }
+    Point Placed(const Point& p) const { return By(place, p); }
+    Point Closed(const Point& p) const { return By(closed, p); }
 };
 
 // A node's own matrix after the composed one of its parent: the matrix the node's members are placed by.
-void PlaceBy(Node& node, const std::string& matrix)
+void PlaceBy(double (&place)[12], const std::string& matrix)
 {
     double m[12];
     std::istringstream in(matrix);
@@ -215,12 +218,39 @@ void PlaceBy(Node& node, const std::string& matrix)
             return;
         in.ignore(1, ',');
     }
-    const double p[12] = {node.place[0], node.place[1], node.place[2], node.place[3], node.place[4], node.place[5],
-                          node.place[6], node.place[7], node.place[8], node.place[9], node.place[10], node.place[11]};
+    const double p[12] = {place[0], place[1], place[2], place[3], place[4], place[5],
+                          place[6], place[7], place[8], place[9], place[10], place[11]};
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 3; ++r)
-            node.place[c * 3 + r] =
+            place[c * 3 + r] =
                 p[r] * m[c * 3] + p[3 + r] * m[c * 3 + 1] + p[6 + r] * m[c * 3 + 2] + (c == 3 ? p[9 + r] : 0);
+}
+
+// A leaf drawn open turns about the upright line of its hinge edge and back face, which stays where the
+// closed leaf has it: the leaf closed is its members' extent moved by what that line moves by. The hinge edge is
+// the one its hinges stand nearer to, drawn open.
+Box ClosedLeaf(const Door& d)
+{
+    const Box& from = d.openedFrom;
+    const auto opened = [&](double x, double y) {
+        return Point{d.turn[0] * x + d.turn[2] * y + d.offset[0], d.turn[1] * x + d.turn[3] * y + d.offset[1], 0};
+    };
+    double hingesX = 0, hingesY = 0;
+    for (const Fitting& h : d.hinges)
+        hingesX += h.at.x / double(d.hinges.size()), hingesY += h.at.y / double(d.hinges.size());
+    double edge = from.min[0], nearest = 1e100;
+    for (const double x : {from.min[0], from.max[0]}) {
+        const Point at = opened(x, from.max[1]);
+        const double off = std::hypot(at.x - hingesX, at.y - hingesY);
+        if (off < nearest)
+            nearest = off, edge = x;
+    }
+    const Point axis = opened(edge, from.max[1]);
+    const double dx = axis.x - edge, dy = axis.y - from.max[1];
+    Box closed;
+    closed.Add({from.min[0] + dx, from.min[1] + dy, from.min[2] + d.offset[2]});
+    closed.Add({from.max[0] + dx, from.max[1] + dy, from.max[2] + d.offset[2]});
+    return closed;
 }
 
 struct FrontClasses {
@@ -343,10 +373,15 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         else if (const auto name = classes.names.find(std::stoi(cls)); name != classes.names.end())
             node.className = name->second;
         node.moved = (parent && parent->moved) || l.text.find(" matrix=") != std::string::npos;
-        if (parent)
+        if (parent) {
             std::copy(std::begin(parent->place), std::end(parent->place), std::begin(node.place));
-        if (l.text.find(" matrix=") != std::string::npos)
-            PlaceBy(node, Attribute(l.text, "matrix"));
+            std::copy(std::begin(parent->closed), std::end(parent->closed), std::begin(node.closed));
+        }
+        if (l.text.find(" matrix=") != std::string::npos) {
+            PlaceBy(node.place, Attribute(l.text, "matrix"));
+            if (!parent || parent->door < 0)
+                PlaceBy(node.closed, Attribute(l.text, "matrix"));
+        }
         node.ignored = parent && parent->ignored;
         node.front = parent && parent->front;
         node.door = parent ? parent->door : -1;
@@ -406,9 +441,23 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         // A leaf drawn open at a side is turned about an upright axis: its height stands as drawn.
         const bool upright = std::fabs(node.place[2]) < 1e-9 && std::fabs(node.place[5]) < 1e-9 &&
                              std::fabs(node.place[8] - 1) < 1e-9;
-        if (node.kind == "polygon3d" && node.moved && upright && node.door >= 0 && node.board >= 0)
-            for (const Point& p : Points(l.text))
-                cabinet.doors[size_t(node.door)].turnedBox.Add(node.Placed(p));
+        if (node.kind == "polygon3d" && node.moved && node.door >= 0 && node.board >= 0) {
+            Door& door = cabinet.doors[size_t(node.door)];
+            for (const Point& p : Points(l.text)) {
+                if (upright)
+                    door.turnedBox.Add(node.Placed(p));
+                door.openedFrom.Add(node.Closed(p));
+            }
+            // The matrices within the door after those before it: its points as placed from as they close.
+            if (upright) {
+                const Point o = node.Placed({0, 0, 0}), x = node.Placed({1, 0, 0}), y = node.Placed({0, 1, 0});
+                const Point c = node.Closed({0, 0, 0});
+                door.turn[0] = x.x - o.x, door.turn[1] = x.y - o.y, door.turn[2] = y.x - o.x, door.turn[3] = y.y - o.y;
+                door.offset[0] = o.x - (door.turn[0] * c.x + door.turn[2] * c.y);
+                door.offset[1] = o.y - (door.turn[1] * c.x + door.turn[3] * c.y);
+                door.offset[2] = o.z - c.z;
+            }
+        }
         // A hole drawn in a board: a circle swept along its extrusion, from its mouth at the bottom.
         if (node.kind == "arc" && parent && parent->kind == "extrude" && parent->board >= 0 &&
             stack.size() >= 2 && !stack[stack.size() - 2].moved && Attribute(l.text, "sweep") == "360") {
@@ -446,8 +495,11 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         }
         stack.push_back(node);
     }
-    for (Door& d : cabinet.doors)
+    for (Door& d : cabinet.doors) {
         d.cabinet = cabinet.name;
+        if (d.box.Empty() && !d.openedFrom.Empty())
+            d.closedBox = ClosedLeaf(d);
+    }
     for (auto& [drawer, frame] : cabinet.drawerFrames)
         if (!frame.corners.empty()) {
             for (const Point& p : frame.corners) {
@@ -970,24 +1022,36 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
                Near(a.cabinet->width, b.cabinet->width) && Near(a.cabinet->height, b.cabinet->height) &&
                Near(a.cabinet->depth, b.cabinet->depth);
     };
+    const auto mirrors = [](const std::vector<std::vector<Measured>>& lefts,
+                            const std::vector<std::vector<Measured>>& rights) {
+        for (const auto& a : lefts)
+            for (const auto& b : rights)
+                if (a == b)
+                    return true;
+        return false;
+    };
     std::vector<bool> taken(left.size(), false);
     for (const Hung& r : right) {
-        int twin = -1;
-        for (size_t i = 0; i < left.size(); ++i)
-            if (!taken[i] && twins(r, left[i]) && (twin < 0 || left[i].cabinet == r.cabinet))
-                twin = int(i);
+        const std::vector<std::vector<Measured>> rights = MeasuredDrillings(*r.door);
+        // Of the twins, one of its own cabinet first (a pair's other leaf, or a door of two stacked pairs,
+        // whose hinges stand on the side's grid each), and one it mirrors before one it does not.
+        int twin = -1, best = -1;
+        for (size_t i = 0; i < left.size(); ++i) {
+            if (taken[i] || !twins(r, left[i]))
+                continue;
+            const int score = (left[i].cabinet == r.cabinet ? 2 : 0) +
+                              (mirrors(MeasuredDrillings(*left[i].door), rights) ? 1 : 0);
+            if (score > best)
+                twin = int(i), best = score;
+        }
         if (twin < 0)
             continue;
         taken[size_t(twin)] = true;
         const Hung& l = left[size_t(twin)];
-        const std::vector<std::vector<Measured>> lefts = MeasuredDrillings(*l.door), rights = MeasuredDrillings(*r.door);
+        const std::vector<std::vector<Measured>> lefts = MeasuredDrillings(*l.door);
         if (lefts.empty() || rights.empty())
             continue;  // the cups' rule tells
-        bool mirrored = false;
-        for (const auto& a : lefts)
-            for (const auto& b : rights)
-                mirrored = mirrored || a == b;
-        if (mirrored)
+        if (mirrors(lefts, rights))
             continue;
         const std::vector<Measured>&a = lefts.front(), &b = rights.front();
         std::vector<Measured> onlyRight, onlyLeft;

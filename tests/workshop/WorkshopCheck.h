@@ -70,6 +70,13 @@ struct Door {
     double frameHeight = 0;  // a framed door's height, as its frame object's record gives it
     double frameWidth = 0;   // and its width
     Box turnedBox;   // the leaf's extent drawn open about an upright axis, in the cabinet's frame
+    Box closedBox;   // a leaf drawn open: its extent closed, in the cabinet's frame
+    // A leaf drawn open: its extent as its members give it before the matrices that open it, and the turn
+    // and offset those matrices take those points by (the turn a 2 x 2 about z, the offset x, y, z).
+    Box openedFrom;
+    double turn[4] = {1, 0, 0, 1}, offset[3] = {0, 0, 0};
+    // Where the leaf stands closed, drawn open or not.
+    const Box& Closed() const { return box.Empty() ? closedBox : box; }
     std::vector<Fitting> hinges;
     std::string handle;  // the handle symbol on the door, empty without one
     std::vector<const road::Program*> programs;

@@ -733,10 +733,12 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 continue;
             }
             const Box& p = frontless ? boxFronts[size_t(i)] : panels[size_t(i)];
-            // A drawer behind a door is closed by the door: its front is none of the cabinet's face.
+            // A drawer behind a door is closed by the door, drawn open or not: its front is none of the
+            // cabinet's face.
             const bool behindDoor = std::any_of(c.doors.begin(), c.doors.end(), [&](const Door& d) {
-                return !d.box.Empty() && overlaps(p, d.box, 0) && overlaps(p, d.box, 2) &&
-                       p.min[1] >= d.box.max[1] - kTolerance;
+                const Box& closed = d.Closed();
+                return !closed.Empty() && overlaps(p, closed, 0) && overlaps(p, closed, 2) &&
+                       p.min[1] >= closed.max[1] - kTolerance;
             });
             // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
             if (!behindDoor)

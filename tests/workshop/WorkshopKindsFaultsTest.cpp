@@ -373,22 +373,25 @@ struct DrawnCabinet {
         workshop::Board& s = Add("Schublade-Zarge", 72.5, 88.5, 0, 500, b0, b1);
         s.front = true, s.drawer = n;
     }
-    // A drawer without a front of its own, drawn 300 out: its box front piece from z0 to z1 and x0 to x1
+    // A drawer without a front of its own, drawn `out` out: its box front piece from z0 to z1 and x0 to x1
     // (closed it stands in the opening, 16 thick from the carcass's front), its sides from b0 to b1.
-    void FrontlessDrawer(double z0, double z1, double b0, double b1, double x0 = 21, double x1 = 579)
+    void FrontlessDrawer(double z0, double z1, double b0, double b1, double x0 = 21, double x1 = 579,
+                         double out = 300)
     {
         const int n = c.drawers++;
-        workshop::Board& f = Add("Schublade-Vorderstueck", x0, x1, -300, -284, z0, z1);
+        workshop::Board& f = Add("Schublade-Vorderstueck", x0, x1, -out, 16 - out, z0, z1);
         f.front = true, f.drawer = n;
-        workshop::Board& s = Add("Schublade-Zarge", 24, 40, -300, 150, b0, b1);
+        workshop::Board& s = Add("Schublade-Zarge", x0 + 3, x0 + 19, -out, 450 - out, b0, b1);
         s.front = true, s.drawer = n;
     }
-    void Door(double z0, double z1)
+    // A door laid on the carcass from z0 to z1; drawn open, the drawing gives only where it stands closed.
+    void Door(double z0, double z1, bool open = false)
     {
         workshop::Door& d = c.doors.emplace_back();
         d.number = int(c.doors.size());
-        d.box.Add({2, -19, z0});
-        d.box.Add({598, 0, z1});
+        workshop::Box& closed = open ? d.closedBox : d.box;
+        closed.Add({2, -19, z0});
+        closed.Add({598, 0, z1});
     }
 };
 
@@ -465,6 +468,11 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
          [](DrawnCabinet& k) {
              k.FaceFrame(), k.FramedDrawer(158, 458, 170, 440), k.FrontlessDrawer(461.5, 758.5, 480, 750, 72.5, 527.5);
          }, "Base 1, drawer 2, drawing: set into the carcass from x 72.5 to 527.5 in its opening from 60 to 540: open 12.5 beside it"},
+        {"two drawers without fronts of their own behind a door drawn open, on spacers clear of its plates",
+         [](DrawnCabinet& k) {
+             k.Door(102, 818, true);
+             k.FrontlessDrawer(120.5, 456, 123.5, 440, 30, 579.5, 0), k.FrontlessDrawer(476.5, 799, 479.5, 780, 30, 579.5, 0);
+         }, ""},
         {"a box into the board above it", [](DrawnCabinet& k) {
              k.Board(290.5), k.Drawer(102, 298, false, 128.5, 295);
          }, "Base 1, drawer 1, drawing: its box from 128.5 to 295 reaches into LW-Konstruktionsboden from 290.5 to 309.5"},

@@ -427,7 +427,7 @@ class Coverage(unittest.TestCase):
         self.assertIn("U", draw.DRAWN_RUNNER_KINDS)
         # The steel-side picker takes a runner with its profile, front fixture, bottom and back.
         k["cabinets"][0]["mods"][0]["kind"] = "Z"
-        self.assertIn("  click 7610\n  click 11016\n  ok\ndialog AuszuegeZargeDialog\n  select 6 1\n", uiscript.render(k))
+        self.assertIn("  click 7610\n  click 11016\n  ok\ndialog AuszuegeZargeDialog\n  select 3 \"Nordbeschlag\"\n  select 6 0\n", uiscript.render(k))
         self.assertIn("Z", draw.DRAWN_RUNNER_KINDS)
         # Drawn from a generator of its own: taken away, every seed draws the same kitchen as before.
         for seed in range(200):

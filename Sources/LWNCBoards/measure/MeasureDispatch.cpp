@@ -662,7 +662,10 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         ran("AddSlopedEdgeMitres");
         AddSlopedEdgeMitres();
     }
-    if (IsTopFillingKind(PartKind) || IsIn(PartKind, {3, 62, 20, 25, 17, 8})) {
+    // A drawer front's bevels are its chamfers (below), but a mitred one's are mitres on the carcass's edges.
+    const FrontElement* element = CurrentNode ? CurrentNode->GetActiveElement() : nullptr;
+    const bool mitredDrawerFront = PartKind == 16 && element && element->GetTypeCode() == 'g';
+    if (IsTopFillingKind(PartKind) || IsIn(PartKind, {3, 62, 20, 25, 17, 8}) || mitredDrawerFront) {
         ran("AddSlopedEdgeMitres");
         AddSlopedEdgeMitres();
     }

@@ -181,7 +181,8 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
         int front = element->GetHandlePositionType(i, hingeCode == 2 ? 3 : 4, false, false);
         if (secondCornerLeaf)
             front = element->GetSecondCornerLeafHandleType(i, front);
-        angle = element->GetLeafHandleAngle(i, front, hingeCode == 2, hi1 - lo1, std::fabs(BoardSize.x));
+        angle = element->GetLeafHandleAngle(i, front, hingeCode == 2, hi1 - lo1, std::fabs(BoardSize.x),
+                                            std::fabs(BoardSize.y));
         if (angle != element->GetHandlePosition(i))
             across = element->GetUprightLeafHandleOffset(i, cube.maxZ - cube.minZ);
     }

@@ -57,7 +57,7 @@ constexpr double kMitreTolerance = 0.01;
 constexpr double kBevelTolerance = 0.1;
 constexpr double kHalfPi = 3.14159265358979323846 / 2;
 constexpr int16_t kAdditionRemark = 23156;
-constexpr int kDoorKind = 3, kLeftScribeKind = 9, kRightScribeKind = 34, kTopScribeKind = 35;
+constexpr int kDoorKind = 3, kDrawerFrontKind = 16, kLeftScribeKind = 9, kRightScribeKind = 34, kTopScribeKind = 35;
 constexpr int16_t kRemarkList = 12020;
 constexpr size_t kRemarkLimit = 255;
 
@@ -284,8 +284,9 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
                                            const BoxBody* source)
 {
     const int kind = record.GetPartType();
-    // A door's bevel meets its neighbour across their gap: only its own thickness tells a mitre there.
-    const MitredEnds m = FindMitredEnds(piece, record.GetThickness(), kind == kDoorKind ? nullptr : source);
+    const bool front = kind == kDoorKind || kind == kDrawerFrontKind;
+    // A front's bevel meets its neighbour across their gap: only its own thickness tells a mitre there.
+    const MitredEnds m = FindMitredEnds(piece, record.GetThickness(), front ? nullptr : source);
     if (m.thicknessAxis < 0)
         return;
     if (kind == kDoorKind && !flap && outlineKind == 0 && m.thicknessAxis != 1) {
@@ -305,16 +306,19 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
     const bool scribe = kind == kLeftScribeKind || kind == kRightScribeKind || kind == kTopScribeKind;
     const bool allRound = m.low[0] && m.high[0] && m.low[1] && m.high[1];
     // A board turned in plan nearer across the front than along the depth (the slanted piece of a corner
-    // unit's side) is still a carcass board: its mitres are read as those of one.
-    if (m.thicknessAxis == 2 && !(scribe && outlineKind == 0) && (!m.turned || allRound)) {
+    // unit's side) is still a carcass board: its mitres are read as those of one. So is a drawer front laid
+    // on its face, mitred at some of its edges only where it meets the carcass (in a column of drawers).
+    if (m.thicknessAxis == 2 && !(scribe && outlineKind == 0) && (!m.turned || allRound) &&
+        kind != kDrawerFrontKind) {
         // Another board seen from the front: mitred all round against the carcass.
         if (allRound)
             for (int edge = 1; edge <= 4; ++edge)
                 ClearBand(record, edge);
     } else if (outlineKind != 2) {
-        // A carcass board, a drawer's or a plinth's piece, a scribe (a unit drawn from the side lays its depth
-        // along x): edges 1 and 2 run along its listed length, the first at the smaller end across it (the
-        // front of a bottom or a side, as the material dialog names it), edges 3 and 4 are the length's ends.
+        // A carcass board, a drawer's or a plinth's piece or front, a scribe (a unit drawn from the side lays
+        // its depth along x): edges 1 and 2 run along its listed length, the first at the smaller end across it
+        // (the front of a bottom or a side, as the material dialog names it), edges 3 and 4 are the length's
+        // ends.
         const int a = (m.thicknessAxis + 1) % 3, b = (m.thicknessAxis + 2) % 3;
         const double length = ListedSizesOfRecord(record).lengthBase;
         const double offA = std::fabs(m.extent[a] - length), offB = std::fabs(m.extent[b] - length);

@@ -1073,8 +1073,10 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         if (side != 'l')
             x = -x;
         WorldPt3 P(x, 0, positions[size_t(i)]);
+        // A mitred leaf's hinge edge lies on the side's outer face: its cups go in by the side's thickness
+        // too, to the right on the left edge, to the left on the right one.
         if (typeLetter == 'g')
-            P.x += linked;
+            P.x += side == 'l' ? linked : -linked;
         if (fUnit->HasPlinth() && fUnit->HasSidesToBottom() && fUnit->GetPolygonKind() == 1)
             P.z -= fUnit->GetPlinthHeight();
         TransformMatrix T1;

@@ -177,10 +177,14 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
             double offset = e.GetHandleHorizontalOffset(i);
             const char hinge = char(std::tolower(static_cast<unsigned char>(e.GetHingeSide())));
             if (node->HasDoor() && (hinge == 'l' || hinge == 'r')) {
-                const EdgeLine3D face = body.GetEdgeLine(0);
-                const WorldPt3 across = face.GetEndPoint() - face.GetStartPoint();
-                angle = e.GetLeafHandleAngle(i, type, sideCode == 3, bounds.maxX - bounds.minX,
-                                             std::sqrt(across.x * across.x + across.y * across.y + across.z * across.z));
+                const auto length = [&](int edge) {
+                    const EdgeLine3D line = body.GetEdgeLine(edge);
+                    const WorldPt3 d = line.GetEndPoint() - line.GetStartPoint();
+                    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+                };
+                // The face's first edge runs across it, its third and fourth up its sides.
+                angle = e.GetLeafHandleAngle(i, type, sideCode == 3, bounds.maxX - bounds.minX, length(0),
+                                             std::max(length(2), length(3)));
                 if (angle != e.GetHandlePosition(i))
                     offset = e.GetUprightLeafHandleOffset(i, bounds.maxZ - bounds.minZ);
             }

@@ -243,6 +243,28 @@ void FrontElement::MoveHandlesOffHingeEdge()
     }
 }
 
+void FrontElement::MoveHandlesToNewHanging(int16_t leaves, char hinge)
+{
+    if (fState != 1 && fState != 2)
+        return;
+    const auto lower = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
+    const char now = lower(fHingeSide);
+    const bool flapBefore = lower(hinge) == 'o' || lower(hinge) == 'u';
+    const char opening = now == 'l' ? 'r' : now == 'r' ? 'l' : 'm';
+    for (int slot = 0; slot < 2; ++slot) {
+        const char h = lower(fHorizontal[slot]);
+        if (fState == 2 && leaves != 2 && (h == 'l' || h == 'r'))
+            fHorizontal[slot] = 'i';
+        else if (fState == 1 && leaves == 2 && (h == 'i' || h == 'a'))
+            fHorizontal[slot] = opening;
+        else if (fState == 1 && leaves == 1 && flapBefore && h == 'm' && opening != 'm') {
+            // As far in from the edge it opens at as it stood from the flap's.
+            fHorizontal[slot] = opening;
+            fHorizontalOffset[slot] = fVerticalOffset[slot];
+        }
+    }
+}
+
 // The bar's end, and so the rims of its holes inside it, this far below the rail's joint: a hole at the
 // joint splits the glue line and the tenon.
 constexpr double kHandleClearOfRail = 10;
@@ -417,13 +439,15 @@ int FrontElement::GetSecondCornerLeafHandleType(int slot, int type) const
     return type < 3 ? type + 3 : type - 3;
 }
 
-double FrontElement::GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width) const
+double FrontElement::GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width,
+                                        double height) const
 {
     const double angle = GetHandlePosition(slot);
     const bool atFreeEdge = hingedLeft ? type >= 3 && type <= 5 : type >= 0 && type <= 2;
     if (angle != 0 || !atFreeEdge || length <= 0 || IsKindOneOrTwo())
         return angle;
-    return GetHandleHorizontalOffset(slot) + length > width / 2 ? 90 : angle;
+    // Upright on a leaf lower than the bar is long it would reach over the leaf's edges, its holes off it.
+    return GetHandleHorizontalOffset(slot) + length > width / 2 && length <= height ? 90 : angle;
 }
 
 double FrontElement::GetUprightLeafHandleOffset(int slot, double handleWidth) const

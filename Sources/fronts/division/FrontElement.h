@@ -34,6 +34,11 @@ public:
     // the door opens: a hinge side set on its own leaves no handle where the hinges are. A pair, whose
     // handles name the leaves' inner and outer edges, keeps them.
     void MoveHandlesOffHingeEdge();
+    // A door hung anew (it had `leaves` leaves, hinged on `hinge`): a pair's handles name its leaves' inner
+    // ('i') and outer ('a') edges, a single door's its own, so a handle at a side edge goes to the leaves'
+    // inner edges, and one at a pair's edge to the single door's opening edge; a flap's handle along the
+    // middle of its opening edge goes to the opening edge of the door hung at its side, as far in from it.
+    void MoveHandlesToNewHanging(int16_t leaves, char hinge);
     // A door made framed: its handle goes onto the stile of the edge it opens at (a pair's inner edges),
     // clear of the rails and of the stile's joints. A bar stands upright along the middle of the stile in
     // the row it had, as far from the rail as it stood from the door's edge but 10 at least (its holes' rims
@@ -191,12 +196,12 @@ public:
     // The position type on the second leaf of a door over a front corner: a handle set at the door's left or
     // right edge goes to the other edge, so that both leaves open at the corner as a double door's do.
     int GetSecondCornerLeafHandleType(int slot, int type) const;
-    // The angle of the slot's handle on a plain door leaf this wide and hinged left or right, the handle of
-    // this length at position type 0 to 5 as seen from the front: a bar lying across at the free edge that
-    // would reach over the leaf's middle, to the half of the hinges, stands upright at that edge (a narrow
-    // door, a narrow double door's leaves, a corner's leaves); otherwise, and on a framed leaf, whose handle
-    // goes onto its members, the slot's own angle.
-    double GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width) const;
+    // The angle of the slot's handle on a plain door leaf this wide and high and hinged left or right, the
+    // handle of this length at position type 0 to 5 as seen from the front: a bar lying across at the free
+    // edge that would reach over the leaf's middle, to the half of the hinges, stands upright at that edge (a
+    // narrow door, a narrow double door's leaves, a corner's leaves) where the leaf is as high as the bar is
+    // long; otherwise, and on a framed leaf, whose handle goes onto its members, the slot's own angle.
+    double GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width, double height) const;
     // The distance from the free edge of the screw line of the slot's handle that the leaf's width turned
     // upright (`GetLeafHandleAngle`), the handle this wide across that line: the slot's offset, which was
     // the bar's end where it lay across, but at least the handle's width, so that a bar set at the very edge

@@ -115,22 +115,26 @@ bool FaceMounted(const FrontNode& node)
     return type == 'a' || type == 's' || type == 'b';
 }
 
-// Whether a node's front meets the front of the segment beside it across its edge (0 left, 1 right, 2 top,
-// 3 bottom) with one gap between them: no divider stands between them, or both are face mounted over it.
-// An edge's neighbour id names the segment whose divider stands there: the one right of or over it, the
-// node itself on its left and below.
-bool MeetsAFrontBeside(const FrontNode& node, int edge)
+struct Beside {
+    const FrontNode* owner = nullptr;  // the segment whose divider (if any) stands on the edge
+    const FrontNode* front = nullptr;  // the segment across the edge, when it holds a front
+};
+
+// The segment across a node's edge (0 left, 1 right, 2 top, 3 bottom) within its parent's division. An edge's
+// neighbour id names the segment whose divider stands there: the one right of or over it, the node itself
+// on its left and below.
+Beside SegmentBeside(const FrontNode& node, int edge)
 {
     const FrontNode* parent = node.GetParent();
     if (!parent || parent->GetOrientation() != (edge < 2 ? 'V' : 'H'))
-        return false;
+        return {};
     const auto ids = [](const FrontNode& n) {
         return std::array<int32_t, 4>{n.GetSideNeighbour1(), n.GetSideNeighbour2(), n.GetSideNeighbour3(),
                                       n.GetSideNeighbour4()};
     };
     const int32_t id = ids(node)[size_t(edge)];
     if (id <= 0)
-        return false;
+        return {};
     const FrontNode* owner = id == node.GetId() ? &node : FindFrontNodeById(node.GetRoot(), id);
     const FrontNode* beside = id == node.GetId() ? nullptr : owner;
     if (!beside)
@@ -138,8 +142,38 @@ bool MeetsAFrontBeside(const FrontNode& node, int edge)
             if (s != &node && ids(*s)[size_t(edge ^ 1)] == id)
                 beside = s;
     if (!owner || !beside || !(beside->HasDoor() || beside->HasDrawer() || beside->HasBlindFront()))
-        return false;
-    return owner->GetKindLetter() <= ' ' || (FaceMounted(node) && FaceMounted(*beside));
+        return {};
+    return {owner, beside};
+}
+
+// Whether a node's front meets the front of the segment beside it across its edge with one gap between
+// them: no divider stands between them, or both are face mounted over it.
+bool MeetsAFrontBeside(const FrontNode& node, int edge)
+{
+    const Beside b = SegmentBeside(node, edge);
+    return b.front && (b.owner->GetKindLetter() <= ' ' || (FaceMounted(node) && FaceMounted(*b.front)));
+}
+
+// Whether a node's edge meets another front with no board between them, where no hinge plate has a hold.
+bool MeetsAFrontWithoutBoard(const FrontNode& node, int edge)
+{
+    const Beside b = SegmentBeside(node, edge);
+    return b.front && b.owner->GetKindLetter() <= ' ';
+}
+
+// A single door takes the template's hinge side where a board carries its plates; where that edge meets the
+// door beside it with no divider between (two doors side by side), it hangs on the opposite edge instead.
+void HangOnABoard(FrontNode& node)
+{
+    FrontElement& door = node.GetDoor();
+    if (door.GetState() != 1)
+        return;
+    static constexpr char kEdgeLetters[] = {'l', 'r', 'o', 'u'};
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    for (int edge = 0; edge < 4; ++edge)
+        if (hinge == kEdgeLetters[edge] && MeetsAFrontWithoutBoard(node, edge) &&
+            !MeetsAFrontWithoutBoard(node, edge ^ 1))
+            door.SetHingeSide(kEdgeLetters[edge ^ 1]);
 }
 
 // Fronts side by side or one over the other meet with one gap, not with the gaps of both edges: doors side
@@ -392,10 +426,14 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
         if (!n->HasDoor())
             return;
         const int16_t leaves = n->GetDoor().GetState();
+        const char hinge = n->GetDoor().GetHingeSide();
         ExchangeLeaf(n->GetDoor(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list), true);
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetDoor(), true);
+        if (a)
+            HangOnABoard(*n);
         FollowLeafCount(*n, leaves, list);
+        n->GetDoor().MoveHandlesToNewHanging(leaves, hinge);
         // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
         n->GetDoor().MoveHandlesOffHingeEdge();
     });

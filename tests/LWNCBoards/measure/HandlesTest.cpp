@@ -100,8 +100,8 @@ TEST_F(GroovesAndHandlesTest, AnInnerHandleOfADoubleDoorSitsOnTheEdgeAwayFromEac
 
 // As the drawing stands it: a bar at a plain leaf's free edge that, lying across, would reach over the
 // leaf's middle (40 in + 148 long on a leaf under 376 wide) stands upright 40 in from that edge, its
-// pattern running down from 60 below the top; a wider leaf and a door hinged at its top keep the design's
-// bar lying across.
+// pattern running down from 60 below the top; a wider leaf, a door hinged at its top and a leaf lower than
+// the bar is long (upright its holes would fall off it) keep the design's bar lying across.
 TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUprightAtItsFreeEdge)
 {
     MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
@@ -113,6 +113,7 @@ TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUpright
         double width;
         double angle, x, y;
         double offset = 40;  // the bar's end from the free edge, as designed
+        double height = 700;
     } cases[] = {
         {"door 350 hinged left", 1, 'r', 2, 350, 90, 40, 700 - 60 - 128},
         {"door 350 hinged right", 1, 'l', 3, 350, 90, 350 - 40, 700 - 60 - 128},
@@ -124,6 +125,8 @@ TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUpright
         // its screws on the board.
         {"door 280 hinged right, the bar at its edge", 1, 'l', 3, 280, 90, 280 - 30, 700 - 60 - 128, 0},
         {"door 280 hinged left, the bar 10 in", 1, 'r', 2, 280, 90, 30, 700 - 60 - 128, 10},
+        {"door 363 wide and 130.33 high hinged left", 1, 'r', 2, 363, 0, 40, 130.33 - 60, 40, 130.33},
+        {"door 350 wide and 150 high hinged left", 1, 'r', 2, 350, 90, 40, (150 - 128) / 2.0, 40, 150},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +136,7 @@ TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUpright
         fPart.SetBoardPosition(c.position);
         Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        MakeBoard(3, c.width, 700, 19);
+        MakeBoard(3, c.width, c.height, 19);
         EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
         const auto made = Objects();
         ASSERT_EQ(1u, made.size());
