@@ -42,6 +42,7 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     const KMUIDriver before(object);
     const WorldPt3 stood = ObjectOffset(object);
     const bool pluginObject = edited.IsPluginObject();
+    const auto hingeCountsBefore = KMUIDriver(object).HingeCountsOfSize();
 
     const MainDialogOutcome outcome =
         UnitDialogs::EditInMainDialog()(object, edited.GetOutline(), edited.GetUnit(), pluginObject);
@@ -53,9 +54,11 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     if (!confirmed)
         return kEditUnitCancelled;
     const int result = nextPressed ? kEditUnitChangedAll : kEditUnitChanged;
-    // A new height (a flap's width) asks its doors' hinge count anew, as a unit drawn at that size gets it.
+    // A new height (a flap's width) asks its doors' hinge count anew, as a unit drawn at that size gets it; so
+    // does a door made smaller or larger in a unit of the same size (a face frame given on the Case page).
     const CabinetUnit &now = edited.GetUnit(), &was = before.GetUnit();
-    if (now.GetHeight() != was.GetHeight() || now.GetWidth() != was.GetWidth())
+    if (now.GetHeight() != was.GetHeight() || now.GetWidth() != was.GetWidth() ||
+        edited.HingeCountsOfSize() != hingeCountsBefore)
         edited.RecountHingesOfSize();
     edited.RegenerateOrUpdate();
     KMUIDriver::RemoveInvalidFittingsOf(object);

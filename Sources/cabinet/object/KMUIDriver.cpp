@@ -681,6 +681,30 @@ void KMUIDriver::RecountHingesOfSize()
     model->FreeTree();
 }
 
+std::vector<std::pair<int32_t, int16_t>> KMUIDriver::HingeCountsOfSize()
+{
+    std::vector<std::pair<int32_t, int16_t>> counts;
+    if (!fUnit->HasFrontDivision())
+        return counts;
+    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+    Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
+    if (model->LayoutFront(fUnit.get(), &outline, 0, false) && model->GetRootNode()) {
+        struct Walk {
+            CabinetUnit* unit;
+            std::vector<std::pair<int32_t, int16_t>>* counts;
+        } walk{fUnit.get(), &counts};
+        model->GetRootNode()->WalkTree(
+            [](FrontNode* node, void* context) {
+                auto& w = *static_cast<Walk*>(context);
+                if (node->HasDoor())
+                    w.counts->emplace_back(node->GetId(), node->GetDefaultHingeCount(w.unit));
+            },
+            &walk);
+    }
+    model->FreeTree();
+    return counts;
+}
+
 void KMUIDriver::RecountFittings(double width, double depth, double height)
 {
     FittingQuantityUpdater updater;
