@@ -72,7 +72,9 @@ TEST_F(FrontFittingsJobTest, AHandleLongerThanItsOffsetLeavesRoomForIsCentredOnI
 {
     const fs::path script = fs::path(LW_DATA_FOLDER).parent_path() / "tests" / "workshop" / "regressions" /
                             "ShortDoorsLongHandle.uiscript";
-    const std::string dump = RunJob(script, "short-doors");
+    // The wall unit of the three doors; the kitchen's other unit has bars of its own.
+    const std::string dump = UnitSection(RunJob(script, "short-doors"), "Wall-1");
+    ASSERT_FALSE(dump.empty());
     const std::regex at(R"(definition="Bar-Handle-128" at=\(([-0-9.]+),([-0-9.]+),([-0-9.]+)\))");
     std::vector<double> heights;
     for (auto i = std::sregex_iterator(dump.begin(), dump.end(), at); i != std::sregex_iterator(); ++i) {
