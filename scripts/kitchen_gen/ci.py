@@ -218,13 +218,6 @@ KNOWN_VALUE_FAULTS = {
                              "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
                              command("Value", lambda m: m["how"] == "within" and m.get("joints") and
                                      m["page"].startswith("Face frame page"))),
-    "a flush face frame typed on a tall unit's doors": (
-        "HingeCountOfTheHeight", "a flush face frame 80 wide typed on the Face frame page of the unit's dialog of a tall "
-        "unit 1050 x 2080 x 570 of \"Kitchen double door\" (drawn with \"Kitchen two doors over drawer\") hangs its "
-        "doors 889 high on 3 hinges where the height rule gives 2; seed 400 Tall 1, found when the CI set was drawn "
-        "anew, not traced",
-        command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
-                m.get("way") == "the unit's dialog" and m["how"] == "within")),
     "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
                                       "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
                                       "the frame's front face they overlay, their plates off the hinges' reach "

@@ -681,6 +681,32 @@ void KMUIDriver::RecountHingesOfSize()
     model->FreeTree();
 }
 
+namespace {
+
+void CollectHingeCounts(const FrontNode* node, CabinetUnit* unit, std::vector<std::pair<int32_t, int16_t>>& counts)
+{
+    for (; node; node = node->GetNextSibling()) {
+        if (node->HasDoor())
+            counts.emplace_back(node->GetId(), node->GetDefaultHingeCount(unit));
+        CollectHingeCounts(node->GetFirstChild(), unit, counts);
+    }
+}
+
+}  // namespace
+
+std::vector<std::pair<int32_t, int16_t>> KMUIDriver::HingeCountsOfSize()
+{
+    std::vector<std::pair<int32_t, int16_t>> counts;
+    if (!fUnit->HasFrontDivision())
+        return counts;
+    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+    Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
+    if (model->LayoutFront(fUnit.get(), &outline, 0, false))
+        CollectHingeCounts(model->GetRootNode(), fUnit.get(), counts);
+    model->FreeTree();
+    return counts;
+}
+
 void KMUIDriver::RecountFittings(double width, double depth, double height)
 {
     FittingQuantityUpdater updater;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sdk/MCObjectHandle.h"
@@ -137,6 +138,8 @@ public:
     // The doors' hinges counted anew by the doors' sizes, after the unit's size changed (a layout of its front
     // that updates the hinge records; nothing is drawn).
     void RecountHingesOfSize();
+    // Each door's hinge count by its size as its front is laid out now (node id, count); nothing is changed.
+    std::vector<std::pair<int32_t, int16_t>> HingeCountsOfSize();
 
     // ---- other ----
     void SyncSymbolName();
