@@ -212,18 +212,6 @@ KNOWN_COMMAND_FAULTS = {
 
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
 KNOWN_VALUE_FAULTS = {
-    "a face frame's bolts": ("EveryCountedBoltInTheBoardItJoins", "a face frame typed on the Face frame page of a unit "
-                             "whose joints are the case preset \"Kitchen joints\" (loaded once it was drawn): the "
-                             "cabinet's list counts its connector bolts (NB-BO34 8), none is drilled (kitchen-gen "
-                             "values seeds 17, 436, 644; half of them drilled on seeds 729, Wall 1, and 344, Tall 1)",
-                             command("Value", lambda m: m["how"] == "within" and m.get("joints") and
-                                     m["page"].startswith("Face frame page"))),
-    "a face frame saved As Default": ("FaceFrameOnTheCarcassFront", "a face frame within its range saved \"As Default\" "
-                                      "reaches the units that follow it, whose doors stay where they were, 18.5 behind "
-                                      "the frame's front face they overlay, their plates off the hinges' reach "
-                                      "(PlateAtItsHingesReachOnABoardOrPacking; seed 856, Base 3)",
-                                      command("Value", lambda m: m.get("way") == "a case favourite saved As Default" and
-                                              m["how"] == "within")),
 }
 
 

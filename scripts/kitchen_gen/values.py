@@ -93,9 +93,6 @@ def draw_values(seed, attempt, k):
                 continue
             m = {"page": page, "how": how, "value": rng.choice(PAGES[page][how]),
                  "kind": rng.choice(sorted(FACE_FRAMES))}
-            # Whether the unit's case joints are the preset's (loaded once it is drawn), for the known faults.
-            if any(x["mod"] == "joints" for x in c["mods"]):
-                m["joints"] = True
             if how == "beyond the room" and what == "frame" and rng.random() < 0.3:
                 # Stiles that together fill the unit's width.
                 m["value"] = c["width"] // 2

@@ -328,15 +328,20 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
                  {WorldPt3(19, 640, 19), WorldPt3(19, 640, 350), WorldPt3(19, 720, 350), WorldPt3(19, 720, 19)}),
          "KA1/KA1/-/KA1"},
         // A carcass top, 700 long and 630 deep (its back at the larger z), its upper face on the carcass's
-        // outline. Bevelled by 8 at its back, its upper face the longer, it closes on a mitred back; its
-        // lower face the longer, its edge is cut to a slanted front and stays free. Either way the bevel is
-        // narrower than half the top: only the carcass tells them apart.
+        // outline. Bevelled by 8 at its back, its upper face the longer, it closes on a mitred back; its lower
+        // face the longer, it closes on the board across the back (a trapezoid's slanted side on its back). At
+        // its front, its lower face the longer, its edge is cut to a slanted front and stays free. Each bevel
+        // is narrower than half the top: only the carcass tells it from a square end drawn a hair off.
         {"top bevelled inwards at its back, in its carcass", 1, 700, 630,
          BoardOf({WorldPt3(0, 19, 0), WorldPt3(700, 19, 0), WorldPt3(700, 19, 630), WorldPt3(0, 19, 630)},
                  {WorldPt3(0, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 0, 622), WorldPt3(0, 0, 622)}),
          "KA1/-/KA1/KA1", true},
         {"top bevelled outwards at its back, in its carcass", 1, 700, 630,
          BoardOf({WorldPt3(0, 19, 0), WorldPt3(700, 19, 0), WorldPt3(700, 19, 622), WorldPt3(0, 19, 622)},
+                 {WorldPt3(0, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 0, 630), WorldPt3(0, 0, 630)}),
+         "KA1/-/KA1/KA1", true},
+        {"top bevelled outwards at its front, in its carcass", 1, 700, 630,
+         BoardOf({WorldPt3(0, 19, 8), WorldPt3(700, 19, 8), WorldPt3(700, 19, 630), WorldPt3(0, 19, 630)},
                  {WorldPt3(0, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 0, 630), WorldPt3(0, 0, 630)}),
          "KA1/KA1/KA1/KA1", true},
     };

@@ -142,13 +142,14 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
     const std::string dump = text.substr(0, text.find("UI transcript:"));
     EXPECT_EQ((std::vector<std::string>{"back", "back", "right", "front", "front", "left"}), SideCodes(dump, 0));
 
-    // The drawing: one right side, at the end of the arm along the back wall; the top on the L's six corners.
+    // The drawing: one right side, at the end of the arm along the back wall; the top on the L's six corners,
+    // 820 above the floor the polygon is drawn on (the unit's 720 on its plinth of 100).
     std::smatch m;
     ASSERT_TRUE(std::regex_search(dump, m, std::regex("([0-9]+)=\"LW-KseiteR\".* ([0-9]+)=\"LW-KbodenT\"")));
     EXPECT_EQ(1u, Count(dump, "group class=" + m[1].str() + " fill=0")) << dump;
     EXPECT_NE(std::string::npos,
-              dump.find("polygon3d class=" + m[2].str() + " colors=20,20,1,0 byclass=4 closed vertices=(600,19,0) "
-                        "(8,19,0) (8,892,0) (881,892,0) (881,300,0) (600,300,0)"))
+              dump.find("polygon3d class=" + m[2].str() + " colors=20,20,1,0 byclass=4 closed vertices=(600,19,820) "
+                        "(8,19,820) (8,892,820) (881,892,820) (881,300,820) (600,300,820)"))
         << dump;
 
     // The parts export: the sides at the arms' depth less the back, two mitred plinth fronts in the recess.

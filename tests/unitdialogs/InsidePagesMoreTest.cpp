@@ -488,6 +488,9 @@ TEST_F(ConnectorsTest, PresetsReplaceEveryCarcassRecordAndDocumentDefaultsDisabl
     unit.SetHasTopBoard(true);
     for (char side : {'l', 'R', 'm'})
         Fittings(unit).Add(CarcassFitting(side, 0, "CO-C"));
+    // A cam's bolt, socket and cap and a dowel go with it: a preset without them leaves none counted undrilled.
+    for (int16_t kind : {6, 7, 8, 16})
+        Fittings(unit).Add(CarcassFitting('R', kind, "PART"));
     TempFolder folder;
     const fs::path file = folder.path() / "Case.txt";
     ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog& d) {

@@ -391,6 +391,46 @@ std::vector<Finding> GroovedBackSitsInItsGrooves(const Workshop& w)
     return found;
 }
 
+// ---- a back groove holds a back ----
+
+// The converse: a side of a grooved-back unit cuts a groove for the back only where a back runs into it. A
+// column whose back was switched off once kept the grooves of its side, open to view and holding nothing.
+std::vector<Finding> BackGrooveHoldsABack(const Workshop& w)
+{
+    constexpr int kGroovedBack = 3;
+    const std::string back = ClassOf(w, "Rueckwand"), left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        if (c.backKind != kGroovedBack)
+            continue;
+        std::vector<const Board*> backs;
+        double thinnest = 0;
+        for (const Board& p : c.boards)
+            if (!p.front && p.drawer < 0 && !p.box.Empty() && p.className == back) {
+                backs.push_back(&p);
+                thinnest = thinnest > 0 ? std::min(thinnest, p.thickness) : p.thickness;
+            }
+        for (const Board& b : c.boards) {
+            if (b.front || b.drawer >= 0 || b.box.Empty() || !b.program || (b.className != left && b.className != right))
+                continue;
+            const bool holds = std::any_of(backs.begin(), backs.end(), [&](const Board* p) {
+                const double middle = (p->box.min[1] + p->box.max[1]) / 2;
+                return middle >= b.box.min[1] && middle <= b.box.max[1] &&
+                       std::min(b.box.max[0], p->box.max[0]) - std::max(b.box.min[0], p->box.min[0]) > kTolerance &&
+                       std::min(b.box.max[2], p->box.max[2]) - std::max(b.box.min[2], p->box.min[2]) > kTolerance;
+            });
+            if (holds)
+                continue;
+            for (const Groove& g : Grooves(*b.program))
+                if (g.width >= (thinnest > 0 ? thinnest : 4.0) - kTolerance)
+                    found.push_back({c.name, b.program->Name(), b.className,
+                                     "its program cuts a groove " + Number(g.width) + " wide, " + Number(g.depth) +
+                                         " deep at " + Number(g.at) + ", where no back runs into the board"});
+        }
+    }
+    return found;
+}
+
 // ---- drawers behind a door clear its hinges ----
 
 // The spacers a cabinet's runners stand on: each slide of a drawer with another of its slides against its
@@ -552,6 +592,8 @@ const std::vector<Rule>& CloseRules()
         {"GroovedBackSitsInItsGrooves",
          "a grooved back sits in its grooves: each edge runs into the board beside it, in a groove its program cuts",
          GroovedBackSitsInItsGrooves},
+        {"BackGrooveHoldsABack", "a side cuts a groove for the back only where a back runs into it",
+         BackGrooveHoldsABack},
         {"DrawersClearTheHingePlates",
          "a drawer behind a door clears the door's hinge plates: no part of its box where a plate stands off its board",
          DrawersClearTheHingePlates},

@@ -347,6 +347,19 @@ bool FittingMayChange(const Workshop& w, unsigned changes, const std::string& ar
     return false;
 }
 
+// The adjustable shelves drawn in a cabinet (the unit list also counts a loose one assigned to it).
+int DrawnAdjustableShelves(const Workshop& w, const Cabinet& c)
+{
+    const auto cls = [&w](const char* key) {
+        const auto at = w.classes.find(key);
+        return at == w.classes.end() ? std::string() : at->second;
+    };
+    const std::string shelf = cls("Fachboden"), shelf2 = cls("Fachboden2");
+    return int(std::count_if(c.boards.begin(), c.boards.end(), [&](const Board& b) {
+        return !b.front && !b.box.Empty() && (b.className == shelf || b.className == shelf2);
+    }));
+}
+
 void Compare(const Workshop& w, const std::set<std::string>& handles, const std::string& what, const Kept& before,
              const Kept& after, unsigned changes, bool copy, std::vector<Finding>& findings)
 {
@@ -429,6 +442,10 @@ void Compare(const Workshop& w, const std::set<std::string>& handles, const std:
                 continue;
             const bool size = column == "Width" || column == "Height" || column == "Depth";
             if ((size && (changes & kSize)) || (!size && (changes & (kFrontKinds | kFronts))))
+                continue;
+            // The road's loose shelf is assigned to the kitchen's first cabinet once the commands have run: a copy
+            // made before has the original's drawn shelves, not that one.
+            if (copy && column == "Adj. shelves" && DrawnAdjustableShelves(w, b) == DrawnAdjustableShelves(w, a))
                 continue;
             find("unit list " + column, was, is->second);
         }

@@ -1,13 +1,17 @@
 #include "cabinet/object/DocumentDefaultsApplier.h"
 
+#include <optional>
 #include <vector>
 
 #include "cabinet/object/KMUIDriver.h"
+#include "cabinet/object/UnitDialogs.h"
+#include "core/text/ResourceStrings.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "hostobjects/records/LoadUnitFromObject.h"
 #include "model/unit/BackModel.h"
+#include "model/unit/CarcassRecord.h"
 #include "model/unit/FaceFrameOnPolygon.h"
 #include "model/unit/FillingsModel.h"
 #include "model/unit/FittingList.h"
@@ -26,6 +30,50 @@ DocumentDefaultsChanges DocumentDefaultsChanges::FromMarks(const DocumentPresetM
     changes.flags = marks.marks;
     return changes;
 }
+
+namespace {
+
+constexpr int16_t kMsgCaseFavouriteRefusedByFront = 18397, kMsgCaseFavouriteKeptOffAdvice = 18341;
+
+// The document's case favourite on a unit, held to what its Case dialog's OK refuses: a face frame its front
+// does not take (a mitred front, segments too narrow or low for the frame, a packing the catalogue lacks) leaves
+// the unit's case as it was, told by the unit's name. Answers whether the unit took the favourite.
+bool ApplyDocumentCaseFavourite(CabinetUnit& unit, const Extended2DPoly& outline)
+{
+    InteriorModel* interior = unit.GetInteriorModel();
+    FittingList* fittings = unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr;
+    std::optional<InteriorRecord> interiorBefore;
+    if (interior)
+        interiorBefore = *interior->GetRecord();
+    std::optional<CarcassRecord> carcassBefore;
+    if (const CarcassRecord* carcass = unit.GetCarcassRecord())
+        carcassBefore = *carcass;
+    std::optional<FittingList> fittingsBefore;
+    if (fittings)
+        fittingsBefore = *fittings;
+    if (interior)
+        interior->LoadDocumentPreset(fittings, &unit);
+    unit.LoadDocumentCasePreset();
+    if (!unit.HasFaceFrame() || !UnitDialogs::TellFrontRefusingCase().IsRegistered() ||
+        !UnitDialogs::TellFrontRefusingCase()(unit, outline))
+        return true;
+    if (interiorBefore)
+        *interior->GetRecord() = *interiorBefore;
+    if (carcassBefore)
+        *unit.GetCarcassRecord() = *carcassBefore;
+    if (fittingsBefore)
+        *fittings = *fittingsBefore;
+    char name[64] = {};
+    unit.GetUnitName(name);
+    TXString path, favourite;
+    DocumentCasePreset(path, favourite);
+    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgCaseFavouriteRefusedByFront).c_str(), name,
+                                        favourite.c_str()),
+                    GetMessageString(kMsgCaseFavouriteKeptOffAdvice));
+    return false;
+}
+
+}  // namespace
 
 int ApplyDocumentDefaultsToAllUnits(const DocumentPrefData& data, const DocumentDefaultsChanges& changes)
 {
@@ -106,10 +154,7 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
         if (IsDrawnOnPolygon(driver.GetOutline()) && DocumentCaseFavouriteHasFaceFrame(&favourite)) {
             TellCaseFavouriteKeptOff(unit, favourite);
         } else {
-            if (InteriorModel* interior = unit.GetInteriorModel())
-                interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
-            unit.LoadDocumentCasePreset();
-            ran = true;
+            ran = ApplyDocumentCaseFavourite(unit, driver.GetOutline()) || ran;
         }
     }
     if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {

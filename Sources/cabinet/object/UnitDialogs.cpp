@@ -26,3 +26,9 @@ RegisteredOperation<bool(FrontNode*, Extended2DPoly&, CabinetUnit&, TXString&)>&
         "UnitDialogs::EditFronts");
     return operation;
 }
+
+RegisteredOperation<bool(CabinetUnit&, const Extended2DPoly&)>& UnitDialogs::TellFrontRefusingCase()
+{
+    static RegisteredOperation<bool(CabinetUnit&, const Extended2DPoly&)> operation("UnitDialogs::TellFrontRefusingCase");
+    return operation;
+}

@@ -34,4 +34,7 @@ struct UnitDialogs {
     // The front editor on the laid-out tree; after OK the edited front code.
     static RegisteredOperation<bool(FrontNode* root, Extended2DPoly& outline, CabinetUnit& unit, TXString& code)>&
     EditFronts();
+    // Whether the unit's front refuses its case as the Case dialog's OK does (a face frame its segments leave no
+    // room for, a mitred front under it, a packing the catalogue lacks), told as that OK tells it.
+    static RegisteredOperation<bool(CabinetUnit& unit, const Extended2DPoly& outline)>& TellFrontRefusingCase();
 };

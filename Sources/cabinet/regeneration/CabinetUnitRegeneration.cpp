@@ -608,7 +608,9 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
     WorldPt3 offset;
     offset.x = (insertionPoint & 2) ? -cube.maxX : -cube.minX;
     offset.y = (insertionPoint & 1) ? -cube.maxY : -cube.minY;
-    offset.z = (insertionPoint & 4) ? -cube.minZ : -cube.maxZ;
+    // A unit drawn on a polygon in plan stands on the floor the polygon is drawn on, as a placed one does.
+    const bool onFloor = (insertionPoint & 4) || (drawnPlan && !drawnPlan->IsEmpty());
+    offset.z = onFloor ? -cube.minZ : -cube.maxZ;
     if (HasPlinth() && !plinthFound && !HasSidesToBottom())
         offset.z += GetPlinthHeight();
     offset.z += GetInsertionHeight();

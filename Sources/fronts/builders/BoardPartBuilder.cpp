@@ -148,30 +148,6 @@ std::vector<WorldPt3> CornersOf(const BoxBody& body)
     return points;
 }
 
-// Whether the face through these points (two of them apart along the face, a third off their line) lies in a
-// face of the body of those corners: three of the body's corners, not on one line, in its plane.
-bool LiesOnAFaceOf(const std::vector<WorldPt3>& face, const std::vector<WorldPt3>& body)
-{
-    WorldPt3 normal;
-    for (size_t i = 0; i < face.size() && Length(normal) < kBevelTolerance; ++i)
-        for (size_t j = i + 1; j < face.size() && Length(normal) < kBevelTolerance; ++j)
-            for (size_t k = j + 1; k < face.size() && Length(normal) < kBevelTolerance; ++k)
-                normal = Cross(Sub(face[j], face[i]), Sub(face[k], face[i]));
-    if (Length(normal) < kBevelTolerance)
-        return false;
-    normal = WorldPt3(normal.x / Length(normal), normal.y / Length(normal), normal.z / Length(normal));
-    std::vector<WorldPt3> on;
-    for (const WorldPt3& p : body)
-        if (std::fabs(Dot(Sub(p, face[0]), normal)) <= kMitreTolerance)
-            on.push_back(p);
-    for (size_t i = 0; i < on.size(); ++i)
-        for (size_t j = i + 1; j < on.size(); ++j)
-            for (size_t k = j + 1; k < on.size(); ++k)
-                if (Length(Cross(Sub(on[j], on[i]), Sub(on[k], on[i]))) > kBevelTolerance)
-                    return true;
-    return false;
-}
-
 }  // namespace
 
 BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& body, double thickness,
@@ -252,28 +228,19 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
                 faceLo[face] = std::fmin(faceLo[face], at(p, a));
                 faceHi[face] = std::fmax(faceHi[face], at(p, a));
             }
-            // An end toward the back (the body's z) whose face, through both faces' corners at that end, lies on
-            // no face of the body the board is a layer of lies on the board that closes the body there (a
-            // slanted side's back end on the back); a front end is free (a side's front cut to the front line).
-            const auto endOnBody = [&](const double (&reach)[2]) {
-                const bool high = &reach == &faceHi;
-                if ((high ? frame[size_t(a)].z : -frame[size_t(a)].z) < kBevelTolerance)
-                    return true;
-                std::vector<WorldPt3> end;
-                for (const WorldPt3& p : points)
-                    for (int face = 0; face < 2; ++face)
-                        if (std::fabs(at(p, t) - (face == 0 ? lo[t] : hi[t])) <= kMitreTolerance &&
-                            std::fabs(at(p, a) - reach[face]) <= kMitreTolerance)
-                            end.push_back(p);
-                return LiesOnAFaceOf(end, outer);
+            // A shallow bevel at an end toward the back (the body's z) closes on the board across the carcass
+            // there (a trapezoid's slanted side on its back); one toward the front is a free edge (a side's
+            // front cut to the front line).
+            const auto towardBack = [&](bool high) {
+                return (high ? frame[size_t(a)].z : -frame[size_t(a)].z) >= kBevelTolerance;
             };
             const double lowBevel = std::fabs(faceLo[0] - faceLo[1]), highBevel = std::fabs(faceHi[0] - faceHi[1]);
             out.low[a] = lowBevel > thickness / 2 ||
                          (outerFace >= 0 && faceLo[1 - outerFace] - faceLo[outerFace] > kBevelTolerance) ||
-                         (outerFace >= 0 && lowBevel > kBevelTolerance && !endOnBody(faceLo));
+                         (outerFace >= 0 && lowBevel > kBevelTolerance && towardBack(false));
             out.high[a] = highBevel > thickness / 2 ||
                           (outerFace >= 0 && faceHi[outerFace] - faceHi[1 - outerFace] > kBevelTolerance) ||
-                          (outerFace >= 0 && highBevel > kBevelTolerance && !endOnBody(faceHi));
+                          (outerFace >= 0 && highBevel > kBevelTolerance && towardBack(true));
         }
         return out;
     }

@@ -127,7 +127,9 @@ FrontNode* FrontNode::FindBackPanelNodeAtCarcassSide(int32_t code)
 FrontNode* FrontNode::FindBackPanelEdgeNodeAtCarcassSide(int32_t code)
 {
     return FirstInSubtree(this, [code](FrontNode* n) {
-        return IsRootOrLeaf(n) && (n->GetElementFlag() || n->GetRWNFFlag()) && NeighbourForCode(n, code) == code;
+        // A divided root's own flag is what its segments had before the back was set per segment: only a
+        // segment says whether a back (or a kept groove) stands at the carcass side.
+        return !n->GetFirstChild() && (n->GetElementFlag() || n->GetRWNFFlag()) && NeighbourForCode(n, code) == code;
     });
 }
 

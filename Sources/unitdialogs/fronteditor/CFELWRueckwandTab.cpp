@@ -164,7 +164,10 @@ void CFELWRueckwandTab::ReadControls()
     fBottomBoard = GetCheck(kBottomBoard) != 0;
     fPlinth = GetCheck(kPlinth) != 0;
     fGridDrilling = GetCheck(kGridDrilling) != 0;
-    fGroove = GetCheck(kGroove) != 0;
+    // Where the option is not open the box only shows the group's back: switching the back off must not take
+    // that for a groove asked for, or a column without a back keeps grooves that hold nothing.
+    if (GrooveAvailable())
+        fGroove = GetCheck(kGroove) != 0;
     const bool rectangular = RootIsRectangular();
     fNotch1 = rectangular ? ReadLength(*this, kNotch1) : 0;
     fNotch2 = rectangular ? ReadLength(*this, kNotch2) : 0;
@@ -224,8 +227,7 @@ void CFELWRueckwandTab::UpdateControls()
         EnableItem(kBack, fNode->CountBackPanelDivisions() == 0 && fUnit->HasBack());
         const bool groove = GrooveAvailable();
         EnableItem(kGroove, groove);
-        if (!groove)
-            SetCheck(kGroove, GrooveGroupHasBackPanel());
+        SetCheck(kGroove, groove ? fGroove : GrooveGroupHasBackPanel());
         int32_t lowerLeft = 0, upperLeft = 0, lowerRight = 0, upperRight = 0;
         fNode->GetSideDividerTerminations(lowerLeft, upperLeft, lowerRight, upperRight);
         EnableItem(kTopBoard, fNode->TouchesCarcassTop() && fUnit->HasTopBoard() && (upperLeft != 0 || upperRight != 0));

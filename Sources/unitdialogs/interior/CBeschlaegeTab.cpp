@@ -622,7 +622,9 @@ void CBeschlaegeTab::ReadPreferences(LWFileReader& reader)
 {
     fValues.Read(reader);
     if (FittingList* list = Fittings()) {
-        list->RemoveCarcassConnectors();
+        // Every record of the eight positions, not the cams alone: a bolt, socket, cap or dowel the preset does
+        // not name would stay counted with nothing to drill it.
+        list->RemoveCarcassSideFittings();
         VerbinderPresetLoader(reader, *list).LoadCarcass();
         BolzenPresetLoader(reader, *list).Load();
         MuffenPresetLoader(reader, *list).Load();

@@ -61,6 +61,7 @@ void RegisterUnitDialogs()
         return RunUsedFittingsDialog(unit, &outline);
     });
     UnitDialogs::EditFronts().Register(&RunFrontEditor);
+    UnitDialogs::TellFrontRefusingCase().Register(&TellCrampedFront);
     // A loose shelf keeps the play of the adjustable shelves the front editor makes.
     AssignmentShelfClearance::Read().Register([] {
         const FELWPreferences& p = *FELWPreferences::Instance();
