@@ -182,6 +182,14 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
+    "a drawer beside a partition given a front of another thickness": (
+        "RunnersOnTheRowAlike", "the runner of a drawer beside a partition node is drilled on the partition as high "
+        "above the runner line as the drawer front is thick (the pattern's shift behind the front, "
+        "MeasureKM::CreateSliderPattern, falls on the partition's height axis): 19 mm fronts put it on the row by "
+        "chance, the Board group's 16 mm off it (seed 174, Base 2, \"Connectors and clips\")",
+        lambda k: any(m["command"] == "ChangeFronts" and m["group"] in ("Board", "Frame") and
+                      any(c["name"] in m["cabinets"] and c["front"].get("design") == "Connectors and clips"
+                          for c in k["cabinets"]) for m in k.get("commands", []))),
 }
 
 
@@ -200,13 +208,18 @@ KNOWN_COMMAND_FAULTS = {
                            "(MitredEdgeCarriesNoBand; seed 68 Base 1). Face mounted Type commands hold the rules, but "
                            "drawing them changes the CI set to one with seed 664, whose Box page value fails its road",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
-    "Change Front, Board": ("EveryCutPartInTheExportWithItsMaterial", "the Board group with \"Shelves white\" "
-                            "leaves a door's cups undrilled and a part without its material; with \"Front\" on drawers "
-                            "their runners off the row (RunnersOnTheRowAlike)",
-                            command("ChangeFronts", lambda m: m["group"] == "Board")),
-    "Change Front, Frame": ("EveryCutPartInTheExportWithItsMaterial", "a drawer framed on the White set has no "
-                            "board of the frame's thickness (its drawer frame group is 19 mm chipboard: \"No board "
-                            "of 22 mm for SP-W19\")", command("ChangeFronts", lambda m: m["group"] == "Frame")),
+    "Change Front, Frame classic or glazed": (
+        "ListSizeIsProgramSize", "the classic frame (favourite \"Classic frame\") on drawer fronts: its members' "
+        "programs cut 22 x 434 x 22 where the lists have 434 x 60 x 22, and some get none "
+        "(EveryBoardPartHasItsProgram; seed 1965 Base 1, \"Three drawers\"); a door's members measure right "
+        "(regression ChangeFrontGroups, Wall 6); the modern frame given over the template of \"Glass Door\" keeps "
+        "the favourite's panel group in the front code, and its pane \"Glasscheibe 4\" on GL-4 is read against "
+        "EI-19 (DoorFillingOfItsDesignInItsFrame; seed 575 Base 4, Oak); the modern frame's pane \"Glasscheibe 4\" "
+        "gives beads of no material (\"Front Bead ... sawn, no NC program\", EveryCutPartInTheExportWithItsMaterial; "
+        "seed 674 Tall 1, Oak); none traced",
+        command("ChangeFronts", lambda m: m["group"] == "Frame" and
+                (m.get("frame") == "classic" or m.get("favourite") in ("Classic frame", "Glass Door") or
+                 m.get("filling") == "Glasscheibe 4"))),
 }
 
 

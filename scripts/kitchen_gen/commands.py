@@ -20,6 +20,9 @@ CONSTRUCTIONS = {"face mounted": 7511, "in the unit": 7520, "mitred": 7527}
 BOARD_MATERIALS = ["Front", "Shelves white"]
 FRAME_KINDS = {"classic": 10146, "modern": 10166}
 CLASSIC_FAVOURITE = "Classic frame"
+# The door favourites of a classic frame ("Rahmen:1"): on their template the frame dialog opens on the classic
+# frame, its radios shown.
+CLASSIC_TEMPLATES = ("Classic frame", "Glass Door")
 
 COMMAND_CHOICES = (["command: Change Front, group " + g for g in FRONT_GROUPS] +
                    ["command: Change Front, Type " + c for c in CONSTRUCTIONS] +
@@ -191,7 +194,7 @@ def group_block(m):
         return ["dialog FrontenTauschPlatteDialog", "  select 9884 " + quote(m["material"]), "  ok"]
     # The dialog shows its radios on a classic template only; on a modern one it keeps the modern frame, whose
     # sections its button 10147 chooses.
-    classic = m.get("favourite") == CLASSIC_FAVOURITE
+    classic = m.get("favourite") in CLASSIC_TEMPLATES
     lines = ["dialog FrontenTauschRahmenDialog"] + (["  click %d" % FRAME_KINDS[m["frame"]]] if classic else [])
     if m["frame"] == "classic":
         return lines + ["  ok"]

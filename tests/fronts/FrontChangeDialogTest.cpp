@@ -153,8 +153,8 @@ TEST_F(FrontChangeDialogTest, AFavouriteFillsTheTemplateAndResetsTheKindChoice)
 TEST_F(FrontChangeDialogTest, AFramedFavouritesPanelTakesItsOwnThickness)
 {
     WriteFileBytes(Resources() / "Favorites" / "Doors" / "Classic 22.txt",
-                   "AnzahlTueren:1\r\nRahmen:1\r\nRahmenFill:1\r\nRahmenDicke:22\r\nTuerenStaerke:22\r\n"
-                   "StaerkeFuellung::8\r\n");
+                   "AnzahlTueren:1\r\nRahmen:1\r\nRahmenFill:1\r\nRahmenBreite:60\r\nRahmenDicke:22\r\n"
+                   "TuerenStaerke:22\r\nStaerkeFuellung::8\r\n");
     D dialog(nullptr, nullptr, nullptr, unit.get());
     RunChange(dialog, [&](ui::Session& s) {
         s.select(D::kFavorites, TXString("Classic 22"));
@@ -164,6 +164,7 @@ TEST_F(FrontChangeDialogTest, AFramedFavouritesPanelTakesItsOwnThickness)
     EXPECT_EQ(1, e.GetKind());
     EXPECT_DOUBLE_EQ(22, e.GetFrameThickness());
     EXPECT_DOUBLE_EQ(8, e.GetThickness());
+    EXPECT_DOUBLE_EQ(60, e.GetFrameValueB()) << "no rail width named: rails as wide as the stiles";
 }
 
 // The drawer opening comes from the opening dialog alone: a favourite read afterwards names none and keeps it.
@@ -208,7 +209,8 @@ TEST_F(FrontChangeDialogTest, EachKeyOfAFavouriteFillsItsFieldOfTheTemplate)
     WriteFileBytes(Resources() / "Favorites" / "Doors" / "Every key.txt",
                    "AnzahlTueren:3\r\nTuerenTyp:1\r\nTuer1Offen:1\r\nOeffnungswinkel:75\r\nBeschlagseite:2\r\n"
                    "Links:1.5\r\nRechts:2.5\r\nOben:3.5\r\nUnten:4.5\r\nMitte:5.5\r\nTuerenStaerke:21\r\n"
-                   "Rahmen:2\r\nRahmenTyp:G\r\nRahmenBreite:61\r\nRahmenDicke:23\r\nRahmenFill:1\r\n"
+                   "Rahmen:2\r\nRahmenTyp:G\r\nRahmenBreite:61\r\nRahmenDicke:23\r\nRahmenQuerBreite:62\r\n"
+                   "RahmenZugabe:4\r\nRahmenFill:1\r\n"
                    "RahmenVersatzFill:6.5\r\nRahmenNuttiefeFill:9.5\r\nRahmenSteg:1\r\nRahmenStegDicke:17\r\n"
                    "RahmenStegBreite:41\r\nRahmenStegHoriz:2\r\nRahmenStegVert:3\r\n"
                    "FasenBreiteOU:11\r\nFasenHoeheOU:12\r\nFasenBreiteLR:13\r\nFasenHoeheLR:14\r\n"
@@ -241,6 +243,9 @@ TEST_F(FrontChangeDialogTest, EachKeyOfAFavouriteFillsItsFieldOfTheTemplate)
             {"joint", e.GetFrameType()},
             {"frame width", e.GetFrameValueA()},
             {"frame thickness", e.GetFrameThickness()},
+            {"rail width", e.GetFrameValueB()},
+            {"rail thickness", e.GetFrameValueC()},
+            {"addition to length", e.GetFrameValueD()},
             {"filling", e.HasFilling()},
             {"filling offset", e.GetFrameValueE()},
             {"groove depth", e.GetFrameValueF()},
@@ -257,7 +262,7 @@ TEST_F(FrontChangeDialogTest, EachKeyOfAFavouriteFillsItsFieldOfTheTemplate)
             {"handle angle", e.GetHandlePosition(0)},
         };
         const double wanted[] = {3,  double(FrontElement::DoorTypeLetter(1)), 75, closedAngle, 'r', 1.5, 2.5, 3.5,
-                                 4.5, 5.5, 21, 2, 'G', 61, 23, 1, 6.5, 9.5, 1, 17, 41, 2, 3, 5, 1, 42, 43, 7, 90};
+                                 4.5, 5.5, 21, 2, 'G', 61, 23, 62, 23, 4, 1, 6.5, 9.5, 1, 17, 41, 2, 3, 5, 1, 42, 43, 7, 90};
         static_assert(std::size(wanted) == std::size(fields));
         for (size_t i = 0; i < std::size(fields); ++i)
             EXPECT_EQ(wanted[i], fields[i].second) << fields[i].first;

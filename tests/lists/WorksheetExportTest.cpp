@@ -155,6 +155,32 @@ TEST_F(WorksheetExportTest, TextsThatLookLikeFormulasStayTexts)
     EXPECT_EQ(texts + texts + "3,-3,-5,,,,,\r\n", csv);
 }
 
+// The CSV shows a number as the sheet's number format shows it: a half rounds away from zero, whether its
+// binary value lies on the half (406.25) or just below it (591.85), so that the cutting list's CSV gives the
+// size the parts export and the workbook give.
+TEST_F(WorksheetExportTest, CsvRoundsAHalfAwayFromZeroAsTheWorkbookShowsIt)
+{
+    const struct {
+        const char* text;
+        int16_t formatCode;
+    } cells[] = {{"406.25", 12}, {"591.85", 12}, {"-0.25", 12}, {"720", 12}, {"753.78", 12}, {"2.5", 1}, {"12.345", 0}};
+    ListTable t;
+    t.SetSettings("Halves", true, true, true, 0, 0, 100, 100, false, true, true, 0, 0, 0, 0, "", "");
+    t.AppendRow(int32_t(std::size(cells)));
+    ListSheetWriter w;
+    for (int32_t c = 0; c < int32_t(std::size(cells)); ++c) {
+        t.SetCellText(0, c, cells[c].text);
+        w.SetNumberFormat(t, 0, c, cells[c].formatCode);
+    }
+    ASSERT_TRUE(WriteListTableToWorksheet(t));
+
+    const std::string dir = (userDir() / "out").string();
+    std::vector<std::string> written, errors;
+    ASSERT_TRUE(hostdoc::ExportAllWorksheets(host().drawing(), dir, Fonts(), written, errors));
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ("406.3,591.9,-0.3,720.0,753.8,3,12.35\r\n", ReadFileBytes(written[1]));
+}
+
 // Cell texts reach the host in the host character set, as the lists convert them; the sheet's name is an
 // object name in the system set. Both files show the characters the catalogue has.
 TEST_F(WorksheetExportTest, CellTextsInTheHostSetAndNamesInTheSystemSetExportAsUtf8)

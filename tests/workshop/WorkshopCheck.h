@@ -159,8 +159,9 @@ struct Groove {
     bool alongX = false;
 };
 
-// The grooves the program cuts, each by its (GROOVE width X depth) line and the moves after it.
-std::vector<Groove> Grooves(const road::Program& p);
+// The grooves the program cuts, each by its (GROOVE width X depth) line and the moves after it; with
+// rebates, also the rebates it cuts along an edge (RABBET width X depth), as grooves open at that edge.
+std::vector<Groove> Grooves(const road::Program& p, bool rebates = false);
 
 struct Workshop {
     std::string kitchen;

@@ -356,10 +356,12 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
 
 }  // namespace
 
-std::vector<Groove> Grooves(const road::Program& p)
+std::vector<Groove> Grooves(const road::Program& p, bool rebates)
 {
-    static const std::regex groove("^\\(GROOVE ([0-9.]+) X ([0-9.]+)( STOPPED)?\\)"),
+    static const std::regex grooveOnly("^\\(GROOVE ([0-9.]+) X ([0-9.]+)( STOPPED)?\\)"),
+        grooveOrRebate("^\\((?:GROOVE|RABBET) ([0-9.]+) X ([0-9.]+)( STOPPED)?\\)"),
         move("^G[01] X([-0-9.]+) Y([-0-9.]+)");
+    const std::regex& groove = rebates ? grooveOrRebate : grooveOnly;
     std::vector<Groove> grooves;
     std::istringstream in(p.text);
     std::smatch m;
@@ -555,8 +557,10 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                         continue;
                     }
                     // Its edge in the wall's groove: one as deep as it reaches, as wide as it is thick, at its
-                    // height above the wall's lower edge.
-                    const std::vector<Groove> grooves = wall.program ? Grooves(*wall.program) : std::vector<Groove>();
+                    // height above the wall's lower edge; a bottom at the lower edge (no recess) in a rebate
+                    // there, which the Box page's groove depth cuts then.
+                    const std::vector<Groove> grooves =
+                        wall.program ? Grooves(*wall.program, true) : std::vector<Groove>();
                     if (!std::any_of(grooves.begin(), grooves.end(), [&](const Groove& g) {
                             return g.depth >= reach[s] - kTolerance && g.depth < wall.thickness &&
                                    g.at - g.width / 2 <= z0 + kTolerance && g.at + g.width / 2 >= z1 - kTolerance;
@@ -564,7 +568,7 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                         found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
                                          "the bottom reaches " + Number(reach[s]) + " into the " + names[s] + " from " +
                                              Number(z0) + " to " + Number(z1) + " above its edge, " +
-                                             (grooves.empty() ? std::string("which has no groove")
+                                             (grooves.empty() ? std::string("which has no groove or rebate")
                                                               : "its groove " + Number(grooves.front().width) +
                                                                     " wide, " + Number(grooves.front().depth) +
                                                                     " deep at " + Number(grooves.front().at))});

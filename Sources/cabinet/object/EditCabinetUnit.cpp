@@ -41,9 +41,8 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     // The unit as it was, to find the equal units after "Change all", and where its object stood.
     const KMUIDriver before(object);
     const WorldPt3 stood = ObjectOffset(object);
-    // The doors' hinge counts by their sizes before the dialog, laid out on a copy of their own.
-    const std::vector<std::pair<int32_t, int16_t>> hingesWere = KMUIDriver(object).HingeCountsOfSize();
     const bool pluginObject = edited.IsPluginObject();
+    const auto hingeCountsBefore = KMUIDriver(object).HingeCountsOfSize();
 
     const MainDialogOutcome outcome =
         UnitDialogs::EditInMainDialog()(object, edited.GetOutline(), edited.GetUnit(), pluginObject);
@@ -55,11 +54,11 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     if (!confirmed)
         return kEditUnitCancelled;
     const int result = nextPressed ? kEditUnitChangedAll : kEditUnitChanged;
-    // A new height (a flap's width), or a face frame that makes the doors lower, asks their hinge count anew, as
-    // a unit drawn so gets it.
+    // A new height (a flap's width) asks its doors' hinge count anew, as a unit drawn at that size gets it; so
+    // does a door made smaller or larger in a unit of the same size (a face frame given on the Case page).
     const CabinetUnit &now = edited.GetUnit(), &was = before.GetUnit();
     if (now.GetHeight() != was.GetHeight() || now.GetWidth() != was.GetWidth() ||
-        edited.HingeCountsOfSize() != hingesWere)
+        edited.HingeCountsOfSize() != hingeCountsBefore)
         edited.RecountHingesOfSize();
     edited.RegenerateOrUpdate();
     KMUIDriver::RemoveInvalidFittingsOf(object);

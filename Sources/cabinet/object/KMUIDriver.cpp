@@ -681,19 +681,6 @@ void KMUIDriver::RecountHingesOfSize()
     model->FreeTree();
 }
 
-namespace {
-
-void CollectHingeCounts(const FrontNode* node, CabinetUnit* unit, std::vector<std::pair<int32_t, int16_t>>& counts)
-{
-    for (; node; node = node->GetNextSibling()) {
-        if (node->HasDoor())
-            counts.emplace_back(node->GetId(), node->GetDefaultHingeCount(unit));
-        CollectHingeCounts(node->GetFirstChild(), unit, counts);
-    }
-}
-
-}  // namespace
-
 std::vector<std::pair<int32_t, int16_t>> KMUIDriver::HingeCountsOfSize()
 {
     std::vector<std::pair<int32_t, int16_t>> counts;
@@ -701,8 +688,19 @@ std::vector<std::pair<int32_t, int16_t>> KMUIDriver::HingeCountsOfSize()
         return counts;
     FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
     Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
-    if (model->LayoutFront(fUnit.get(), &outline, 0, false))
-        CollectHingeCounts(model->GetRootNode(), fUnit.get(), counts);
+    if (model->LayoutFront(fUnit.get(), &outline, 0, false) && model->GetRootNode()) {
+        struct Walk {
+            CabinetUnit* unit;
+            std::vector<std::pair<int32_t, int16_t>>* counts;
+        } walk{fUnit.get(), &counts};
+        model->GetRootNode()->WalkTree(
+            [](FrontNode* node, void* context) {
+                auto& w = *static_cast<Walk*>(context);
+                if (node->HasDoor())
+                    w.counts->emplace_back(node->GetId(), node->GetDefaultHingeCount(w.unit));
+            },
+            &walk);
+    }
     model->FreeTree();
     return counts;
 }

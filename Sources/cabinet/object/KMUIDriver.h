@@ -138,7 +138,9 @@ public:
     // The doors' hinges counted anew by the doors' sizes, after the unit's size changed (a layout of its front
     // that updates the hinge records; nothing is drawn).
     void RecountHingesOfSize();
-    // Each door's hinge count by its size as its front is laid out now (node id, count); nothing is changed.
+    // The hinge count each door's size gives it, by its node's id, as the front lays out now (a quiet layout;
+    // nothing is drawn): a dialog that changed a door's size without the unit's (a face frame, its widths)
+    // tells it by a count that differs.
     std::vector<std::pair<int32_t, int16_t>> HingeCountsOfSize();
 
     // ---- other ----

@@ -262,6 +262,11 @@ void FrontChangeDlgNew::ReadFavourite(LWFileReader& r, FrontElement& e)
     e.SetFrameFlagB(r.GetBoolDefault("LaengsFriesDurchlaufend", e.GetFrameFlagB()));
     e.SetFrameValueA(r.GetDimension("RahmenBreite"));
     e.SetFrameThickness(r.GetDimension("RahmenDicke"));
+    // The rails as the front editor reads a favourite: its rail width (else the stiles'), its thickness and
+    // addition to length; the template's own rails left no rails at all, or rails of another board.
+    e.SetFrameValueB(r.GetDimensionDefault("RahmenQuerBreite", e.GetFrameValueA()));
+    e.SetFrameValueC(e.GetFrameThickness());
+    e.SetFrameValueD(r.GetDimension("RahmenZugabe"));
     e.SetHasFilling(r.GetBool("RahmenFill", false));
     e.SetFrameValueE(r.GetDimension("RahmenVersatzFill"));
     e.SetFrameValueF(r.GetDimension("RahmenNuttiefeFill"));

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -32,7 +33,10 @@ std::string NumberText(const SheetCell& cell, double value)
     if (cell.numberStyle == WorksheetNumberStyle::kGeneral)
         std::snprintf(buf, sizeof buf, "%.15g", value);
     else
-        std::snprintf(buf, sizeof buf, "%.*f", std::clamp<int>(cell.accuracy, 0, 30), value);
+        // A half rounds away from zero, as the workbook's number format shows it; printf would round 406.25 to
+        // the even 406.2 where the workbook and the parts export show 406.3.
+        std::snprintf(buf, sizeof buf, "%.*f", std::clamp<int>(cell.accuracy, 0, 30),
+                      value + std::copysign(std::max(std::fabs(value), 1.0) * 1e-12, value));
     return buf;
 }
 
