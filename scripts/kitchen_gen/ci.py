@@ -225,13 +225,6 @@ KNOWN_COMMAND_FAULTS = {
 
 # The values typed on the pages the product does not build right yet, the same way (a test of a Value command).
 KNOWN_VALUE_FAULTS = {
-    "a flush face frame typed on a tall unit's doors": (
-        "HingeCountOfTheHeight", "a flush face frame 80 wide typed on the Face frame page of the unit's dialog of a tall "
-        "unit 1050 x 2080 x 570 of \"Kitchen double door\" (drawn with \"Kitchen two doors over drawer\") hangs its "
-        "doors 889 high on 3 hinges where the height rule gives 2; seed 400 Tall 1, found when the CI set was drawn "
-        "anew, not traced",
-        command("Value", lambda m: m["page"] == "Face frame page, stiles and rails" and m.get("kind") == "flush" and
-                m.get("way") == "the unit's dialog" and m["how"] == "within")),
 }
 
 
