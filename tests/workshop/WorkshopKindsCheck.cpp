@@ -713,7 +713,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             if (!b.front && b.drawer < 0 && b.className == frameRail)
                 rails.push_back(&b);
         }
-        c.AddFramedDrawerFronts(panels);
+        c.AddFramedDrawerFronts(w, panels);
         // The opening between the carcass's bottom and top, where the carcass has them.
         double opensAt = carcass.min[2], opensTo = carcass.max[2];
         for (const Board* b : boards)
@@ -759,8 +759,9 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         }
         if (carcass.Empty())
             continue;
-        // Set into the carcass: the front's face no further forward than the carcass's.
-        const auto inset = [&](const Front& f) { return f.setIn || f.box.min[1] >= carcass.min[1] - kTolerance; };
+        // Set into the carcass: the front's back face behind the carcass's face, in the opening (a front thicker
+        // than the recess behind it, as a 22 mm frame where a 19 mm board stood, stands proud and is set in yet).
+        const auto inset = [&](const Front& f) { return f.setIn || f.box.max[1] > carcass.min[1] + kTolerance; };
         // A front's lower (upper) edge ends at a board of the column: in it or within a gap beside it, and
         // a front set into the carcass not in it.
         const auto endsAt = [&](const Front& f, bool lower, const std::vector<const Board*>& column) {
