@@ -208,18 +208,6 @@ KNOWN_COMMAND_FAULTS = {
                            "(MitredEdgeCarriesNoBand; seed 68 Base 1). Face mounted Type commands hold the rules, but "
                            "drawing them changes the CI set to one with seed 664, whose Box page value fails its road",
                            command("ChangeFronts", lambda m: m["group"] == "Type")),
-    "Change Front, Frame classic or glazed": (
-        "ListSizeIsProgramSize", "the classic frame (favourite \"Classic frame\") on drawer fronts: its members' "
-        "programs cut 22 x 434 x 22 where the lists have 434 x 60 x 22, and some get none "
-        "(EveryBoardPartHasItsProgram; seed 1965 Base 1, \"Three drawers\"); a door's members measure right "
-        "(regression ChangeFrontGroups, Wall 6); the modern frame given over the template of \"Glass Door\" keeps "
-        "the favourite's panel group in the front code, and its pane \"Glasscheibe 4\" on GL-4 is read against "
-        "EI-19 (DoorFillingOfItsDesignInItsFrame; seed 575 Base 4, Oak); the modern frame's pane \"Glasscheibe 4\" "
-        "gives beads of no material (\"Front Bead ... sawn, no NC program\", EveryCutPartInTheExportWithItsMaterial; "
-        "seed 674 Tall 1, Oak); none traced",
-        command("ChangeFronts", lambda m: m["group"] == "Frame" and
-                (m.get("frame") == "classic" or m.get("favourite") in ("Classic frame", "Glass Door") or
-                 m.get("filling") == "Glasscheibe 4"))),
 }
 
 
