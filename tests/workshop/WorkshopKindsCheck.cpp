@@ -996,7 +996,8 @@ std::string ShownBand(const std::string& band) { return band.empty() ? std::stri
 // The lists band the edges the program bands, each on its side: the program of a listed piece (its unit, one
 // of its part IDs, its size) bands the two edges along the listed length as the list's edges 1 and 2, edge 1
 // on its near side (FRONT where its x is the length, LEFT where its y is: a carcass board's front, as the
-// material dialog names edge 1), and the two along its width as 3 and 4: where its x is the length, edge 4 at
+// material dialog names edge 1; a drawer front's upper edge, on the BACK of its program laid from its lower
+// edge up), and the two along its width as 3 and 4: where its x is the length, edge 4 at
 // its start and 3 at its end (the project export's "quer-links" and "quer-rechts"; a side's program runs up
 // from its bottom, edge 4), where its y is, turned with it, edge 3 on FRONT and 4 on BACK.
 // A square piece may lie either way. A piece whose grain runs across is listed with its length and width
@@ -1005,6 +1006,7 @@ std::string ShownBand(const std::string& band) { return band.empty() ? std::stri
 std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
 {
     std::vector<Finding> found;
+    const std::string drawerFrontSuffix = "_" + ClassOf(w, "Schublade-Front") + ".nc";
     std::vector<ListedPiece> pieces = CuttingPieces(w);
     const std::vector<ListedPiece> exported = ExportPieces(w);
     for (ListedPiece& piece : pieces)
@@ -1030,8 +1032,15 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
             // A door (a program with hinge cups) numbers its upright edges by their place in the front, which
             // its program does not show: those two are compared as a pair.
             const bool door = !HingeSideOfProgram(p).empty();
+            // A drawer front's program lays it from its lower edge up, its first long edge (the upper one) on
+            // the far side.
+            const bool drawerFront = p.file.size() > drawerFrontSuffix.size() &&
+                                     p.file.compare(p.file.size() - drawerFrontSuffix.size(), drawerFrontSuffix.size(),
+                                                    drawerFrontSuffix) == 0;
             const auto sidesOf = [&](bool lengthAlongX) {
                 const bool oneTwoAlongX = lengthAlongX != piece.grainAcross;
+                if (oneTwoAlongX && drawerFront)
+                    return std::array<const char*, 4>{"BACK", "FRONT", "RIGHT", "LEFT"};
                 return oneTwoAlongX ? std::array<const char*, 4>{"FRONT", "BACK", "RIGHT", "LEFT"}
                                     : std::array<const char*, 4>{"LEFT", "RIGHT", "FRONT", "BACK"};
             };

@@ -138,11 +138,7 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
         const bool f = (k == 17 && pv == 3) || In(k, {25, 27, 42});
         return {pick(f, 3, 2), pick(f, 2, 3), pick(p, 1, 0), pick(p, 0, 1)};
     }
-    // The lists number a drawer front's long edges as a carcass board's, 1 at its lower edge: the program's
-    // near side, where it lies from its lower edge up.
-    if (k == 16)
-        return {pick(r, 2, 3), pick(r, 3, 2), 1, 0};
-    if (k == 62)
+    if (k == 16 || k == 62)
         return {pick(r, 2, 3), pick(r, 3, 2), 0, 1};
     if (k == 43 || k == 57) {
         const bool b = (pv == 1 && e.firstNodeId < 1) != r;
