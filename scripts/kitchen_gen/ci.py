@@ -49,6 +49,12 @@ def leaves_a_leaf_too_narrow(k):
                for c in k["cabinets"])
 
 
+def leaves_a_column_too_narrow(k):
+    """Whether a unit of "Two columns" is so narrow that the right column's fixed shelf is shorter than its cams'
+    bolt passages into both its ends (21.5 across at 350 for 2 x 34), which the front editor refuses."""
+    return any(c["front"].get("design") == "Two columns" and c["width"] < 400 for c in k["cabinets"])
+
+
 def mitred_front_on_a_face_frame(k):
     """Whether a unit on a face frame takes "Mitred door between double partitions", whose mitred door the front
     editor refuses there (the frame stands on the carcass's front edges the door closes on): the kitchen is drawn
@@ -110,14 +116,14 @@ def steel_sides_too_low(k):
 
 def refused(k):
     return steel_sides_too_low(k) or hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
-        leaves_a_leaf_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
+        leaves_a_leaf_too_narrow(k) or leaves_a_column_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
         framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
 
 
 def ci_kitchens():
     """The kitchens of seeds 1 to CI_SEARCH the CI set is taken from, by seed: none hinges a door on a stop
     strip or toward a blind front with no divider, or leaves a door no board on either edge, a leaf too narrow for
-    its hinges, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
+    its hinges, a fixed shelf too short for its cams' passages, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
     too low for its runner, a face frame on a polygon unit or a mitred front on a face frame (the dialogs refuse
     them), or draws a kind of KNOWN_FAULTS."""
     kitchens = {seed: ci_kitchen(seed) for seed in range(1, CI_SEARCH + 1)}
@@ -182,14 +188,6 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "a drawer beside a partition given a front of another thickness": (
-        "RunnersOnTheRowAlike", "the runner of a drawer beside a partition node is drilled on the partition as high "
-        "above the runner line as the drawer front is thick (the pattern's shift behind the front, "
-        "MeasureKM::CreateSliderPattern, falls on the partition's height axis): 19 mm fronts put it on the row by "
-        "chance, the Board group's 16 mm off it (seed 174, Base 2, \"Connectors and clips\")",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] in ("Board", "Frame") and
-                      any(c["name"] in m["cabinets"] and c["front"].get("design") == "Connectors and clips"
-                          for c in k["cabinets"]) for m in k.get("commands", []))),
 }
 
 
@@ -200,14 +198,18 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "Change Front, Type": ("EveryCountedBoltInTheBoardItJoins", "a design of drawers set into the carcass (\"Three "
-                           "drawers\") made in-unit or mitred: the sides drill the construction bottoms' dowels a "
-                           "front's thickness deeper than the boards stand (the fitting offset adds the front's "
-                           "thickness to the node's front offset; RunnersOnTheRowAlike), and mitred drawer fronts "
-                           "list their top and bottom bands where the program has the other edge "
-                           "(MitredEdgeCarriesNoBand; seed 68 Base 1). Face mounted Type commands hold the rules, but "
-                           "drawing them changes the CI set to one with seed 664, whose Box page value fails its road",
-                           command("ChangeFronts", lambda m: m["group"] == "Type")),
+    "Change Front, Type in-unit or mitred": (
+        "PlateAtItsHingesReachOnABoardOrPacking", "doors made in-unit keep their overlay hinge HI-110, whose distance "
+        "(0.5, the offset the front layout adds to a door's depth) stands them 0.5 before the carcass front, read as "
+        "laid on it (\"the highest front ends at 2029, the carcass at 2050\", DrawerFrontsFillTheFront; seed 928 "
+        "Tall 1, \"Kitchen two doors over drawer\"); on a unit given a face frame they stand in the frame while the "
+        "fitting offset still adds their thickness (the nodes' face-frame flag clear): plates 56 behind, where the arm "
+        "reaches 37 behind the door's back face (seed 1409 Tall 1); a case with corner connectors (the joints "
+        "favourite \"Kitchen joints\") made mitred keeps its corners' cams, bolts and pins listed, none drilled "
+        "(16 cams counted, 8 drilled: EveryCountedCamHousedWithItsPassage; seed 1202 Base 2, also a plain \"Kitchen "
+        "door\" base); the mitred and in-unit \"Three drawers\" of seed 68 hold the rules (regression "
+        "ChangeFrontGroups, Base 8 and Base 9)",
+        command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") in ("in the unit", "mitred"))),
 }
 
 
