@@ -182,14 +182,6 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "a drawer beside a partition given a front of another thickness": (
-        "RunnersOnTheRowAlike", "the runner of a drawer beside a partition node is drilled on the partition as high "
-        "above the runner line as the drawer front is thick (the pattern's shift behind the front, "
-        "MeasureKM::CreateSliderPattern, falls on the partition's height axis): 19 mm fronts put it on the row by "
-        "chance, the Board group's 16 mm off it (seed 174, Base 2, \"Connectors and clips\")",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] in ("Board", "Frame") and
-                      any(c["name"] in m["cabinets"] and c["front"].get("design") == "Connectors and clips"
-                          for c in k["cabinets"]) for m in k.get("commands", []))),
 }
 
 
