@@ -411,12 +411,16 @@ std::vector<Finding> GroovedBackSitsInItsGrooves(const Workshop& w)
 
 // ---- a back groove holds a back ----
 
-// The converse: a side of a grooved-back unit cuts a groove for the back only where a back runs into it. A
-// column whose back was switched off once kept the grooves of its side, open to view and holding nothing.
+// The converse: a side of a grooved-back unit cuts a groove for the back only where a back runs into it, a
+// top or bottom only under a back. A column whose back was switched off once kept the grooves of its side, and
+// of the top and bottom over it, open to view and holding nothing.
 std::vector<Finding> BackGrooveHoldsABack(const Workshop& w)
 {
     constexpr int kGroovedBack = 3;
-    const std::string back = ClassOf(w, "Rueckwand"), left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    // The play a groove may leave beyond the back's edge.
+    constexpr double kPlay = 1.05;
+    const std::string back = ClassOf(w, "Rueckwand"), left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"),
+                      top = ClassOf(w, "KbodenT"), bottom = ClassOf(w, "KbodenB");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         if (c.backKind != kGroovedBack)
@@ -444,6 +448,35 @@ std::vector<Finding> BackGrooveHoldsABack(const Workshop& w)
                     found.push_back({c.name, b.program->Name(), b.className,
                                      "its program cuts a groove " + Number(g.width) + " wide, " + Number(g.depth) +
                                          " deep at " + Number(g.at) + ", where no back runs into the board"});
+        }
+        // A top or bottom is grooved along it only under a back: each end of its groove under one (the
+        // program's x from either end of the board, as its layout may lie).
+        for (const Board& b : c.boards) {
+            if (b.front || b.drawer >= 0 || b.box.Empty() || !b.program || (b.className != top && b.className != bottom))
+                continue;
+            std::vector<const Board*> over;
+            for (const Board* p : backs) {
+                const double middle = (p->box.min[1] + p->box.max[1]) / 2;
+                if (middle >= b.box.min[1] && middle <= b.box.max[1] &&
+                    std::min(b.box.max[2], p->box.max[2]) - std::max(b.box.min[2], p->box.min[2]) > kTolerance)
+                    over.push_back(p);
+            }
+            const auto under = [&](double x) {
+                return std::any_of(over.begin(), over.end(), [&](const Board* p) {
+                    return x >= p->box.min[0] - kPlay && x <= p->box.max[0] + kPlay;
+                });
+            };
+            for (const Groove& g : Grooves(*b.program)) {
+                if (!g.alongX || g.width < (thinnest > 0 ? thinnest : 4.0) - kTolerance)
+                    continue;
+                const bool fromLeft = under(b.box.min[0] + g.from) && under(b.box.min[0] + g.to);
+                const bool fromRight = under(b.box.max[0] - g.from) && under(b.box.max[0] - g.to);
+                if (!fromLeft && !fromRight)
+                    found.push_back({c.name, b.program->Name(), b.className,
+                                     "its program cuts a groove " + Number(g.width) + " wide from x " + Number(g.from) +
+                                         " to " + Number(g.to) + " of " + Number(b.box.Size(0)) +
+                                         ", beyond the back it holds: a groove where no back stands"});
+            }
         }
     }
     return found;
@@ -610,7 +643,8 @@ const std::vector<Rule>& CloseRules()
         {"GroovedBackSitsInItsGrooves",
          "a grooved back sits in its grooves: each edge runs into the board beside it, in a groove its program cuts",
          GroovedBackSitsInItsGrooves},
-        {"BackGrooveHoldsABack", "a side cuts a groove for the back only where a back runs into it",
+        {"BackGrooveHoldsABack",
+         "a side cuts a groove for the back only where a back runs into it, a top or bottom only under a back",
          BackGrooveHoldsABack},
         {"DrawersClearTheHingePlates",
          "a drawer behind a door clears the door's hinge plates: no part of its box where a plate stands off its board",
