@@ -165,6 +165,36 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
          {{{"HS-SL500"}, ",Drawers,4,", ",Drawers,3,"}},
          "-",
          "Side runner pair 500: 3 listed where the parts name 4"},
+        // A runner line one grid step off on one wall only holds to the row's grid and the runner's pattern.
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled a grid step lower on the left side than on the right, the row sparing it there",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y37 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y69 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y293 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "(GRID 9 X 32.00)\nT1 M6 S6000 M3\nG81 X73.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L8\n",
+           "(GRID 8 X 32.00)\nT1 M6 S6000 M3\nG81 X73.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L7\n"},
+          {{}, "(GRID 6 X 32.00)\nT1 M6 S6000 M3\nG81 X393.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L5\n",
+           "(GRID 7 X 32.00)\nT1 M6 S6000 M3\nG81 X361.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L6\n"}},
+         "Drawers",
+         "drawer 2, 500 x 172.5 x 19: the runner holes at z 429.5 (x 329.5 y 37, 69, 293) on the left wall "
+         "Drawers/016_LW-KseiteL.nc and at z 461.5 (x 361.5 y 37, 69, 293) on the right wall "
+         "Drawers/017_LW-KseiteR.nc: the right runner 32 higher than the other"},
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled 16 further back on the left side",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y53 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y85 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y309 Z-12 R2 F2000 (D5.00)\n"}},
+         "Drawers",
+         "on the right wall Drawers/017_LW-KseiteR.nc: in the cabinet at depths 53, 85, 309 and 37, 69, 293"},
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled alike on both sides, its back hole a grid step off its pattern",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y261 Z-12 R2 F2000 (D5.00)\n"}},
+         "Drawers",
+         "the runner holes at x 361.5 y 37, 69, 261 of Drawers/016_LW-KseiteL.nc where its runner SL-500 asks y 37, "
+         "69, 293"},
         {"ShelvesWithinTheirOpening",
          "the adjustable shelves' play raised to 4",
          "lw/LW Resources/Favorites/FrontDesignPreset.txt",
@@ -187,12 +217,13 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         const bool crlf = text.find("\r\n") != std::string::npos;
         for (const Change& change : c.changes) {
             if (change.where.empty()) {
-                std::string from = change.from;
-                for (size_t i = from.find('\n'); crlf && i != std::string::npos; i = from.find('\n', i + 2))
-                    from.replace(i, 1, "\r\n");
+                std::string from = change.from, to = change.to;
+                for (std::string* lines : {&from, &to})
+                    for (size_t i = lines->find('\n'); crlf && i != std::string::npos; i = lines->find('\n', i + 2))
+                        lines->replace(i, 1, "\r\n");
                 const size_t at = text.find(from);
                 ASSERT_NE(std::string::npos, at) << "the road wrote no " << change.from << " in " << c.file;
-                text.replace(at, from.size(), change.to);
+                text.replace(at, from.size(), to);
                 continue;
             }
             std::istringstream in(text);
