@@ -110,6 +110,9 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
     CabinetUnit& unit = driver.GetUnit();
     auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
     bool ran = false;
+    // A default that makes a door larger or smaller (a face frame, a plinth) asks its hinge count anew, as the
+    // unit's own dialog does.
+    const auto hingeCountsBefore = driver.HingeCountsOfSize();
     // Materials take their document defaults with their own dialog's area.
     FrontAufteilungModel* fronts = unit.HasFrontDivision() ? unit.GetFrontAufteilungModel() : nullptr;
     if (fronts && !fronts->GetFrontCode().IsEmpty()) {
@@ -170,6 +173,8 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
         }
     }
     if (ran) {
+        if (driver.HingeCountsOfSize() != hingeCountsBefore)
+            driver.RecountHingesOfSize();
         if (driver.IsPluginObject())
             driver.Update();
         else
