@@ -121,12 +121,15 @@ Extended2DPoly PartAlong(const Extended2DPoly& o, const WorldPt& p, const WorldP
     return part;
 }
 
-// The two parts of a plan outline on either side of the line through p along u, the left one first (the
-// one reaching further to the left).
+// The two parts of a plan outline on either side of the line through p along u, the left one first: the
+// left seen from the front, looking along the line into the outline. Not the one reaching further to the
+// left: where the line leaves through the outline's left side both parts reach it, and a hair decided.
 std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, const WorldPt& p, const WorldPt& u)
 {
+    constexpr double kProbe = 0.1;
+    const bool inward = o.ContainsPoint(WorldPt(p.x + kProbe * u.x, p.y + kProbe * u.y));
     Extended2DPoly a = PartAlong(o, p, u, 0), b = PartAlong(o, p, u, 1);
-    if (a.GetPointsMinX() > b.GetPointsMinX())
+    if (!inward)
         std::swap(a, b);
     return {a, b};
 }
