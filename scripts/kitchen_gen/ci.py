@@ -49,6 +49,12 @@ def leaves_a_leaf_too_narrow(k):
                for c in k["cabinets"])
 
 
+def leaves_a_column_too_narrow(k):
+    """Whether a unit of "Two columns" is so narrow that the right column's fixed shelf is shorter than its cams'
+    bolt passages into both its ends (21.5 across at 350 for 2 x 34), which the front editor refuses."""
+    return any(c["front"].get("design") == "Two columns" and c["width"] < 400 for c in k["cabinets"])
+
+
 def mitred_front_on_a_face_frame(k):
     """Whether a unit on a face frame takes "Mitred door between double partitions", whose mitred door the front
     editor refuses there (the frame stands on the carcass's front edges the door closes on): the kitchen is drawn
@@ -110,14 +116,14 @@ def steel_sides_too_low(k):
 
 def refused(k):
     return steel_sides_too_low(k) or hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
-        leaves_a_leaf_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
+        leaves_a_leaf_too_narrow(k) or leaves_a_column_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
         framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
 
 
 def ci_kitchens():
     """The kitchens of seeds 1 to CI_SEARCH the CI set is taken from, by seed: none hinges a door on a stop
     strip or toward a blind front with no divider, or leaves a door no board on either edge, a leaf too narrow for
-    its hinges, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
+    its hinges, a fixed shelf too short for its cams' passages, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
     too low for its runner, a face frame on a polygon unit or a mitred front on a face frame (the dialogs refuse
     them), or draws a kind of KNOWN_FAULTS."""
     kitchens = {seed: ci_kitchen(seed) for seed in range(1, CI_SEARCH + 1)}
@@ -193,12 +199,16 @@ def command(what, test=lambda m: True):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
     "Change Front, Type in-unit or mitred": (
-        "PlateAtItsHingesReachOnABoardOrPacking", "doors made in-unit keep being drawn before the carcass (back face "
-        "at y -0.5) while their plates move a front's thickness back, 56 where the arm reaches 37 (seed 1409 Tall 1); "
-        "drawers made in-unit beside a partition get no runner holes in it (RunnersPlacedAndDrilled, seed 928 Base 1) "
-        "and a tall unit's in-unit doors end 21 below its top (DrawerFrontsFillTheFront, seed 928 Tall 1); a "
-        "cabinet with joints made mitred counts 16 cams and bolts for 8 drilled (EveryCountedCamHousedWithItsPassage, "
-        "EveryCountedBoltInTheBoardItJoins, seed 1202 Base 2); none traced",
+        "PlateAtItsHingesReachOnABoardOrPacking", "doors made in-unit keep their overlay hinge HI-110, whose distance "
+        "(0.5, the offset the front layout adds to a door's depth) stands them 0.5 before the carcass front, read as "
+        "laid on it (\"the highest front ends at 2029, the carcass at 2050\", DrawerFrontsFillTheFront; seed 928 "
+        "Tall 1, \"Kitchen two doors over drawer\"); on a unit given a face frame they stand in the frame while the "
+        "fitting offset still adds their thickness (the nodes' face-frame flag clear): plates 56 behind, where the arm "
+        "reaches 37 behind the door's back face (seed 1409 Tall 1); a case with corner connectors (the joints "
+        "favourite \"Kitchen joints\") made mitred keeps its corners' cams, bolts and pins listed, none drilled "
+        "(16 cams counted, 8 drilled: EveryCountedCamHousedWithItsPassage; seed 1202 Base 2, also a plain \"Kitchen "
+        "door\" base); the mitred and in-unit \"Three drawers\" of seed 68 hold the rules (regression "
+        "ChangeFrontGroups, Base 8 and Base 9)",
         command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") in ("in the unit", "mitred"))),
     "Change Front, Frame classic or glazed": (
         "ListSizeIsProgramSize", "the classic frame (favourite \"Classic frame\") on drawer fronts: its members' "

@@ -86,6 +86,13 @@ TEST_F(FrontDesignRoomJobTest, ADesignWhoseFixedPartsLeaveTooLittleRoomIsRefused
          "alert [inform] The segment 'Right' gives a door leaf 16 wide: too narrow for its hinges, whose cups take "
          "40 from its edge. | Please make the unit wider, or change the division or the front design."},
         {"Mitred door between double partitions", 450, "'Mitred'", nullptr},
+        // A left column of 300 and a right one of the rest with a fixed shelf on cams under its top segment, whose
+        // bolts' passages run 34 into each of its ends: 350 wide the shelf is 21.5 across, 450 wide 121.5.
+        {"Two columns", 350, "'Right column'",
+         "alert [inform] The segment 'Right top' is 21.5 wide between its boards: too narrow for its fixed shelf, "
+         "whose cams' bolt passages into both its ends take 68. | Please make the unit wider, or change the division "
+         "or the front design."},
+        {"Two columns", 450, "'Right column'", nullptr},
     };
     std::ostringstream script;
     int x = 0;
@@ -144,6 +151,7 @@ TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRe
          "alert [inform] The segment 'Right' gives a door leaf 16 wide: too narrow for its hinges, whose cups take "
          "40 from its edge. | Please make the unit wider, or change the division or the front design."},
         {"Mitred door between double partitions", 450, 430, "ok", nullptr},
+        {"Two columns", 450, 350, "ok", "alert [inform] The segment 'Right top' is 21.5 wide between its boards"},
     };
     std::ostringstream script;
     int x = 0;
@@ -183,7 +191,7 @@ TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRe
         }
         const std::vector<std::string> codes = FrontCodes(unit);
         ASSERT_EQ(1u, codes.size()) << unit.substr(0, 400);
-        EXPECT_NE(codes[0].find(c.design[0] == 'C' ? "'Right column'" : "'Mitred'"), std::string::npos) << codes[0];
+        EXPECT_NE(codes[0].find(c.design[0] == 'M' ? "'Mitred'" : "'Right column'"), std::string::npos) << codes[0];
     }
 }
 

@@ -69,6 +69,8 @@ constexpr int16_t kMsgShortStiles = 18304, kMsgShortStilesAdvice = 18305;
 constexpr int16_t kMsgLowDoor = 18308, kMsgLowDoorAdvice = 18309;
 // A drawer whose box, as built in its segment, is lower than its runner or its bottom.
 constexpr int16_t kMsgLowDrawerBox = 18312, kMsgLowDrawerBoxAdvice = 18313;
+// A fixed shelf shorter across its segment than its cams' bolt passages into both its ends.
+constexpr int16_t kMsgShortFixedShelf = 18388, kMsgShortFixedShelfAdvice = 18389;
 // Its box on steel sides, lower than the drawer profile.
 constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
@@ -344,7 +346,8 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                         GetMessageString(kMsgNoBoardToHangOnAdvice));
         return cramped.node;
     }
-    const int16_t message = cramped.stiles   ? kMsgShortStiles
+    const int16_t message = cramped.shelf    ? kMsgShortFixedShelf
+                            : cramped.stiles   ? kMsgShortStiles
                             : cramped.steelSide ? kMsgLowSteelSides
                             : cramped.lowBox ? kMsgLowDrawerBox
                             : cramped.low    ? kMsgLowDoor
@@ -354,7 +357,8 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
                                               TGSDialog::FormatLength(cramped.width).c_str(),
                                               TGSDialog::FormatLength(cramped.needs).c_str());
-    const int16_t advice = cramped.stiles   ? kMsgShortStilesAdvice
+    const int16_t advice = cramped.shelf    ? kMsgShortFixedShelfAdvice
+                           : cramped.stiles   ? kMsgShortStilesAdvice
                            : cramped.steelSide ? kMsgLowSteelSidesAdvice
                            : cramped.lowBox ? kMsgLowDrawerBoxAdvice
                            : cramped.low    ? kMsgLowDoorAdvice
