@@ -182,14 +182,6 @@ def any_cabinet(test):
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
     # Of the kinds drawn apart (kitchen_gen/kinds.py).
-    "a drawer beside a partition given a front of another thickness": (
-        "RunnersOnTheRowAlike", "the runner of a drawer beside a partition node is drilled on the partition as high "
-        "above the runner line as the drawer front is thick (the pattern's shift behind the front, "
-        "MeasureKM::CreateSliderPattern, falls on the partition's height axis): 19 mm fronts put it on the row by "
-        "chance, the Board group's 16 mm off it (seed 174, Base 2, \"Connectors and clips\")",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] in ("Board", "Frame") and
-                      any(c["name"] in m["cabinets"] and c["front"].get("design") == "Connectors and clips"
-                          for c in k["cabinets"]) for m in k.get("commands", []))),
 }
 
 
@@ -200,14 +192,18 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "Change Front, Type": ("EveryCountedBoltInTheBoardItJoins", "a design of drawers set into the carcass (\"Three "
-                           "drawers\") made in-unit or mitred: the sides drill the construction bottoms' dowels a "
-                           "front's thickness deeper than the boards stand (the fitting offset adds the front's "
-                           "thickness to the node's front offset; RunnersOnTheRowAlike), and mitred drawer fronts "
-                           "list their top and bottom bands where the program has the other edge "
-                           "(MitredEdgeCarriesNoBand; seed 68 Base 1). Face mounted Type commands hold the rules, but "
-                           "drawing them changes the CI set to one with seed 664, whose Box page value fails its road",
-                           command("ChangeFronts", lambda m: m["group"] == "Type")),
+    "Change Front, Type in-unit or mitred": (
+        "PlateAtItsHingesReachOnABoardOrPacking", "doors made in-unit keep their overlay hinge HI-110, whose distance "
+        "(0.5, the offset the front layout adds to a door's depth) stands them 0.5 before the carcass front, read as "
+        "laid on it (\"the highest front ends at 2029, the carcass at 2050\", DrawerFrontsFillTheFront; seed 928 "
+        "Tall 1, \"Kitchen two doors over drawer\"); on a unit given a face frame they stand in the frame while the "
+        "fitting offset still adds their thickness (the nodes' face-frame flag clear): plates 56 behind, where the arm "
+        "reaches 37 behind the door's back face (seed 1409 Tall 1); a case with corner connectors (the joints "
+        "favourite \"Kitchen joints\") made mitred keeps its corners' cams, bolts and pins listed, none drilled "
+        "(16 cams counted, 8 drilled: EveryCountedCamHousedWithItsPassage; seed 1202 Base 2, also a plain \"Kitchen "
+        "door\" base); the mitred and in-unit \"Three drawers\" of seed 68 hold the rules (regression "
+        "ChangeFrontGroups, Base 8 and Base 9)",
+        command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") in ("in the unit", "mitred"))),
     "Change Front, Frame classic or glazed": (
         "ListSizeIsProgramSize", "the classic frame (favourite \"Classic frame\") on drawer fronts: its members' "
         "programs cut 22 x 434 x 22 where the lists have 434 x 60 x 22, and some get none "

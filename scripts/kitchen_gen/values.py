@@ -52,8 +52,11 @@ def beyond(how):
 
 def hangs_on_its_sides(c):
     """Whether a front of the cabinet hangs on its sides, behind a face frame's stiles: not when its only two
-    doors are hinged onto a partition's frame piece."""
+    doors are hinged onto a partition's frame piece, nor when its one door is hinged onto the partition beside
+    a blind front (the blind front hangs on no hinge)."""
     front, hinges = c.get("front", {}), mods_of(c).get("divider_frame", {}).get("hinges", [])
+    if front.get("blind") and front.get("divider") and front.get("hinge") == "left":
+        return False
     return not (front.get("front") == "door" and front.get("count") == len(hinges))
 
 

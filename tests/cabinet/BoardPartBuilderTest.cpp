@@ -323,6 +323,12 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         // A corner unit's slanted leaf, turned in plan, mitred along one upright edge against the carcass.
         {"slanted leaf mitred along one upright edge", 3, 716, 438.5,
          BoardOf(face(0, 438.5, 0, 716, 0, turned), face(19, 438.5, 0, 716, -19, turned)), "-/KA1/KA1/KA1"},
+        // A drawer front 846 long seen from the front: 1 its upper edge, 2 its lower one, as its program lays it
+        // from its lower edge up.
+        {"lowest drawer front mitred along its lower edge", 16, 846, 236,
+         BoardOf(face(0, 846, 0, 236, 0), face(0, 846, 19, 236, -19)), "KA1/-/KA1/KA1"},
+        {"highest drawer front mitred along its upper edge", 16, 846, 236,
+         BoardOf(face(0, 846, 0, 236, 0), face(0, 846, 0, 217, -19)), "-/KA1/KA1/KA1"},
         // The cornice's top scribe, 600 long, its ends 3 (left) and 4 (right), mitred at its left end only.
         {"top scribe mitred at its left end", 35, 600, 80,
          BoardOf(face(0, 600, 640, 720, 0), face(19, 600, 640, 720, 19)), "KA1/KA1/-/KA1"},

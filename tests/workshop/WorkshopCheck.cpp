@@ -314,8 +314,18 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             if (node.door >= 0 && l.text.find(" record of=#") != std::string::npos) {
                 const std::string of = Attribute(l.text, "of");
                 if (classes.frameFormats.count(of)) {
-                    cabinet.doors[size_t(node.door)].frameHeight = road::Number(Attribute(l.text, "2"));
-                    cabinet.doors[size_t(node.door)].frameWidth = road::Number(Attribute(l.text, "1"));
+                    Door& door = cabinet.doors[size_t(node.door)];
+                    door.frameHeight = road::Number(Attribute(l.text, "2"));
+                    door.frameWidth = road::Number(Attribute(l.text, "1"));
+                    // Placed square to the cabinet the leaf is closed; a leaf drawn open is left to its faces.
+                    const bool square = std::fabs(node.place[0] - 1) < 1e-9 && std::fabs(node.place[4] - 1) < 1e-9 &&
+                                        std::fabs(node.place[8] - 1) < 1e-9;
+                    if (square) {
+                        door.frameCorners = {node.Placed({0, 0, 0}), node.Placed({door.frameWidth, 0, door.frameHeight})};
+                        const Point forward = node.Placed({0, -1, 0});
+                        door.frameForward = {forward.x - door.frameCorners[0].x, forward.y - door.frameCorners[0].y,
+                                             forward.z - door.frameCorners[0].z};
+                    }
                 }
             }
             // A framed drawer front's object: its record gives the front's width (along its x) and height
@@ -497,6 +507,19 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
     }
     for (Door& d : cabinet.doors) {
         d.cabinet = cabinet.name;
+        // A framed door of solids: where it closes is its object's extent, standing before it by its thickest
+        // member (its members' own places stay unknown, so the leaf gives no box of faces).
+        if (d.box.Empty() && d.openedFrom.Empty() && !d.frameCorners.empty()) {
+            double thickness = 0;
+            for (const Board& b : cabinet.boards)
+                if (b.door == d.number - 1)
+                    thickness = std::max(thickness, b.thickness);
+            for (const Point& p : d.frameCorners) {
+                d.closedBox.Add(p);
+                d.closedBox.Add({p.x + d.frameForward.x * thickness, p.y + d.frameForward.y * thickness,
+                                 p.z + d.frameForward.z * thickness});
+            }
+        }
         if (d.box.Empty() && !d.openedFrom.Empty())
             d.closedBox = ClosedLeaf(d);
     }

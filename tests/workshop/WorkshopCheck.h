@@ -69,8 +69,12 @@ struct Door {
     Box box;         // the leaf's extent, when the drawing gives it in the cabinet's frame
     double frameHeight = 0;  // a framed door's height, as its frame object's record gives it
     double frameWidth = 0;   // and its width
+    // A framed door's object placed closed: its corners (0, 0, 0) and (width, 0, height) and its forward
+    // direction in the cabinet's frame; its members are solids, which give it no faces.
+    std::vector<Point> frameCorners;
+    Point frameForward;
     Box turnedBox;   // the leaf's extent drawn open about an upright axis, in the cabinet's frame
-    Box closedBox;   // a leaf drawn open: its extent closed, in the cabinet's frame
+    Box closedBox;   // a leaf drawn open, or framed of solids: its extent closed, in the cabinet's frame
     // A leaf drawn open: its extent as its members give it before the matrices that open it, and the turn
     // and offset those matrices take those points by (the turn a 2 x 2 about z, the offset x, y, z).
     Box openedFrom;

@@ -977,3 +977,28 @@ TEST(WorkshopCheckFaultsTest, ADrawerBoxsPinMovedInOneBoardIsAHalfWithoutItsOthe
         })) << "no finding: " << c.value << "; findings:" << Shown(*found);
     }
 }
+
+// A partition stands on the bottom: its row and its drawer's runner lie on the unit's grid, counted from the
+// carcass side's lower end (22.5 up the partition is 41.5 up the side). Drilled a front's thickness higher,
+// as the shift behind the front once put it, the runner leaves the drawer's runner line and the grid.
+TEST(WorkshopCheckFaultsTest, APartitionsRunnerLiesOnTheUnitsGridCountedFromTheSide)
+{
+    const char* kitchen = "ConnectorsAndClips";
+    const char* rule = "RunnersOnTheRowAlike";
+    const fs::path road = road::FixtureFolder(kitchen);
+    const std::set<std::string> sample = Findings(workshop::Workshop::Read(road, kitchen, SourceDir() / "data"), rule);
+    EXPECT_TRUE(sample.empty()) << Shown(sample);
+    const auto line = [](const std::string& x) {
+        std::string text;
+        for (const char* y : {"37", "69", "293"})
+            text += std::string(text.empty() ? "" : "T1 M6 S6000 M3\n") + "G81 X" + x + " Y" + y +
+                    " Z-12 R2 F2000 (D5.00)\n";
+        return text;
+    };
+    const auto found = PlantedFindings(road, kitchen, "002_LW-Mittelwand.nc", line("22.5"), line("41.5"), rule);
+    ASSERT_TRUE(found) << "the road wrote no runner at 22.5 on Base 1's partition";
+    EXPECT_NE(std::string::npos, Shown(*found).find("Base 1/002_LW-Mittelwand.nc, line 5: (SIZE 752.00 X 632.00 X "
+                                                    "19.00 MATERIAL SP-W19 GRAIN along COUNT 1): runner holes at x "
+                                                    "41.5 y 37, 69, 293 off the row's grid"))
+        << Shown(*found);
+}

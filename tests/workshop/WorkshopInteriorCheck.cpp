@@ -155,11 +155,9 @@ std::vector<Finding> NoTwoHolesOfAFaceMeet(const Workshop& w)
     return found;
 }
 
-// A row hole keeps a hole's diameter clear of the bottom and top boards (the side's own thickness) and half
-// a board and a diameter from the axis of every board pinned or bolted to the side. A partition stands on the
-// bottom and under the top: its row lies on the unit's grid counted from the carcass side's lower end, and
-// its ends butt the boards, so its row keeps a hole's diameter from its ends.
-std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
+// How far a board's own lower end stands above the carcass side's: a partition stands on the bottom, and its
+// row and runners lie on the unit's grid counted from the side's lower end. 0 for any other board.
+double LiftOverTheSide(const Workshop& w, const Cabinet& c, const Program* p)
 {
     const auto named = [&w](const char* key) {
         const auto at = w.classes.find(key);
@@ -167,23 +165,33 @@ std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
     };
     const std::string leftSide = named("KseiteL"), rightSide = named("KseiteR"), partition = named("Mittelwand"),
                       partition2 = named("Mittelwand2");
+    const Board *own = nullptr, *side = nullptr;
+    for (const Board& b : c.boards) {
+        // The board of the program, or of the program of its other face.
+        if (b.program == p || (b.program && !p->label.empty() && b.program->label == p->label))
+            own = &b;
+        if (!side && !b.box.Empty() && (b.className == leftSide || b.className == rightSide))
+            side = &b;
+    }
+    const bool between = own && side && !own->box.Empty() &&
+                         (own->className == partition || own->className == partition2) &&
+                         own->box.min[2] > side->box.min[2] + 1e-6;
+    return between ? own->box.min[2] - side->box.min[2] : 0;
+}
+
+// A row hole keeps a hole's diameter clear of the bottom and top boards (the side's own thickness) and half
+// a board and a diameter from the axis of every board pinned or bolted to the side. A partition stands on the
+// bottom and under the top: its row lies on the unit's grid counted from the carcass side's lower end, and
+// its ends butt the boards, so its row keeps a hole's diameter from its ends.
+std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
+{
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c)) {
             if (!IsSide(h))
                 continue;
-            const Board *own = nullptr, *side = nullptr;
-            for (const Board& b : c.boards) {
-                // The board of the program, or of the program of its other face.
-                if (b.program == p || (b.program && !p->label.empty() && b.program->label == p->label))
-                    own = &b;
-                if (!side && !b.box.Empty() && (b.className == leftSide || b.className == rightSide))
-                    side = &b;
-            }
-            const bool between = own && side && !own->box.Empty() &&
-                                 (own->className == partition || own->className == partition2) &&
-                                 own->box.min[2] > side->box.min[2] + 1e-6;
-            const double lift = between ? own->box.min[2] - side->box.min[2] : 0;
+            const double lift = LiftOverTheSide(w, c, p);
+            const bool between = lift > 0;
             const double board = h.thickness, clear = between ? kRowHole : board + kRowHole;
             for (const road::Hole& row : h.holes) {
                 if (!row.grid)
@@ -261,9 +269,10 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
         for (const auto& [p, h] : Holes(w, c)) {
             if (!IsSide(h))
                 continue;
+            const double lift = LiftOverTheSide(w, c, p);
             for (const auto& [x, ys] : RunnerLines(w, c, h)) {
                 const std::string at = "runner holes at x " + Number(x) + " y " + pattern(ys);
-                if (!OnRowGrid(x))
+                if (!OnRowGrid(x + lift))
                     found.push_back({c.name, p->Name(), ProgramSizeLine(*p), at + " off the row's grid"});
                 if (!Near(ys.front(), kFrontRow))
                     found.push_back({c.name, p->Name(), ProgramSizeLine(*p), at + ", the first not on the front row " + Number(kFrontRow)});

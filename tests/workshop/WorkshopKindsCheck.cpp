@@ -655,6 +655,29 @@ std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
 // it meets. A board flush with the carcass's front that runs across a column closes it where it stands: the
 // fronts may end at it, as under an open compartment or beside a board's edge between two fronts. So does a
 // rail of a face frame, which stands before the carcass: the fronts laid on the frame reach over its rails.
+Point FaceNormal(const std::vector<Point>& f);
+
+// Whether a drawer front's lower (upper) edge is mitred: an edge face there leaning across its thickness,
+// closing on the carcass's bottom (top) the way a front laid on the carcass reaches over it.
+bool MitredEdge(const Board& b, bool lower)
+{
+    const double middle = (b.box.min[2] + b.box.max[2]) / 2;
+    for (const std::vector<Point>& f : b.faces) {
+        const Point n = FaceNormal(f);
+        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (length < 2 || f.empty())
+            continue;
+        const double up = std::fabs(n.z) / length, out = std::fabs(n.y) / length;
+        double z = 0;
+        for (const Point& q : f)
+            z += q.z;
+        z /= double(f.size());
+        if (out > 0.05 && up > 0.05 && (lower ? z < middle : z > middle))
+            return true;
+    }
+    return false;
+}
+
 std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
 {
     const std::string panel = ClassOf(w, "Schublade-Front"), side = ClassOf(w, "Schublade-Zarge"),
@@ -677,9 +700,11 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             std::string name;
             Box box;
             bool setIn = false;  // stands in the opening however far it is drawn out
+            bool mitredLow = false, mitredHigh = false;  // its edge closes on the carcass's mitre there
         };
         std::vector<Front> fronts;
         std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers)), boxFronts(size_t(c.drawers));
+        std::vector<bool> mitredLow(size_t(c.drawers), false), mitredHigh(size_t(c.drawers), false);
         for (const Door& d : c.doors)
             if (!d.box.Empty())
                 fronts.push_back({d.Name(), d.box});
@@ -698,8 +723,11 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 continue;
             if (b.className == blind)
                 fronts.push_back({"blind front " + std::to_string(++blinds), b.box});
-            if (b.drawer >= 0 && b.className == panel)
+            if (b.drawer >= 0 && b.className == panel) {
                 add(panels[size_t(b.drawer)], b.box);
+                mitredLow[size_t(b.drawer)] = mitredLow[size_t(b.drawer)] || MitredEdge(b, true);
+                mitredHigh[size_t(b.drawer)] = mitredHigh[size_t(b.drawer)] || MitredEdge(b, false);
+            }
             if (b.drawer >= 0 && (b.className == side || b.className == boxFront || b.className == back))
                 add(boxes[size_t(b.drawer)], b.box);
             if (b.drawer >= 0 && b.className == boxFront)
@@ -742,7 +770,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             });
             // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
             if (!behindDoor)
-                fronts.push_back({name, p, frontless});
+                fronts.push_back({name, p, frontless, !frontless && mitredLow[size_t(i)],
+                                  !frontless && mitredHigh[size_t(i)]});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())
                 continue;
@@ -811,23 +840,33 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                       [](const Front* a, const Front* b) { return a->box.min[2] < b->box.min[2]; });
             if (std::none_of(column.begin(), column.end(), [](const Front* x) { return x->name.rfind("drawer", 0) == 0; }))
                 continue;
-            // The boards flush with the carcass's front across the column, and the face frame's rails.
+            // The boards flush with the carcass's front across the column, and the face frame's rails. Behind
+            // fronts that are all set into the carcass, a board whose edge stands in their back faces' plane
+            // closes the column as well: it fills the gap between two of them, seen from the front.
+            const bool allSetIn = std::all_of(column.begin(), column.end(), [&](const Front* x) { return inset(*x); });
+            double backFaces = carcass.min[1];
+            for (const Front* x : column)
+                backFaces = std::max(backFaces, x->box.max[1]);
             std::vector<const Board*> flush;
             for (const Board* b : boards)
-                if (b->box.min[0] < mid && b->box.max[0] > mid && Near(b->box.min[1], carcass.min[1]))
+                if (b->box.min[0] < mid && b->box.max[0] > mid &&
+                    (Near(b->box.min[1], carcass.min[1]) || (allSetIn && b->box.min[1] <= backFaces + kTolerance)))
                     flush.push_back(b);
             for (const Board* b : rails)
                 if (b->box.min[0] < mid && b->box.max[0] > mid)
                     flush.push_back(b);
             const Front& lowest = *column.front();
             const Front& highest = *column.back();
-            const bool lowOnCarcass = !inset(lowest) && lowest.box.min[2] <= carcass.min[2] + kFrontGap + kTolerance;
+            // A mitred edge reaches over the carcass's board as a front laid on the carcass does.
+            const bool lowOnCarcass = (!inset(lowest) || lowest.mitredLow) &&
+                                      lowest.box.min[2] <= carcass.min[2] + kFrontGap + kTolerance;
             if (!lowOnCarcass && !endsAt(lowest, true, flush))
                 found.push_back({c.name, lowest.name, "drawing",
                                  "the lowest front starts at " + Number(lowest.box.min[2]) +
                                      (inset(lowest) ? ", set into the carcass, which opens at " : ", the carcass at ") +
                                      Number(inset(lowest) ? opensAt : carcass.min[2])});
-            const bool highOnCarcass = !inset(highest) && highest.box.max[2] >= carcass.max[2] - kFrontGap - kTolerance;
+            const bool highOnCarcass = (!inset(highest) || highest.mitredHigh) &&
+                                       highest.box.max[2] >= carcass.max[2] - kFrontGap - kTolerance;
             if (!highOnCarcass && !endsAt(highest, false, flush))
                 found.push_back({c.name, highest.name, "drawing",
                                  "the highest front ends at " + Number(highest.box.max[2]) +
@@ -957,7 +996,9 @@ std::string ShownBand(const std::string& band) { return band.empty() ? std::stri
 // The lists band the edges the program bands, each on its side: the program of a listed piece (its unit, one
 // of its part IDs, its size) bands the two edges along the listed length as the list's edges 1 and 2, edge 1
 // on its near side (FRONT where its x is the length, LEFT where its y is: a carcass board's front, as the
-// material dialog names edge 1; a door's hinged edge, where its cups stand), and the two along its width as 3 and 4: where its x is the length, edge 4 at
+// material dialog names edge 1; a door's hinged edge, where its cups stand; a drawer front's upper edge, on the
+// BACK of its program laid from its lower edge up), and the two along its width as 3 and 4: where its x is the
+// length, edge 4 at
 // its start and 3 at its end (the project export's "quer-links" and "quer-rechts"; a side's program runs up
 // from its bottom, edge 4), where its y is, turned with it, edge 3 on FRONT and 4 on BACK.
 // A square piece may lie either way. A piece whose grain runs across is listed with its length and width
@@ -966,6 +1007,7 @@ std::string ShownBand(const std::string& band) { return band.empty() ? std::stri
 std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
 {
     std::vector<Finding> found;
+    const std::string drawerFrontSuffix = "_" + ClassOf(w, "Schublade-Front") + ".nc";
     std::vector<ListedPiece> pieces = CuttingPieces(w);
     const std::vector<ListedPiece> exported = ExportPieces(w);
     for (ListedPiece& piece : pieces)
@@ -989,8 +1031,15 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
             const bool yIsLength = Near(p.y, piece.length, kSizeTolerance) && Near(p.x, piece.width, kSizeTolerance);
             // The sides of edges 1 to 4 as the program lies, x along the listed length or y.
             const std::string hinged = HingeSideOfProgram(p);
+            // A drawer front's program lays it from its lower edge up, its first long edge (the upper one) on
+            // the far side.
+            const bool drawerFront = p.file.size() > drawerFrontSuffix.size() &&
+                                     p.file.compare(p.file.size() - drawerFrontSuffix.size(), drawerFrontSuffix.size(),
+                                                    drawerFrontSuffix) == 0;
             const auto sidesOf = [&](bool lengthAlongX) {
                 const bool oneTwoAlongX = lengthAlongX != piece.grainAcross;
+                if (oneTwoAlongX && drawerFront)
+                    return std::array<const char*, 4>{"BACK", "FRONT", "RIGHT", "LEFT"};
                 std::array<const char*, 4> sides = oneTwoAlongX
                                                        ? std::array<const char*, 4>{"FRONT", "BACK", "RIGHT", "LEFT"}
                                                        : std::array<const char*, 4>{"LEFT", "RIGHT", "FRONT", "BACK"};
@@ -1024,7 +1073,6 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
 
 // ---- mitres ----
 
-Point FaceNormal(const std::vector<Point>& f);
 
 namespace mitre {
 

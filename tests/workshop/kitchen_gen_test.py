@@ -24,7 +24,7 @@ import unittest
 
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(CHECKOUT, "scripts"))
-from kitchen_gen import choices, ci, coverage, draw, rules, shrink, uiscript  # noqa: E402
+from kitchen_gen import choices, ci, coverage, draw, rules, shrink, uiscript, values  # noqa: E402
 
 LWHOST, CHECK, WORK = (sys.argv[1:4] + [None] * 3)[:3]
 
@@ -156,6 +156,17 @@ class Drawing(unittest.TestCase):
         finally:
             ci.KNOWN_FAULTS.clear()
             ci.KNOWN_FAULTS.update(saved)
+
+    def test_stiles_beyond_the_catalogues_packings_drawn_only_where_a_front_hangs_behind_them(self):
+        # Only a front hinged on a side needs a packing as thick as the stile reaches past it.
+        blind = {"blind": "In-unit blind front", "blind_width": 240, "door": "Two hinges", "mount": "in"}
+        cases = [({"front": "door", "count": 2}, [], True),
+                 ({"front": "door", "count": 2}, [{"mod": "divider_frame", "hinges": [1, 2]}], False),
+                 (dict(blind, divider=True, hinge="left"), [], False),
+                 (dict(blind, divider=True, hinge="right"), [], True),
+                 (dict(blind, divider=False, hinge="right"), [], True)]
+        for front, mods, hangs in cases:
+            self.assertEqual(hangs, values.hangs_on_its_sides({"front": front, "mods": mods}), (front, mods))
 
     def test_the_script_draws_each_cabinet_through_its_dialogs(self):
         k = fixture_kitchen()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -197,10 +198,12 @@ public:
     void AddSlideContact(const FittingRecord& slide);
     // Create pass, on a side or partition: the drilling patterns of the runners beside it.
     int DrillSideHoleRow();
-    // One runner pattern on a side at (x, y) of the board (the pattern's y turned by angle along the
-    // unit's depth); the height is kept for the drawer's node. Always 0.
+    // One runner pattern on a side or partition at (x, y) of the board; the height is kept for the drawer's
+    // node. Given the row's angle, (x, y) is the runner's own place on the row (x across the depth, y up the
+    // board) and the pattern's y is turned by it along the unit's depth; without it the joint walks' point
+    // (y across the depth) moves behind the drawer's front beside a partition node. Always 0.
     int CreateSliderPattern(const FittingRecord& slider, double x, double y, bool mirrored, int32_t nodeId,
-                            double height, double angle = 0);
+                            double height, std::optional<double> rowAngle = std::nullopt);
     // The runner's fixture patterns at both ends of a drawer front: 0 made, -1 none or refused.
     int AddSliderPatternsOnFront(const FittingRecord& slider);
     // On a drawer box back of a concealed runner: 0 made, -1 refused, 1 no back pattern.

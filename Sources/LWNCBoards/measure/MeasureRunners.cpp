@@ -183,24 +183,29 @@ int MeasureKM::DrillSideRunnerPatterns()
 }
 
 int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double y, bool mirrored, int32_t nodeId,
-                                   double height, double angle)
+                                   double height, std::optional<double> rowAngle)
 {
+    const double angle = rowAngle.value_or(0);
     const TXString article = slider.GetArticleId();
     const TXString name = RunnerSidePatternName(GetRunnerPatterns(slider).side, article);
     if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(y, x, UnitHoleRowDiameter), name))
         return 0;
     // A drawer beside a partition node: its runner sits on the neighbour's lower board and behind the
-    // deeper of its own front and the neighbour's front offset.
+    // deeper of its own front and the neighbour's front offset. On the row the point is already the
+    // runner's, on the drawer's runner line and the front row as on the side across the drawer: moving it
+    // would put one runner of the pair a front's thickness off the other.
     double neighbourHeight = 0;
     if (const FrontNode* node = FindFrontNode(nodeId)) {
         const int32_t id = mirrored ? node->GetSideNeighbour2() : node->GetSideNeighbour1();
         if (const FrontNode* neighbour = id > 0 ? FindFrontNode(id) : nullptr) {
             neighbourHeight = neighbour->Outline().GetMinY() +
                               (neighbour->GetAbschlussKind2() != 0 ? 0 : neighbour->GetLowerBoardDimension());
-            double shift = std::max(node->GetDrawer().GetThickness(), neighbour->GetFittingOffset(nullptr, FrontModel));
-            if ((node->GetDrawer().GetTypeCode() == 'a') == mirrored)
-                shift = -shift;
-            y += shift;
+            if (!rowAngle) {
+                double shift = std::max(node->GetDrawer().GetThickness(), neighbour->GetFittingOffset(nullptr, FrontModel));
+                if ((node->GetDrawer().GetTypeCode() == 'a') == mirrored)
+                    shift = -shift;
+                y += shift;
+            }
             if (UnitHasFrontFaceFrame)
                 neighbourHeight += UnitPlinthHeight;
         }

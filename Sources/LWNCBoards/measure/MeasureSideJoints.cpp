@@ -187,7 +187,7 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
                 inset = Unit->GetTopDistanceFront();
         }
         if (node && (c.PartKind == 5 || IsShelfKind(c.PartKind)))
-            inset = node->GetFittingOffset(nullptr, FrontModel);
+            inset = node->GetFittingOffset(node, FrontModel);
         if (Unit && IsBackLetter(c.PartLetter)) {
             front = c.Offsets[0];
             back += Unit->GetBackTraverseRecessBack();

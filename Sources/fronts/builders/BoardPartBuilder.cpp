@@ -294,11 +294,13 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
         // front and back are edges 2 and 1.
         if (std::fabs(offA - offB) < 1e-6 && outlineKind == 1 && (a == 2 || b == 2))
             along = a == 2 ? b : a;
+        // A drawer front's first long edge is its upper one, as its program lays it.
+        const bool upperFirst = kind == kDrawerFrontKind;
         for (int axis : {a, b}) {
             if (m.low[axis])
-                ClearBand(record, axis == along ? 3 : 1);
+                ClearBand(record, axis == along ? 3 : upperFirst ? 2 : 1);
             if (m.high[axis])
-                ClearBand(record, axis == along ? 4 : 2);
+                ClearBand(record, axis == along ? 4 : upperFirst ? 1 : 2);
         }
     }
 }

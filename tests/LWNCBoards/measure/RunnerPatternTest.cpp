@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "HostFixture.h"
@@ -133,14 +134,20 @@ TEST_F(RunnerPatternTest, ARunnerBesideANeighbourNodeSitsOnItsBoardAndBehindTheD
         int32_t closing;
         double neighbourFront;  // the neighbour's front offset
         bool mirrored;          // the runner on the drawer's second side
+        bool onRow;             // the hole row's point: 37 is the runner line's height on the board
         double y, height;
     } cases[] = {
-        {7, 'a', 0, 0, false, 37 + 22, 200 + 100 + 19},  // open drawer: moved back by its front, on the board
-        {7, 'S', 0, 0, false, 37 - 22, 200 + 100 + 19},  // the other way for a closed one
-        {7, 'a', 1, 0, false, 37 + 22, 200 + 100},       // a closed neighbour end has no board under the runner
-        {-1, 'a', 0, 0, false, 37, 200},                 // a carcass side: the runner's own height and place
-        {7, 'a', 0, 30, false, 37 + 30, 200 + 100 + 19}, // behind the neighbour's deeper front
-        {7, 'a', 0, 0, true, 37 - 22, 200 + 100 + 19},   // the second side: its neighbour, the other way
+        // The joint walks' point, 37 across the depth.
+        {7, 'a', 0, 0, false, false, 37 + 22, 200 + 100 + 19},  // open drawer: moved back by its front, on the board
+        {7, 'S', 0, 0, false, false, 37 - 22, 200 + 100 + 19},  // the other way for a closed one
+        {7, 'a', 1, 0, false, false, 37 + 22, 200 + 100},       // a closed neighbour end has no board under the runner
+        {-1, 'a', 0, 0, false, false, 37, 200},                 // a carcass side: the runner's own height and place
+        {7, 'a', 0, 30, false, false, 37 + 30, 200 + 100 + 19}, // behind the neighbour's deeper front
+        {7, 'a', 0, 0, true, false, 37 - 22, 200 + 100 + 19},   // the second side: its neighbour, the other way
+        // On the row the point is the runner's own, as on the carcass side across the drawer: moved by the
+        // front's thickness it was drilled that far above the drawer's runner line (up the board).
+        {7, 'a', 0, 0, false, true, 37, 200 + 100 + 19},
+        {7, 'S', 0, 30, true, true, 37, 200 + 100 + 19},
     };
     double x = 0;
     for (const auto& k : cases) {
@@ -151,11 +158,14 @@ TEST_F(RunnerPatternTest, ARunnerBesideANeighbourNodeSitsOnItsBoardAndBehindTheD
         neighbour.SetAbschlussKind2(k.closing);
         neighbour.SetDividerSideValue(k.neighbourFront);
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        fMeasure.CreateSliderPattern(fRunner, x += 50, 37, k.mirrored, 4, 200);
+        fMeasure.CreateSliderPattern(fRunner, x += 50, 37, k.mirrored, 4, 200,
+                                     k.onRow ? std::optional<double>(-90) : std::nullopt);
         MCObjectHandle made = Host().Document().FirstMember(fMeasure.WorkpieceGroup);
         const std::string trace = std::string(1, k.type) + std::to_string(k.closing) + " " +
-                                  std::to_string(k.neighbourFront) + (k.mirrored ? " mirrored" : "");
+                                  std::to_string(k.neighbourFront) + (k.mirrored ? " mirrored" : "") +
+                                  (k.onRow ? " on the row" : "");
         ASSERT_TRUE(made) << trace;
+        EXPECT_NEAR(x, PIOBaseHandler(made).GetInsertionPoint().x, 1e-9) << trace;
         EXPECT_NEAR(k.y, PIOBaseHandler(made).GetInsertionPoint().y, 1e-9) << trace;
         EXPECT_DOUBLE_EQ(k.height, fMeasure.SliderHeights.at({nullptr, 4})) << trace;
     }

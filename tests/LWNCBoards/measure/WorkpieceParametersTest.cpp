@@ -220,6 +220,9 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
         {{28, false}, {2, 3, 0, 1}},
         {{28, true}, {3, 2, 0, 1}},
         {{8, false}, {2, 3, 0, 1}},
+        // A drawer front lies from its lower edge up: its upper long edge, the lists' edge 1, on the far side.
+        {{16, false}, {3, 2, 0, 1}},
+        {{16, true}, {2, 3, 0, 1}},
         {{17, false, 'l', 2}, {2, 3, 1, 0}},
         {{17, false, 'l', 3}, {3, 2, 0, 1}},
         {{20, true}, {2, 3, 0, 1}},
