@@ -49,6 +49,12 @@ def leaves_a_leaf_too_narrow(k):
                for c in k["cabinets"])
 
 
+def leaves_a_column_too_narrow(k):
+    """Whether a unit of "Two columns" is so narrow that the right column's fixed shelf is shorter than its cams'
+    bolt passages into both its ends (21.5 across at 350 for 2 x 34), which the front editor refuses."""
+    return any(c["front"].get("design") == "Two columns" and c["width"] < 400 for c in k["cabinets"])
+
+
 def mitred_front_on_a_face_frame(k):
     """Whether a unit on a face frame takes "Mitred door between double partitions", whose mitred door the front
     editor refuses there (the frame stands on the carcass's front edges the door closes on): the kitchen is drawn
@@ -110,14 +116,14 @@ def steel_sides_too_low(k):
 
 def refused(k):
     return steel_sides_too_low(k) or hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
-        leaves_a_leaf_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
+        leaves_a_leaf_too_narrow(k) or leaves_a_column_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
         framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
 
 
 def ci_kitchens():
     """The kitchens of seeds 1 to CI_SEARCH the CI set is taken from, by seed: none hinges a door on a stop
     strip or toward a blind front with no divider, or leaves a door no board on either edge, a leaf too narrow for
-    its hinges, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
+    its hinges, a fixed shelf too short for its cams' passages, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
     too low for its runner, a face frame on a polygon unit or a mitred front on a face frame (the dialogs refuse
     them), or draws a kind of KNOWN_FAULTS."""
     kitchens = {seed: ci_kitchen(seed) for seed in range(1, CI_SEARCH + 1)}

@@ -272,16 +272,21 @@ struct Drawer {
     int number = 0;
     std::vector<const Board*> sides, slides;
     const Board *panel = nullptr, *front = nullptr, *back = nullptr, *bottom = nullptr;
+    const Box* frame = nullptr;             // a framed front drawn as a frame object, where no panel is
     Box walls;                              // the extent of its sides, front piece and back
     Opening opening;                        // the carcass opening beside it
     const RunnerArticle* runner = nullptr;  // none when the cabinet's parts name no runner of the catalogue
     std::string article;                    // the runner's
 
-    // How far the drawing shows the drawer pulled out: its front's back face before the carcass front; a
-    // drawer without a front of its own closes with its box front piece's face at the carcass front.
+    // How far the drawing shows the drawer pulled out: its front's back face (its panel's or its frame's)
+    // before the carcass front; a drawer without a front of its own closes with its box front piece's face at
+    // the carcass front.
     double PulledOut() const
     {
-        const double closed = panel ? panel->box.max[1] : front ? front->box.min[1] : opening.front;
+        const double closed = panel   ? panel->box.max[1]
+                              : frame ? frame->max[1]
+                              : front ? front->box.min[1]
+                                      : opening.front;
         return std::max(0.0, opening.front - closed);
     }
     bool Beside() const { return opening.left && opening.right; }
@@ -342,6 +347,9 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
             d.walls.Add({overSides ? d.walls.min[0] : f->box.min[0], f->box.min[1], f->box.min[2]});
             d.walls.Add({overSides ? d.walls.max[0] : f->box.max[0], f->box.max[1], f->box.max[2]});
         }
+    for (const auto& [drawer, frame] : c.drawerFrames)
+        if (drawer >= 0 && size_t(drawer) < drawers.size() && !drawers[size_t(drawer)].panel)
+            drawers[size_t(drawer)].frame = &frame.box;
     std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
         return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
     });

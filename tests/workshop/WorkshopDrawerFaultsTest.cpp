@@ -370,3 +370,68 @@ TEST(WorkshopDrawerFaultsTest, ABottomRunUnderTheFrontPieceCarriesIt)
                 << "findings:" << shown.str();
     }
 }
+
+// A drawer's box is judged closed from where its front's back face stands, whether the front is a board or a
+// frame: laid on a face frame 19 thick (y -19 to 0) its box runs from the frame's face, the frame's plane
+// before the carcass; laid on the carcass the same box stands through the carcass front, and one too long
+// through its back.
+TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
+{
+    const struct {
+        const char* drawer;
+        bool framed;
+        double frontBack;        // the front's back face
+        double boxFrom, boxTo;   // the box's extent in depth
+        const char* finding;     // in the rule's finding, empty for none
+    } cases[] = {
+        {"a board front on a face frame", false, -19, -19, 481, ""},
+        {"a framed front on a face frame", true, -19, -19, 481, ""},
+        {"a framed front on the carcass, its box through the carcass front", true, 0, -19, 481,
+         "a box from y -19 to 481 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
+        {"a framed front on a face frame, its box through the back", true, -19, -19, 551,
+         "a box from y 0 to 570 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawer);
+        workshop::Workshop w;
+        for (const char* key : {"KseiteL", "KseiteR", "Rueckwand", "Schublade-Front", "Schublade-Zarge",
+                                "Schublade-Rueckwand"})
+            w.classes[key] = std::string("LW-") + key;
+        workshop::Cabinet& k = w.cabinets.emplace_back();
+        k.name = "Base 1", k.depth = 550;
+        const auto add = [&](const char* key, double x0, double x1, double y0, double y1, double z0, double z1) -> auto& {
+            workshop::Board& b = k.boards.emplace_back();
+            b.className = w.classes[key];
+            b.box.Add({x0, y0, z0});
+            b.box.Add({x1, y1, z1});
+            return b;
+        };
+        add("KseiteL", 0, 19, 0, 550, 100, 890);
+        add("KseiteR", 781, 800, 0, 550, 100, 890);
+        add("Rueckwand", 19, 781, 542, 550, 100, 890);
+        const int n = k.drawers++;
+        for (double x : {31.5, 749.5}) {
+            workshop::Board& side = add("Schublade-Zarge", x, x + 19, c.boxFrom, c.boxTo, 128.5, 289.5);
+            side.front = true, side.drawer = n;
+        }
+        workshop::Board& back = add("Schublade-Rueckwand", 50.5, 749.5, c.boxTo - 19, c.boxTo, 128.5, 289.5);
+        back.front = true, back.drawer = n;
+        if (c.framed) {
+            workshop::DrawerFrame& frame = k.drawerFrames[n];
+            frame.box.Add({58, c.frontBack - 20, 102});
+            frame.box.Add({742, c.frontBack, 298});
+        } else {
+            workshop::Board& panel = add("Schublade-Front", 58, 742, c.frontBack - 19, c.frontBack, 102, 298);
+            panel.front = true, panel.drawer = n;
+        }
+        const std::set<std::string> found =
+            workshop::FindingTexts(workshop::DrawerRules(), w, "DrawerBoxWithinRunnerAndCarcass");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        if (*c.finding)
+            EXPECT_TRUE(found.size() == 1 && found.begin()->find(c.finding) != std::string::npos) << shown.str();
+        else
+            EXPECT_TRUE(found.empty()) << shown.str();
+    }
+}

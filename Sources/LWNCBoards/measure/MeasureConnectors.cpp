@@ -987,10 +987,8 @@ void CatalogueDrilling(std::map<std::string, std::pair<double, double>>& cache, 
 
 void MeasureKM::GetBoltPassage(const TXString& connectorArticle, double& diameter, double& depth)
 {
-    // The connector table's columns "drilling2" and "drilling_depth2".
-    constexpr int16_t kPassageDiameter = 24, kPassageDepth = 25;
-    CatalogueDrilling<Verbinder>(BoltPassageCache, "connectors", connectorArticle, kPassageDiameter, kPassageDepth,
-                                 diameter, depth);
+    CatalogueDrilling<Verbinder>(BoltPassageCache, "connectors", connectorArticle, Verbinder::kPassageDiameter,
+                                 Verbinder::kPassageDepth, diameter, depth);
 }
 
 void MeasureKM::GetBoltDrilling(const TXString& boltArticle, double& diameter, double& depth)

@@ -22,6 +22,9 @@ public:
 
 class Verbinder : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
+    // The bolt's passage into the joined board's end: the columns "drilling2" and "drilling_depth2".
+    static constexpr int16_t kPassageDiameter = 24, kPassageDepth = 25;
+
     Verbinder();
     bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
                            FittingRecord* record) override;

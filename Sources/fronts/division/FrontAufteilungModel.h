@@ -313,6 +313,7 @@ public:
         bool low = false;     // another leaf hung on its side too low for two cups
         bool lowBox = false;  // a drawer whose box is lower than its runner or its bottom
         bool steelSide = false;  // that box on steel sides, lower than its drawer profile
+        bool shelf = false;      // a fixed shelf shorter than its cams' bolt passages into both its ends
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

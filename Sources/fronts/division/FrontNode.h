@@ -974,6 +974,9 @@ public:
     // Side 0-3 of the neighbour fields (left, right, top, bottom): whether a node of the tree with the
     // back-panel flag has this node's neighbour of that side as its neighbour on the opposite side.
     bool HasFlaggedNodeAcross(int side) const;
+    // A grooved back ending at a middle side that divides it (mode 1), with no back in the column beyond, has
+    // its edge there in no groove: such a middle side takes the back into a groove of its own (mode 2).
+    void TakeGroovedBackIntoOpenMiddleSides();
     // The visit marks of the whole tree.
     void ClearBackPieceMarks();
     // The first node in tree order that starts an unvisited piece; null when every piece is visited (or

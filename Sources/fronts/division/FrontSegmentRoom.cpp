@@ -1,10 +1,12 @@
 // Whether the segments of a laid-out front tree have the room for what they hold: a drawer's box between
-// its runners, a door's hinge cups within its leaf, its plates on the stop strip it hangs on. Fixed sizes
+// its runners, a door's hinge cups within its leaf, its plates on the stop strip it hangs on, a fixed
+// shelf's cam passages within its length. Fixed sizes
 // of a front design on a narrower unit leave the rest to a segment that may be too narrow for either.
 
 #include <algorithm>
 #include <cctype>
 
+#include "database/tables/FittingsTables.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNodeCodes.h"
@@ -12,6 +14,22 @@
 #include "hostobjects/records/FittingRecord.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
+
+namespace {
+
+// How deep a cam connector's bolt passage runs into the end of the board it joins, as the catalogue gives
+// it; 0 for a connector without one.
+double CamPassageDepth(const FittingRecord& connector)
+{
+    if (connector.GetArticleId().IsEmpty())
+        return 0;
+    Verbinder connectors;
+    if (!connectors.FindById(connector.GetArticleId()) || connectors.GetDouble(Verbinder::kPassageDiameter) <= 0)
+        return 0;
+    return std::max(0.0, connectors.GetDouble(Verbinder::kPassageDepth));
+}
+
+}  // namespace
 
 double FrontAufteilungModel::DoorLeafWidth(FrontNode& node)
 {
@@ -34,6 +52,18 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
             return found;
     CrampedSegment found;
     found.node = &root;
+    if (root.IsConstructionBottom() && fittings) {
+        // A fixed shelf on cams takes its bolts' passages into both its ends: it is longer than the two.
+        const FittingRecord* cam = fittings->FindOfKind(kCodeFAUF, root.GetId(), FittingList::kAnySide, 0);
+        const double passages = cam ? 2 * CamPassageDepth(*cam) : 0;
+        const double length = root.GetClearWidth();
+        if (passages > 0 && length < passages - 1e-6) {
+            found.shelf = true;
+            found.width = length;
+            found.needs = passages;
+            return found;
+        }
+    }
     if (root.HasDrawer()) {
         // The box's inside must stay wider than nothing: its back and bottom are cut to it.
         double opening = 0, taken = 0;
