@@ -813,6 +813,57 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
     return found;
 }
 
+// A drawer on steel sides stands its profiles on its bottom, the front piece and back between them: the box
+// takes the profile's height, from the bottom's underside to the top of its front piece and back, and its
+// sides are drawn that high.
+std::vector<Finding> SteelSidesWithinTheirBox(const Workshop& w)
+{
+    const Outputs out(w);
+    std::map<std::string, double> profiles;  // the catalogue's drawer profiles by id: their height
+    for (const auto& row : CatalogueRows(w.programFolder, "DrawerprofileTech"))
+        profiles[row.at("id")] = road::Number(row.at("height"));
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        std::set<std::string> articles;
+        for (const PartRow& p : out.parts)
+            if (p.unit == c.name && profiles.count(p.article))
+                articles.insert(p.article);
+        std::map<int, Box> boxes, sides;
+        std::set<int> wooden;
+        const auto add = [](Box& to, const Box& b) {
+            to.Add({b.min[0], b.min[1], b.min[2]});
+            to.Add({b.max[0], b.max[1], b.max[2]});
+        };
+        for (const Board& b : c.boards) {
+            if (b.drawer < 0 || b.box.Empty())
+                continue;
+            if (b.className == out.classes.side)
+                wooden.insert(b.drawer);
+            else if (b.className == out.classes.boxFront || b.className == out.classes.back ||
+                     b.className == out.classes.bottom)
+                add(boxes[b.drawer], b.box);
+            else if (b.className == out.classes.slide || b.className == out.classes.slide2)
+                add(sides[b.drawer], b.box);
+        }
+        // With several profiles in one cabinet the lowest stands for each drawer: no finding a box may not have.
+        double profile = 1e100;
+        std::string article;
+        for (const std::string& a : articles)
+            if (profiles[a] < profile)
+                profile = profiles[a], article = a;
+        for (const auto& [drawer, box] : boxes) {
+            if (wooden.count(drawer) || !sides.count(drawer) || article.empty())
+                continue;
+            const double height = box.Size(2);
+            if (height < profile - kTolerance)
+                found.push_back({c.name, "drawer " + std::to_string(drawer + 1), article,
+                                 "a box " + Number(height) + " high from its bottom to its front piece's and back's top on "
+                                 "the drawer profile " + article + " of " + Number(profile)});
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& DrawerRules()
@@ -838,6 +889,9 @@ const std::vector<Rule>& DrawerRules()
          "every shelf, drawn or loose, within its opening less the play and recesses of its preset, a loose one "
          "filling it across",
          ShelvesWithinTheirOpening},
+        {"SteelSidesWithinTheirBox",
+         "every drawer on steel sides as high as its drawer profile, from its bottom to its front piece's and back's top",
+         SteelSidesWithinTheirBox},
     };
     return rules;
 }
