@@ -165,6 +165,36 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
          {{{"HS-SL500"}, ",Drawers,4,", ",Drawers,3,"}},
          "-",
          "Side runner pair 500: 3 listed where the parts name 4"},
+        // A runner line one grid step off on one wall only holds to the row's grid and the runner's pattern.
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled a grid step lower on the left side than on the right, the row sparing it there",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y37 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y69 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y293 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "(GRID 9 X 32.00)\nT1 M6 S6000 M3\nG81 X73.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L8\n",
+           "(GRID 8 X 32.00)\nT1 M6 S6000 M3\nG81 X73.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L7\n"},
+          {{}, "(GRID 6 X 32.00)\nT1 M6 S6000 M3\nG81 X393.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L5\n",
+           "(GRID 7 X 32.00)\nT1 M6 S6000 M3\nG81 X361.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L6\n"}},
+         "Drawers",
+         "drawer 2, 500 x 172.5 x 19: the runner holes at z 429.5 (x 329.5 y 37, 69, 293) on the left wall "
+         "Drawers/016_LW-KseiteL.nc and at z 461.5 (x 361.5 y 37, 69, 293) on the right wall "
+         "Drawers/017_LW-KseiteR.nc: the right runner 32 higher than the other"},
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled 16 further back on the left side",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y53 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y85 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y309 Z-12 R2 F2000 (D5.00)\n"}},
+         "Drawers",
+         "on the right wall Drawers/017_LW-KseiteR.nc: in the cabinet at depths 53, 85, 309 and 37, 69, 293"},
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled alike on both sides, its back hole a grid step off its pattern",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y261 Z-12 R2 F2000 (D5.00)\n"}},
+         "Drawers",
+         "the runner holes at x 361.5 y 37, 69, 261 of Drawers/016_LW-KseiteL.nc where its runner SL-500 asks y 37, "
+         "69, 293"},
         {"ShelvesWithinTheirOpening",
          "the adjustable shelves' play raised to 4",
          "lw/LW Resources/Favorites/FrontDesignPreset.txt",
@@ -187,12 +217,13 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         const bool crlf = text.find("\r\n") != std::string::npos;
         for (const Change& change : c.changes) {
             if (change.where.empty()) {
-                std::string from = change.from;
-                for (size_t i = from.find('\n'); crlf && i != std::string::npos; i = from.find('\n', i + 2))
-                    from.replace(i, 1, "\r\n");
+                std::string from = change.from, to = change.to;
+                for (std::string* lines : {&from, &to})
+                    for (size_t i = lines->find('\n'); crlf && i != std::string::npos; i = lines->find('\n', i + 2))
+                        lines->replace(i, 1, "\r\n");
                 const size_t at = text.find(from);
                 ASSERT_NE(std::string::npos, at) << "the road wrote no " << change.from << " in " << c.file;
-                text.replace(at, from.size(), change.to);
+                text.replace(at, from.size(), to);
                 continue;
             }
             std::istringstream in(text);
@@ -371,6 +402,67 @@ TEST(WorkshopDrawerFaultsTest, ABottomRunUnderTheFrontPieceCarriesIt)
     }
 }
 
+// A drawer on steel sides stands its profiles on its bottom: a box lower than its profile cannot take them. A
+// cabinet drawn here of one such drawer (its front piece, bottom and steel sides as the drawing classes them),
+// its parts naming the profiles, the box as high as each case makes it.
+TEST(WorkshopDrawerFaultsTest, ASteelSideBoxLowerThanItsProfileIsFound)
+{
+    const struct {
+        const char* fault;
+        std::vector<const char*> profiles;  // the cabinet's parts
+        double height;                      // the box's, bottom to the front piece's top
+        bool wooden;                        // the box has wooden sides as well
+        const char* value;                  // the finding, empty for none
+    } cases[] = {
+        {"as high as its profile", {"DP-140"}, 140, false, ""},
+        {"half a millimetre lower", {"DP-140"}, 139.5, false,
+         "Base 1, drawer 1, DP-140: a box 139.5 high from its bottom to its front piece's and back's top on the "
+         "drawer profile DP-140 of 140"},
+        {"the issue's top box", {"DP-140"}, 69.5, false, "a box 69.5 high"},
+        {"a wooden box, its runner no profile", {"DP-140"}, 69.5, true, ""},
+        {"no profile in the parts", {}, 69.5, false, ""},
+        {"two profiles, the lower one taken", {"DP-140", "DP-90"}, 100, false, ""},
+        {"two profiles, lower than both", {"DP-140", "DP-90"}, 80, false, "on the drawer profile DP-90 of 90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder folder;
+        std::string parts = "Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count\n";
+        for (const char* p : c.profiles)
+            parts += std::string("\"\";1;\"Drawer profile\";\"Base 1\";\"Drawer side\";\"") + p + "\";0,0;0,0;0,0;2\n";
+        WriteFileBytes(folder.path() / "K parts.csv", parts);
+        workshop::Workshop w;
+        w.kitchen = "K", w.folder = folder.path(), w.programFolder = SourceDir() / "data";
+        w.classes = {{"Schublade-Vorderstueck", "LW-Schublade-Vorderstueck"},
+                     {"Schublade-Boden", "LW-Schublade-Boden"},
+                     {"Schublade-Zarge", "LW-Schublade-Zarge"},
+                     {"Auszug", "LW-Auszug"}};
+        workshop::Cabinet cabinet;
+        cabinet.name = "Base 1", cabinet.drawers = 1;
+        const auto board = [&](const char* className, double x0, double x1, double y0, double y1, double z1) {
+            workshop::Board b;
+            b.className = className, b.drawer = 0;
+            b.box.Add({x0, y0, 100}), b.box.Add({x1, y1, 100 + z1});
+            cabinet.boards.push_back(b);
+        };
+        board("LW-Schublade-Boden", 40, 660, 0, 450, 8);
+        board("LW-Schublade-Vorderstueck", 40, 660, 0, 16, c.height);
+        board("LW-Auszug", 24, 40, 0, 450, c.height);
+        board("LW-Auszug", 660, 676, 0, 450, c.height);
+        if (c.wooden)
+            board("LW-Schublade-Zarge", 24, 40, 0, 450, c.height);
+        w.cabinets.push_back(cabinet);
+        const std::set<std::string> found =
+            workshop::FindingTexts(workshop::DrawerRules(), w, "SteelSidesWithinTheirBox");
+        if (!*c.value) {
+            EXPECT_EQ(std::set<std::string>(), found);
+            continue;
+        }
+        ASSERT_EQ(1u, found.size());
+        EXPECT_NE(std::string::npos, found.begin()->find(c.value)) << *found.begin();
+    }
+}
+
 // A drawer's box is judged closed from where its front's back face stands, whether the front is a board or a
 // frame: laid on a face frame 19 thick (y -19 to 0) its box runs from the frame's face, the frame's plane
 // before the carcass; laid on the carcass the same box stands through the carcass front, and one too long
@@ -433,5 +525,72 @@ TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
             EXPECT_TRUE(found.size() == 1 && found.begin()->find(c.finding) != std::string::npos) << shown.str();
         else
             EXPECT_TRUE(found.empty()) << shown.str();
+    }
+}
+
+// A drawer's runner a grid step higher on one of its walls holds to the row's grid and to its runner's pattern
+// on each wall: a drawer between a partition and a side (the partition on the bottom, its row counted from
+// the side's lower end) and a drawer whose left runner is mounted on a spacer, each with its runner moved a
+// step on one wall, the row sparing it there.
+TEST(WorkshopDrawerFaultsTest, ADrawersRunnerAGridStepOffOnOneWallIsFound)
+{
+    const char* rule = "DrawersRunnersAlike";
+    const auto line = [](const std::string& x, std::vector<const char*> ys) {
+        std::string text;
+        for (const char* y : ys)
+            text += std::string(text.empty() ? "" : "T1 M6 S6000 M3\r\n") + "G81 X" + x + " Y" + y +
+                    " Z-12 R2 F2000 (D5.00)\r\n";
+        return text;
+    };
+    const auto row = [](int count, const char* x) {
+        return "(GRID " + std::to_string(count) + " X 32.00)\r\nT1 M6 S6000 M3\r\nG81 X" + x +
+               " Y37.00 Z-12.00 R2 T1\r\nG91 X32.00 L" + std::to_string(count - 1) + "\r\n";
+    };
+    const struct {
+        const char* kitchen;
+        const char* program;  // below the road's NC folder of the kitchen
+        std::vector<std::pair<std::string, std::string>> changes;
+        const char* value;  // the finding
+    } cases[] = {
+        {"ConnectorsAndClips",
+         "Base 1/002_LW-Mittelwand.nc",
+         {{line("22.5", {"37", "69", "293"}), line("54.5", {"37", "69", "293"})}, {row(4, "54.50"), row(3, "86.50")}},
+         "Base 1, drawer 1, 500 x 175.5 x 19: the runner holes at z 173.5 (x 54.5 y 37, 69, 293) on the left wall "
+         "Base 1/002_LW-Mittelwand.nc and at z 141.5 (x 41.5 y 37, 69, 293) on the right wall "
+         "Base 1/006_LW-KseiteR.nc: the left runner 32 higher than the other"},
+        {"DrawersOnSpacers",
+         "Base 1/002_LW-KseiteL.nc",
+         {{line("425.5", {"37", "69", "261"}), line("393.5", {"37", "69", "261"})},
+          {row(11, "73.50"), row(10, "73.50")},
+          {row(8, "457.50"), row(9, "425.50")}},
+         "Base 1, drawer 2, 434 x 293.5 x 16: the runner holes at z 493.5 (x 393.5 y 37, 69, 261) on the left wall "
+         "Base 1/002_LW-KseiteL.nc and at z 525.5 (x 425.5 y 37, 69, 261) on the right wall Base 1/003_LW-KseiteR.nc: "
+         "the right runner 32 higher than the other"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kitchen);
+        const fs::path road = road::FixtureFolder(c.kitchen);
+        const auto findings = [&](const fs::path& folder) {
+            return workshop::FindingTexts(workshop::DrawerRules(),
+                                          workshop::Workshop::Read(folder, c.kitchen, SourceDir() / "data"), rule);
+        };
+        EXPECT_EQ(std::set<std::string>(), findings(road));
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), c.kitchen);
+        const fs::path program = copy.path() / "NC" / c.kitchen / c.program;
+        std::string text = ReadFileBytes(program);
+        for (const auto& [from, to] : c.changes) {
+            const size_t at = text.find(from);
+            ASSERT_NE(std::string::npos, at) << "the road wrote no " << from << " in " << c.program;
+            text.replace(at, from.size(), to);
+        }
+        WriteFileBytes(program, text);
+        const std::set<std::string> found = findings(copy.path());
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                [&](const std::string& f) { return f.find(c.value) != std::string::npos; }))
+            << "findings:" << shown.str();
     }
 }

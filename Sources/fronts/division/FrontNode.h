@@ -1037,10 +1037,11 @@ public:
     // With a unit a drawer preset also brings its runner: the node's runner records give way to it.
     void LoadDrawerPreset(const TXString& path, bool alert = false, CabinetUnit* unit = nullptr);
     // The document's preset of the kind, when the document switches it on and the node follows the
-    // document defaults and has such an element: then true, even when the file could not be read.
-    bool ApplyDocumentBlindFrontPreset();
-    bool ApplyDocumentDoorPreset();
-    bool ApplyDocumentDrawerPreset();
+    // document defaults and has such an element: then true, even when the file could not be read. A drawer's
+    // brings the runner it names into the unit's fittings, as the preset chosen in its dialog does.
+    bool ApplyDocumentBlindFrontPreset(CabinetUnit* unit);
+    bool ApplyDocumentDoorPreset(CabinetUnit* unit);
+    bool ApplyDocumentDrawerPreset(CabinetUnit* unit);
     void ApplyBlindFrontDefaults(CabinetUnit& unit);
     void ApplyDoorDefaults(CabinetUnit& unit);
     void ApplyDrawerDefaults(CabinetUnit& unit);

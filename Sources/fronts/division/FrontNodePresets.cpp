@@ -213,7 +213,7 @@ void FrontNode::ReadRunnerKeys(LWFileReader& r, CabinetUnit& unit)
     list.AddChecked(this, runner);
 }
 
-bool FrontNode::ApplyDocumentBlindFrontPreset()
+bool FrontNode::ApplyDocumentBlindFrontPreset(CabinetUnit*)
 {
     TXString path;
     if (!PresetPath(DocumentPrefData::kBlindFronts, kNameBlindFrontFavorite, kNameBlindFrontPresets, path) ||
@@ -223,7 +223,7 @@ bool FrontNode::ApplyDocumentBlindFrontPreset()
     return true;
 }
 
-bool FrontNode::ApplyDocumentDoorPreset()
+bool FrontNode::ApplyDocumentDoorPreset(CabinetUnit*)
 {
     TXString path;
     if (!PresetPath(DocumentPrefData::kDoors, kNameDoorFavorite, kNameDoorPresets, path) || !UsesDocumentDefaults() ||
@@ -233,13 +233,14 @@ bool FrontNode::ApplyDocumentDoorPreset()
     return true;
 }
 
-bool FrontNode::ApplyDocumentDrawerPreset()
+bool FrontNode::ApplyDocumentDrawerPreset(CabinetUnit* unit)
 {
     TXString path;
     if (!PresetPath(DocumentPrefData::kDrawers, kNameDrawerFavorite, kNameDrawerPresets, path) ||
         !UsesDocumentDefaults() || !HasDrawer())
         return false;
-    LoadDrawerPreset(path, true);
+    // A favourite that names no runner leaves the drawer on its own.
+    LoadDrawerPreset(path, true, LWDefaultsReader(path, false).GetText("AuszugArtikelNr").IsEmpty() ? nullptr : unit);
     return true;
 }
 

@@ -43,6 +43,7 @@
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 #include "unitdialogs/fronteditor/PackingsInCatalogue.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "fronts/builders/HandleSymbols.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ constexpr int16_t kMsgShortFixedShelf = 18388, kMsgShortFixedShelfAdvice = 18389
 constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
+// A plain leaf too low for its bar upright and too narrow for it lying across on its free half.
+constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
 constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
 constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
@@ -444,6 +447,46 @@ FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, Front
     return found;
 }
 
+// The first plain leaf hung on its side, depth first, whose bar at its free edge fits it neither way the drawing
+// can place it: upright it is longer than the leaf is high, and lying across its holes reach the hinges' half,
+// where the cups are. Its size, the bar's length and what lying across takes of the leaf's width.
+FrontNode* FindLeafTakingNoBar(FrontAufteilungModel& model, FrontNode& root, double& width, double& height,
+                               double& length, double& needs)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindLeafTakingNoBar(model, *child, width, height, length, needs))
+            return found;
+    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    if ((hinge != 'l' && hinge != 'r') || door.IsKindOneOrTwo() || door.GetHandleRailFlag())
+        return nullptr;
+    const TXString name(door.GetHandleName());
+    const SymbolExtent bar(name);
+    double span = 0, diameter = 0;
+    if (!bar.HasBounds() || !HandleHoleSpan(name, span, diameter))
+        return nullptr;
+    length = bar.GetFirstSize();
+    width = model.DoorLeafWidth(root);
+    double l = 0, r = 0, t = 0, b = 0, depth = 0;
+    model.ComputeFrontGaps(&root, l, r, t, b, depth, false);
+    height = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
+    for (int slot = 0; slot < std::clamp<int>(door.GetHandleCount(), 0, 2); ++slot) {
+        // As the drawing judges the slot: its position seen from the front, by the leaf's hinge.
+        int type = door.GetHandlePositionType(slot, hinge == 'l' ? 3 : 4, false, false);
+        if (type >= 9 && type <= 14)
+            type -= 9;
+        if (door.GetLeafHandleAngle(slot, type, hinge == 'l', length, width, height) != 0 ||
+            door.GetHandlePosition(slot) != 0 || (hinge == 'l' ? type < 3 || type > 5 : type < 0 || type > 2))
+            continue;
+        needs = 2 * (door.GetHandleHorizontalOffset(slot) + (length + span) / 2);
+        if (length > height && needs > width)
+            return &root;
+    }
+    return nullptr;
+}
+
 // The first segment, depth first, whose door or drawer front is mitred: it closes on the carcass's front edges,
 // mitred to meet its own.
 FrontNode* FindMitredFront(FrontNode& root)
@@ -520,6 +563,19 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
         return packed;
+    double width = 0, height = 0, length = 0, needs = 0;
+    if (FrontNode* leaf = FindLeafTakingNoBar(model, root, width, height, length, needs)) {
+        std::string name = leaf->GetName().c_str();
+        if (name.empty())
+            name = std::to_string(leaf->GetId());
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgLeafTakesNoBar).c_str(), name.c_str(),
+                                            TGSDialog::FormatLength(width).c_str(),
+                                            TGSDialog::FormatLength(height).c_str(),
+                                            TGSDialog::FormatLength(length).c_str(),
+                                            TGSDialog::FormatLength(needs).c_str()),
+                        GetMessageString(kMsgLeafTakesNoBarAdvice));
+        return leaf;
+    }
     return TellFramedFrontTooSmall(model, root);
 }
 
