@@ -530,8 +530,8 @@ TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
 
 // A drawer's runner a grid step higher on one of its walls holds to the row's grid and to its runner's pattern
 // on each wall: a drawer between a partition and a side (the partition on the bottom, its row counted from
-// the side's lower end) and a drawer whose left runner is mounted on a spacer, each with its runner moved a
-// step on one wall, the row sparing it there.
+// the side's lower end), a drawer whose left runner is mounted on a spacer and a drawer on steel sides, each
+// with its runner moved a step on one wall, the row sparing it there.
 TEST(WorkshopDrawerFaultsTest, ADrawersRunnerAGridStepOffOnOneWallIsFound)
 {
     const char* rule = "DrawersRunnersAlike";
@@ -566,6 +566,14 @@ TEST(WorkshopDrawerFaultsTest, ADrawersRunnerAGridStepOffOnOneWallIsFound)
          "Base 1, drawer 2, 434 x 293.5 x 16: the runner holes at z 493.5 (x 393.5 y 37, 69, 261) on the left wall "
          "Base 1/002_LW-KseiteL.nc and at z 525.5 (x 425.5 y 37, 69, 261) on the right wall Base 1/003_LW-KseiteR.nc: "
          "the right runner 32 higher than the other"},
+        {"SteelSideRunners",
+         "Base 1/002_LW-KseiteL.nc",
+         {{line("297.5", {"37", "69", "261"}), line("329.5", {"37", "69", "261"})},
+          {row(7, "73.50"), row(8, "73.50")},
+          {row(7, "329.50"), row(6, "361.50")}},
+         "Base 1, drawer 2, 444 x 646 x 8: the runner holes at z 429.5 (x 329.5 y 37, 69, 261) on the left wall "
+         "Base 1/002_LW-KseiteL.nc and at z 397.5 (x 297.5 y 37, 69, 261) on the right wall Base 1/003_LW-KseiteR.nc: "
+         "the left runner 32 higher than the other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kitchen);
