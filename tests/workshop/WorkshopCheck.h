@@ -214,6 +214,10 @@ std::vector<const road::Program*> ProgramsOf(const Cabinet& c, const road::Progr
 // plates on the face toward it. A carcass side's other face is its outside.
 std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet& c, const Board& b);
 
+// The holes each runner of the catalogue asks on the carcass side (its side pattern, across the side from its
+// front edge, the front row 37 in), by the runner's article.
+std::map<std::string, std::vector<double>> RunnerSidePatterns(const std::filesystem::path& programFolder);
+
 // The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
 // that join no fixed board, by their coordinate along the side, each with its holes across.
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const road::Program& side);
