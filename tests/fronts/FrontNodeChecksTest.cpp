@@ -291,3 +291,40 @@ TEST_F(FrontNodeChecksTest, DividersAreTheNodesWithAModeThatAreNotAFirstChild)
 }
 
 }  // namespace
+
+// A | B | C side by side, B and C middle sides dividing the back (mode 1): a grooved back ending at one with no
+// back beyond it is taken into a groove of its own there (mode 2); both sides with a back, a double side or a
+// board of another kind keep mode 1.
+TEST_F(FrontNodeChecksTest, AGroovedBackEndingAtAMiddleSideIsTakenIntoItsGroove)
+{
+    struct Case {
+        const char* what;
+        bool backA, backB, backC, pairedB;
+        char letterB;
+        int modeB, modeC;
+    };
+    const Case cases[] = {
+        {"every column with a back", true, true, true, false, 'M', 1, 1},
+        {"A without a back", false, true, true, false, 'M', 2, 1},
+        {"C without a back", true, true, false, false, 'M', 1, 2},
+        {"B without a back: both sides of it end there", true, false, true, false, 'M', 2, 2},
+        {"A without a back beside a double side", false, true, true, true, 'M', 1, 1},
+        {"A without a back beside a shelf's board", false, true, true, false, 'F', 1, 1},
+    };
+    for (const Case& t : cases) {
+        FrontNode* root = ThreeColumns();
+        FrontNode* a = root->GetFirstChild();
+        FrontNode* b = a->GetNextSibling();
+        FrontNode* c = b->GetNextSibling();
+        b->SetKindLetter(t.letterB);
+        c->SetKindLetter('M');
+        b->SetPaired(t.pairedB);
+        c->SetMode(1);
+        a->SetElementFlag(t.backA);
+        b->SetElementFlag(t.backB);
+        c->SetElementFlag(t.backC);
+        root->TakeGroovedBackIntoOpenMiddleSides();
+        EXPECT_EQ(t.modeB, b->GetMode()) << t.what;
+        EXPECT_EQ(t.modeC, c->GetMode()) << t.what;
+    }
+}

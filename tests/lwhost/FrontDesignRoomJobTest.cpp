@@ -470,3 +470,52 @@ TEST_F(FrontDesignRoomJobTest, AFaceFrameThatLeavesADrawerBoxLowerThanItsRunnerI
 }
 
 }  // namespace
+
+// "Kitchen three drawers" on a base unit 600 x 720, its fronts given the modern frame 60 x 20 by "Change
+// Front...", then made smaller in its main dialog: 250 wide its bottom drawer's top rail is 126 between the
+// stiles, where Bar-Handle-128's holes 128 apart, D5, and 10 clear of each joint take 153; 300 wide it is 176.
+// 420 high its middle front is 116 high, its two rails of 60 leaving it no panel.
+TEST_F(FrontDesignRoomJobTest, AFramedDrawerFrontTooSmallForItsFrameOrHandleIsRefusedOnOk)
+{
+    const struct {
+        int field;  // the main dialog's width (7042) or height (9012)
+        int value;
+        const char* refusal;  // the main dialog's alert, or none when the size is taken
+    } cases[] = {
+        {7042, 250,
+         "alert [inform] The segment 'Bottom drawer' gives a framed drawer front whose top rail is 126 long between "
+         "its stiles: too short for its handle, whose holes and their clearance from the joints take 153 of it. | "
+         "Please make the unit wider, or give the drawer a shorter handle, a knob or a front without a frame."},
+        {7042, 300, nullptr},
+        {9012, 420,
+         "alert [inform] The segment 'Middle drawer' gives a framed drawer front 596 wide and 116 high, which its "
+         "stiles 60 wide and rails 60 wide leave no panel: its frame would be built of no parts."},
+    };
+    std::ostringstream script;
+    script << "script lwImportResources 1 0\ndialog MopsenDialog\n  select 18 \"Handle parts\"\n"
+           << "  select 12 \"Bar-Handle-128\"\n  ok\n";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string name = "Base-" + std::to_string(i + 1);
+        script << "place \"LW KM PIO\" " << 600 * i << " 0 0 " << name << "\npalette select " << name
+               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Base unit\"\n  set 7042 600\n  click 9539\n"
+               << "  ok\ndialog #11197\n  select 8696 \"Kitchen three drawers\"\n  ok\ncommand ChangeFronts\n"
+               << "dialog FrontChangeDlgNew\n  check 8246 1\n  click 8245\n  ok\ndialog FrontenTauschRahmenDialog\n"
+               << "  click 10147\n  ok\ndialog RahmenMopsenDialogLW\n  select 20 \"Eckig 60x20\"\n"
+               << "  select 21 \"Eckig 60x20\"\n  select 23 \"Fuellung\"\n  ok\npalette dblclick\ndialog #11217\n"
+               << "  set " << cases[i].field << " " << cases[i].value << "\n  ok\n";
+    }
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script.str(), log, dump));
+    size_t at = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.value));
+        at = log.find("  set " + std::to_string(c.field) + " \"" + std::to_string(c.value) + "\"", at);
+        ASSERT_NE(at, std::string::npos) << log;
+        const size_t next = log.find("place ", at);
+        const std::string after = log.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        if (c.refusal)
+            EXPECT_NE(after.find(c.refusal), std::string::npos) << after;
+        else
+            EXPECT_EQ(after.find("alert [inform]"), std::string::npos) << after;
+    }
+}

@@ -316,14 +316,15 @@ std::vector<Finding> FaceFrameOnTheCarcassFront(const Workshop& w)
 // A grooved back is held by the grooves its sides (and the top and bottom it runs into) have cut for it: each
 // of its edges runs into the board beside it, and that board's program cuts a groove there, as wide as the
 // back is thick at the back's place across the board and as deep as the edge runs in. A back chosen grooved
-// with no groove once stood between the sides, 1 short of each, held by nothing.
+// with no groove once stood between the sides, 1 short of each, held by nothing. The board beside an edge is
+// the nearest that reaches the back: a middle side running to it holds the edge of a back ending there.
 std::vector<Finding> GroovedBackSitsInItsGrooves(const Workshop& w)
 {
     constexpr int kGroovedBack = 3;
     // The play a groove may leave each side of the back, the groove gap and rounding of the programs.
     constexpr double kPlay = 1.05;
     const std::string back = ClassOf(w, "Rueckwand"), left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"),
-                      top = ClassOf(w, "KbodenT"), bottom = ClassOf(w, "KbodenB");
+                      top = ClassOf(w, "KbodenT"), bottom = ClassOf(w, "KbodenB"), middle = ClassOf(w, "Mittelwand");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         const Box carcass = CarcassOf(w, c);
@@ -334,52 +335,69 @@ std::vector<Finding> GroovedBackSitsInItsGrooves(const Workshop& w)
             // A back on a drawn polygon is not square to the unit's depth.
             if (p.front || p.box.Empty() || p.className != back || std::fabs(p.box.Size(1) - p.thickness) > kTolerance)
                 continue;
-            const double middle = (p.box.min[1] + p.box.max[1]) / 2;
+            const double y = (p.box.min[1] + p.box.max[1]) / 2;
             const std::string name = p.className + " " + Number(p.length) + " x " + Number(p.width);
-            // The boards about it, the axis across the edge (x or z) and which way the edge looks.
+            // Per edge (left, right, lower, upper) the nearest board before it that reaches the back's middle.
+            const Board* beside[4] = {};
             int sides = 0;
             for (const Board& b : c.boards) {
-                const bool side = b.className == left || b.className == right;
+                const bool side = b.className == left || b.className == right || b.className == middle;
                 const bool end = b.className == top || b.className == bottom;
-                if (b.front || b.drawer >= 0 || b.box.Empty() || !(side || end) || b.box.min[1] > middle ||
-                    b.box.max[1] < middle)
+                if (b.front || b.drawer >= 0 || b.box.Empty() || !(side || end) || b.box.min[1] > y || b.box.max[1] < y)
                     continue;
-                sides += side;
-                const int axis = side ? 0 : 2;
-                const int other = side ? 2 : 0;
+                const int axis = side ? 0 : 2, other = side ? 2 : 0;
                 if (std::min(b.box.max[other], p.box.max[other]) - std::max(b.box.min[other], p.box.min[other]) <=
                     kTolerance)
                     continue;
-                const bool low = b.className == left || b.className == bottom;  // the board before the back's edge
+                sides += b.className == left || b.className == right;
+                // Before the back's low edge (it starts before it) or after its high one.
+                for (const bool low : {true, false}) {
+                    if (low ? b.box.min[axis] >= p.box.min[axis] - kTolerance
+                            : b.box.max[axis] <= p.box.max[axis] + kTolerance)
+                        continue;
+                    const Board*& nearest = beside[(side ? 0 : 2) + (low ? 0 : 1)];
+                    if (!nearest ||
+                        (low ? b.box.max[axis] > nearest->box.max[axis] : b.box.min[axis] < nearest->box.min[axis]))
+                        nearest = &b;
+                }
+            }
+            for (int e = 0; e < 4; ++e) {
+                const Board* b = beside[e];
+                if (!b)
+                    continue;
+                const bool side = e < 2, low = e % 2 == 0;  // low: the board before the back's edge
+                const int axis = side ? 0 : 2;
                 const double edge = low ? p.box.min[axis] : p.box.max[axis];
-                const double face = low ? b.box.max[axis] : b.box.min[axis];  // the board's face toward the back
+                const double face = low ? b->box.max[axis] : b->box.min[axis];  // the board's face toward the back
                 const double into = low ? face - edge : edge - face;
                 const char* edgeName = side ? (low ? "left" : "right") : (low ? "lower" : "upper");
                 if (into <= kTolerance) {
                     // A top or a bottom the back only butts against lets it stand on or under it; a side must
                     // hold it.
                     if (side)
-                        found.push_back({c.name, name, b.className,
+                        found.push_back({c.name, name, b->className,
                                          std::string("its ") + edgeName + " edge at " + (axis == 0 ? "x " : "z ") +
                                              Number(edge) + " stands " + Number(-into) + " off the board's face at " +
                                              Number(face) + ": in no groove, nothing holds the back"});
                     continue;
                 }
-                // The back's place across the board, from either of its long edges as the program may lie.
-                const double across[2] = {middle - b.box.min[1], b.box.max[1] - middle};
+                // The back's place across the board, from either of its long edges as the program may lie; a
+                // middle side's groove may be in the program of either face.
+                const double across[2] = {y - b->box.min[1], b->box.max[1] - y};
                 bool held = false;
-                if (b.program)
-                    for (const Groove& g : Grooves(*b.program))
-                        for (double at : across)
-                            if (g.width >= p.thickness - kTolerance && g.depth >= into - kTolerance &&
-                                std::fabs(g.at - at) <= (g.width - p.thickness) / 2 + kPlay)
-                                held = true;
+                if (b->program)
+                    for (const road::Program* program : ProgramsOf(c, *b->program))
+                        for (const Groove& g : Grooves(*program))
+                            for (double at : across)
+                                if (g.width >= p.thickness - kTolerance && g.depth >= into - kTolerance &&
+                                    std::fabs(g.at - at) <= (g.width - p.thickness) / 2 + kPlay)
+                                    held = true;
                 if (!held)
-                    found.push_back({c.name, name, b.program ? b.program->Name() : b.className,
+                    found.push_back({c.name, name, b->program ? b->program->Name() : b->className,
                                      std::string("its ") + edgeName + " edge runs " + Number(into) + " into " +
-                                         b.className + " at " + Number(across[0]) + " from its front edge, where " +
-                                         (b.program ? "its program cuts no groove " + Number(p.thickness) + " wide"
-                                                    : std::string("no program cuts it"))});
+                                         b->className + " at " + Number(across[0]) + " from its front edge, where " +
+                                         (b->program ? "its program cuts no groove " + Number(p.thickness) + " wide"
+                                                     : std::string("no program cuts it"))});
             }
             if (sides == 0)
                 found.push_back({c.name, name, "drawing",
@@ -393,12 +411,16 @@ std::vector<Finding> GroovedBackSitsInItsGrooves(const Workshop& w)
 
 // ---- a back groove holds a back ----
 
-// The converse: a side of a grooved-back unit cuts a groove for the back only where a back runs into it. A
-// column whose back was switched off once kept the grooves of its side, open to view and holding nothing.
+// The converse: a side of a grooved-back unit cuts a groove for the back only where a back runs into it, a
+// top or bottom only under a back. A column whose back was switched off once kept the grooves of its side, and
+// of the top and bottom over it, open to view and holding nothing.
 std::vector<Finding> BackGrooveHoldsABack(const Workshop& w)
 {
     constexpr int kGroovedBack = 3;
-    const std::string back = ClassOf(w, "Rueckwand"), left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    // The play a groove may leave beyond the back's edge.
+    constexpr double kPlay = 1.05;
+    const std::string back = ClassOf(w, "Rueckwand"), left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"),
+                      top = ClassOf(w, "KbodenT"), bottom = ClassOf(w, "KbodenB");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         if (c.backKind != kGroovedBack)
@@ -426,6 +448,35 @@ std::vector<Finding> BackGrooveHoldsABack(const Workshop& w)
                     found.push_back({c.name, b.program->Name(), b.className,
                                      "its program cuts a groove " + Number(g.width) + " wide, " + Number(g.depth) +
                                          " deep at " + Number(g.at) + ", where no back runs into the board"});
+        }
+        // A top or bottom is grooved along it only under a back: each end of its groove under one (the
+        // program's x from either end of the board, as its layout may lie).
+        for (const Board& b : c.boards) {
+            if (b.front || b.drawer >= 0 || b.box.Empty() || !b.program || (b.className != top && b.className != bottom))
+                continue;
+            std::vector<const Board*> over;
+            for (const Board* p : backs) {
+                const double middle = (p->box.min[1] + p->box.max[1]) / 2;
+                if (middle >= b.box.min[1] && middle <= b.box.max[1] &&
+                    std::min(b.box.max[2], p->box.max[2]) - std::max(b.box.min[2], p->box.min[2]) > kTolerance)
+                    over.push_back(p);
+            }
+            const auto under = [&](double x) {
+                return std::any_of(over.begin(), over.end(), [&](const Board* p) {
+                    return x >= p->box.min[0] - kPlay && x <= p->box.max[0] + kPlay;
+                });
+            };
+            for (const Groove& g : Grooves(*b.program)) {
+                if (!g.alongX || g.width < (thinnest > 0 ? thinnest : 4.0) - kTolerance)
+                    continue;
+                const bool fromLeft = under(b.box.min[0] + g.from) && under(b.box.min[0] + g.to);
+                const bool fromRight = under(b.box.max[0] - g.from) && under(b.box.max[0] - g.to);
+                if (!fromLeft && !fromRight)
+                    found.push_back({c.name, b.program->Name(), b.className,
+                                     "its program cuts a groove " + Number(g.width) + " wide from x " + Number(g.from) +
+                                         " to " + Number(g.to) + " of " + Number(b.box.Size(0)) +
+                                         ", beyond the back it holds: a groove where no back stands"});
+            }
         }
     }
     return found;
@@ -592,7 +643,8 @@ const std::vector<Rule>& CloseRules()
         {"GroovedBackSitsInItsGrooves",
          "a grooved back sits in its grooves: each edge runs into the board beside it, in a groove its program cuts",
          GroovedBackSitsInItsGrooves},
-        {"BackGrooveHoldsABack", "a side cuts a groove for the back only where a back runs into it",
+        {"BackGrooveHoldsABack",
+         "a side cuts a groove for the back only where a back runs into it, a top or bottom only under a back",
          BackGrooveHoldsABack},
         {"DrawersClearTheHingePlates",
          "a drawer behind a door clears the door's hinge plates: no part of its box where a plate stands off its board",

@@ -272,16 +272,21 @@ struct Drawer {
     int number = 0;
     std::vector<const Board*> sides, slides;
     const Board *panel = nullptr, *front = nullptr, *back = nullptr, *bottom = nullptr;
+    const Box* frame = nullptr;             // a framed front drawn as a frame object, where no panel is
     Box walls;                              // the extent of its sides, front piece and back
     Opening opening;                        // the carcass opening beside it
     const RunnerArticle* runner = nullptr;  // none when the cabinet's parts name no runner of the catalogue
     std::string article;                    // the runner's
 
-    // How far the drawing shows the drawer pulled out: its front's back face before the carcass front; a
-    // drawer without a front of its own closes with its box front piece's face at the carcass front.
+    // How far the drawing shows the drawer pulled out: its front's back face (its panel's or its frame's)
+    // before the carcass front; a drawer without a front of its own closes with its box front piece's face at
+    // the carcass front.
     double PulledOut() const
     {
-        const double closed = panel ? panel->box.max[1] : front ? front->box.min[1] : opening.front;
+        const double closed = panel   ? panel->box.max[1]
+                              : frame ? frame->max[1]
+                              : front ? front->box.min[1]
+                                      : opening.front;
         return std::max(0.0, opening.front - closed);
     }
     bool Beside() const { return opening.left && opening.right; }
@@ -342,6 +347,9 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
             d.walls.Add({overSides ? d.walls.min[0] : f->box.min[0], f->box.min[1], f->box.min[2]});
             d.walls.Add({overSides ? d.walls.max[0] : f->box.max[0], f->box.max[1], f->box.max[2]});
         }
+    for (const auto& [drawer, frame] : c.drawerFrames)
+        if (drawer >= 0 && size_t(drawer) < drawers.size() && !drawers[size_t(drawer)].panel)
+            drawers[size_t(drawer)].frame = &frame.box;
     std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
         return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
     });
@@ -805,6 +813,57 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
     return found;
 }
 
+// A drawer on steel sides stands its profiles on its bottom, the front piece and back between them: the box
+// takes the profile's height, from the bottom's underside to the top of its front piece and back, and its
+// sides are drawn that high.
+std::vector<Finding> SteelSidesWithinTheirBox(const Workshop& w)
+{
+    const Outputs out(w);
+    std::map<std::string, double> profiles;  // the catalogue's drawer profiles by id: their height
+    for (const auto& row : CatalogueRows(w.programFolder, "DrawerprofileTech"))
+        profiles[row.at("id")] = road::Number(row.at("height"));
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        std::set<std::string> articles;
+        for (const PartRow& p : out.parts)
+            if (p.unit == c.name && profiles.count(p.article))
+                articles.insert(p.article);
+        std::map<int, Box> boxes, sides;
+        std::set<int> wooden;
+        const auto add = [](Box& to, const Box& b) {
+            to.Add({b.min[0], b.min[1], b.min[2]});
+            to.Add({b.max[0], b.max[1], b.max[2]});
+        };
+        for (const Board& b : c.boards) {
+            if (b.drawer < 0 || b.box.Empty())
+                continue;
+            if (b.className == out.classes.side)
+                wooden.insert(b.drawer);
+            else if (b.className == out.classes.boxFront || b.className == out.classes.back ||
+                     b.className == out.classes.bottom)
+                add(boxes[b.drawer], b.box);
+            else if (b.className == out.classes.slide || b.className == out.classes.slide2)
+                add(sides[b.drawer], b.box);
+        }
+        // With several profiles in one cabinet the lowest stands for each drawer: no finding a box may not have.
+        double profile = 1e100;
+        std::string article;
+        for (const std::string& a : articles)
+            if (profiles[a] < profile)
+                profile = profiles[a], article = a;
+        for (const auto& [drawer, box] : boxes) {
+            if (wooden.count(drawer) || !sides.count(drawer) || article.empty())
+                continue;
+            const double height = box.Size(2);
+            if (height < profile - kTolerance)
+                found.push_back({c.name, "drawer " + std::to_string(drawer + 1), article,
+                                 "a box " + Number(height) + " high from its bottom to its front piece's and back's top on "
+                                 "the drawer profile " + article + " of " + Number(profile)});
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& DrawerRules()
@@ -830,6 +889,9 @@ const std::vector<Rule>& DrawerRules()
          "every shelf, drawn or loose, within its opening less the play and recesses of its preset, a loose one "
          "filling it across",
          ShelvesWithinTheirOpening},
+        {"SteelSidesWithinTheirBox",
+         "every drawer on steel sides as high as its drawer profile, from its bottom to its front piece's and back's top",
+         SteelSidesWithinTheirBox},
     };
     return rules;
 }

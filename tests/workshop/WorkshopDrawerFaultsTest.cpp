@@ -370,3 +370,129 @@ TEST(WorkshopDrawerFaultsTest, ABottomRunUnderTheFrontPieceCarriesIt)
                 << "findings:" << shown.str();
     }
 }
+
+// A drawer on steel sides stands its profiles on its bottom: a box lower than its profile cannot take them. A
+// cabinet drawn here of one such drawer (its front piece, bottom and steel sides as the drawing classes them),
+// its parts naming the profiles, the box as high as each case makes it.
+TEST(WorkshopDrawerFaultsTest, ASteelSideBoxLowerThanItsProfileIsFound)
+{
+    const struct {
+        const char* fault;
+        std::vector<const char*> profiles;  // the cabinet's parts
+        double height;                      // the box's, bottom to the front piece's top
+        bool wooden;                        // the box has wooden sides as well
+        const char* value;                  // the finding, empty for none
+    } cases[] = {
+        {"as high as its profile", {"DP-140"}, 140, false, ""},
+        {"half a millimetre lower", {"DP-140"}, 139.5, false,
+         "Base 1, drawer 1, DP-140: a box 139.5 high from its bottom to its front piece's and back's top on the "
+         "drawer profile DP-140 of 140"},
+        {"the issue's top box", {"DP-140"}, 69.5, false, "a box 69.5 high"},
+        {"a wooden box, its runner no profile", {"DP-140"}, 69.5, true, ""},
+        {"no profile in the parts", {}, 69.5, false, ""},
+        {"two profiles, the lower one taken", {"DP-140", "DP-90"}, 100, false, ""},
+        {"two profiles, lower than both", {"DP-140", "DP-90"}, 80, false, "on the drawer profile DP-90 of 90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder folder;
+        std::string parts = "Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count\n";
+        for (const char* p : c.profiles)
+            parts += std::string("\"\";1;\"Drawer profile\";\"Base 1\";\"Drawer side\";\"") + p + "\";0,0;0,0;0,0;2\n";
+        WriteFileBytes(folder.path() / "K parts.csv", parts);
+        workshop::Workshop w;
+        w.kitchen = "K", w.folder = folder.path(), w.programFolder = SourceDir() / "data";
+        w.classes = {{"Schublade-Vorderstueck", "LW-Schublade-Vorderstueck"},
+                     {"Schublade-Boden", "LW-Schublade-Boden"},
+                     {"Schublade-Zarge", "LW-Schublade-Zarge"},
+                     {"Auszug", "LW-Auszug"}};
+        workshop::Cabinet cabinet;
+        cabinet.name = "Base 1", cabinet.drawers = 1;
+        const auto board = [&](const char* className, double x0, double x1, double y0, double y1, double z1) {
+            workshop::Board b;
+            b.className = className, b.drawer = 0;
+            b.box.Add({x0, y0, 100}), b.box.Add({x1, y1, 100 + z1});
+            cabinet.boards.push_back(b);
+        };
+        board("LW-Schublade-Boden", 40, 660, 0, 450, 8);
+        board("LW-Schublade-Vorderstueck", 40, 660, 0, 16, c.height);
+        board("LW-Auszug", 24, 40, 0, 450, c.height);
+        board("LW-Auszug", 660, 676, 0, 450, c.height);
+        if (c.wooden)
+            board("LW-Schublade-Zarge", 24, 40, 0, 450, c.height);
+        w.cabinets.push_back(cabinet);
+        const std::set<std::string> found =
+            workshop::FindingTexts(workshop::DrawerRules(), w, "SteelSidesWithinTheirBox");
+        if (!*c.value) {
+            EXPECT_EQ(std::set<std::string>(), found);
+            continue;
+        }
+        ASSERT_EQ(1u, found.size());
+        EXPECT_NE(std::string::npos, found.begin()->find(c.value)) << *found.begin();
+    }
+}
+
+// A drawer's box is judged closed from where its front's back face stands, whether the front is a board or a
+// frame: laid on a face frame 19 thick (y -19 to 0) its box runs from the frame's face, the frame's plane
+// before the carcass; laid on the carcass the same box stands through the carcass front, and one too long
+// through its back.
+TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
+{
+    const struct {
+        const char* drawer;
+        bool framed;
+        double frontBack;        // the front's back face
+        double boxFrom, boxTo;   // the box's extent in depth
+        const char* finding;     // in the rule's finding, empty for none
+    } cases[] = {
+        {"a board front on a face frame", false, -19, -19, 481, ""},
+        {"a framed front on a face frame", true, -19, -19, 481, ""},
+        {"a framed front on the carcass, its box through the carcass front", true, 0, -19, 481,
+         "a box from y -19 to 481 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
+        {"a framed front on a face frame, its box through the back", true, -19, -19, 551,
+         "a box from y 0 to 570 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawer);
+        workshop::Workshop w;
+        for (const char* key : {"KseiteL", "KseiteR", "Rueckwand", "Schublade-Front", "Schublade-Zarge",
+                                "Schublade-Rueckwand"})
+            w.classes[key] = std::string("LW-") + key;
+        workshop::Cabinet& k = w.cabinets.emplace_back();
+        k.name = "Base 1", k.depth = 550;
+        const auto add = [&](const char* key, double x0, double x1, double y0, double y1, double z0, double z1) -> auto& {
+            workshop::Board& b = k.boards.emplace_back();
+            b.className = w.classes[key];
+            b.box.Add({x0, y0, z0});
+            b.box.Add({x1, y1, z1});
+            return b;
+        };
+        add("KseiteL", 0, 19, 0, 550, 100, 890);
+        add("KseiteR", 781, 800, 0, 550, 100, 890);
+        add("Rueckwand", 19, 781, 542, 550, 100, 890);
+        const int n = k.drawers++;
+        for (double x : {31.5, 749.5}) {
+            workshop::Board& side = add("Schublade-Zarge", x, x + 19, c.boxFrom, c.boxTo, 128.5, 289.5);
+            side.front = true, side.drawer = n;
+        }
+        workshop::Board& back = add("Schublade-Rueckwand", 50.5, 749.5, c.boxTo - 19, c.boxTo, 128.5, 289.5);
+        back.front = true, back.drawer = n;
+        if (c.framed) {
+            workshop::DrawerFrame& frame = k.drawerFrames[n];
+            frame.box.Add({58, c.frontBack - 20, 102});
+            frame.box.Add({742, c.frontBack, 298});
+        } else {
+            workshop::Board& panel = add("Schublade-Front", 58, 742, c.frontBack - 19, c.frontBack, 102, 298);
+            panel.front = true, panel.drawer = n;
+        }
+        const std::set<std::string> found =
+            workshop::FindingTexts(workshop::DrawerRules(), w, "DrawerBoxWithinRunnerAndCarcass");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        if (*c.finding)
+            EXPECT_TRUE(found.size() == 1 && found.begin()->find(c.finding) != std::string::npos) << shown.str();
+        else
+            EXPECT_TRUE(found.empty()) << shown.str();
+    }
+}

@@ -651,7 +651,7 @@ std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
 // The fronts of a cabinet with drawers close its front from the carcass's bottom to its top, one above the
 // other with at most a gap between them, and each drawer's box stands within the height of its front and
 // clear of the boards. A front laid on the carcass reaches over its bottom and top; a front set into the
-// carcass (its face no further forward than the carcass's) stands in the opening, within a gap of the boards
+// carcass (its face no further forward than the carcass's, or its back behind it) stands in the opening, within a gap of the boards
 // it meets. A board flush with the carcass's front that runs across a column closes it where it stands: the
 // fronts may end at it, as under an open compartment or beside a board's edge between two fronts. So does a
 // rail of a face frame, which stands before the carcass: the fronts laid on the frame reach over its rails.
@@ -788,8 +788,12 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         }
         if (carcass.Empty())
             continue;
-        // Set into the carcass: the front's face no further forward than the carcass's.
-        const auto inset = [&](const Front& f) { return f.setIn || f.box.min[1] >= carcass.min[1] - kTolerance; };
+        // Set into the carcass: the front's face no further forward than the carcass's, or its back behind the
+        // carcass's front, where no front laid on the carcass reaches: a front thicker than its set-back (a 20
+        // frame on a drawer set 19 into the carcass) stands proud in the opening.
+        const auto inset = [&](const Front& f) {
+            return f.setIn || f.box.min[1] >= carcass.min[1] - kTolerance || f.box.max[1] > carcass.min[1] + kTolerance;
+        };
         // A front's lower (upper) edge ends at a board of the column: in it or within a gap beside it, and
         // a front set into the carcass not in it.
         const auto endsAt = [&](const Front& f, bool lower, const std::vector<const Board*>& column) {

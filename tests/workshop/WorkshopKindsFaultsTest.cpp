@@ -346,12 +346,13 @@ struct DrawnCabinet {
     }
     // A construction board across the carcass, its front edge `back` behind the carcass's.
     void Board(double z0, double back = 0) { Add("Konstruktionsboden", 19, 581, back, 560, z0, z0 + 19); }
-    // A drawer: its front from z0 to z1 laid on the carcass or set into it, its box's sides from b0 to b1.
-    void Drawer(double z0, double z1, bool inset, double b0, double b1)
+    // A drawer: its front from z0 to z1 laid on the carcass or set into it, its box's sides from b0 to b1;
+    // a front `thicker` than 19 stands as far forward of its place.
+    void Drawer(double z0, double z1, bool inset, double b0, double b1, double thicker = 0)
     {
         const int n = c.drawers++;
-        workshop::Board& f = inset ? Add("Schublade-Front", 21, 579, 0, 19, z0, z1)
-                                   : Add("Schublade-Front", 2, 598, -19, 0, z0, z1);
+        workshop::Board& f = inset ? Add("Schublade-Front", 21, 579, -thicker, 19, z0, z1)
+                                   : Add("Schublade-Front", 2, 598, -19 - thicker, 0, z0, z1);
         f.front = true, f.drawer = n;
         workshop::Board& s = Add("Schublade-Zarge", 31.5, 50.5, 19, 519, b0, b1);
         s.front = true, s.drawer = n;
@@ -417,6 +418,15 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
              k.Drawer(121, 357.5, true, 128.5, 350), k.Drawer(361.5, 597.5, true, 384.5, 590);
              k.Drawer(601.5, 799, true, 640.5, 799);
          }, ""},
+        {"three drawers set into the carcass, their fronts 1 thicker than they are set in", [](DrawnCabinet& k) {
+             k.Board(350, 19), k.Board(590, 19);
+             k.Drawer(121, 357.5, true, 128.5, 350, 1), k.Drawer(361.5, 597.5, true, 384.5, 590, 1);
+             k.Drawer(601.5, 799, true, 640.5, 799, 1);
+         }, ""},
+        {"a drawer 20 thick over the carcass's bottom, its back 1 into the carcass", [](DrawnCabinet& k) {
+             workshop::Board& f = k.Add("Schublade-Front", 2, 598, -19, 1, 102, 799);
+             f.front = true, f.drawer = k.c.drawers++;
+         }, "Base 1, drawer 1, drawing: the lowest front starts at 102, set into the carcass, which opens at 119"},
         {"a drawer laid on the carcass that stops short of its bottom",
          [](DrawnCabinet& k) { k.Drawer(121, 818, false, 128.5, 801); },
          "Base 1, drawer 1, drawing: the lowest front starts at 121, the carcass at 100"},

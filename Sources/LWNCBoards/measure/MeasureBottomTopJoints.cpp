@@ -358,7 +358,9 @@ int MeasureKM::DrillBottomTopJoints()
             } else if (IsTraverseKind(PartKind) && backInset + 15 > last) {
                 last += backInset;
             }
-            if (node && node->GetMode() == 2)
+            // A middle side taking a grooved back into its own groove runs to the carcass's back, as its
+            // program's joints do.
+            if (node && node->GetMode() == 2 && UnitBackKind != 3 && UnitBackKind != 7)
                 last += UnitBackAllowance;
         }
         last -= backInset;

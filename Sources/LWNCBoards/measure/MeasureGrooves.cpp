@@ -412,9 +412,15 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     const auto laidOut = [horizontal](const FrontNode& n) {
         return horizontal ? n.GetOutlineMaxX() > n.GetOutlineMinX() : n.GetOutlineMaxY() > n.GetOutlineMinY();
     };
-    if (anyInset)
+    // A top or bottom over a column without a back is grooved only where a piece of the back stands.
+    bool open = false;
+    if ((PartKind == 1 || PartKind == 32) && back)
         for (const FrontNode* n : BackFieldNodeList.GetNodes(fieldList))
-            if (n && n->GetElementFlag() && laidOut(*n))
+            open = open || (n && !n->GetElementFlag() && laidOut(*n));
+    // A divided root keeps the flag the unit was made with: its segments say where the back stands.
+    if (anyInset || open)
+        for (const FrontNode* n : BackFieldNodeList.GetNodes(fieldList))
+            if (n && n->GetElementFlag() && laidOut(*n) && !(open && !n->GetParent() && n->GetFirstChild()))
                 nodes.push_back(n);
     if (nodes.empty()) {
         fields.emplace_back(0, boardLength);
@@ -428,10 +434,18 @@ int MeasureKM::AddBackGroove(double angleDegrees)
             // the allowances above say where the board's own length starts and ends.
             const int32_t lowId = horizontal ? n->GetSideNeighbour1() : n->GetSideNeighbour4();
             const int32_t highId = horizontal ? n->GetSideNeighbour2() : n->GetSideNeighbour3();
-            const double lowBoard =
-                lowId > 0 ? (horizontal ? n->GetFirstSideDimension() : n->GetLowerBoardDimension()) : 0;
-            const double highBoard =
+            double lowBoard = lowId > 0 ? (horizontal ? n->GetFirstSideDimension() : n->GetLowerBoardDimension()) : 0;
+            double highBoard =
                 highId > 0 ? (horizontal ? n->GetSecondSideDimension() : n->GetUpperBoardDimension()) : 0;
+            // A middle side taking the back into its own groove: the field runs on to the groove's bottom.
+            if (open && horizontal) {
+                const FrontNode* lowDivider = lowId > 0 ? FindFrontNode(lowId) : nullptr;
+                const FrontNode* highDivider = highId > 0 ? FindFrontNode(highId) : nullptr;
+                if (lowDivider && lowDivider->GetMode() == 2)
+                    lowBoard -= back->GetBackRebateLeft();
+                if (highDivider && highDivider->GetMode() == 2)
+                    highBoard -= back->GetBackRebateRight();
+            }
             const double s = (horizontal ? n->GetOutlineMinX() : n->GetOutlineMinY()) + lowBoard - allowStart;
             const double e = (horizontal ? n->GetOutlineMaxX() : n->GetOutlineMaxY()) - highBoard - allowEnd;
             if (!fields.empty() && std::fabs(fields.back().second - s) <= 0.1)

@@ -5,6 +5,7 @@
 
 #include "cabinet/object/KMUIDriver.h"
 #include "cabinet/object/UnitDialogs.h"
+#include "core/settings/HostDocumentUnits.h"
 #include "core/text/ResourceStrings.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
@@ -34,6 +35,9 @@ DocumentDefaultsChanges DocumentDefaultsChanges::FromMarks(const DocumentPresetM
 namespace {
 
 constexpr int16_t kMsgCaseFavouriteRefusedByFront = 18397, kMsgCaseFavouriteKeptOffAdvice = 18341;
+// A document default of the fronts that a unit's front editor refuses, and the fronts' names in it.
+constexpr int16_t kMsgFrontDefaultRefused = 18433, kMsgFrontDefaultRefusedAdvice = 18434;
+constexpr int16_t kMsgKindBlindFronts = 18435, kMsgKindDoors = 18436, kMsgKindDrawers = 18437;
 
 // The document's case favourite on a unit, held to what its Case dialog's OK refuses: a face frame its front
 // does not take (a mitred front, segments too narrow or low for the frame, a packing the catalogue lacks) leaves
@@ -110,6 +114,9 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
     CabinetUnit& unit = driver.GetUnit();
     auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
     bool ran = false;
+    // A default that makes a door larger or smaller (a face frame, a plinth) asks its hinge count anew, as the
+    // unit's own dialog does.
+    const auto hingeCountsBefore = driver.HingeCountsOfSize();
     // Materials take their document defaults with their own dialog's area.
     FrontAufteilungModel* fronts = unit.HasFrontDivision() ? unit.GetFrontAufteilungModel() : nullptr;
     if (fronts && !fronts->GetFrontCode().IsEmpty()) {
@@ -118,11 +125,14 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
             int slot;
             int change;
             Entry apply;
+            int16_t kind;  // the fronts' name in the message of a refusal
         };
         static constexpr FrontArea kAreas[] = {
-            {DocumentPrefData::kBlindFronts, kDocumentChangeBlindFronts, &FrontAufteilungModel::ApplyBlindFrontDefaults},
-            {DocumentPrefData::kDoors, kDocumentChangeDoors, &FrontAufteilungModel::ApplyDoorDefaults},
-            {DocumentPrefData::kDrawers, kDocumentChangeDrawers, &FrontAufteilungModel::ApplyDrawerDefaults},
+            {DocumentPrefData::kBlindFronts, kDocumentChangeBlindFronts, &FrontAufteilungModel::ApplyBlindFrontDefaults,
+             kMsgKindBlindFronts},
+            {DocumentPrefData::kDoors, kDocumentChangeDoors, &FrontAufteilungModel::ApplyDoorDefaults, kMsgKindDoors},
+            {DocumentPrefData::kDrawers, kDocumentChangeDrawers, &FrontAufteilungModel::ApplyDrawerDefaults,
+             kMsgKindDrawers},
         };
         for (const FrontArea& area : kAreas) {
             if (!applies(area.slot, area.change))
@@ -131,7 +141,27 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
             if (!fronts->UsesDocumentDefaults(&outline))
                 continue;
             outline = FrontOutline(driver.GetOutline(), unit);
-            ran = (fronts->*area.apply)(&outline) || ran;
+            const TXString codeBefore = fronts->GetFrontCode();
+            std::optional<FittingList> fittingsBefore;
+            if (unit.GetFittings())
+                fittingsBefore = unit.GetFittings()->GetList();
+            if (!(fronts->*area.apply)(&outline))
+                continue;
+            // Held to what the front editor's OK refuses (a segment too low for its drawer's profile, a door too
+            // small for its hinges or handle): the unit keeps its fronts as they were, told by its name.
+            if (!UnitDialogs::TellFrontRefusingCase().IsRegistered() ||
+                !UnitDialogs::TellFrontRefusingCase()(unit, driver.GetOutline())) {
+                ran = true;
+                continue;
+            }
+            fronts->SetFrontCode(codeBefore, DocumentIsFeetAndInch());
+            if (fittingsBefore)
+                unit.GetFittings()->GetList() = *fittingsBefore;
+            char name[64] = {};
+            unit.GetUnitName(name);
+            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFrontDefaultRefused).c_str(), name,
+                                                GetMessageString(area.kind).c_str()),
+                            GetMessageString(kMsgFrontDefaultRefusedAdvice));
         }
         fronts->FreeTree();
     }
@@ -170,6 +200,8 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
         }
     }
     if (ran) {
+        if (driver.HingeCountsOfSize() != hingeCountsBefore)
+            driver.RecountHingesOfSize();
         if (driver.IsPluginObject())
             driver.Update();
         else

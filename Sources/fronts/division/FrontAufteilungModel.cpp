@@ -21,6 +21,7 @@
 #include "core/text/PascalStrings.h"
 #include "hostobjects/objects/CADObject.h"
 #include "core/text/ByteOrder.h"
+#include "model/unit/BackModel.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/records/UnitKeys.h"
 #include "sdk/IHost.h"
@@ -342,6 +343,9 @@ FrontNode* FrontAufteilungModel::RebuildFrontTree(const Extended2DPoly* outline,
     if (fUnit)
         root->FitRootOutline(*fUnit);
     root->LinkNeighbours();
+    if (fUnit && fUnit->HasBack() &&
+        (fUnit->GetBackKind() == BackRecord::kGrooved || fUnit->GetBackKind() == BackRecord::kGrooveRebated))
+        root->TakeGroovedBackIntoOpenMiddleSides();
     fRoot = std::move(root);
     return fRoot.get();
 }

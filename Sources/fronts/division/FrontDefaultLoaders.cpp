@@ -19,6 +19,11 @@ FittingList* UnitFittingList(FrontAufteilungModel* model)
 
 }  // namespace
 
+CabinetUnit* FrontaufteilungDefaultLoader::UnitOf(FrontAufteilungModel* model)
+{
+    return model ? model->GetCabinetUnit() : nullptr;
+}
+
 bool FrontaufteilungDefaultLoader::Run()
 {
     CabinetUnit* unit = fModel ? fModel->GetCabinetUnit() : nullptr;
@@ -87,22 +92,22 @@ bool DocPrefDefaultLoader::Apply()
 
 void ElementDefaultTraverser::VisitNode(FrontNode* node, FrontElement*)
 {
-    if (node && (node->*fApply)())
+    if (node && (node->*fApply)(fUnit))
         fChanged = true;
 }
 
-BlindFrontDefaultTraverser::BlindFrontDefaultTraverser(FrontNode* root)
-    : ElementDefaultTraverser(root, &FrontNode::ApplyDocumentBlindFrontPreset)
+BlindFrontDefaultTraverser::BlindFrontDefaultTraverser(FrontNode* root, CabinetUnit* unit)
+    : ElementDefaultTraverser(root, unit, &FrontNode::ApplyDocumentBlindFrontPreset)
 {
 }
 
-DoorDefaultTraverser::DoorDefaultTraverser(FrontNode* root)
-    : ElementDefaultTraverser(root, &FrontNode::ApplyDocumentDoorPreset)
+DoorDefaultTraverser::DoorDefaultTraverser(FrontNode* root, CabinetUnit* unit)
+    : ElementDefaultTraverser(root, unit, &FrontNode::ApplyDocumentDoorPreset)
 {
 }
 
-DrawerDefaultTraverser::DrawerDefaultTraverser(FrontNode* root)
-    : ElementDefaultTraverser(root, &FrontNode::ApplyDocumentDrawerPreset)
+DrawerDefaultTraverser::DrawerDefaultTraverser(FrontNode* root, CabinetUnit* unit)
+    : ElementDefaultTraverser(root, unit, &FrontNode::ApplyDocumentDrawerPreset)
 {
 }
 

@@ -6,6 +6,7 @@
 
 #include "fronts/builders/GenericFrontTraverser.h"
 
+class CabinetUnit;
 class Extended2DPoly;
 class FrontAufteilungModel;
 
@@ -32,6 +33,8 @@ protected:
     virtual bool WritesTree() const { return true; }
     bool IsLaidOut() const { return fLaidOut != 0; }
 
+    static CabinetUnit* UnitOf(FrontAufteilungModel* model);
+
     FrontAufteilungModel* fModel;
     Extended2DPoly* fOutline;
 
@@ -44,34 +47,38 @@ private:
 // The per-node traversers: each remembers whether any visited node took the defaults of its kind.
 class ElementDefaultTraverser : public GenericFrontTraverser {
 public:
-    using Apply = bool (FrontNode::*)();
-    ElementDefaultTraverser(FrontNode* root, Apply apply) : GenericFrontTraverser(root, false), fApply(apply) {}
+    using Apply = bool (FrontNode::*)(CabinetUnit*);
+    ElementDefaultTraverser(FrontNode* root, CabinetUnit* unit, Apply apply)
+        : GenericFrontTraverser(root, false), fUnit(unit), fApply(apply)
+    {
+    }
     void VisitNode(FrontNode* node, FrontElement* element) override;
     bool GetResult() const { return fChanged; }
 
 private:
+    CabinetUnit* fUnit;
     Apply fApply;
     bool fChanged = false;
 };
 
 class BlindFrontDefaultTraverser : public ElementDefaultTraverser {
 public:
-    explicit BlindFrontDefaultTraverser(FrontNode* root);
+    BlindFrontDefaultTraverser(FrontNode* root, CabinetUnit* unit);
 };
 
 class DoorDefaultTraverser : public ElementDefaultTraverser {
 public:
-    explicit DoorDefaultTraverser(FrontNode* root);
+    DoorDefaultTraverser(FrontNode* root, CabinetUnit* unit);
 };
 
 class DrawerDefaultTraverser : public ElementDefaultTraverser {
 public:
-    explicit DrawerDefaultTraverser(FrontNode* root);
+    DrawerDefaultTraverser(FrontNode* root, CabinetUnit* unit);
 };
 
 class DocPrefDefaultTraverser : public GenericFrontTraverser {
 public:
-    explicit DocPrefDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
+    DocPrefDefaultTraverser(FrontNode* root, CabinetUnit*) : GenericFrontTraverser(root, false) {}
     void VisitNode(FrontNode* node, FrontElement* element) override;
     bool GetResult() const { return fFound; }
 
@@ -88,7 +95,7 @@ public:
 protected:
     bool VisitTree(FrontNode* root) override
     {
-        Traverser t(root);
+        Traverser t(root, UnitOf(fModel));
         t.Traverse();
         return t.GetResult();
     }

@@ -974,6 +974,9 @@ public:
     // Side 0-3 of the neighbour fields (left, right, top, bottom): whether a node of the tree with the
     // back-panel flag has this node's neighbour of that side as its neighbour on the opposite side.
     bool HasFlaggedNodeAcross(int side) const;
+    // A grooved back ending at a middle side that divides it (mode 1), with no back in the column beyond, has
+    // its edge there in no groove: such a middle side takes the back into a groove of its own (mode 2).
+    void TakeGroovedBackIntoOpenMiddleSides();
     // The visit marks of the whole tree.
     void ClearBackPieceMarks();
     // The first node in tree order that starts an unvisited piece; null when every piece is visited (or
@@ -1034,10 +1037,11 @@ public:
     // With a unit a drawer preset also brings its runner: the node's runner records give way to it.
     void LoadDrawerPreset(const TXString& path, bool alert = false, CabinetUnit* unit = nullptr);
     // The document's preset of the kind, when the document switches it on and the node follows the
-    // document defaults and has such an element: then true, even when the file could not be read.
-    bool ApplyDocumentBlindFrontPreset();
-    bool ApplyDocumentDoorPreset();
-    bool ApplyDocumentDrawerPreset();
+    // document defaults and has such an element: then true, even when the file could not be read. A drawer's
+    // brings its runner into the unit's fittings, as the preset chosen in its dialog does.
+    bool ApplyDocumentBlindFrontPreset(CabinetUnit* unit);
+    bool ApplyDocumentDoorPreset(CabinetUnit* unit);
+    bool ApplyDocumentDrawerPreset(CabinetUnit* unit);
     void ApplyBlindFrontDefaults(CabinetUnit& unit);
     void ApplyDoorDefaults(CabinetUnit& unit);
     void ApplyDrawerDefaults(CabinetUnit& unit);

@@ -385,6 +385,22 @@ bool FrontNode::HasFlaggedNodeAcross(int side) const
     return any;
 }
 
+void FrontNode::TakeGroovedBackIntoOpenMiddleSides()
+{
+    FrontNode* root = GetRoot();
+    ForSubtree(root, [root](FrontNode* n) {
+        if (n == root || !n->GetElementFlag())
+            return;
+        const int32_t ids[2] = {n->fLeftId, n->fRightId};
+        for (int side = 0; side < 2; ++side) {
+            FrontNode* k = ids[side] > 0 ? FindFrontNodeById(root, ids[side]) : nullptr;
+            if (k && k->GetMode() == 1 && k->IsMiddleSide() && !k->GetLFlag() && !k->IsPaired() &&
+                !n->HasFlaggedNodeAcross(side))
+                k->SetMode(2);
+        }
+    });
+}
+
 void FrontNode::ClearBackPieceMarks()
 {
     ForSubtree(GetRoot(), [](FrontNode* n) { n->SetMark(false); });

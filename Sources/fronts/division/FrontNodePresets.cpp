@@ -208,7 +208,7 @@ void FrontNode::ReadRunnerKeys(LWFileReader& r, CabinetUnit& unit)
     list.AddChecked(this, runner);
 }
 
-bool FrontNode::ApplyDocumentBlindFrontPreset()
+bool FrontNode::ApplyDocumentBlindFrontPreset(CabinetUnit*)
 {
     TXString path;
     if (!PresetPath(DocumentPrefData::kBlindFronts, kNameBlindFrontFavorite, kNameBlindFrontPresets, path) ||
@@ -218,7 +218,7 @@ bool FrontNode::ApplyDocumentBlindFrontPreset()
     return true;
 }
 
-bool FrontNode::ApplyDocumentDoorPreset()
+bool FrontNode::ApplyDocumentDoorPreset(CabinetUnit*)
 {
     TXString path;
     if (!PresetPath(DocumentPrefData::kDoors, kNameDoorFavorite, kNameDoorPresets, path) || !UsesDocumentDefaults() ||
@@ -228,13 +228,13 @@ bool FrontNode::ApplyDocumentDoorPreset()
     return true;
 }
 
-bool FrontNode::ApplyDocumentDrawerPreset()
+bool FrontNode::ApplyDocumentDrawerPreset(CabinetUnit* unit)
 {
     TXString path;
     if (!PresetPath(DocumentPrefData::kDrawers, kNameDrawerFavorite, kNameDrawerPresets, path) ||
         !UsesDocumentDefaults() || !HasDrawer())
         return false;
-    LoadDrawerPreset(path, true);
+    LoadDrawerPreset(path, true, unit);
     return true;
 }
 

@@ -99,6 +99,11 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
         PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
         unit.RebuildFrontCode();
     }
+    // A framed front too small for its frame or for its handle on the rail, which the front editor refuses on
+    // OK, the command refuses with its message.
+    if ((settings.changeFrame || settings.changeHandle) &&
+        TellFramedFrontTooSmall(unit, driver.GetOutline()))
+        return;
     driver.RebuildObject();
     Host().Document().ResetObject(object);
 }

@@ -43,6 +43,7 @@
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 #include "unitdialogs/fronteditor/PackingsInCatalogue.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "fronts/builders/HandleSymbols.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ constexpr int16_t kMsgShortFixedShelf = 18388, kMsgShortFixedShelfAdvice = 18389
 constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
+// A plain leaf too low for its bar upright and too narrow for it lying across on its free half.
+constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
+// A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
+constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
+constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
 // A mitred front on a unit with a face frame.
 constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrameAdvice = 18317;
 // A door hung on a stop strip too shallow for its plates.
@@ -374,6 +380,26 @@ namespace {
 // glue line).
 constexpr double kHandleHoleClearOfJoint = 10;
 
+// Whether a framed front's handle lies along the middle of its rail at the edge `edge` ('o' top, 'u' bottom)
+// and that rail, between the stiles of a front `width` wide, is shorter than the handle's holes and their
+// clearance take: its length and what they take.
+bool HandleRailTooShort(const FrontElement& e, char edge, double width, double& rail, double& needs)
+{
+    if (!e.IsKindOneOrTwo() || e.GetHandleCount() <= 0 || e.GetHandleRailFlag() || e.IsHandleFromFloor(0) ||
+        std::tolower(static_cast<unsigned char>(e.GetHandleHorizontalLetter(0))) != 'm' ||
+        std::tolower(static_cast<unsigned char>(e.GetHandleVerticalLetter(0))) != edge ||
+        std::fabs(e.GetHandlePosition(0)) > 1e-6)
+        return false;
+    double span = 0, diameter = 0;
+    if (!HandleHoleSpan(TXString(e.GetHandleName()), span, diameter))
+        return false;
+    double stile = 0, railWidth = 0;
+    OneDoorDialogNew::FrameMemberWidths(e, stile, railWidth);
+    rail = std::max(0.0, width - 2 * stile);
+    needs = span + diameter + 2 * kHandleHoleClearOfJoint;
+    return rail < needs;
+}
+
 // The first framed flap, depth first, whose handle lies along its rail and whose rail between the stiles is
 // shorter than the handle's holes and their clearance take: its length and what they take.
 FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, double& rail, double& needs)
@@ -385,21 +411,80 @@ FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, do
         return nullptr;
     const FrontElement& door = root.GetDoor();
     const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
-    const char opening = hinge == 'o' ? 'u' : 'o';
-    if (door.GetState() == 2 || (hinge != 'o' && hinge != 'u') || !door.IsKindOneOrTwo() ||
-        door.GetHandleCount() <= 0 || door.GetHandleRailFlag() || door.IsHandleFromFloor(0) ||
-        std::tolower(static_cast<unsigned char>(door.GetHandleHorizontalLetter(0))) != 'm' ||
-        std::tolower(static_cast<unsigned char>(door.GetHandleVerticalLetter(0))) != opening ||
-        std::fabs(door.GetHandlePosition(0)) > 1e-6)
+    if (door.GetState() == 2 || (hinge != 'o' && hinge != 'u'))
         return nullptr;
+    return HandleRailTooShort(door, hinge == 'o' ? 'u' : 'o', model.DoorLeafWidth(root), rail, needs) ? &root
+                                                                                                       : nullptr;
+}
+
+// A framed drawer front too small for its frame: its stiles or rails leave it no panel (the frame is built of
+// no parts), or its top rail is too short for the handle it holds.
+struct FramedDrawerTooSmall {
+    FrontNode* node = nullptr;
+    bool noPanel = false;
+    double width = 0, height = 0, stile = 0, rail = 0;  // the front's size and its members' widths
+    double railLength = 0, needs = 0;                   // the handle's rail and what the handle takes
+};
+
+// The first such drawer, depth first.
+FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, FrontNode& root)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FramedDrawerTooSmall found = FindFramedDrawerTooSmall(model, *child); found.node)
+            return found;
+    if (root.GetFirstChild() || !root.HasDrawer() || !root.GetDrawer().IsKindOneOrTwo())
+        return {};
+    const FrontElement& drawer = root.GetDrawer();
+    FramedDrawerTooSmall found;
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
+    found.width = root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
+    found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
+    OneDoorDialogNew::FrameMemberWidths(drawer, found.stile, found.rail);
+    found.noPanel = found.width <= 2 * found.stile || found.height <= 2 * found.rail;
+    if (found.noPanel || HandleRailTooShort(drawer, 'o', found.width, found.railLength, found.needs))
+        found.node = &root;
+    return found;
+}
+
+// The first plain leaf hung on its side, depth first, whose bar at its free edge fits it neither way the drawing
+// can place it: upright it is longer than the leaf is high, and lying across its holes reach the hinges' half,
+// where the cups are. Its size, the bar's length and what lying across takes of the leaf's width.
+FrontNode* FindLeafTakingNoBar(FrontAufteilungModel& model, FrontNode& root, double& width, double& height,
+                               double& length, double& needs)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindLeafTakingNoBar(model, *child, width, height, length, needs))
+            return found;
+    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    if ((hinge != 'l' && hinge != 'r') || door.IsKindOneOrTwo() || door.GetHandleRailFlag())
+        return nullptr;
+    const TXString name(door.GetHandleName());
+    const SymbolExtent bar(name);
     double span = 0, diameter = 0;
-    if (!HandleHoleSpan(TXString(door.GetHandleName()), span, diameter))
+    if (!bar.HasBounds() || !HandleHoleSpan(name, span, diameter))
         return nullptr;
-    double stile = 0, railWidth = 0;
-    OneDoorDialogNew::FrameMemberWidths(door, stile, railWidth);
-    rail = std::max(0.0, model.DoorLeafWidth(root) - 2 * stile);
-    needs = span + diameter + 2 * kHandleHoleClearOfJoint;
-    return rail < needs ? &root : nullptr;
+    length = bar.GetFirstSize();
+    width = model.DoorLeafWidth(root);
+    double l = 0, r = 0, t = 0, b = 0, depth = 0;
+    model.ComputeFrontGaps(&root, l, r, t, b, depth, false);
+    height = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
+    for (int slot = 0; slot < std::clamp<int>(door.GetHandleCount(), 0, 2); ++slot) {
+        // As the drawing judges the slot: its position seen from the front, by the leaf's hinge.
+        int type = door.GetHandlePositionType(slot, hinge == 'l' ? 3 : 4, false, false);
+        if (type >= 9 && type <= 14)
+            type -= 9;
+        if (door.GetLeafHandleAngle(slot, type, hinge == 'l', length, width, height) != 0 ||
+            door.GetHandlePosition(slot) != 0 || (hinge == 'l' ? type < 3 || type > 5 : type < 0 || type > 2))
+            continue;
+        needs = 2 * (door.GetHandleHorizontalOffset(slot) + (length + span) / 2);
+        if (length > height && needs > width)
+            return &root;
+    }
+    return nullptr;
 }
 
 // The first segment, depth first, whose door or drawer front is mitred: it closes on the carcass's front edges,
@@ -478,20 +563,57 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
         return packed;
+    double width = 0, height = 0, length = 0, needs = 0;
+    if (FrontNode* leaf = FindLeafTakingNoBar(model, root, width, height, length, needs)) {
+        std::string name = leaf->GetName().c_str();
+        if (name.empty())
+            name = std::to_string(leaf->GetId());
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgLeafTakesNoBar).c_str(), name.c_str(),
+                                            TGSDialog::FormatLength(width).c_str(),
+                                            TGSDialog::FormatLength(height).c_str(),
+                                            TGSDialog::FormatLength(length).c_str(),
+                                            TGSDialog::FormatLength(needs).c_str()),
+                        GetMessageString(kMsgLeafTakesNoBarAdvice));
+        return leaf;
+    }
+    return TellFramedFrontTooSmall(model, root);
+}
+
+FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
+{
+    // A segment named by its id when it has no name.
+    const auto named = [](const FrontNode& node) {
+        std::string name = node.GetName().c_str();
+        return name.empty() ? std::to_string(node.GetId()) : name;
+    };
+    const auto length = [](double v) { return TGSDialog::FormatLength(v); };
+    if (const FramedDrawerTooSmall drawer = FindFramedDrawerTooSmall(model, root); drawer.node) {
+        const std::string name = named(*drawer.node);
+        if (drawer.noPanel)
+            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedDrawerNoPanel).c_str(), name.c_str(),
+                                                length(drawer.width).c_str(), length(drawer.height).c_str(),
+                                                length(drawer.stile).c_str(), length(drawer.rail).c_str()),
+                            GetMessageString(kMsgFramedDrawerNoPanelAdvice));
+        else
+            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortDrawerRail).c_str(), name.c_str(),
+                                                length(drawer.railLength).c_str(), length(drawer.needs).c_str()),
+                            GetMessageString(kMsgShortDrawerRailAdvice));
+        return drawer.node;
+    }
     double rail = 0, needs = 0;
     FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs);
     if (!flap)
         return nullptr;
-    std::string name = flap->GetName().c_str();
-    if (name.empty())
-        name = std::to_string(flap->GetId());
-    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), name.c_str(),
-                                        TGSDialog::FormatLength(rail).c_str(), TGSDialog::FormatLength(needs).c_str()),
+    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), named(*flap).c_str(),
+                                        length(rail).c_str(), length(needs).c_str()),
                     GetMessageString(kMsgShortFlapRailAdvice));
     return flap;
 }
 
-bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline)
+namespace {
+
+bool TellLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
+                      FrontNode* (*tell)(FrontAufteilungModel&, FrontNode&))
 {
     if (!unit.HasFrontDivision())
         return false;
@@ -507,10 +629,22 @@ bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline)
     outline.AlignSideEdges();
     // A size the layout cannot honour is the build's to tell.
     const bool cramped = model->LayoutFront(&unit, &outline, 0, false) && model->GetRootNode() &&
-                         TellCrampedSegment(*model, *model->GetRootNode());
+                         tell(*model, *model->GetRootNode());
     model->FreeTree();
     unit.GetFittings()->GetList() = before;
     return cramped;
+}
+
+}  // namespace
+
+bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline)
+{
+    return TellLaidOutFront(unit, unitOutline, TellCrampedSegment);
+}
+
+bool TellFramedFrontTooSmall(CabinetUnit& unit, const Extended2DPoly& unitOutline)
+{
+    return TellLaidOutFront(unit, unitOutline, TellFramedFrontTooSmall);
 }
 
 bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door)

@@ -222,9 +222,14 @@ FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& ro
 // a face frame), told in an alert that names it; none when every segment holds what it is given. The OK of the
 // front editor and of the main dialog.
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
+// Of those, the first framed drawer front or flap of the laid-out tree too small for its frame or for its
+// handle on the rail, told in an alert: the front, or null.
+FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root);
 // The unit's front laid out at its current sizes and face frame, as the build will lay it, and its first
 // cramped segment told: the OK of the main dialog and of the Case dialog. False without a front division.
 bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline);
+// The same for its framed fronts too small for their frames or handles alone: the OK of Change Front.
+bool TellFramedFrontTooSmall(CabinetUnit& unit, const Extended2DPoly& unitOutline);
 // The same for the door alone when it hangs where its plates find no board, on a stop strip too shallow for
 // them or on the edge it meets the next segment by without a divider: the door dialog's hinge side.
 bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door);
