@@ -14,6 +14,7 @@ ANGLES = (-45, -30, 30, 60)
 # Drawn on polygons: a trapezoid (straight back and left side, its right side slanted, the front the wider)
 # and a corner unit cut on the diagonal, each as a base or a wall unit.
 POLYGON_SHAPES = ("trapezoid", "corner")
+POLYGON_DOORS = ("Kitchen door", "Kitchen double door")
 # The segment page's front insertables of the sample catalogue, each with the least inner width of its column.
 INSERTABLES = {"WB-60": 600, "WB-O'Brady-40": 400}
 INSERTABLE_TYPE = {"WB-60": ("Waste bins", "O'Brady Fittings"), "WB-O'Brady-40": ("Waste bins", "O'Brady Fittings")}
@@ -28,7 +29,7 @@ PLAIN_DOORS = lambda: [d for d in choices.DOOR_FAVOURITES if d not in ("Classic 
 
 KIND_CHOICES = (["placement: turned by %d degrees" % a for a in ANGLES] +
                 ["unit: trapezoid (polygon)", "unit: wall unit on a polygon (%s)" % POLYGON_SHAPES[0],
-                 "unit: wall unit on a polygon (%s)" % POLYGON_SHAPES[1]] +
+                 "unit: wall unit on a polygon (%s)" % POLYGON_SHAPES[1], "unit: trapezoid with a double door"] +
                 ["open unit: without fronts", "open unit: edge bands chosen per part", "Material page: edge 1 "
                  "(front) banded apart from edge 2"] +
                 ["Segment page: front insertable " + s for s in sorted(INSERTABLES)] +
@@ -64,9 +65,13 @@ def draw_kinds(seed, attempt, k):
         d = snap(rng.uniform(*SIZES["wall" if wall else "base"]["depth"])) if shape == "corner" or wall else \
             snap(rng.uniform(560, 650))
         what = "Trapezoid" if shape == "trapezoid" else "Corner wall" if wall else "Cut corner"
+        # A trapezoid's door single or double, drawn apart so that the other choices stay as they were (a
+        # double door over a corner unit's two front edges is not built right yet).
+        doors = random.Random("kitchen-gen polygon door %d %d" % (seed, attempt))
+        design = doors.choice(POLYGON_DOORS) if shape == "trapezoid" else POLYGON_DOORS[0]
         c = {"kind": "poly", "shape": shape, "wall": wall, "name": name(what),
              "arms": [a, b if shape == "corner" else a - snap(rng.uniform(0.3, 0.8) * d, 50)], "depth": d,
-             "front": {"design": "Kitchen door", "gives": "other"}, "mods": []}
+             "front": {"design": design, "gives": "other"}, "mods": []}
         k["cabinets"].append(c)
     if rng.random() < 0.3:
         kind = rng.choice(["base", "wall"])
@@ -140,6 +145,8 @@ def drawn_kinds(k):
         if c["kind"] == "poly":
             if c["shape"] == "trapezoid":
                 drawn.add("unit: trapezoid (polygon)")
+                if c["front"].get("design") == POLYGON_DOORS[1]:
+                    drawn.add("unit: trapezoid with a double door")
             if c.get("wall"):
                 drawn.add("unit: wall unit on a polygon (%s)" % c["shape"])
             continue

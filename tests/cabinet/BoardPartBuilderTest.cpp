@@ -306,10 +306,16 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         BoxBody body;
         const char* bands;
         bool inCarcass = false;
+        bool hingedLeft = false;
     } cases[] = {
-        // A leaf seen from the front: 1 its right edge, 2 its left, 3 its top, 4 its bottom.
+        // A leaf seen from the front: 1 its hinged edge (its right one unless hinged left), 2 the other, 3 its top,
+        // 4 its bottom.
         {"leaf mitred along its left edge and its top", 3, 716, 500,
          BoardOf(face(0, 500, 0, 716, 0), face(19, 500, 0, 697, -19)), "KA1/-/-/KA1"},
+        {"leaf hinged left, mitred along its left edge and its top", 3, 716, 500,
+         BoardOf(face(0, 500, 0, 716, 0), face(19, 500, 0, 697, -19)), "-/KA1/-/KA1", false, true},
+        {"leaf hinged left, mitred along its right edge", 3, 716, 500,
+         BoardOf(face(0, 500, 0, 716, 0), face(0, 481, 0, 716, -19)), "KA1/-/KA1/KA1", false, true},
         {"leaf mitred along its right edge", 3, 716, 500,
          BoardOf(face(0, 500, 0, 716, 0), face(0, 481, 0, 716, -19)), "-/KA1/KA1/KA1"},
         {"leaf mitred all round", 3, 716, 500,
@@ -364,7 +370,8 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         for (int e = 1; e <= 4; ++e)
             record.SetEdge(e, "KA1");
         record.SetEdgeThicknesses(1, 1, 1, 1);
-        BoardPartBuilder::LeaveMitresUnbanded(record, c.body, 0, false, c.inCarcass ? &carcass : nullptr);
+        BoardPartBuilder::LeaveMitresUnbanded(record, c.body, 0, false, c.inCarcass ? &carcass : nullptr,
+                                              c.hingedLeft);
         EXPECT_EQ(c.bands, Bands(record)) << c.what;
     }
 }

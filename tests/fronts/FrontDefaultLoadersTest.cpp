@@ -150,4 +150,40 @@ TEST_F(FrontDefaultLoadersTest, AMissingPresetFileAlertsAndTheNodeStillCountsAsC
     EXPECT_FALSE(alerts().Records().empty());
 }
 
+// A drawer that follows the document's drawer favourite takes the runner the favourite names, as one chosen in its
+// dialog does (a steel-side favourite its SL-Z450, where the drawer took kind Z on its old runner); a favourite
+// that names no runner leaves the drawer its own.
+TEST_F(FrontDefaultLoadersTest, ADrawerDefaultBringsTheRunnerItNames)
+{
+    ExpectDefaultAnswers();  // the runner is completed from a catalogue not installed here
+    FrontNode node;
+    node.SetId(5);
+    node.GetDrawer().SetState(1);
+    node.SetUsesDocumentDefaults(true);
+    FittingRecord own = Record(kCodeDRWZ, 5, ' ', 1);
+    own.SetArticleId(TXString("SL-450"));
+    Fittings().Add(own);
+    const auto runners = [this] {
+        std::vector<std::string> articles;
+        for (int i = 0; const FittingRecord* r = Fittings().FindNth(kCodeDRWZ, 5, i, FittingList::kAnySide); ++i)
+            articles.push_back(r->GetArticleId().c_str());
+        return articles;
+    };
+    const struct {
+        const char* favourite;
+        std::vector<std::string> runners;
+    } cases[] = {
+        {"SchubladenTyp:a\r\n", {"SL-450"}},
+        {"SchubladenTyp:a\r\nAuszugArtikelNr:SL-Z450\r\nAuszugCount:1\r\nAuszugBestellNr:NB-SLZ450\r\n"
+         "AuszugLieferant:Nordbeschlag\r\n",
+         {"SL-Z450"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.favourite);
+        WriteFileBytes(Resources() / "Favorites" / "Drawer.txt", c.favourite);
+        EXPECT_TRUE(node.ApplyDocumentDrawerPreset(unit.get()));
+        EXPECT_EQ(c.runners, runners());
+    }
+}
+
 }  // namespace

@@ -58,6 +58,7 @@ struct Board {
     bool front = false;  // a door's or drawer's part
     int door = -1;       // the cabinet's door it belongs to
     int drawer = -1;     // the cabinet's drawer it belongs to
+    bool listed = true;  // a row of the lists, cut and programmed (not a drawer's piece its fittings bring)
     std::vector<std::vector<Point>> faces;  // its polygons in the cabinet's frame
     std::vector<DrawnHole> holes;           // in the cabinet's frame
     const road::Program* program = nullptr;
@@ -212,6 +213,10 @@ std::vector<const road::Program*> ProgramsOf(const Cabinet& c, const road::Progr
 // face too (the same part ID, "BACK SIDE OF"), as a partition with a door either side carries each door's
 // plates on the face toward it. A carcass side's other face is its outside.
 std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet& c, const Board& b);
+
+// The holes each runner of the catalogue asks on the carcass side (its side pattern, across the side from its
+// front edge, the front row 37 in), by the runner's article.
+std::map<std::string, std::vector<double>> RunnerSidePatterns(const std::filesystem::path& programFolder);
 
 // The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
 // that join no fixed board, by their coordinate along the side, each with its holes across.

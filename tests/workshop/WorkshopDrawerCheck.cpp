@@ -729,6 +729,89 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
     return found;
 }
 
+// A drawer runs true when its runner's two halves are screwed at one height and one depth: the lines its
+// two walls (sides, partitions, or spacers on them) are drilled with beside its box, in the cabinet's frame,
+// one at the same height and depth on each wall, as its runner's pattern asks.
+std::vector<Finding> DrawersRunnersAlike(const Workshop& w)
+{
+    const Outputs out(w);
+    const std::map<std::string, std::vector<double>> patterns = RunnerSidePatterns(SourceDir() / "data");
+    std::vector<Finding> found;
+    struct Line {
+        double height = 0, x = 0;
+        std::vector<double> depths, ys;  // the holes' depths in the cabinet and across the wall's program
+    };
+    const auto ys = [](const std::vector<double>& v) {
+        std::string s;
+        for (double y : v)
+            s += (s.empty() ? "" : ", ") + Number(y);
+        return s;
+    };
+    const auto alike = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](double u, double v) { return std::fabs(u - v) < kTolerance; });
+    };
+    for (const Cabinet& c : w.cabinets)
+        for (const Drawer& d : DrawersOf(c, out)) {
+            const Opening& o = d.opening;
+            if (!d.Beside() || !o.left->program || !o.right->program)
+                continue;  // the box's and the runners' rules tell
+            // A wall's runner lines, those beside the box or all of them.
+            const auto lines = [&](const Board& wall, bool beside) {
+                std::vector<Line> in;
+                const double z0 = d.walls.min[2] - wall.box.min[2], z1 = d.walls.max[2] - wall.box.min[2];
+                for (const auto& [x, across] : RunnerLines(w, c, *wall.program))
+                    if (!beside || (x >= z0 - kTolerance && x <= z1 + kTolerance)) {
+                        Line l{wall.box.min[2] + x, x, {}, across};
+                        for (double y : across)
+                            l.depths.push_back(wall.box.min[1] + y);
+                        in.push_back(l);
+                    }
+                return in;
+            };
+            const std::vector<Line> left = lines(*o.left, true), right = lines(*o.right, true),
+                                    allLeft = lines(*o.left, false), allRight = lines(*o.right, false);
+            // The drawer's pair: a line beside the box on one wall with its nearest on the other, one at the
+            // same height and depth first, then one at the same height.
+            const Line *l = nullptr, *r = nullptr;
+            const auto score = [&](const Line& a, const Line& b) {
+                const double dz = std::fabs(a.height - b.height);
+                return (dz < kTolerance ? (alike(a.depths, b.depths) ? 0 : 1) : 2) * 1e6 + dz;
+            };
+            const auto pair = [&](const std::vector<Line>& as, const std::vector<Line>& bs) {
+                for (const Line& a : as)
+                    for (const Line& b : bs)
+                        if (!l || score(a, b) < score(*l, *r))
+                            l = &a, r = &b;
+            };
+            pair(left, allRight);
+            pair(allLeft, right);
+            if (!l)
+                continue;  // RunnersPlacedAndDrilled tells
+            const auto pattern = patterns.find(d.article);
+            const bool asked = pattern != patterns.end();
+            const bool level = score(*l, *r) < 2e6, deep = score(*l, *r) < 1e6;
+            const std::string at = "the runner holes at z " + Number(l->height) + " (x " + Number(l->x) + " y " +
+                                   ys(l->ys) + ") on the left wall " + o.left->program->Name() + " and at z " +
+                                   Number(r->height) + " (x " + Number(r->x) + " y " + ys(r->ys) +
+                                   ") on the right wall " + o.right->program->Name();
+            if (!level)
+                found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                                 at + ": the " + (r->height > l->height ? "right" : "left") + " runner " +
+                                     Number(std::fabs(r->height - l->height)) + " higher than the other"});
+            else if (!deep)
+                found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                                 at + ": in the cabinet at depths " + ys(l->depths) + " and " + ys(r->depths)});
+            for (const Line* line : {l, r})
+                if (asked && !alike(line->ys, pattern->second))
+                    found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                                     "the runner holes at x " + Number(line->x) + " y " + ys(line->ys) + " of " +
+                                         (line == l ? o.left : o.right)->program->Name() + " where its runner " +
+                                         d.article + " asks y " + ys(pattern->second)});
+        }
+    return found;
+}
+
 std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
 {
     const Outputs out(w);
@@ -885,6 +968,9 @@ const std::vector<Rule>& DrawerRules()
          "every runner the parts and the fittings list count drilled in both carcass sides and drawn where it is "
          "mounted: on each side's inner face beside its box, over the runner's line",
          RunnersPlacedAndDrilled},
+        {"DrawersRunnersAlike",
+         "every drawer's runner drilled at one height and one depth on its two walls, as its runner's pattern asks",
+         DrawersRunnersAlike},
         {"ShelvesWithinTheirOpening",
          "every shelf, drawn or loose, within its opening less the play and recesses of its preset, a loose one "
          "filling it across",

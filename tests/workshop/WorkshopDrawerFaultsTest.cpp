@@ -165,6 +165,36 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
          {{{"HS-SL500"}, ",Drawers,4,", ",Drawers,3,"}},
          "-",
          "Side runner pair 500: 3 listed where the parts name 4"},
+        // A runner line one grid step off on one wall only holds to the row's grid and the runner's pattern.
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled a grid step lower on the left side than on the right, the row sparing it there",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y37 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y69 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X329.5 Y293 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "(GRID 9 X 32.00)\nT1 M6 S6000 M3\nG81 X73.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L8\n",
+           "(GRID 8 X 32.00)\nT1 M6 S6000 M3\nG81 X73.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L7\n"},
+          {{}, "(GRID 6 X 32.00)\nT1 M6 S6000 M3\nG81 X393.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L5\n",
+           "(GRID 7 X 32.00)\nT1 M6 S6000 M3\nG81 X361.50 Y37.00 Z-12.00 R2 T1\nG91 X32.00 L6\n"}},
+         "Drawers",
+         "drawer 2, 500 x 172.5 x 19: the runner holes at z 429.5 (x 329.5 y 37, 69, 293) on the left wall "
+         "Drawers/016_LW-KseiteL.nc and at z 461.5 (x 361.5 y 37, 69, 293) on the right wall "
+         "Drawers/017_LW-KseiteR.nc: the right runner 32 higher than the other"},
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled 16 further back on the left side",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y53 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y85 Z-12 R2 F2000 (D5.00)\n"},
+          {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y309 Z-12 R2 F2000 (D5.00)\n"}},
+         "Drawers",
+         "on the right wall Drawers/017_LW-KseiteR.nc: in the cabinet at depths 53, 85, 309 and 37, 69, 293"},
+        {"DrawersRunnersAlike",
+         "drawer 2's runner drilled alike on both sides, its back hole a grid step off its pattern",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", "G81 X361.5 Y261 Z-12 R2 F2000 (D5.00)\n"}},
+         "Drawers",
+         "the runner holes at x 361.5 y 37, 69, 261 of Drawers/016_LW-KseiteL.nc where its runner SL-500 asks y 37, "
+         "69, 293"},
         {"ShelvesWithinTheirOpening",
          "the adjustable shelves' play raised to 4",
          "lw/LW Resources/Favorites/FrontDesignPreset.txt",
@@ -187,12 +217,13 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         const bool crlf = text.find("\r\n") != std::string::npos;
         for (const Change& change : c.changes) {
             if (change.where.empty()) {
-                std::string from = change.from;
-                for (size_t i = from.find('\n'); crlf && i != std::string::npos; i = from.find('\n', i + 2))
-                    from.replace(i, 1, "\r\n");
+                std::string from = change.from, to = change.to;
+                for (std::string* lines : {&from, &to})
+                    for (size_t i = lines->find('\n'); crlf && i != std::string::npos; i = lines->find('\n', i + 2))
+                        lines->replace(i, 1, "\r\n");
                 const size_t at = text.find(from);
                 ASSERT_NE(std::string::npos, at) << "the road wrote no " << change.from << " in " << c.file;
-                text.replace(at, from.size(), change.to);
+                text.replace(at, from.size(), to);
                 continue;
             }
             std::istringstream in(text);
@@ -494,5 +525,72 @@ TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
             EXPECT_TRUE(found.size() == 1 && found.begin()->find(c.finding) != std::string::npos) << shown.str();
         else
             EXPECT_TRUE(found.empty()) << shown.str();
+    }
+}
+
+// A drawer's runner a grid step higher on one of its walls holds to the row's grid and to its runner's pattern
+// on each wall: a drawer between a partition and a side (the partition on the bottom, its row counted from
+// the side's lower end) and a drawer whose left runner is mounted on a spacer, each with its runner moved a
+// step on one wall, the row sparing it there.
+TEST(WorkshopDrawerFaultsTest, ADrawersRunnerAGridStepOffOnOneWallIsFound)
+{
+    const char* rule = "DrawersRunnersAlike";
+    const auto line = [](const std::string& x, std::vector<const char*> ys) {
+        std::string text;
+        for (const char* y : ys)
+            text += std::string(text.empty() ? "" : "T1 M6 S6000 M3\r\n") + "G81 X" + x + " Y" + y +
+                    " Z-12 R2 F2000 (D5.00)\r\n";
+        return text;
+    };
+    const auto row = [](int count, const char* x) {
+        return "(GRID " + std::to_string(count) + " X 32.00)\r\nT1 M6 S6000 M3\r\nG81 X" + x +
+               " Y37.00 Z-12.00 R2 T1\r\nG91 X32.00 L" + std::to_string(count - 1) + "\r\n";
+    };
+    const struct {
+        const char* kitchen;
+        const char* program;  // below the road's NC folder of the kitchen
+        std::vector<std::pair<std::string, std::string>> changes;
+        const char* value;  // the finding
+    } cases[] = {
+        {"ConnectorsAndClips",
+         "Base 1/002_LW-Mittelwand.nc",
+         {{line("22.5", {"37", "69", "293"}), line("54.5", {"37", "69", "293"})}, {row(4, "54.50"), row(3, "86.50")}},
+         "Base 1, drawer 1, 500 x 175.5 x 19: the runner holes at z 173.5 (x 54.5 y 37, 69, 293) on the left wall "
+         "Base 1/002_LW-Mittelwand.nc and at z 141.5 (x 41.5 y 37, 69, 293) on the right wall "
+         "Base 1/006_LW-KseiteR.nc: the left runner 32 higher than the other"},
+        {"DrawersOnSpacers",
+         "Base 1/002_LW-KseiteL.nc",
+         {{line("425.5", {"37", "69", "261"}), line("393.5", {"37", "69", "261"})},
+          {row(11, "73.50"), row(10, "73.50")},
+          {row(8, "457.50"), row(9, "425.50")}},
+         "Base 1, drawer 2, 434 x 293.5 x 16: the runner holes at z 493.5 (x 393.5 y 37, 69, 261) on the left wall "
+         "Base 1/002_LW-KseiteL.nc and at z 525.5 (x 425.5 y 37, 69, 261) on the right wall Base 1/003_LW-KseiteR.nc: "
+         "the right runner 32 higher than the other"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kitchen);
+        const fs::path road = road::FixtureFolder(c.kitchen);
+        const auto findings = [&](const fs::path& folder) {
+            return workshop::FindingTexts(workshop::DrawerRules(),
+                                          workshop::Workshop::Read(folder, c.kitchen, SourceDir() / "data"), rule);
+        };
+        EXPECT_EQ(std::set<std::string>(), findings(road));
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), c.kitchen);
+        const fs::path program = copy.path() / "NC" / c.kitchen / c.program;
+        std::string text = ReadFileBytes(program);
+        for (const auto& [from, to] : c.changes) {
+            const size_t at = text.find(from);
+            ASSERT_NE(std::string::npos, at) << "the road wrote no " << from << " in " << c.program;
+            text.replace(at, from.size(), to);
+        }
+        WriteFileBytes(program, text);
+        const std::set<std::string> found = findings(copy.path());
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                [&](const std::string& f) { return f.find(c.value) != std::string::npos; }))
+            << "findings:" << shown.str();
     }
 }

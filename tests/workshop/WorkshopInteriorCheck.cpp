@@ -216,26 +216,16 @@ std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
 
 // Each runner line of a side starts on the front row, lies on the grid, and the row spares its hole; sides
 // of one depth carry one runner, drilled alike.
-// The holes each runner of the catalogue asks on the carcass side (its side pattern, from the front row), by
-// the order number the fittings lists give it.
+// The runners' patterns by the order number the fittings lists give each.
 std::map<std::string, std::vector<double>> RunnerPatterns(const fs::path& programFolder)
 {
     std::map<std::string, std::string> orderNumbers;
     for (const auto& row : CatalogueRows(programFolder, "SlidersSales"))
         orderNumbers[row.at("id")] = row.at("supplier_id");
     std::map<std::string, std::vector<double>> patterns;
-    for (const auto& row : CatalogueRows(programFolder, "SlidersTech")) {
-        const fs::path file =
-            programFolder / "lindwerk/lw/LW Resources/Fittings/DrillingPatterns" / (row.at("side_pattern") + ".txt");
-        if (row.at("side_pattern").empty() || !orderNumbers.count(row.at("id")) || !fs::exists(file))
-            continue;
-        std::vector<double> ys;
-        for (const road::Row& r : road::ParseDelimited(ReadFileBytes(file), '\t'))
-            if (!r.empty() && !r[0].empty() && r[0][0] != '#')
-                ys.push_back(kFrontRow + road::Number(road::Cell(r, 2)));
-        std::sort(ys.begin(), ys.end());
-        patterns[orderNumbers[row.at("id")]] = ys;
-    }
+    for (const auto& [id, ys] : RunnerSidePatterns(programFolder))
+        if (orderNumbers.count(id))
+            patterns[orderNumbers[id]] = ys;
     return patterns;
 }
 
@@ -506,6 +496,24 @@ std::vector<Finding> EveryHoleWithinItsBoard(const Workshop& w)
 
 
 }  // namespace
+
+std::map<std::string, std::vector<double>> RunnerSidePatterns(const fs::path& programFolder)
+{
+    std::map<std::string, std::vector<double>> patterns;
+    for (const auto& row : CatalogueRows(programFolder, "SlidersTech")) {
+        const fs::path file =
+            programFolder / "lindwerk/lw/LW Resources/Fittings/DrillingPatterns" / (row.at("side_pattern") + ".txt");
+        if (row.at("side_pattern").empty() || !fs::exists(file))
+            continue;
+        std::vector<double> ys;
+        for (const road::Row& r : road::ParseDelimited(ReadFileBytes(file), '\t'))
+            if (!r.empty() && !r[0].empty() && r[0][0] != '#')
+                ys.push_back(kFrontRow + road::Number(road::Cell(r, 2)));
+        std::sort(ys.begin(), ys.end());
+        patterns[row.at("id")] = ys;
+    }
+    return patterns;
+}
 
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const Program& side)
 {

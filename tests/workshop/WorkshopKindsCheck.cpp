@@ -1000,8 +1000,9 @@ std::string ShownBand(const std::string& band) { return band.empty() ? std::stri
 // The lists band the edges the program bands, each on its side: the program of a listed piece (its unit, one
 // of its part IDs, its size) bands the two edges along the listed length as the list's edges 1 and 2, edge 1
 // on its near side (FRONT where its x is the length, LEFT where its y is: a carcass board's front, as the
-// material dialog names edge 1; a drawer front's upper edge, on the BACK of its program laid from its lower
-// edge up), and the two along its width as 3 and 4: where its x is the length, edge 4 at
+// material dialog names edge 1; a door's hinged edge, where its cups stand; a drawer front's upper edge, on the
+// BACK of its program laid from its lower edge up), and the two along its width as 3 and 4: where its x is the
+// length, edge 4 at
 // its start and 3 at its end (the project export's "quer-links" and "quer-rechts"; a side's program runs up
 // from its bottom, edge 4), where its y is, turned with it, edge 3 on FRONT and 4 on BACK.
 // A square piece may lie either way. A piece whose grain runs across is listed with its length and width
@@ -1033,9 +1034,7 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
             const bool xIsLength = Near(p.x, piece.length, kSizeTolerance) && Near(p.y, piece.width, kSizeTolerance);
             const bool yIsLength = Near(p.y, piece.length, kSizeTolerance) && Near(p.x, piece.width, kSizeTolerance);
             // The sides of edges 1 to 4 as the program lies, x along the listed length or y.
-            // A door (a program with hinge cups) numbers its upright edges by their place in the front, which
-            // its program does not show: those two are compared as a pair.
-            const bool door = !HingeSideOfProgram(p).empty();
+            const std::string hinged = HingeSideOfProgram(p);
             // A drawer front's program lays it from its lower edge up, its first long edge (the upper one) on
             // the far side.
             const bool drawerFront = p.file.size() > drawerFrontSuffix.size() &&
@@ -1045,17 +1044,20 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
                 const bool oneTwoAlongX = lengthAlongX != piece.grainAcross;
                 if (oneTwoAlongX && drawerFront)
                     return std::array<const char*, 4>{"BACK", "FRONT", "RIGHT", "LEFT"};
-                return oneTwoAlongX ? std::array<const char*, 4>{"FRONT", "BACK", "RIGHT", "LEFT"}
-                                    : std::array<const char*, 4>{"LEFT", "RIGHT", "FRONT", "BACK"};
+                std::array<const char*, 4> sides = oneTwoAlongX
+                                                       ? std::array<const char*, 4>{"FRONT", "BACK", "RIGHT", "LEFT"}
+                                                       : std::array<const char*, 4>{"LEFT", "RIGHT", "FRONT", "BACK"};
+                // A door's edge 1 is its hinged edge (the material dialog's "Hinged:"), where its cups stand.
+                if (hinged == sides[1])
+                    std::swap(sides[0], sides[1]);
+                return sides;
             };
             const auto agrees = [&](bool lengthAlongX) {
                 const std::array<const char*, 4> sides = sidesOf(lengthAlongX);
-                for (size_t e = door ? 2 : 0; e < 4; ++e)
+                for (size_t e = 0; e < 4; ++e)
                     if (band.at(sides[e]) != piece.edges[e])
                         return false;
-                const std::multiset<std::string> listed = {piece.edges[0], piece.edges[1]},
-                                                 programmed = {band.at(sides[0]), band.at(sides[1])};
-                return listed == programmed;
+                return true;
             };
             if ((xIsLength && agrees(true)) || (yIsLength && agrees(false)))
                 continue;
@@ -1315,7 +1317,7 @@ const std::vector<Rule>& KindsRules()
          NoHoleThroughACarcassBoard},
         {"ListAndProgramBandTheSameEdges",
          "every listed piece's program bands each edge as its list does, on its side: edges 1 and 2 along the listed "
-         "length, 1 on the program's near side (a carcass board's front; a door's two as a pair), 3 and 4 along its "
+         "length, 1 on the program's near side (a carcass board's front) or a door's hinged edge, 3 and 4 along its "
          "width, 4 at its start and 3 at its end (the other way round where its grain runs across)",
          ListAndProgramBandTheSameEdges},
         {"MitredEdgeCarriesNoBand",

@@ -86,16 +86,17 @@ std::vector<Finding> FrontInsertableWithinItsUnit(const Workshop& w)
     return found;
 }
 
-// A unit drawn on a polygon in plan stands on it: its back's back face on the drawn back (the outline's depth, which the
+// A unit drawn on a polygon stands on it: its back's back face on the drawn back (the outline's depth, which the
 // unit's record gives), its boards within the outline's extent, and no front before the drawn front by more than a
-// door's gap (a trapezoid's back once stood 19 short of its wall, its doors 19.5 before the drawn front).
+// door's gap (a trapezoid's back once stood 19 short of its wall, its doors 19.5 before the drawn front; a unit
+// drawn in the front or a side view the same, its carcass's front on the drawn front).
 std::vector<Finding> PolygonUnitOnItsDrawnOutline(const Workshop& w)
 {
     const std::string back = ClassOf(w, "Rueckwand");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
-        // Drawn in plan: one drawn in the front or a side view takes its depth from the dialog.
-        if (c.sizeMode != "a" || c.outlineKind != 0 || c.width <= 0 || c.depth <= 0)
+        // Drawn in plan, or in the front or a side view (its depth from the dialog or the side outline).
+        if (c.sizeMode != "a" || c.width <= 0 || c.depth <= 0)
             continue;
         Box carcass, backs, fronts;
         for (const Board& b : c.boards) {

@@ -193,6 +193,9 @@ char MeasureKM::DoorLetter(const MeasureBoard& board) const
             value = IsFramePieceKind(PartKind) ? fCurrentPart->GetBoxSide() : fCurrentPart->GetBoardPosition();
         return value == 2 ? 'l' : 'r';
     }
+    // A door over a front corner hangs as two leaves, the first hinged left, the second right.
+    if (door.GetState() == 1 && CurrentNode->HasDoorOverFrontCorner())
+        return GetPartComponentId() >= kSecondLeafIdOffset ? 'r' : 'l';
     if (door.GetState() == 1)
         return door.GetHingeSide();
     return 'l';
@@ -224,9 +227,10 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     const WorldRect box = PlanBox(n, [&](int i) { return board.GetOutlinePoint(i); });
     const bool hasBox = n >= 3;
     std::array<int, 4> index = SideEdgeIndices(board, hasBox ? box.Width() : 0, hasBox ? box.Height() : 0);
-    // A door's program is measured from the part origin at its far edge, which mirrors the sides laid left
-    // and right: each takes the other's edge, as its cups and mitres show.
-    if (PartKind == 3)
+    // A flap's program is measured from the part origin at its far edge, which mirrors its ends laid left and
+    // right: each takes the other's edge. An upright leaf's edge 1 (the material dialog's "Hinged:") is its
+    // hinged edge as its kind lays it, where its cups are.
+    if (PartKind == 3 && (DoorLetter(board) == 'o' || DoorLetter(board) == 'u'))
         std::swap(index[0], index[1]);
     const CuttingListInfo& record = board.GetRecord();
     static const char kSides[] = {'L', 'R', 'O', 'U'};

@@ -551,7 +551,7 @@ private:
 }  // namespace
 
 WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset,
-                                            const WorldRect* drawnPlan)
+                                            const WorldRect* drawnPlan, double frontBefore)
 {
     if (reset)
         CADObject(object).Reset();
@@ -604,6 +604,7 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
         cube.minY = drawnPlan->bottom;
         cube.maxY = drawnPlan->top;
     }
+    cube.minY -= frontBefore;
 
     WorldPt3 offset;
     offset.x = (insertionPoint & 2) ? -cube.maxX : -cube.minX;
@@ -848,7 +849,10 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         if (reset)
             CADObject(object).Reset();
     }
-    AlignToInsertionPoint(object, GetInsertionPoint(), reset, &drawnPlan);
+    // A unit drawn on a polygon in the front or a side view counts its depth from its doors' face, as one
+    // drawn in plan: the front inset the carcass stands behind is the doors' room.
+    const bool drawnInView = outline && GetPolygonKind() == 2 && outline->GetKind() != 0;
+    AlignToInsertionPoint(object, GetInsertionPoint(), reset, &drawnPlan, drawnInView ? GetFrontInset() : 0);
     RestoreOutline(outline);
     if ((trial || frontResult == 0) && Has2DRectangle() && plan)
         DrawPlan(object, reset, outline, planIntoObject);

@@ -190,7 +190,7 @@ void TraverseBuilder::BuildKind(int kind)
         whole.FillBodyEdges(reference);
     }
     builder->ClearGroove();
-    bool build = true, nodeBoard = true, inset = true, first = true;
+    bool build = true, nodeBoard = true, inset = true, first = true, flaggedBefore = false;
     const auto lastFlagged = [](FrontNode* n) { return n && n->GetLastBackPanelLeaf() != nullptr; };
     for (size_t e = 0; e < nodes.size(); ++e) {
         FrontNode* node = nodes[e];
@@ -210,11 +210,15 @@ void TraverseBuilder::BuildKind(int kind)
             if (previous)
                 build = previous->GetKBOFlag();
             const bool paired = node->IsPaired();
+            // A middle side under the top leaves it whole: the piece spans the columns on both its sides, and
+            // is grooved when the back stands over any of them.
+            flaggedBefore = flaggedBefore || lastFlagged(previous);
             if (node->GetAbschlussKind1() == 0 && !(paired && node->GetAbschlussKind3() != 0))
                 continue;
             inset = build;
-            if (grooveForBack && lastFlagged(previous))
+            if (grooveForBack && flaggedBefore)
                 builder->SetGroove(grooveWidth, grooveDepth, grooveDistance, 1, 5, 0);
+            flaggedBefore = false;
             nextBack = backCodeOf(lastFlagged(node));
             const double w = node->GetThickness();
             const int32_t k1 = node->GetAbschlussKind1(), k3 = node->GetAbschlussKind3();
@@ -261,7 +265,7 @@ void TraverseBuilder::BuildKind(int kind)
             id = node->GetId();
             side_boards::CutRest(rest, piece, position - rightShift - 0.001, position + leftShift, 0, 0);
         } else {
-            if (grooveForBack && (nodes.size() == 1 || lastFlagged(e > 0 ? nodes[e - 1] : nullptr)))
+            if (grooveForBack && (nodes.size() == 1 || flaggedBefore || lastFlagged(e > 0 ? nodes[e - 1] : nullptr)))
                 builder->SetGroove(grooveWidth, grooveDepth, grooveDistance, 1, 5, 0);
             piece = rest;
             sides.SetRightKind(unit.HasRightSide() ? q : 'P');

@@ -248,7 +248,7 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
 }
 
 void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap,
-                                           const BoxBody* source)
+                                           const BoxBody* source, bool hingedLeft)
 {
     const int kind = record.GetPartType();
     const bool front = kind == kDoorKind || kind == kDrawerFrontKind;
@@ -257,10 +257,10 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
     if (m.thicknessAxis < 0)
         return;
     if (kind == kDoorKind && !flap && outlineKind == 0 && m.thicknessAxis != 1) {
-        // A leaf of a unit drawn in plan, upright: its edges by their place in the front, as its program
-        // bands them: 1 its right, 2 its left, 3 its top, 4 its bottom.
+        // A leaf of a unit drawn in plan, upright: its edges by their place in the front, as the material
+        // dialog names them and its program bands them: 1 its hinged edge, 2 the other, 3 its top, 4 its bottom.
         const int across = m.thicknessAxis == 0 ? 2 : 0;
-        const int edges[2][2] = {{2, 1}, {4, 3}};
+        const int edges[2][2] = {{hingedLeft ? 1 : 2, hingedLeft ? 2 : 1}, {4, 3}};
         for (int e = 0; e < 2; ++e) {
             const int axis = e == 0 ? across : 1;
             if (m.low[axis])
@@ -531,6 +531,16 @@ bool BoardPartBuilder::IsFlap(const CuttingListInfo& record) const
     const FrontNode* node = model ? model->FindNode(record.GetPartReferenceNumber()) : nullptr;
     const char variant = node ? node->Door().GetHingeSide() : 0;
     return variant == 'o' || variant == 'u';
+}
+
+bool BoardPartBuilder::HingedLeft(const CuttingListInfo& record) const
+{
+    // The leaf's own hinge code (2 left, 3 right): a pair's leaves and a corner door's.
+    if (record.GetBodyRunCode() == 2 || record.GetBodyRunCode() == 3)
+        return record.GetBodyRunCode() == 2;
+    const FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+    const FrontNode* node = model ? model->FindNode(record.GetPartReferenceNumber()) : nullptr;
+    return node && node->Door().GetHingeSide() == 'l';
 }
 
 void BoardPartBuilder::ComputePartAxes(const BoxBody& body, int outlineKind, CuttingListInfo& record) const
@@ -874,8 +884,9 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 FillRecord(record, i, n, outlineKind);
                 // A mitre takes no band: it closes on its neighbour's (read from the whole record, whose
                 // listed length the edges are numbered by).
-                LeaveMitresUnbanded(record, piece, outlineKind, record.GetPartType() == kDoorKind && IsFlap(record),
-                                    &body);
+                const bool door = record.GetPartType() == kDoorKind;
+                LeaveMitresUnbanded(record, piece, outlineKind, door && IsFlap(record), &body,
+                                    door && HingedLeft(record));
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)
                     ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));

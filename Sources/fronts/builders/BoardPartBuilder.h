@@ -140,11 +140,11 @@ public:
     };
     static MitredEnds FindMitredEnds(const BoxBody& body, double thickness, const BoxBody* source = nullptr);
     // The record's bands off the edges its piece is mitred on (but of a unit drawn from the side): an upright
-    // leaf's by their place in the front (not a flap's), another front-view board's four when it is mitred all
-    // round, a scribe's and another board's mitred edges and ends by the listed length the record's edges are
-    // numbered along.
+    // leaf's by their place in the front (not a flap's; edge 1 its hinged edge, its left where hingedLeft),
+    // another front-view board's four when it is mitred all round, a scribe's and another board's mitred edges
+    // and ends by the listed length the record's edges are numbered along.
     static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap = false,
-                                    const BoxBody* source = nullptr);
+                                    const BoxBody* source = nullptr, bool hingedLeft = false);
     // Whether that side code with that outline kind takes layout B.
     static bool UsesLayoutB(int sideCode, int outlineKind);
 
@@ -166,6 +166,9 @@ private:
     void ComputePartAxes(const BoxBody& body, int outlineKind, CuttingListInfo& record) const;
     // Whether the record's door is hinged at its top or bottom.
     bool IsFlap(const CuttingListInfo& record) const;
+    // Whether the record's leaf is hinged on its left: a pair's or corner door's leaf by its own hinge code, a
+    // single door by its hinge side.
+    bool HingedLeft(const CuttingListInfo& record) const;
     void ComputeFrame(const BoxBody& body);
     void DeriveSideReductionShape(const BoundaryThicknesses& t);
     MCObjectHandle BuildPiece(BoxBody& body, int i, int n, int outlineKind, int sideCode, bool layoutB);

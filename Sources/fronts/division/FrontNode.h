@@ -1038,7 +1038,7 @@ public:
     void LoadDrawerPreset(const TXString& path, bool alert = false, CabinetUnit* unit = nullptr);
     // The document's preset of the kind, when the document switches it on and the node follows the
     // document defaults and has such an element: then true, even when the file could not be read. A drawer's
-    // brings its runner into the unit's fittings, as the preset chosen in its dialog does.
+    // brings the runner it names into the unit's fittings, as the preset chosen in its dialog does.
     bool ApplyDocumentBlindFrontPreset(CabinetUnit* unit);
     bool ApplyDocumentDoorPreset(CabinetUnit* unit);
     bool ApplyDocumentDrawerPreset(CabinetUnit* unit);

@@ -234,7 +234,8 @@ bool FrontNode::ApplyDocumentDrawerPreset(CabinetUnit* unit)
     if (!PresetPath(DocumentPrefData::kDrawers, kNameDrawerFavorite, kNameDrawerPresets, path) ||
         !UsesDocumentDefaults() || !HasDrawer())
         return false;
-    LoadDrawerPreset(path, true, unit);
+    // A favourite that names no runner leaves the drawer on its own.
+    LoadDrawerPreset(path, true, LWDefaultsReader(path, false).GetText("AuszugArtikelNr").IsEmpty() ? nullptr : unit);
     return true;
 }
 
