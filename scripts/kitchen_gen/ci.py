@@ -215,18 +215,14 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "Change Front, Type in-unit or mitred": (
-        "PlateAtItsHingesReachOnABoardOrPacking", "doors made in-unit keep their overlay hinge HI-110, whose distance "
-        "(0.5, the offset the front layout adds to a door's depth) stands them 0.5 before the carcass front, read as "
-        "laid on it (\"the highest front ends at 2029, the carcass at 2050\", DrawerFrontsFillTheFront; seed 928 "
-        "Tall 1, \"Kitchen two doors over drawer\"); on a unit given a face frame they stand in the frame while the "
-        "fitting offset still adds their thickness (the nodes' face-frame flag clear): plates 56 behind, where the arm "
-        "reaches 37 behind the door's back face (seed 1409 Tall 1); a case with corner connectors (the joints "
-        "favourite \"Kitchen joints\") made mitred keeps its corners' cams, bolts and pins listed, none drilled "
-        "(16 cams counted, 8 drilled: EveryCountedCamHousedWithItsPassage; seed 1202 Base 2, also a plain \"Kitchen "
-        "door\" base); the mitred and in-unit \"Three drawers\" of seed 68 hold the rules (regression "
-        "ChangeFrontGroups, Base 8 and Base 9)",
-        command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") in ("in the unit", "mitred"))),
+    "Change Front, Type mitred": (
+        "EveryCountedCamHousedWithItsPassage", "a case with corner connectors (the joints favourite \"Kitchen "
+        "joints\") made mitred keeps its corners' cams, bolts and pins listed, none drilled (16 cams counted, 8 "
+        "drilled; seed 1202 Base 2, also a plain \"Kitchen door\" base, and so through the front editor's mitred "
+        "door: CabinetUnit::SetAllCornerKinds('G')): the carcass fittings builder places no cam at a mitred corner "
+        "whose bolt is not two-sided (BO-34 is not), and the corner pins it places there reach no program; the "
+        "mitred \"Three drawers\" of seed 68 holds the rules (regression ChangeFrontGroups, Base 8)",
+        command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") == "mitred")),
 }
 
 

@@ -296,17 +296,22 @@ inline std::vector<Board> RecordsOfDump(const std::string& dump)
     return boards;
 }
 
-// The boards of a drawing dump: the records of a board's part kind (fittings have kinds from 1000 on),
-// less a drawer's box pieces and runner bodies that the drawer builder marked as no rows of the lists
-// (list letter 0: a catalogue runner, a box bought in).
+// Whether a board's record is a row of the lists: not a drawer's box piece or runner body that the drawer
+// builder marked as none (list letter 0: a catalogue runner, a box bought in, a metal back drawn in its place).
+inline bool ListedBoard(const Board& b)
+{
+    const bool drawerPiece = b.kind == 17 || b.kind == 18 || b.kind == 19 || b.kind == 20 || b.kind == 25;
+    return !(drawerPiece && b.derived && b.listLetter == 0);
+}
+
+// The boards of a drawing dump: the records of a board's part kind (fittings have kinds from 1000 on) the
+// lists hold.
 inline std::vector<Board> BoardsOfDump(const std::string& dump)
 {
     std::vector<Board> boards;
-    for (const Board& b : RecordsOfDump(dump)) {
-        const bool drawerPiece = b.kind == 17 || b.kind == 18 || b.kind == 19 || b.kind == 20 || b.kind == 25;
-        if (b.kind < 1000 && !(drawerPiece && b.derived && b.listLetter == 0))
+    for (const Board& b : RecordsOfDump(dump))
+        if (b.kind < 1000 && ListedBoard(b))
             boards.push_back(b);
-    }
     return boards;
 }
 

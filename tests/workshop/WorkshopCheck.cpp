@@ -355,6 +355,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 b.article = record.article;
                 b.length = record.length, b.width = record.width, b.thickness = record.thickness;
                 b.front = node.front;
+                b.listed = road::ListedBoard(record);
                 b.door = node.door;
                 b.drawer = node.drawer;
                 node.board = int(cabinet.boards.size());
@@ -550,6 +551,9 @@ void MatchPrograms(Cabinet& cabinet)
 {
     std::vector<bool> used(cabinet.programs.size(), false);
     for (Board& b : cabinet.boards) {
+        // A piece the lists leave out (a drawer's metal back, drawn in its place) has no program of its own.
+        if (!b.listed)
+            continue;
         int best = -1;
         bool bestNamed = false;
         for (size_t i = 0; i < cabinet.programs.size(); ++i) {

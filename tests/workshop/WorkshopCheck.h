@@ -58,6 +58,7 @@ struct Board {
     bool front = false;  // a door's or drawer's part
     int door = -1;       // the cabinet's door it belongs to
     int drawer = -1;     // the cabinet's drawer it belongs to
+    bool listed = true;  // a row of the lists, cut and programmed (not a drawer's piece its fittings bring)
     std::vector<std::vector<Point>> faces;  // its polygons in the cabinet's frame
     std::vector<DrawnHole> holes;           // in the cabinet's frame
     const road::Program* program = nullptr;

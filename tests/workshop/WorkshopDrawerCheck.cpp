@@ -312,7 +312,7 @@ void FindRunner(const Outputs& out, const Cabinet& c, Drawer& d)
 }
 
 // A cabinet's drawers with a box, from the lowest up, each with its opening and runner.
-std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
+std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out, bool steelSides = false)
 {
     const Classes& k = out.classes;
     std::vector<Drawer> drawers(size_t(c.drawers));
@@ -353,7 +353,18 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
     std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
         return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
     });
-    drawers.erase(std::remove_if(drawers.begin(), drawers.end(), [](const Drawer& d) { return d.sides.empty(); }),
+    // A drawer on steel sides (its slides, no wooden sides) is as wide and high as they stand, where asked.
+    if (steelSides)
+        for (Drawer& d : drawers)
+            if (d.sides.empty() && (d.back || d.front))
+                for (const Board* s : d.slides) {
+                    d.walls.Add({s->box.min[0], s->box.min[1], s->box.min[2]});
+                    d.walls.Add({s->box.max[0], s->box.max[1], s->box.max[2]});
+                }
+    drawers.erase(std::remove_if(drawers.begin(), drawers.end(),
+                                 [steelSides](const Drawer& d) {
+                                     return d.sides.empty() && !(steelSides && (d.back || d.front) && !d.slides.empty());
+                                 }),
                   drawers.end());
     for (Drawer& d : drawers) {
         d.opening = OpeningAt(c, k, d.Middle(), d.walls.min[2], d.walls.max[2]);
@@ -730,8 +741,8 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
 }
 
 // A drawer runs true when its runner's two halves are screwed at one height and one depth: the lines its
-// two walls (sides, partitions, or spacers on them) are drilled with beside its box, in the cabinet's frame,
-// one at the same height and depth on each wall, as its runner's pattern asks.
+// two walls (sides, partitions, or spacers on them) are drilled with beside its box (of wooden or steel sides),
+// in the cabinet's frame, one at the same height and depth on each wall, as its runner's pattern asks.
 std::vector<Finding> DrawersRunnersAlike(const Workshop& w)
 {
     const Outputs out(w);
@@ -752,7 +763,8 @@ std::vector<Finding> DrawersRunnersAlike(const Workshop& w)
                std::equal(a.begin(), a.end(), b.begin(), [](double u, double v) { return std::fabs(u - v) < kTolerance; });
     };
     for (const Cabinet& c : w.cabinets)
-        for (const Drawer& d : DrawersOf(c, out)) {
+        for (const Drawer& d : DrawersOf(c, out, true)) {
+            const std::string row = d.sides.empty() ? (d.bottom ? Size(*d.bottom) : std::string("-")) : Size(*d.sides.front());
             const Opening& o = d.opening;
             if (!d.Beside() || !o.left->program || !o.right->program)
                 continue;  // the box's and the runners' rules tell
@@ -796,15 +808,15 @@ std::vector<Finding> DrawersRunnersAlike(const Workshop& w)
                                    Number(r->height) + " (x " + Number(r->x) + " y " + ys(r->ys) +
                                    ") on the right wall " + o.right->program->Name();
             if (!level)
-                found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                found.push_back({c.name, d.Name(), row,
                                  at + ": the " + (r->height > l->height ? "right" : "left") + " runner " +
                                      Number(std::fabs(r->height - l->height)) + " higher than the other"});
             else if (!deep)
-                found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                found.push_back({c.name, d.Name(), row,
                                  at + ": in the cabinet at depths " + ys(l->depths) + " and " + ys(r->depths)});
             for (const Line* line : {l, r})
                 if (asked && !alike(line->ys, pattern->second))
-                    found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                    found.push_back({c.name, d.Name(), row,
                                      "the runner holes at x " + Number(line->x) + " y " + ys(line->ys) + " of " +
                                          (line == l ? o.left : o.right)->program->Name() + " where its runner " +
                                          d.article + " asks y " + ys(pattern->second)});

@@ -530,42 +530,48 @@ TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
 
 // A drawer's runner a grid step higher on one of its walls holds to the row's grid and to its runner's pattern
 // on each wall: a drawer between a partition and a side (the partition on the bottom, its row counted from
-// the side's lower end) and a drawer whose left runner is mounted on a spacer, each with its runner moved a
-// step on one wall, the row sparing it there.
+// the side's lower end), a drawer whose left runner is mounted on a spacer and a drawer on steel sides, each
+// with its runner moved a step on one wall, the row sparing it there.
 TEST(WorkshopDrawerFaultsTest, ADrawersRunnerAGridStepOffOnOneWallIsFound)
 {
     const char* rule = "DrawersRunnersAlike";
-    const auto line = [](const std::string& x, std::vector<const char*> ys) {
+    // The runner's line at x, its back hole at `back`; a stretch of the front row from x.
+    const auto line = [](const std::string& x, const char* back) {
         std::string text;
-        for (const char* y : ys)
+        for (const char* y : {"37", "69", back})
             text += std::string(text.empty() ? "" : "T1 M6 S6000 M3\r\n") + "G81 X" + x + " Y" + y +
                     " Z-12 R2 F2000 (D5.00)\r\n";
         return text;
     };
-    const auto row = [](int count, const char* x) {
+    const auto row = [](int count, const std::string& x) {
         return "(GRID " + std::to_string(count) + " X 32.00)\r\nT1 M6 S6000 M3\r\nG81 X" + x +
                " Y37.00 Z-12.00 R2 T1\r\nG91 X32.00 L" + std::to_string(count - 1) + "\r\n";
+    };
+    struct Stretch {
+        int count;
+        const char* x;
     };
     const struct {
         const char* kitchen;
         const char* program;  // below the road's NC folder of the kitchen
-        std::vector<std::pair<std::string, std::string>> changes;
+        const char *from, *to, *back;  // the runner's line moved, its back hole
+        std::vector<std::pair<Stretch, Stretch>> rows;  // the row's stretches moved to spare it
         const char* value;  // the finding
     } cases[] = {
-        {"ConnectorsAndClips",
-         "Base 1/002_LW-Mittelwand.nc",
-         {{line("22.5", {"37", "69", "293"}), line("54.5", {"37", "69", "293"})}, {row(4, "54.50"), row(3, "86.50")}},
+        {"ConnectorsAndClips", "Base 1/002_LW-Mittelwand.nc", "22.5", "54.5", "293", {{{4, "54.50"}, {3, "86.50"}}},
          "Base 1, drawer 1, 500 x 175.5 x 19: the runner holes at z 173.5 (x 54.5 y 37, 69, 293) on the left wall "
          "Base 1/002_LW-Mittelwand.nc and at z 141.5 (x 41.5 y 37, 69, 293) on the right wall "
          "Base 1/006_LW-KseiteR.nc: the left runner 32 higher than the other"},
-        {"DrawersOnSpacers",
-         "Base 1/002_LW-KseiteL.nc",
-         {{line("425.5", {"37", "69", "261"}), line("393.5", {"37", "69", "261"})},
-          {row(11, "73.50"), row(10, "73.50")},
-          {row(8, "457.50"), row(9, "425.50")}},
+        {"DrawersOnSpacers", "Base 1/002_LW-KseiteL.nc", "425.5", "393.5", "261",
+         {{{11, "73.50"}, {10, "73.50"}}, {{8, "457.50"}, {9, "425.50"}}},
          "Base 1, drawer 2, 434 x 293.5 x 16: the runner holes at z 493.5 (x 393.5 y 37, 69, 261) on the left wall "
          "Base 1/002_LW-KseiteL.nc and at z 525.5 (x 425.5 y 37, 69, 261) on the right wall Base 1/003_LW-KseiteR.nc: "
          "the right runner 32 higher than the other"},
+        {"SteelSideRunners", "Base 1/002_LW-KseiteL.nc", "297.5", "329.5", "261",
+         {{{7, "73.50"}, {8, "73.50"}}, {{7, "329.50"}, {6, "361.50"}}},
+         "Base 1, drawer 2, 444 x 646 x 8: the runner holes at z 429.5 (x 329.5 y 37, 69, 261) on the left wall "
+         "Base 1/002_LW-KseiteL.nc and at z 397.5 (x 297.5 y 37, 69, 261) on the right wall Base 1/003_LW-KseiteR.nc: "
+         "the left runner 32 higher than the other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kitchen);
@@ -579,7 +585,10 @@ TEST(WorkshopDrawerFaultsTest, ADrawersRunnerAGridStepOffOnOneWallIsFound)
         workshop::CopyRoad(road, copy.path(), c.kitchen);
         const fs::path program = copy.path() / "NC" / c.kitchen / c.program;
         std::string text = ReadFileBytes(program);
-        for (const auto& [from, to] : c.changes) {
+        std::vector<std::pair<std::string, std::string>> changes = {{line(c.from, c.back), line(c.to, c.back)}};
+        for (const auto& [from, to] : c.rows)
+            changes.emplace_back(row(from.count, from.x), row(to.count, to.x));
+        for (const auto& [from, to] : changes) {
             const size_t at = text.find(from);
             ASSERT_NE(std::string::npos, at) << "the road wrote no " << from << " in " << c.program;
             text.replace(at, from.size(), to);

@@ -406,8 +406,10 @@ void FrontAufteilungModel::ComputeFrontGaps(const FrontNode* node, double& left,
     else
         depth += t + (invertFront ? -frontThickness : frontThickness);
 
+    // The hinge's distance holds a door off the carcass edge it overlays; a door set into the opening has no
+    // edge before it and stands flush, back by its recess only.
     bool found = false;
-    const double offset = DoorFittingOffset(unit, node->GetId(), &found);
+    const double offset = type == 'z' ? 0.0 : DoorFittingOffset(unit, node->GetId(), &found);
     if (found)
         depth += invertFront ? -offset : offset;
 }
@@ -610,8 +612,10 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
         dL = sliding ? 2 * v + t : v + t;
         dR = sliding ? v : v + t;
     }
-    dL += DoorFittingOffset(unit, node->GetId());
-    dR += DoorFittingOffset(unit, node->GetId() + kSecondLeafIdOffset);
+    if (y != 'z') {
+        dL += DoorFittingOffset(unit, node->GetId());
+        dR += DoorFittingOffset(unit, node->GetId() + kSecondLeafIdOffset);
+    }
 
     if (k == 0 && unit.GetCarcassJointKind() == 'I') {
         if (node->GetSideNeighbour1() == -1)

@@ -473,7 +473,9 @@ double FrontNode::FittingOffset(const FrontNode* asking, bool behindStops) const
         const char t = e->GetTypeCode();
         if (t == 'z' || t == 'i' || t == 'g') {
             setback = -setback;
-            thickness = e->GetFrontThickness();
+            // Set in behind a face frame, the front stands in the frame before the carcass (as the front
+            // layout puts it): its fittings start behind its back face there, not a front's thickness deeper.
+            thickness = GetRoot()->GetFaceFrameFlag() ? 0.0 : e->GetFrontThickness();
             if (t == 'i' && IsDoorState2()) {
                 setback *= 2;
                 thickness *= 2;

@@ -417,14 +417,15 @@ namespace {
 // drawing has none yet (the frame's regeneration brings it in anyway).
 WorldPt ProfileSize(const TXString& name)
 {
+    // No section, or one drawn without 2-D geometry, has no size to give (0, not an unset point).
     if (name.IsEmpty())
-        return WorldPt();
+        return WorldPt(0, 0);
     MCObjectHandle h = Host().Document().GetNamedObject(name);
     if (!h)
         h = LWRahmenPIO::ImportStileRailResource(name);
     WorldRect r;
-    if (!h || !Host().Document().Get2DBounds(h, r))
-        return WorldPt();
+    if (!h || !Host().Document().Get2DBounds(h, r) || r.IsEmpty())
+        return WorldPt(0, 0);
     return WorldPt(std::fabs(r.right - r.left), std::fabs(r.top - r.bottom));
 }
 
@@ -434,8 +435,14 @@ void OneDoorDialogNew::FrameMemberWidths(const FrontElement& e, double& stile, d
 {
     stile = e.GetFrameValueA(), rail = e.GetFrameValueB();
     if (e.GetKind() == 2) {
-        stile = ProfileSize(TXString(e.GetStileName())).x;
-        rail = ProfileSize(TXString(e.GetRailName()[0] ? e.GetRailName() : e.GetStileName())).x;
+        // A modern frame's members are as wide as their sections; a section of no known size leaves the
+        // frame's own widths.
+        const double stileSection = ProfileSize(TXString(e.GetStileName())).x;
+        const double railSection = ProfileSize(TXString(e.GetRailName()[0] ? e.GetRailName() : e.GetStileName())).x;
+        if (stileSection > 0)
+            stile = stileSection;
+        if (railSection > 0)
+            rail = railSection;
     }
     if (rail <= 0)
         rail = stile;
