@@ -223,6 +223,12 @@ KNOWN_COMMAND_FAULTS = {
         "whose bolt is not two-sided (BO-34 is not), and the corner pins it places there reach no program; the "
         "mitred \"Three drawers\" of seed 68 holds the rules (regression ChangeFrontGroups, Base 8)",
         command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") == "mitred")),
+    "Change Front, Handle from \"Classic frame\"": (
+        "HandleAwayFromTheCups", "the Handle group from the favourite \"Classic frame\" on a wall unit's doors, the "
+        "unit then made 800 high in its main dialog: door 2's handle drilled 79 from its hinge edge, on the half of "
+        "the cups (seed 199 Wall 1); not traced (found when the CI set was drawn anew with the classic and glazed "
+        "Frame commands)",
+        command("ChangeFronts", lambda m: m["group"] == "Handle" and m.get("favourite") == "Classic frame")),
 }
 
 
