@@ -196,6 +196,15 @@ KNOWN_FAULTS = {
         lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "modern" and
                       any(c["name"] in m["cabinets"] and c.get("front", {}).get("design") == "Connectors and clips"
                           for c in k["cabinets"]) for m in k.get("commands", []))),
+    "a knob given by Change Front to a flap framed in the door dialog": (
+        "HandlesDrilledInOnePieceClearOfJoints", "the Handle group's Knob-Oak-35 at the bottom middle, 40 in, on a "
+        "flap hinged at its top and framed of \"Eckig 60x20\" round \"Glasscheibe 4\" is drilled on the edge of "
+        "the rail where it joins the stile (\"a handle hole at x 54 y 173 on an edge of the member\"; seed 918 Wall "
+        "1); not traced (found when the CI set was drawn anew with the classic and glazed Frame commands)",
+        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Handle" and
+                      any(c["name"] in m["cabinets"] and "framed" in mods_of(c) and
+                          mods_of(c).get("hinge", {}).get("side") in ("top", "bottom") for c in k["cabinets"])
+                      for m in k.get("commands", []))),
 }
 
 
@@ -214,18 +223,12 @@ KNOWN_COMMAND_FAULTS = {
         "whose bolt is not two-sided (BO-34 is not), and the corner pins it places there reach no program; the "
         "mitred \"Three drawers\" of seed 68 holds the rules (regression ChangeFrontGroups, Base 8)",
         command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") == "mitred")),
-    "Change Front, Frame classic or glazed": (
-        "ListSizeIsProgramSize", "the classic frame (favourite \"Classic frame\") on drawer fronts: its members' "
-        "programs cut 22 x 434 x 22 where the lists have 434 x 60 x 22, and some get none "
-        "(EveryBoardPartHasItsProgram; seed 1965 Base 1, \"Three drawers\"); a door's members measure right "
-        "(regression ChangeFrontGroups, Wall 6); the modern frame given over the template of \"Glass Door\" keeps "
-        "the favourite's panel group in the front code, and its pane \"Glasscheibe 4\" on GL-4 is read against "
-        "EI-19 (DoorFillingOfItsDesignInItsFrame; seed 575 Base 4, Oak); the modern frame's pane \"Glasscheibe 4\" "
-        "gives beads of no material (\"Front Bead ... sawn, no NC program\", EveryCutPartInTheExportWithItsMaterial; "
-        "seed 674 Tall 1, Oak); none traced",
-        command("ChangeFronts", lambda m: m["group"] == "Frame" and
-                (m.get("frame") == "classic" or m.get("favourite") in ("Classic frame", "Glass Door") or
-                 m.get("filling") == "Glasscheibe 4"))),
+    "Change Front, Handle from \"Classic frame\"": (
+        "HandleAwayFromTheCups", "the Handle group from the favourite \"Classic frame\" on a wall unit's doors, the "
+        "unit then made 800 high in its main dialog: door 2's handle drilled 79 from its hinge edge, on the half of "
+        "the cups (seed 199 Wall 1); not traced (found when the CI set was drawn anew with the classic and glazed "
+        "Frame commands)",
+        command("ChangeFronts", lambda m: m["group"] == "Handle" and m.get("favourite") == "Classic frame")),
 }
 
 

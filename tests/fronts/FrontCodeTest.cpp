@@ -845,3 +845,29 @@ TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)
     const std::string code = Write();
     EXPECT_NE(code.find("#2'6\"#[ "), std::string::npos) << code;
 }
+
+// A framed front read over an old one (a design chosen over a door of the favourite "Glass Door") has the panel
+// and muntins its code names, no more: the old classic panel would come back in the code written after it.
+TEST_F(FrontCodeTest, AFrameReadOverAFrontHasOnlyThePanelAndMuntinsOfItsCode)
+{
+    const std::string frame = "TP as NDP (19 0 0 0) 1 li 2 2 2 2 3 <3> RT 3 V \"Eckig 60x20\" \"Fuellung\" \"\" 0 \"\" "
+                              "\"\" \"Eckig 60x20\" \"\" \"\" \"\" <15> <33> <-1> <-1> <-1> <-1> <-1> 60 20 0 60 20";
+    struct Case {
+        std::string code;
+        bool filling, bars;
+    };
+    for (const Case& c : {Case{frame, false, false}, Case{frame + " FT <13> 12 10 19", true, false},
+                          Case{frame + " FT <13> 12 10 19 ST <14> 20 10 1 1", true, true}}) {
+        FrontNode* root = MakeRoot(1000, 800, 'V');
+        root->GetDoor().SetHasFilling(true);
+        root->GetDoor().SetHasBars(true);
+        FrontFileParser parser(c.code.c_str(), &Fittings(), unit.get());
+        parser.Parse(root, false, 1.0, 0, false, true, false);
+        ASSERT_FALSE(parser.HadError()) << c.code;
+        EXPECT_EQ(root->GetDoor().HasFilling(), c.filling) << c.code;
+        EXPECT_EQ(root->GetDoor().HasBars(), c.bars) << c.code;
+        const std::string written = Write();
+        EXPECT_EQ(written.find(" FT ") != std::string::npos, c.filling) << written;
+        EXPECT_EQ(written.find(" ST ") != std::string::npos, c.bars) << written;
+    }
+}

@@ -1271,11 +1271,22 @@ int HingesForHeight(double height)
     return n;
 }
 
-void Cabinet::AddFramedDrawerFronts(std::vector<Box>& panels) const
+void Cabinet::AddFramedDrawerFronts(const Workshop& w, std::vector<Box>& panels) const
 {
     for (const auto& [drawer, frame] : drawerFrames)
         if (drawer >= 0 && size_t(drawer) < panels.size() && panels[size_t(drawer)].Empty())
             panels[size_t(drawer)] = frame.box;
+    const std::set<std::string> parts = {ClassOf(w, "Schublade-Rahmen-quer"), ClassOf(w, "Schublade-Rahmen-aufrecht"),
+                                         ClassOf(w, "Schublade-Fuellung")};
+    std::vector<Box> built(panels.size());
+    for (const Board& b : boards)
+        if (b.drawer >= 0 && size_t(b.drawer) < panels.size() && !b.box.Empty() && parts.count(b.className)) {
+            built[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]});
+            built[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+        }
+    for (size_t i = 0; i < panels.size(); ++i)
+        if (panels[i].Empty())
+            panels[i] = built[i];
 }
 
 Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, const fs::path& programFolder)

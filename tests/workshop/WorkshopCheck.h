@@ -119,6 +119,8 @@ struct DrawerFrame {
     Box box;
 };
 
+struct Workshop;
+
 struct Cabinet {
     std::string name;  // the unit name
     // Its NC folder and its own fittings list's name: the unit name, and for the k-th cabinet of a name in
@@ -135,8 +137,8 @@ struct Cabinet {
     int drawers = 0;
     std::map<int, DrawerFrame> drawerFrames;  // by drawer, of the framed drawer fronts
     // The drawers' fronts by their panels' extents (drawer by drawer): a framed front drawn as a frame object
-    // takes its frame's where its panel has none.
-    void AddFramedDrawerFronts(std::vector<Box>& panels) const;
+    // takes its frame's where its panel has none, a front built of frame parts its members' and panel's.
+    void AddFramedDrawerFronts(const Workshop& w, std::vector<Box>& panels) const;
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
     std::vector<Box> blocks;      // solids drawn among the carcass's fittings (a plate's packing), in its frame
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point

@@ -79,7 +79,7 @@ bool FrontPieces(const Workshop& w, const Cabinet& c, std::vector<Piece>& pieces
         if (b.drawer >= 0 && b.drawer < c.drawers && b.className == boxFront)
             AddBox(boxFronts[size_t(b.drawer)], b.box);
     }
-    c.AddFramedDrawerFronts(panels);
+    c.AddFramedDrawerFronts(w, panels);
     for (int i = 0; i < c.drawers; ++i) {
         const Box& p = panels[size_t(i)].Empty() ? boxFronts[size_t(i)] : panels[size_t(i)];
         if (!p.Empty())

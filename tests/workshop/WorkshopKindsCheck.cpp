@@ -741,7 +741,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             if (!b.front && b.drawer < 0 && b.className == frameRail)
                 rails.push_back(&b);
         }
-        c.AddFramedDrawerFronts(panels);
+        c.AddFramedDrawerFronts(w, panels);
         // The opening between the carcass's bottom and top, where the carcass has them.
         double opensAt = carcass.min[2], opensTo = carcass.max[2];
         for (const Board* b : boards)

@@ -328,7 +328,8 @@ struct DrawnCabinet {
     {
         for (const char* key : {"KseiteL", "KseiteR", "KbodenB", "KbodenT", "Konstruktionsboden", "Schublade-Front",
                                 "Schublade-Zarge", "Schublade-Vorderstueck", "Tuer", "Korpusrahmen-horizontal",
-                                "Korpusrahmen-vertikal"})
+                                "Korpusrahmen-vertikal", "Schublade-Rahmen-quer", "Schublade-Rahmen-aufrecht",
+                                "Schublade-Fuellung"})
             w.classes[key] = std::string("LW-") + key;
         c.name = "Base 1";
         Add("KseiteL", 0, 19, 0, 560, 100, 820);
@@ -373,6 +374,21 @@ struct DrawnCabinet {
         f.front = true, f.drawer = n;
         workshop::Board& s = Add("Schublade-Zarge", 72.5, 88.5, 0, 500, b0, b1);
         s.front = true, s.drawer = n;
+    }
+    // A drawer front built of frame parts from z0 to z1 and x0 to x1, set into the carcass: rails and stiles
+    // 60 wide and 22 thick, 3 proud of the carcass (y -3 to 19), the panel between them.
+    void PartsDrawer(double z0, double z1, double x0 = 21, double x1 = 579)
+    {
+        const int n = c.drawers++;
+        const auto part = [&](const char* key, double a0, double a1, double y0, double b0, double b1) {
+            workshop::Board& b = Add(key, a0, a1, y0, 19, b0, b1);
+            b.front = true, b.drawer = n;
+        };
+        part("Schublade-Rahmen-aufrecht", x0, x0 + 60, -3, z0 + 60, z1 - 60);
+        part("Schublade-Rahmen-aufrecht", x1 - 60, x1, -3, z0 + 60, z1 - 60);
+        part("Schublade-Rahmen-quer", x0, x1, -3, z0, z0 + 60);
+        part("Schublade-Rahmen-quer", x0, x1, -3, z1 - 60, z1);
+        part("Schublade-Fuellung", x0 + 50, x1 - 50, 3, z0 + 50, z1 - 50);
     }
     // A drawer without a front of its own, drawn `out` out: its box front piece from z0 to z1 and x0 to x1
     // (closed it stands in the opening, 16 thick from the carcass's front), its sides from b0 to b1.
@@ -463,6 +479,11 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
              workshop::Board& f = k.Add("Schublade-Front", 31.5, 568.5, 0, 19, 121, 799);
              f.front = true, f.drawer = k.c.drawers++;
          },
+         "Base 1, drawer 1, drawing: set into the carcass from x 31.5 to 568.5 in its opening from 19 to 581: open 12.5 beside it"},
+        {"two drawers of frame parts set into the carcass, standing proud of it",
+         [](DrawnCabinet& k) { k.PartsDrawer(121, 459), k.PartsDrawer(463, 799); }, ""},
+        {"a drawer of frame parts set into the carcass as narrow as its box",
+         [](DrawnCabinet& k) { k.PartsDrawer(121, 459, 31.5, 568.5), k.PartsDrawer(463, 799); },
          "Base 1, drawer 1, drawing: set into the carcass from x 31.5 to 568.5 in its opening from 19 to 581: open 12.5 beside it"},
         {"two drawers on a face frame, over its rails by 2", [](DrawnCabinet& k) {
              k.FaceFrame(), k.FramedDrawer(158, 458, 170, 440), k.FramedDrawer(462, 762, 480, 750);

@@ -403,7 +403,10 @@ bool HoldsPolygons(const CADObject& member, int depth)
 
 int32_t MapFaceCode(int32_t code, int32_t kind, int32_t position)
 {
-    const int32_t i = IsIn(kind, {3, 9, 13, 14, 15, 24, 33, 34, 35, 43, 56, 57, 58, 62, 63, 64, 65}) ? 4 : position;
+    // A front's parts lie in the front's plane whatever side of the front their body runs along: a drawer
+    // front's frame parts (44 to 47) as a door's (13 to 15, 33) and a blind front's (63 to 65).
+    const int32_t i =
+        IsIn(kind, {3, 9, 13, 14, 15, 24, 33, 34, 35, 43, 44, 45, 46, 47, 56, 57, 58, 62, 63, 64, 65}) ? 4 : position;
     const bool p = IsIn(kind, {7, 35, 37, 38, 39, 40});
     const bool turned = IsIn(kind, {32, 51, 52, 53});
     if (i == 0 || i == 1) {

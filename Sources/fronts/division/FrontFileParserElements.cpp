@@ -527,6 +527,10 @@ FrontFileParser::Mark FrontFileParser::ReadFrameBlock(int32_t& kind)
     NextToken();
     e->SetFrameFlagA(true);
     e->SetFrameFlagB(true);
+    // The code is the whole frame: a panel or muntins the element had before stay only when it names them
+    // (a design read over an old front would keep the old front's panel).
+    e->SetHasFilling(false);
+    e->SetHasBars(false);
     if (IsNumber()) {
         const int n = int(std::trunc(Raw()));
         const int bits = std::abs(n);

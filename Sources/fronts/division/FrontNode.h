@@ -1046,6 +1046,10 @@ public:
     void ApplyDoorDefaults(CabinetUnit& unit);
     void ApplyDrawerDefaults(CabinetUnit& unit);
     void LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool withFrontSettings, bool withGaps);
+    // The groups of a modern frame's sections (E to I: alternative panel, beads, centre stile) left unset take
+    // the kinds a new door ('T'), drawer ('S') or blind front ('B') gives them.
+    static constexpr int kFirstSectionGroup = 5;
+    static void FillUnsetSectionGroups(FrontElement& e, char front);
     void ResetDrawer(bool withGaps);
     void ResetDoor(bool withGaps);
     void ResetBlindFront(bool withGaps);

@@ -74,6 +74,24 @@ struct ExchangeGroups {
     bool a, b, c, d, e, h, g;
 };
 
+// A modern frame is built of its sections: the front takes it as the front editor stores one, without the
+// classic panel and muntins the template kept from its favourite (which its code would still name), both
+// continuity flags set, and the groups of its sections: those the user chose on the template, else the
+// front's own, else the kinds of its part.
+void TakeModernFrame(FrontElement& t, const FrontElement& s, char front)
+{
+    if (s.GetKind() != 2)
+        return;
+    t.SetHasFilling(false);
+    t.SetHasBars(false);
+    t.SetFrameFlagA(true);
+    t.SetFrameFlagB(true);
+    for (int n = FrontNode::kFirstSectionGroup; n <= 9; ++n)
+        if (s.GetConstructionGroup(n).IsUserNamed())
+            t.SetConstructionGroup(n, s.GetConstructionGroup(n));
+    FrontNode::FillUnsetSectionGroups(t, front);
+}
+
 // The door and blind-front columns of the exchange. A blind front has no leaves: the kind gives it its
 // construction and hinge side only, and a door takes the template's count only as a single door or a pair
 // (a favourite without "AnzahlTueren" names none, which would remove the door).
@@ -97,6 +115,7 @@ void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& 
     if (x.e) {
         t.CopyDesignFrom(s, true);
         ZeroFrontChamfers(t);
+        TakeModernFrame(t, s, leaves ? 'T' : 'B');
     }
     if (x.g) {
         t.SetThickness(s.GetThickness());
@@ -227,6 +246,7 @@ void ExchangeDrawer(FrontElement& t, const FrontElement& s, const ExchangeGroups
         for (int n : {2, 1, 3, 4})
             if (s.GetConstructionGroup(n).IsSet())
                 t.SetConstructionGroup(n, s.GetConstructionGroup(n));
+        TakeModernFrame(t, s, 'S');
     }
     if (x.g) {
         t.SetThickness(s.GetThickness());

@@ -52,6 +52,11 @@ bool PresetPath(int slot, int16_t favorite, int16_t folder, TXString& path)
     return true;
 }
 
+// The default part kinds of a door's, drawer's and blind front's groups A to I (0: none).
+constexpr int32_t kDoorGroupKinds[9] = {14, 13, 15, 33, 61, 59, 60, 69, 68};
+constexpr int32_t kDrawerGroupKinds[9] = {47, 46, 44, 45, 61, 59, 60, 71, 70};
+constexpr int32_t kBlindFrontGroupKinds[9] = {0, 65, 63, 64, 61, 59, 60, 67, 66};
+
 // Materials of the element that are unset take their default part kinds: front, then groups A to I
 // (0 leaves a group as it is).
 void ApplyDefaultMaterials(FrontElement& e, int32_t front, const int32_t (&groups)[9])
@@ -244,7 +249,7 @@ void FrontNode::ApplyBlindFrontDefaults(CabinetUnit& unit)
     TXString path;
     GetBlindFrontPresetPath(path);
     unit.LoadFrontElementPreset(*this, path, true, !GetEffectiveFrontDimensionFlag());
-    ApplyDefaultMaterials(GetBlindFront(), 62, {0, 65, 63, 64, 61, 59, 60, 67, 66});
+    ApplyDefaultMaterials(GetBlindFront(), 62, kBlindFrontGroupKinds);
 }
 
 void FrontNode::ApplyDoorDefaults(CabinetUnit& unit)
@@ -252,7 +257,7 @@ void FrontNode::ApplyDoorDefaults(CabinetUnit& unit)
     TXString path;
     GetDoorPresetPath(path);
     unit.LoadFrontElementPreset(*this, path, false, !GetEffectiveFrontDimensionFlag());
-    ApplyDefaultMaterials(GetDoor(), 3, {14, 13, 15, 33, 61, 59, 60, 69, 68});
+    ApplyDefaultMaterials(GetDoor(), 3, kDoorGroupKinds);
 }
 
 void FrontNode::ApplyDrawerDefaults(CabinetUnit& unit)
@@ -262,7 +267,15 @@ void FrontNode::ApplyDrawerDefaults(CabinetUnit& unit)
     TXString path;
     GetDrawerPresetPath(path);
     LoadDrawerDefaults(path, &unit, true, withGaps);
-    ApplyDefaultMaterials(GetDrawer(), 16, {47, 46, 44, 45, 61, 59, 60, 71, 70});
+    ApplyDefaultMaterials(GetDrawer(), 16, kDrawerGroupKinds);
+}
+
+void FrontNode::FillUnsetSectionGroups(FrontElement& e, char front)
+{
+    const int32_t(&kinds)[9] = front == 'S' ? kDrawerGroupKinds : front == 'B' ? kBlindFrontGroupKinds : kDoorGroupKinds;
+    for (int n = kFirstSectionGroup; n <= 9; ++n)
+        if (!e.GetConstructionGroup(n).IsSet())
+            e.SetConstructionGroup(n, ConstructionGroupRef(kinds[n - 1]));
 }
 
 void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool withFront, bool withGaps)
