@@ -337,13 +337,18 @@ bool FrontEditDialogLW::RefuseCrampedSegment()
 
 namespace {
 
+// A segment as a refusal names it: by its id when it has no name.
+std::string SegmentName(const FrontNode& node)
+{
+    std::string name = node.GetName().c_str();
+    return name.empty() ? std::to_string(node.GetId()) : name;
+}
+
 FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
 {
     if (!cramped.node)
         return nullptr;
-    std::string name = cramped.node->GetName().c_str();
-    if (name.empty())
-        name = std::to_string(cramped.node->GetId());
+    const std::string name = SegmentName(*cramped.node);
     if (cramped.bare) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgNoBoardToHangOn).c_str(), name.c_str()),
                         GetMessageString(kMsgNoBoardToHangOnAdvice));
@@ -534,10 +539,8 @@ FrontNode* FindDoorOverFrontedDrawers(FrontNode& root)
 // The refusal's message naming the segment (by its id when it has no name); the segment for the pages to show.
 static FrontNode* TellNode(FrontNode& node, int16_t message, int16_t advice)
 {
-    std::string name = node.GetName().c_str();
-    if (name.empty())
-        name = std::to_string(node.GetId());
-    ShowInformAlert(TXString::Formatted(GetMessageString(message).c_str(), name.c_str()), GetMessageString(advice));
+    ShowInformAlert(TXString::Formatted(GetMessageString(message).c_str(), SegmentName(node).c_str()),
+                    GetMessageString(advice));
     return &node;
 }
 
@@ -565,10 +568,7 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         return packed;
     double width = 0, height = 0, length = 0, needs = 0;
     if (FrontNode* leaf = FindLeafTakingNoBar(model, root, width, height, length, needs)) {
-        std::string name = leaf->GetName().c_str();
-        if (name.empty())
-            name = std::to_string(leaf->GetId());
-        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgLeafTakesNoBar).c_str(), name.c_str(),
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgLeafTakesNoBar).c_str(), SegmentName(*leaf).c_str(),
                                             TGSDialog::FormatLength(width).c_str(),
                                             TGSDialog::FormatLength(height).c_str(),
                                             TGSDialog::FormatLength(length).c_str(),
@@ -581,14 +581,9 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
 {
-    // A segment named by its id when it has no name.
-    const auto named = [](const FrontNode& node) {
-        std::string name = node.GetName().c_str();
-        return name.empty() ? std::to_string(node.GetId()) : name;
-    };
     const auto length = [](double v) { return TGSDialog::FormatLength(v); };
     if (const FramedDrawerTooSmall drawer = FindFramedDrawerTooSmall(model, root); drawer.node) {
-        const std::string name = named(*drawer.node);
+        const std::string name = SegmentName(*drawer.node);
         if (drawer.noPanel)
             ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedDrawerNoPanel).c_str(), name.c_str(),
                                                 length(drawer.width).c_str(), length(drawer.height).c_str(),
@@ -604,7 +599,7 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
     FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs);
     if (!flap)
         return nullptr;
-    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), named(*flap).c_str(),
+    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), SegmentName(*flap).c_str(),
                                         length(rail).c_str(), length(needs).c_str()),
                     GetMessageString(kMsgShortFlapRailAdvice));
     return flap;
