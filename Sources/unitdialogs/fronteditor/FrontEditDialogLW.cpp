@@ -77,6 +77,8 @@ constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
 // A plain leaf too low for its bar upright and too narrow for it lying across on its free half.
 constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
+// A framed door whose stiles are too short between its rails for its handle's holes.
+constexpr int16_t kMsgShortStilesForHandle = 18451, kMsgShortStilesForHandleAdvice = 18452;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
 constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
 constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
@@ -422,6 +424,46 @@ FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, do
                                                                                                        : nullptr;
 }
 
+// The first framed door hung on its side, depth first, whose handle stands upright on the stile it opens at
+// and whose stiles between the rails are shorter than the handle's holes and their clearance from the rails'
+// joints take: their length and what the holes take. No place on such a stile holds the handle in one piece.
+FrontNode* FindStileTooShortForHandle(FrontAufteilungModel& model, FrontNode& root, double& stiles, double& needs)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindStileTooShortForHandle(model, *child, stiles, needs))
+            return found;
+    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    const char opening = door.GetState() == 2 ? 'i' : hinge == 'l' ? 'r' : hinge == 'r' ? 'l' : 0;
+    if (!opening || !door.IsKindOneOrTwo() || door.GetHandleCount() <= 0 || door.GetHandleRailFlag() ||
+        std::tolower(static_cast<unsigned char>(door.GetHandleHorizontalLetter(0))) != opening ||
+        std::fabs(std::fabs(door.GetHandlePosition(0)) - 90) > 1e-6)
+        return nullptr;
+    double span = 0, diameter = 0;
+    if (!HandleHoleSpan(TXString(door.GetHandleName()), span, diameter))
+        return nullptr;
+    double stile = 0, rail = 0, left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    OneDoorDialogNew::FrameMemberWidths(door, stile, rail);
+    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
+    stiles = std::max(0.0, root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom - 2 * rail);
+    needs = span + diameter + 2 * kHandleHoleClearOfJoint;
+    return stiles < needs ? &root : nullptr;
+}
+
+// The first framed door, depth first, whose stiles are too short between its rails for two cups apart.
+FrontAufteilungModel::CrampedSegment FindStilesTooShortForCups(FrontAufteilungModel& model, FrontNode& root)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontAufteilungModel::CrampedSegment found = FindStilesTooShortForCups(model, *child); found.node)
+            return found;
+    if (!root.HasDoor())
+        return {};
+    FrontAufteilungModel::CrampedSegment found = model.FindCrampedSegment(root);
+    return found.stiles ? found : FrontAufteilungModel::CrampedSegment();
+}
+
 // A framed drawer front too small for its frame: its stiles or rails leave it no panel (the frame is built of
 // no parts), or its top rail is too short for the handle it holds.
 struct FramedDrawerTooSmall {
@@ -582,6 +624,15 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
 {
     const auto length = [](double v) { return TGSDialog::FormatLength(v); };
+    if (FrontNode* door = TellCramped(FindStilesTooShortForCups(model, root)))
+        return door;
+    double stiles = 0, needs = 0;
+    if (FrontNode* door = FindStileTooShortForHandle(model, root, stiles, needs)) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortStilesForHandle).c_str(),
+                                            SegmentName(*door).c_str(), length(stiles).c_str(), length(needs).c_str()),
+                        GetMessageString(kMsgShortStilesForHandleAdvice));
+        return door;
+    }
     if (const FramedDrawerTooSmall drawer = FindFramedDrawerTooSmall(model, root); drawer.node) {
         const std::string name = SegmentName(*drawer.node);
         if (drawer.noPanel)
@@ -595,7 +646,7 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
                             GetMessageString(kMsgShortDrawerRailAdvice));
         return drawer.node;
     }
-    double rail = 0, needs = 0;
+    double rail = 0;
     FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs);
     if (!flap)
         return nullptr;
