@@ -48,6 +48,24 @@ void PlaceHandlesOnMembers(FrontNode* node, bool doors, bool drawers)
     }
 }
 
+// A modern frame's members are as wide as its sections, which the build stores on the door as it builds the
+// frame (stiles and rails alike). Stored now, the door's hinges are laid out clear of its rails as the build
+// lays them, and its stiles are judged by them.
+void TakeSectionWidthsOnDoors(FrontNode* node)
+{
+    for (; node; node = node->GetNextSibling()) {
+        if (node->HasDoor() && node->GetDoor().GetKind() == 2) {
+            double stile = 0, rail = 0;
+            OneDoorDialogNew::FrameMemberWidths(node->GetDoor(), stile, rail);
+            if (stile > 0) {
+                node->GetDoor().SetFrameValueA(stile);
+                node->GetDoor().SetFrameValueB(stile);
+            }
+        }
+        TakeSectionWidthsOnDoors(node->GetFirstChild());
+    }
+}
+
 bool AnyUnit(const std::vector<MCObjectHandle>& objects)
 {
     for (MCObjectHandle object : objects)
@@ -95,8 +113,11 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
         return;
     // A handle placed in the same change is the user's placement: it stays where the Handle group put it.
-    if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame && !settings.changeHandle) {
-        PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
+    if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame) {
+        if (settings.applyToDoors)
+            TakeSectionWidthsOnDoors(root);
+        if (!settings.changeHandle)
+            PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
         unit.RebuildFrontCode();
     }
     // A framed front too small for its frame or for its handle on the rail, which the front editor refuses on

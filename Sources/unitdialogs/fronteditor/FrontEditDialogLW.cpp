@@ -78,7 +78,7 @@ constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
 // A plain leaf too low for its bar upright and too narrow for it lying across on its free half.
 constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed door whose stiles are too short between its rails for its handle's holes.
-constexpr int16_t kMsgShortStilesForHandle = 18451, kMsgShortStilesForHandleAdvice = 18452;
+constexpr int16_t kMsgShortStilesForHandle = 18471, kMsgShortStilesForHandleAdvice = 18472;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
 constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
 constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
