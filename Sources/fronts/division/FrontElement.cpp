@@ -212,6 +212,9 @@ void FrontElement::CopyHandleFrom(const FrontElement& other, bool mirror, bool n
         std::memcpy(fHandleName, other.fHandleName, 64);
     else
         fHandleName[0] = 0;
+    // A knob given to a strip's front, left in the strip's slot, would be drawn and drilled at its edge.
+    if (fHandleRailFlag && !IsHandleRailName(fHandleName))
+        fHandleRailFlag = 0;
     if (nameOnly)
         return;
     for (int s = 0; s < 2; ++s) {
