@@ -37,6 +37,8 @@ std::string ClassOf(const Workshop& w, const char* key)
 namespace {
 
 constexpr double kTolerance = 0.01;
+// Four printed hundredths (cup, width, the mitre's line and width): 0.005 + 0.005 + 0.005 + 0.0025.
+constexpr double kMitredEdgeTolerance = 0.02;
 // A carcass side is a board at most this thick across the cabinet.
 constexpr double kThickestSide = 50;
 
@@ -815,9 +817,14 @@ std::vector<Finding> CupsOnTheHingeEdge(const Workshop& w)
                 findings.push_back(
                     d.At(row, "cup " + Number(c->depth) + " deep; " + d.article + " has " + Number(d.hinge->cupDepth)));
             const double fromEdge = d.FromHingeEdge(*c);
+            // The programs print hundredths: the cup and the board's width each lie within half of one of the
+            // true ones, and a mitred edge's inner line is read from two more such numbers (the mitre's line and
+            // width), so a slanted leaf's distance may be a hundredth and more off what the product placed.
+            const double tolerance = d.edge.inset > 0 ? kMitredEdgeTolerance : kTolerance;
             const bool atDistance = std::any_of(d.hinge->cupDistances.begin(), d.hinge->cupDistances.end(),
                                                 [&](double distance) {
-                                                    return Near(fromEdge, distance + d.hinge->cupDiameter / 2);
+                                                    return Near(fromEdge, distance + d.hinge->cupDiameter / 2,
+                                                                tolerance);
                                                 });
             if (!atDistance)
                 findings.push_back(d.At(row, "cup centre " + Number(fromEdge) + " from the door's edge; " + d.article +
