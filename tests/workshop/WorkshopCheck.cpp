@@ -1048,11 +1048,20 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
             if (door.Main() && side)
                 (side == 'l' ? left : right).push_back({&cabinet, &door});
         }
-    // A twin: a door of the same size hinged on the other side, in a cabinet of the same size; the other
-    // leaf of a double door first.
-    const auto twins = [](const Hung& a, const Hung& b) {
+    // A twin: a door of the same size and shape hinged on the other side, in a cabinet of the same size; the
+    // other leaf of a double door first. A leaf mitred at a slanted side (a trapezoid's right leaf, its face
+    // as wide as its plain left one) is no twin: its cups count from the mitre's inner line, its handle from
+    // its face's edge.
+    const auto mitres = [](const Program& p) {
+        std::vector<std::pair<long, long>> m;
+        for (const Mitre& e : p.mitres)
+            m.emplace_back(std::lround(e.width * 100), std::lround(e.angle * 100));
+        std::sort(m.begin(), m.end());
+        return m;
+    };
+    const auto twins = [&mitres](const Hung& a, const Hung& b) {
         const Program &p = *a.door->Main(), &q = *b.door->Main();
-        return Near(p.x, q.x) && Near(p.y, q.y) && Near(p.thickness, q.thickness) &&
+        return Near(p.x, q.x) && Near(p.y, q.y) && Near(p.thickness, q.thickness) && mitres(p) == mitres(q) &&
                Near(a.cabinet->width, b.cabinet->width) && Near(a.cabinet->height, b.cabinet->height) &&
                Near(a.cabinet->depth, b.cabinet->depth);
     };
