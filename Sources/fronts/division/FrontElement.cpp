@@ -274,6 +274,11 @@ void FrontElement::MoveHandlesToNewHanging(int16_t leaves, char hinge)
             fHorizontal[slot] = 'i';
         else if (fState == 1 && leaves == 2 && (h == 'i' || h == 'a'))
             fHorizontal[slot] = opening;
+        else if (fState == 2 && leaves != 2 && flapBefore && h == 'm') {
+            // A flap made a pair: each leaf's handle at its inner edge, as far in as it stood from the flap's.
+            fHorizontal[slot] = 'i';
+            fHorizontalOffset[slot] = fVerticalOffset[slot];
+        }
         else if (fState == 1 && leaves == 1 && flapBefore && h == 'm' && opening != 'm') {
             // As far in from the edge it opens at as it stood from the flap's.
             fHorizontal[slot] = opening;
