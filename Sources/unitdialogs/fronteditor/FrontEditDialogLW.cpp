@@ -451,10 +451,10 @@ FrontNode* FindSideDoorRailTooShort(FrontAufteilungModel& model, FrontNode& root
                : nullptr;
 }
 
-// A framed front's handle lying along its top or bottom rail whose holes stand across that rail nearer its
-// edges than their rims and the joints' clearance allow: a hole at the rail's inner edge splits the joint with
-// the panel and the stiles (a knob's screw above its insertion line, the knob 40 from the bottom of a rail 60
-// wide). The rail's width, the hole's distance from the front's edge and the offsets that keep every hole clear.
+// A framed front's handle lying along its top or bottom rail with a hole on that rail nearer its edges than its
+// rim and the joints' clearance allow: a hole at the rail's inner edge splits the joint with the panel and the
+// stiles (a knob's screw above its insertion line, the knob 40 from the bottom of a rail 60 wide). The rail's
+// width, the hole's distance from the front's edge and the offsets that keep every hole clear.
 struct HandleAtRailJoint {
     FrontNode* node = nullptr;
     double railWidth = 0, at = 0, least = 0, most = 0;
@@ -485,12 +485,16 @@ HandleAtRailJoint FindHandleAtRailJoint(FrontNode& root)
         // the edge by the offset less their height above that line.
         const double nearest = edge == 'u' ? offset + lowest : offset - highest;
         const double farthest = edge == 'u' ? offset + highest : offset - lowest;
-        if (rail <= 2 * rim || (nearest >= rim - 1e-6 && farthest <= rail - rim + 1e-6))
+        // Only a hole on the rail itself: one off the front or on the panel is no hole in the rail's joint.
+        const auto atJoint = [&](double at) {
+            return at >= -1e-6 && at <= rail + 1e-6 && (at < rim - 1e-6 || at > rail - rim + 1e-6);
+        };
+        if (rail <= 2 * rim || (!atJoint(nearest) && !atJoint(farthest)))
             continue;
         HandleAtRailJoint found;
         found.node = &root;
         found.railWidth = rail;
-        found.at = nearest < rim ? nearest : farthest;
+        found.at = atJoint(nearest) ? nearest : farthest;
         found.least = std::max(0.0, edge == 'u' ? rim - lowest : rim + highest);
         found.most = edge == 'u' ? rail - rim - highest : rail - rim + lowest;
         return found;
