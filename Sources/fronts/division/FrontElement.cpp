@@ -212,23 +212,9 @@ void FrontElement::CopyHandleFrom(const FrontElement& other, bool mirror, bool n
         std::memcpy(fHandleName, other.fHandleName, 64);
     else
         fHandleName[0] = 0;
-    // Whether the handle is a rail goes with it: a knob given where a handle rail was is no rail (drawn by the
-    // rail's slot and drilled by its own, it was drilled nowhere); a rail given takes the rail's place, which
-    // a kept placement of a handle that was no rail does not give.
-    const bool wasRail = fHandleRailFlag != 0;
-    fHandleRailFlag = fHandleCount != 0 ? other.fHandleRailFlag : 0;
-    if (fHandleRailFlag && (!nameOnly || !wasRail)) {
-        fHorizontal[2] = other.fHorizontal[2];
-        fVertical[2] = other.fVertical[2];
-        fFirstValue[2] = other.fFirstValue[2];
-        fHorizontalOffset[2] = other.fHorizontalOffset[2];
-        fVerticalOffset[2] = other.fVerticalOffset[2];
-        fFloorFlag[2] = other.fFloorFlag[2];
-        fFloorDistance[2] = other.fFloorDistance[2];
-        fHandleRailAngle = other.fHandleRailAngle;
-        SetHandleRailText(other.fHandleRailText);
-        SetHandleRailName(other.fHandleRailName);
-    }
+    // A knob given to a strip's front, left in the strip's slot, would be drawn and drilled at its edge.
+    if (fHandleRailFlag && !IsHandleRailName(fHandleName))
+        fHandleRailFlag = 0;
     if (nameOnly)
         return;
     for (int s = 0; s < 2; ++s) {
