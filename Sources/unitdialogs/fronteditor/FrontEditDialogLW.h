@@ -223,8 +223,9 @@ FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& ro
 // front editor and of the main dialog.
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
 // Of those, the first framed front of the laid-out tree too small for its frame, its cups or its handle: a
-// drawer front or flap for its frame or its handle on the rail, a door whose stiles between its rails take
-// neither two cups apart nor its handle. Told in an alert: the front, or null.
+// drawer front for its frame, a front whose handle lies along a rail too short for it or on a rail's joint, a
+// door whose stiles between its rails take neither two cups apart nor its handle. Told in an alert: the front,
+// or null.
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root);
 // The unit's front laid out at its current sizes and face frame, as the build will lay it, and its first
 // cramped segment told: the OK of the main dialog and of the Case dialog. False without a front division.
