@@ -465,10 +465,11 @@ TEST(WorkshopDrawerFaultsTest, ASteelSideBoxLowerThanItsProfileIsFound)
         for (const std::string& f : found)
             shown << "\n  " << f;
         EXPECT_EQ(c.count, found.size()) << "findings:" << shown.str();
-        if (*c.value)
+        if (*c.value) {
             EXPECT_TRUE(std::any_of(found.begin(), found.end(),
                                     [&](const std::string& f) { return f.find(c.value) != std::string::npos; }))
                 << "findings:" << shown.str();
+        }
     }
 }
 
