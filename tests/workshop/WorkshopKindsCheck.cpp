@@ -752,6 +752,20 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         const auto overlaps = [](const Box& a, const Box& b, int axis) {
             return a.min[axis] < b.max[axis] - kTolerance && a.max[axis] > b.min[axis] + kTolerance;
         };
+        // A front drawn out before the carcass is set in when it reaches over no upright beside it: a front
+        // laid on the carcass covers the front edges of its sides (or partitions), one set in stands between.
+        const auto drawnOutSetIn = [&](const Box& f) {
+            if (carcass.Empty() || f.max[1] >= carcass.min[1] - kTolerance)
+                return false;
+            bool beside = false;
+            for (const Board* b : walls)
+                if (overlaps(f, b->box, 2)) {
+                    if (overlaps(f, b->box, 0))
+                        return false;
+                    beside = true;
+                }
+            return beside;
+        };
         for (int i = 0; i < c.drawers; ++i) {
             const std::string name = "drawer " + std::to_string(i + 1);
             // A drawer without a front of its own closes the front with its box front piece.
@@ -770,7 +784,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             });
             // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
             if (!behindDoor)
-                fronts.push_back({name, p, frontless, !frontless && mitredLow[size_t(i)],
+                fronts.push_back({name, p, frontless || drawnOutSetIn(p), !frontless && mitredLow[size_t(i)],
                                   !frontless && mitredHigh[size_t(i)]});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())

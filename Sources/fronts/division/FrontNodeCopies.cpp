@@ -74,15 +74,6 @@ struct ExchangeGroups {
     bool a, b, c, d, e, h, g;
 };
 
-// The handle group's handle, placed where the user placed it: it takes the place of a handle rail (a blind
-// front's strip along its top), which would keep the rail's place and leave the handle's slot empty.
-void TakeHandle(FrontElement& t, const FrontElement& s, const ExchangeGroups& x)
-{
-    t.CopyHandleFrom(s, false, x.h);
-    if (!x.h && !s.GetHandleRailFlag())
-        t.SetHandleRailFlag(false);
-}
-
 // A modern frame is built of its sections: the front takes it as the front editor stores one, without the
 // classic panel and muntins the template kept from its favourite (which its code would still name), both
 // continuity flags set, and the groups of its sections: those the user chose on the template, else the
@@ -117,7 +108,7 @@ void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& 
         t.SetOpeningAngle2(s.GetOpeningAngle2());
     }
     if (x.c)
-        TakeHandle(t, s, x);
+        t.CopyHandleFrom(s, false, x.h);
     if (x.d)
         for (int i = 0; i < 5; ++i)
             t.SetGap(i, s.GetGap(i));
@@ -244,7 +235,7 @@ void ExchangeDrawer(FrontElement& t, const FrontElement& s, const ExchangeGroups
     if (x.b)
         t.SetDrawerOpening(s.GetDrawerOpening());
     if (x.c)
-        TakeHandle(t, s, x);
+        t.CopyHandleFrom(s, false, x.h);
     if (x.d)
         for (int i = 0; i < 5; ++i)
             t.SetGap(i, s.GetGap(i));
