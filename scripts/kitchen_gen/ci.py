@@ -206,14 +206,6 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "Change Front, Type mitred": (
-        "EveryCountedCamHousedWithItsPassage", "a case with corner connectors (the joints favourite \"Kitchen "
-        "joints\") made mitred keeps its corners' cams, bolts and pins listed, none drilled (16 cams counted, 8 "
-        "drilled; seed 1202 Base 2, also a plain \"Kitchen door\" base, and so through the front editor's mitred "
-        "door: CabinetUnit::SetAllCornerKinds('G')): the carcass fittings builder places no cam at a mitred corner "
-        "whose bolt is not two-sided (BO-34 is not), and the corner pins it places there reach no program; the "
-        "mitred \"Three drawers\" of seed 68 holds the rules (regression ChangeFrontGroups, Base 8)",
-        command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") == "mitred")),
     "Change Front, Handle from \"Classic frame\"": (
         "HandleAwayFromTheCups", "the Handle group from the favourite \"Classic frame\" on a wall unit's doors, the "
         "unit then made 800 high in its main dialog: door 2's handle drilled 79 from its hinge edge, on the half of "

@@ -817,9 +817,12 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 // A front laid on the carcass reaches over its bottom and top.
                 if (!inset(f) && (b->className == bottomClass || b->className == topClass))
                     return false;
+                // A board set back behind the front's back face (a mitred case's divider) has the front
+                // before its edge: the front reaches over it as one laid on the carcass does.
+                const bool in = inset(f) && b->box.min[1] < f.box.max[1] - kTolerance;
                 if (lower)
-                    return edge >= (inset(f) ? to : from) - kTolerance && edge <= to + kFrontGap + kTolerance;
-                return edge <= (inset(f) ? from : to) + kTolerance && edge >= from - kFrontGap - kTolerance;
+                    return edge >= (in ? to : from) - kTolerance && edge <= to + kFrontGap + kTolerance;
+                return edge <= (in ? from : to) + kTolerance && edge >= from - kFrontGap - kTolerance;
             });
         };
         // A drawer front set into the carcass spans its opening between the walls beside it, within a gap
