@@ -94,6 +94,10 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
         return;
+    // A type that hangs a door where the front editor would not let it hang (a pair's leaf on a stop strip too
+    // shallow for its plates, a leaf too narrow for its cups) the command refuses with the editor's message.
+    if (settings.changeKind && TellCrampedFront(unit, driver.GetOutline()))
+        return;
     // A handle placed in the same change is the user's placement: it stays where the Handle group put it.
     if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame && !settings.changeHandle) {
         PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
