@@ -80,6 +80,8 @@ constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
 constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
 constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
+// A framed drawer front whose panel between the members is too small for its raised field.
+constexpr int16_t kMsgFramedDrawerNoField = 18394, kMsgFramedDrawerNoFieldAdvice = 18395;
 // A mitred front on a unit with a face frame.
 constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrameAdvice = 18317;
 // A door hung on a stop strip too shallow for its plates.
@@ -423,13 +425,24 @@ FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, do
 }
 
 // A framed drawer front too small for its frame: its stiles or rails leave it no panel (the frame is built of
-// no parts), or its top rail is too short for the handle it holds.
+// no parts), a panel too small for its raised field (the bevels of opposite sides would cross), or its top
+// rail is too short for the handle it holds.
 struct FramedDrawerTooSmall {
     FrontNode* node = nullptr;
-    bool noPanel = false;
+    bool noPanel = false, noField = false;
     double width = 0, height = 0, stile = 0, rail = 0;  // the front's size and its members' widths
+    double border = 0;                                  // a raised panel's margin and bevel, each side
     double railLength = 0, needs = 0;                   // the handle's rail and what the handle takes
 };
+
+// What a framed front's raised panel takes of the panel between the members on each side before its field:
+// the flat margin and the bevel (0 for a flat panel or muntins).
+double RaisedPanelBorder(const FrontElement& e)
+{
+    const bool raised = !e.HasBars() && (e.GetPanelValue(4) != 0 || e.GetPanelValue(5) != 0 ||
+                                         e.GetPanelValue(6) != 0 || e.GetPanelValue(7) != 0);
+    return raised ? std::max(0.0, e.GetPanelValue(4)) + std::max(0.0, e.GetPanelValue(7)) : 0;
+}
 
 // The first such drawer, depth first.
 FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, FrontNode& root)
@@ -447,7 +460,11 @@ FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, Front
     found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
     OneDoorDialogNew::FrameMemberWidths(drawer, found.stile, found.rail);
     found.noPanel = found.width <= 2 * found.stile || found.height <= 2 * found.rail;
-    if (found.noPanel || HandleRailTooShort(drawer, 'o', found.width, found.railLength, found.needs))
+    found.border = RaisedPanelBorder(drawer);
+    found.noField = !found.noPanel && found.border > 0 &&
+                    std::min(found.width - 2 * found.stile, found.height - 2 * found.rail) <= 2 * found.border;
+    if (found.noPanel || found.noField ||
+        HandleRailTooShort(drawer, 'o', found.width, found.railLength, found.needs))
         found.node = &root;
     return found;
 }
@@ -589,6 +606,12 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
                                                 length(drawer.width).c_str(), length(drawer.height).c_str(),
                                                 length(drawer.stile).c_str(), length(drawer.rail).c_str()),
                             GetMessageString(kMsgFramedDrawerNoPanelAdvice));
+        else if (drawer.noField)
+            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedDrawerNoField).c_str(), name.c_str(),
+                                                length(drawer.width - 2 * drawer.stile).c_str(),
+                                                length(drawer.height - 2 * drawer.rail).c_str(),
+                                                length(drawer.border).c_str()),
+                            GetMessageString(kMsgFramedDrawerNoFieldAdvice));
         else
             ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortDrawerRail).c_str(), name.c_str(),
                                                 length(drawer.railLength).c_str(), length(drawer.needs).c_str()),
