@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int16_t kNameDesignsFolder = 20698, kNameDesignsDefault = 20697;
+// A unit the command leaves as it was, its front editor refusing the changed front (told just before).
+constexpr int16_t kMsgUnitKeepsItsFronts = 18398, kMsgUnitKeepsItsFrontsAdvice = 18399;
 
 // A front made framed has its handle drilled in a member: a door's on the stile it opens at, as the door
 // dialog puts it there, a drawer's along its top rail.
@@ -92,8 +94,15 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // message: the unit keeps its fronts.
     CabinetUnit& unit = driver.GetUnit();
     FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    // Of several units changed at once, the refusal's segment alone does not say which keeps its fronts.
+    const auto keeps = [&unit] {
+        char name[64] = {};
+        unit.GetUnitName(name);
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgUnitKeepsItsFronts).c_str(), name),
+                        GetMessageString(kMsgUnitKeepsItsFrontsAdvice));
+    };
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
-        return;
+        return keeps();
     // A handle placed in the same change is the user's placement: it stays where the Handle group put it.
     if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame && !settings.changeHandle) {
         PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
@@ -103,7 +112,7 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // OK, the command refuses with its message.
     if ((settings.changeFrame || settings.changeHandle) &&
         TellFramedFrontTooSmall(unit, driver.GetOutline()))
-        return;
+        return keeps();
     driver.RebuildObject();
     Host().Document().ResetObject(object);
 }
