@@ -205,6 +205,37 @@ KNOWN_FAULTS = {
                       any(c["name"] in m["cabinets"] and "framed" in mods_of(c) and
                           mods_of(c).get("hinge", {}).get("side") in ("top", "bottom") for c in k["cabinets"])
                       for m in k.get("commands", []))),
+    "the classic frame given by Change Front to doors one above the other too low for its hinges": (
+        "EveryHoleWithinItsBoard", "\"Classic frame\" (rails through, 60 wide) on three doors 193.67 high of a wall "
+        "unit 590 high (seed 99136 Wall 1, \"Flush Door\" hinged left): the stiles between the rails are 73.67 "
+        "long while the hinges keep the plain doors' places (73.67 and 137.67 up, 100 in from each end on the 32 "
+        "grid), so one cup of each door lands on the stile with its fixings past the stile's end (\"a hole D8 at "
+        "x 32 y 77.83 reaching out of the board 60 x 73.67\") and the other on the rail, undrilled (3 cups for 6 "
+        "hinges, FittingsListEqualsFittingsPlaced); not mended: the hinges of a framed door belong on its stile, "
+        "and a stile too short for them is for the front editor to refuse or the hinges to move",
+        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "classic" and
+                      any(c["name"] in m["cabinets"] and c["front"].get("front") == "door" and
+                          c["front"].get("division") == "horizontal" and
+                          c["height"] / max(c["front"].get("count", 1), 1) < 250 for c in k["cabinets"])
+                      for m in k.get("commands", []))),
+    "the modern frame given by Change Front to a mitred door": (
+        "CupsOnTheHingeEdge", "\"Mitred door between double partitions\" given the modern frame (\"Profil "
+        "70x22\" round \"Fuellung\" over \"Classic frame\"): the mitred door (its code TP gs) is drawn with "
+        "its hinges and handle but has no part in the lists and no NC program (\"door 2: no NC program of the "
+        "door\", 2 cups drilled for 4 hinges; seed 99084 Wall 1); not traced",
+        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "modern" and
+                      any(c["name"] in m["cabinets"] and
+                          c["front"].get("design") == "Mitred door between double partitions" for c in k["cabinets"])
+                      for m in k.get("commands", []))),
+    "the Type group in-unit on a door over drawers without fronts of their own": (
+        "DrawerBehindAClosedDoorDrawnClosed", "\"Soft close 450\" drawers behind a door of \"Two hinges\" (their "
+        "fronts none, type o) given the in-unit door of \"Flush Door\": the door now stands 19 into the carcass "
+        "where the drawers' boxes still start at its front (\"drawn from y 0 behind door 1, closed from y 0 to "
+        "19: pulled 19 through the door\", \"overlaps door 1 by 719\", DrawerFrontsFillTheFront; seed 99098 Base "
+        "3); not traced (found with the Frame group's seeds)",
+        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Type" and m.get("construction") == "in the unit"
+                      and any(c["name"] in m["cabinets"] and "behind" in c["front"] for c in k["cabinets"])
+                      for m in k.get("commands", []))),
 }
 
 

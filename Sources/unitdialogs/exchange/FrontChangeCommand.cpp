@@ -103,14 +103,17 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     };
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
         return keeps();
-    // A handle placed in the same change is the user's placement: it stays where the Handle group put it.
-    if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame && !settings.changeHandle) {
-        PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
+    // A handle placed in the same change is the user's placement: it stays where the Handle group put it. A
+    // framed door hung anew by the Type group takes its handle onto the member it opens at, as a door made
+    // framed does: the plain door's place lies on the rails' joints.
+    if (FrontNode* root = unit.GetFrontNode();
+        root && (settings.changeFrame || settings.changeKind) && !settings.changeHandle) {
+        PlaceHandlesOnMembers(root, settings.applyToDoors, settings.changeFrame && settings.applyToDrawers);
         unit.RebuildFrontCode();
     }
     // A framed front too small for its frame or for its handle on the rail, which the front editor refuses on
     // OK, the command refuses with its message.
-    if ((settings.changeFrame || settings.changeHandle) &&
+    if ((settings.changeFrame || settings.changeHandle || settings.changeKind) &&
         TellFramedFrontTooSmall(unit, driver.GetOutline()))
         return keeps();
     driver.RebuildObject();

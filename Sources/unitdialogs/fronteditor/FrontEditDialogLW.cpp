@@ -75,6 +75,8 @@ constexpr int16_t kMsgShortFixedShelf = 18388, kMsgShortFixedShelfAdvice = 18389
 constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
+// A framed door hung at its side whose stile between the rails is too short for its upright handle's holes.
+constexpr int16_t kMsgShortDoorStile = 18400, kMsgShortDoorStileAdvice = 18401;
 // A plain leaf too low for its bar upright and too narrow for it lying across on its free half.
 constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
@@ -424,6 +426,32 @@ FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, do
                                                                                                        : nullptr;
 }
 
+// The first framed door hung at its side (or a pair), depth first, whose upright handle lies on a stile
+// between the rails shorter than the handle's holes and their clearance take: that length and what they take.
+FrontNode* FindLeafStileTooShort(FrontAufteilungModel& model, FrontNode& root, double& stile, double& needs)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindLeafStileTooShort(model, *child, stile, needs))
+            return found;
+    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    if (!door.IsKindOneOrTwo() || door.GetHandleCount() <= 0 || door.GetHandleRailFlag() ||
+        (door.GetState() != 2 && hinge != 'l' && hinge != 'r') || std::fabs(std::fabs(door.GetHandlePosition(0)) - 90) > 1e-6)
+        return nullptr;
+    double span = 0, diameter = 0;
+    if (!HandleHoleSpan(TXString(door.GetHandleName()), span, diameter))
+        return nullptr;
+    double stileWidth = 0, railWidth = 0;
+    OneDoorDialogNew::FrameMemberWidths(door, stileWidth, railWidth);
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
+    stile = std::max(0.0, root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom - 2 * railWidth);
+    needs = span + diameter + 2 * kHandleHoleClearOfJoint;
+    return stile < needs ? &root : nullptr;
+}
+
 // A framed drawer front too small for its frame: its stiles or rails leave it no panel (the frame is built of
 // no parts), a panel too small for its raised field (the bevels of opposite sides would cross), or its top
 // rail is too short for the handle it holds.
@@ -619,6 +647,12 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
         return drawer.node;
     }
     double rail = 0, needs = 0;
+    if (FrontNode* leaf = FindLeafStileTooShort(model, root, rail, needs)) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortDoorStile).c_str(), SegmentName(*leaf).c_str(),
+                                            length(rail).c_str(), length(needs).c_str()),
+                        GetMessageString(kMsgShortDoorStileAdvice));
+        return leaf;
+    }
     FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs);
     if (!flap)
         return nullptr;
