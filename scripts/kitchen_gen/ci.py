@@ -212,7 +212,9 @@ KNOWN_FAULTS = {
         "grid), so one cup of each door lands on the stile with its fixings past the stile's end (\"a hole D8 at "
         "x 32 y 77.83 reaching out of the board 60 x 73.67\") and the other on the rail, undrilled (3 cups for 6 "
         "hinges, FittingsListEqualsFittingsPlaced); not mended: the hinges of a framed door belong on its stile, "
-        "and a stile too short for them is for the front editor to refuse or the hinges to move",
+        "and a stile too short for them is for the front editor to refuse or the hinges to move (the seed's "
+        "Base 1 also fails CommandKeeps: its face frame's rails 150 wide, beyond the catalogue, taken without a "
+        "message by a Value command)",
         lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "classic" and
                       any(c["name"] in m["cabinets"] and c["front"].get("front") == "door" and
                           c["front"].get("division") == "horizontal" and
