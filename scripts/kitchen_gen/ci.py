@@ -229,15 +229,6 @@ KNOWN_FAULTS = {
                       any(c["name"] in m["cabinets"] and
                           c["front"].get("design") == "Mitred door between double partitions" for c in k["cabinets"])
                       for m in k.get("commands", []))),
-    "the Type group in-unit on a door over drawers without fronts of their own": (
-        "DrawerBehindAClosedDoorDrawnClosed", "\"Soft close 450\" drawers behind a door of \"Two hinges\" (their "
-        "fronts none, type o) given the in-unit door of \"Flush Door\": the door now stands 19 into the carcass "
-        "where the drawers' boxes still start at its front (\"drawn from y 0 behind door 1, closed from y 0 to "
-        "19: pulled 19 through the door\", \"overlaps door 1 by 719\", DrawerFrontsFillTheFront; seed 99098 Base "
-        "3); not traced (found with the Frame group's seeds)",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Type" and m.get("construction") == "in the unit"
-                      and any(c["name"] in m["cabinets"] and "behind" in c["front"] for c in k["cabinets"])
-                      for m in k.get("commands", []))),
 }
 
 
@@ -248,14 +239,6 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "Change Front, Type mitred": (
-        "EveryCountedCamHousedWithItsPassage", "a case with corner connectors (the joints favourite \"Kitchen "
-        "joints\") made mitred keeps its corners' cams, bolts and pins listed, none drilled (16 cams counted, 8 "
-        "drilled; seed 1202 Base 2, also a plain \"Kitchen door\" base, and so through the front editor's mitred "
-        "door: CabinetUnit::SetAllCornerKinds('G')): the carcass fittings builder places no cam at a mitred corner "
-        "whose bolt is not two-sided (BO-34 is not), and the corner pins it places there reach no program; the "
-        "mitred \"Three drawers\" of seed 68 holds the rules (regression ChangeFrontGroups, Base 8)",
-        command("ChangeFronts", lambda m: m["group"] == "Type" and m.get("construction") == "mitred")),
     "Change Front, Handle from \"Classic frame\"": (
         "HandleAwayFromTheCups", "the Handle group from the favourite \"Classic frame\" on a wall unit's doors, the "
         "unit then made 800 high in its main dialog: door 2's handle drilled 79 from its hinge edge, on the half of "

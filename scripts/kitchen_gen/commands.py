@@ -8,7 +8,7 @@ import os
 import random
 
 from .choices import DESIGNS, DOOR_FAVOURITES, FRAME_FILLINGS, FRAME_PROFILES, SIZES
-from .uiscript import frame_sections, object_name, quote
+from .uiscript import KNOBS, frame_sections, object_name, quote
 from .values import VALUE_CHOICES, describe_value, drawn_values, render_value
 
 # "Change Front..." (FrontChangeDlgNew): each group's check box and button, and the lines of the group's
@@ -137,8 +137,14 @@ def render_commands(k):
     """The script of the kitchen's commands, each one's line "# command: WHAT<TAB>CABINET..." before it (the
     rule CommandKeeps reads them); empty when the kitchen has none."""
     lines = []
+    handles = 0
     for m in k.get("commands", []):
         lines.append("# command: " + describe_command(m))
+        if m.get("group") == "Handle":
+            # Each Handle command the other knob, so that both are drawn; chosen here, so that the commands'
+            # random stream stays as it was.
+            m = dict(m, knob=KNOBS[handles % len(KNOBS)])
+            handles += 1
         selected = " ".join(object_name(n) for n in m["cabinets"])
         if m["command"] == "Value":
             value = render_value(m, k, object_name(m["cabinets"][0]))
@@ -182,9 +188,9 @@ def group_block(m):
         # The knob at the top middle, 40 below the edge: the template's offset of 0 would hang it over the
         # front's edge, where none of its holes are drilled. Across, a favourite's offset (40 of "Two hinges")
         # would move it off the middle onto the half of the cups.
-        return ["dialog FrontenTauschGriffDialog", "  check 8872 0", "  click 9910", "  click 7473",
-                "  set 9967 0", "  set 9969 40", "  ok",
-                "dialog MopsenDialog", '  select 18 "Knobs"', "  select 12 0", "  ok"]
+        # The knob is chosen first: choosing a handle shows its own offsets again.
+        return ["dialog FrontenTauschGriffDialog", "  check 8872 0", "  select 7749 " + quote(m["knob"]),
+                "  click 7473", "  set 9967 0", "  set 9969 40", "  ok"]
     if group == "Gap":
         return ["dialog FrontenTauschLuftDialog"] + ["  set %d %d" % (edit, m["gap"])
                                                      for edit in (8811, 8817, 8821, 8806, 8815)] + ["  ok"]

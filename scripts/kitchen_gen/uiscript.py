@@ -9,6 +9,9 @@ from .choices import (BACK_KINDS, DIVIDERS, DIVIDER_FRAME_EDITS, FACE_FRAMES, FA
                       HINGE_SIDES, INSERTION_CORNERS, OLD_DIVIDERS, PLINTHS, RUNNER_KINDS, WALL_HEIGHT,
                       WORKTOP_OVERHANG, frame_width, mods_of)
 
+# The sample library's knobs ("Knobs"), brought into every drawing before its cabinets.
+KNOBS = ("Knob-25", "Knob-Oak-35")
+
 
 def runner_lines(mods):
     """The drawer dialog's lines that set the runner kind drawn on its Box page and open its picker, and the
@@ -401,6 +404,11 @@ def render(k):
         s.add(*("# " + l if l else "#" for l in k["header"]))
     s.add("script lwImportResources 1 0")
     s.dialog("MopsenDialog", 'select 18 "Handle parts"', 'select 12 "Bar-Handle-128"', "ok")
+    # The knobs the Handle group chooses among the drawing's handles: once a design or an earlier command has
+    # brought a knob in, the library browser no longer lists it.
+    for knob in KNOBS:
+        s.add("script lwImportResources 1 0")
+        s.dialog("MopsenDialog", 'select 18 "Knobs"', "select 12 " + quote(knob), "ok")
     if k.get("handles_from_front"):
         s.add("command PartDimensioning")
         s.dialog("#11251", "check 8968 1", "ok")

@@ -222,6 +222,31 @@ TEST(FrontElementTest, DesignHandleAndAssign)
     EXPECT_EQ(62u, std::string(reused.GetFillingName()).size());
 }
 
+TEST_F(FrontNodeTest, AKnobGivenToAStripFrontLeavesTheStripsSlot)
+{
+    // No symbol in this run is a handle profile: the knob is none.
+    ExpectDefaultAnswers();
+    FrontElement knob;
+    knob.SetHandleName("Knob-25");
+    knob.SetHandleCount(1);
+    knob.SetHandlePosition(7, 0);
+    knob.SetHandlePositionValue(0, 40);
+    for (bool nameOnly : {false, true}) {
+        FrontElement strip;
+        strip.SetHandleName("HP-2500");
+        strip.SetHandleCount(1);
+        strip.SetHandleRailFlag(true);
+        strip.SetHandlePosition(7, 0);
+        strip.SetHandlePositionValue(0, 40);
+        strip.SetHandleRailVerticalOffset(0);
+        strip.CopyHandleFrom(knob, false, nameOnly);
+        EXPECT_STREQ("Knob-25", strip.GetHandleName());
+        // Left on, the knob would be written, drawn and drilled in the strip's slot, at the front's edge.
+        EXPECT_FALSE(strip.GetHandleRailFlag()) << "name only " << nameOnly;
+        EXPECT_EQ(40, strip.GetHandleVerticalOffset(0));
+    }
+}
+
 TEST_F(FrontNodeTest, HandleFittingOfADrawerWithoutDoor)
 {
     // No catalogue in this run: the record is made all the same.

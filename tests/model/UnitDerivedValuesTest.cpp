@@ -15,6 +15,8 @@
 #include "model/unit/FillingsModel.h"
 #include "model/unit/TopModel.h"
 #include "fronts/division/FrontNode.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/FittingList.h"
 
 namespace {
 
@@ -460,6 +462,49 @@ TEST_F(UnitDerivedValuesTest, SettingAllCornersKeepsMitreDistancesForMitresOnlyA
         // Sides running through take the direction of the side their connectors are fitted from.
         EXPECT_EQ(kind == 'S' ? 'o' : 'i', unit.GetCornerFittingSide('l')) << kind;
         EXPECT_EQ(kind == 'S' ? 'o' : 'a', unit.GetCornerFittingSide('R')) << kind;
+    }
+}
+
+TEST_F(UnitDerivedValuesTest, MitredCornersLoseTheFittingsAMitreCannotTake)
+{
+    const uint32_t carcass = MakeTag('B', 'O', 'X', 'X'), node = MakeTag('F', 'A', 'U', 'F');
+    struct Record {
+        uint32_t code;
+        char side;
+        int16_t kind;
+        char twin;
+        const char* article;
+    };
+    // 'L' joined by a cam whose bolt goes into the side only, 'r' by one drilled into both boards.
+    const Record records[] = {{carcass, 'L', 0, 0, "cam-L"},   {carcass, 'L', 6, 0, "bolt-L"},
+                              {carcass, 'L', 7, 0, "cap-L"},   {carcass, 'L', 8, 0, "socket-L"},
+                              {carcass, 'L', 16, 0, "pin-L"},  {carcass, 'r', 0, 0, "cam-r"},
+                              {carcass, 'r', 6, 'J', "bolt-r"}, {carcass, 'r', 16, 0, "pin-r"},
+                              {carcass, 'm', 16, 0, "pin-m"},  {node, 'l', 16, 0, "shelf-pin"}};
+    const auto articles = [](FittingList& list) {
+        std::string out;
+        for (int16_t i = 0; i < list.GetCount(); ++i)
+            out += (out.empty() ? "" : " ") + list.GetAt(i)->GetArticleId().bytes();
+        return out;
+    };
+    for (const char kind : {'S', 'B', 'G'}) {
+        CabinetUnit unit;
+        FittingList& list = unit.GetFittings()->GetList();
+        for (const Record& r : records) {
+            FittingRecord f;
+            f.SetComponentCode(r.code);
+            f.SetComponentId(r.code == carcass ? -1 : 3);
+            f.SetSide(r.side);
+            f.SetFittingKind(r.kind);
+            f.SetFirstAccessoryLetter(r.twin);
+            f.SetArticleId(r.article);
+            list.Add(f);
+        }
+        unit.SetAllCornerKinds(kind);
+        EXPECT_EQ(kind == 'G' ? "cam-r bolt-r pin-m shelf-pin"
+                              : "cam-L bolt-L cap-L socket-L pin-L cam-r bolt-r pin-r pin-m shelf-pin",
+                  articles(list))
+            << kind;
     }
 }
 

@@ -785,6 +785,20 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         const auto overlaps = [](const Box& a, const Box& b, int axis) {
             return a.min[axis] < b.max[axis] - kTolerance && a.max[axis] > b.min[axis] + kTolerance;
         };
+        // A front drawn out before the carcass is set in when it reaches over no upright beside it: a front
+        // laid on the carcass covers the front edges of its sides (or partitions), one set in stands between.
+        const auto drawnOutSetIn = [&](const Box& f) {
+            if (carcass.Empty() || f.max[1] >= carcass.min[1] - kTolerance)
+                return false;
+            bool beside = false;
+            for (const Board* b : walls)
+                if (overlaps(f, b->box, 2)) {
+                    if (overlaps(f, b->box, 0))
+                        return false;
+                    beside = true;
+                }
+            return beside;
+        };
         for (int i = 0; i < c.drawers; ++i) {
             const std::string name = "drawer " + std::to_string(i + 1);
             // A drawer without a front of its own closes the front with its box front piece.
@@ -803,7 +817,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             });
             // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
             if (!behindDoor)
-                fronts.push_back({name, p, frontless, !frontless && mitredLow[size_t(i)],
+                fronts.push_back({name, p, frontless || drawnOutSetIn(p), !frontless && mitredLow[size_t(i)],
                                   !frontless && mitredHigh[size_t(i)]});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())
@@ -836,9 +850,12 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 // A front laid on the carcass reaches over its bottom and top.
                 if (!inset(f) && (b->className == bottomClass || b->className == topClass))
                     return false;
+                // A board set back behind the front's back face (a mitred case's divider) has the front
+                // before its edge: the front reaches over it as one laid on the carcass does.
+                const bool in = inset(f) && b->box.min[1] < f.box.max[1] - kTolerance;
                 if (lower)
-                    return edge >= (inset(f) ? to : from) - kTolerance && edge <= to + kFrontGap + kTolerance;
-                return edge <= (inset(f) ? from : to) + kTolerance && edge >= from - kFrontGap - kTolerance;
+                    return edge >= (in ? to : from) - kTolerance && edge <= to + kFrontGap + kTolerance;
+                return edge <= (in ? from : to) + kTolerance && edge >= from - kFrontGap - kTolerance;
             });
         };
         // A drawer front set into the carcass spans its opening between the walls beside it, within a gap

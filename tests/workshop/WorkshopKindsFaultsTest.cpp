@@ -349,13 +349,13 @@ struct DrawnCabinet {
     void Board(double z0, double back = 0) { Add("Konstruktionsboden", 19, 581, back, 560, z0, z0 + 19); }
     // A drawer: its front from z0 to z1 laid on the carcass or set into it, its box's sides from b0 to b1;
     // a front `thicker` than 19 stands as far forward of its place.
-    void Drawer(double z0, double z1, bool inset, double b0, double b1, double thicker = 0)
+    void Drawer(double z0, double z1, bool inset, double b0, double b1, double thicker = 0, double pulled = 0)
     {
         const int n = c.drawers++;
-        workshop::Board& f = inset ? Add("Schublade-Front", 21, 579, -thicker, 19, z0, z1)
-                                   : Add("Schublade-Front", 2, 598, -19 - thicker, 0, z0, z1);
+        workshop::Board& f = inset ? Add("Schublade-Front", 21, 579, -thicker - pulled, 19 - pulled, z0, z1)
+                                   : Add("Schublade-Front", 2, 598, -19 - thicker - pulled, -pulled, z0, z1);
         f.front = true, f.drawer = n;
-        workshop::Board& s = Add("Schublade-Zarge", 31.5, 50.5, 19, 519, b0, b1);
+        workshop::Board& s = Add("Schublade-Zarge", 31.5, 50.5, 19 - pulled, 519 - pulled, b0, b1);
         s.front = true, s.drawer = n;
     }
     // A face frame 19 thick before the carcass (y -19 to 0), its stiles and rails 60 wide.
@@ -463,6 +463,11 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
         {"a door over a drawer set in under a board set back", [](DrawnCabinet& k) {
              k.Board(290.5, 19), k.Drawer(121, 288.5, true, 128.5, 288.5), k.Door(302, 818);
          }, "Base 1, door 1, drawing: a gap of 13.5 to drawer 1 below (from 302)"},
+        {"a drawer set into the carcass drawn out 300",
+         [](DrawnCabinet& k) { k.Drawer(121, 799, true, 128.5, 780, 0, 300); }, ""},
+        {"a drawer laid on the carcass drawn out 300, short of its bottom",
+         [](DrawnCabinet& k) { k.Drawer(121, 818, false, 128.5, 801, 0, 300); },
+         "Base 1, drawer 1, drawing: the lowest front starts at 121, the carcass at 100"},
         {"a box over its front set into the carcass",
          [](DrawnCabinet& k) { k.Drawer(121, 799, true, 128.5, 801); },
          "Base 1, drawer 1, drawing: its box stands from 128.5 to 801, its front from 121 to 799"},

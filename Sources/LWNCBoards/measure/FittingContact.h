@@ -43,6 +43,8 @@ struct FittingContact {
     double Value = 0;
     double PartThickness = 0;
     WorldPt3 PartSize{0, 0, 0};
+    // Where the recording board's front edge stands in the unit's depth (unset: not known).
+    double BoardFrontDepth = 1e100;
     uint8_t LeftDone = 0;
     uint8_t RightDone = 0;
     char PartLetter = 0;

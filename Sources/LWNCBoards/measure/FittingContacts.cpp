@@ -180,6 +180,8 @@ int32_t MeasureKM::AddFittingContact(const FittingRecord& fitting, const WorldPt
     c.Value = value;
     c.PartThickness = PartThickness;
     c.PartSize = BoardSize;
+    if (WorldPt3 low, high; BoardExtentInUnit(low, high))
+        c.BoardFrontDepth = low.y;
     if (area1 || area2) {
         c.Area1 = area1 ? *area1 : WorldRect();
         c.Area2 = area2 ? *area2 : WorldRect();

@@ -188,6 +188,11 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
         }
         if (node && (c.PartKind == 5 || IsShelfKind(c.PartKind)))
             inset = node->GetFittingOffset(node, FrontModel);
+        // A divider also keeps behind a side whose front is set back (behind a mitred case's fronts): where
+        // the drawing stands it.
+        if (node && IsShelfKind(c.PartKind) && !IsBackLetter(c.PartLetter) && !IsFrontLetter(c.PartLetter) &&
+            c.BoardFrontDepth < 1e99)
+            inset = std::max(inset, c.BoardFrontDepth - low.y);
         if (Unit && IsBackLetter(c.PartLetter)) {
             front = c.Offsets[0];
             back += Unit->GetBackTraverseRecessBack();

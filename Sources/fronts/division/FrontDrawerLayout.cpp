@@ -70,6 +70,19 @@ bool BehindClosedDoor(const FrontNode& node)
     return false;
 }
 
+// A door set into the carcass over a drawer stands in the opening: a drawer without a front of its own behind
+// it starts at the door's back face, where the fittings behind the door start (0 behind doors laid on).
+double BehindSetInDoor(const FrontNode& node)
+{
+    double depth = 0;
+    for (const FrontNode* up = node.GetParent(); up; up = up->GetParent()) {
+        const char type = up->HasDoor() ? up->Door().GetTypeCode() : 0;
+        if (type == 'z' || type == 'i' || type == 'g')
+            depth = std::max(depth, up->GetFittingOffset(nullptr, nullptr));
+    }
+    return depth;
+}
+
 WorldPt3 Scaled(const WorldPt3& v, double f) { return WorldPt3(v.x * f, v.y * f, v.z * f); }
 
 double Length(const EdgeLine3D& e)
@@ -232,6 +245,8 @@ double FrontAufteilungModel::ComputeDrawerDepth(CabinetUnit* unit, FrontNode* no
     double p = node->GetDividerSideValue();
     if (type == 'z')
         p += e.GetSetback();
+    if (type == 'o')
+        p = std::max(p, BehindSetInDoor(*node));
     if (unit->GetFaceFrameKind() == 'N') {
         if (type == 'z' || type == 'g')
             p += e.GetFrontThickness();
@@ -593,6 +608,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     m += f0;
     if (f0 < 0 && faceFrame)
         m += type == 'a' ? GetFaceFrameThicknessOf(unit) : t;
+    if (type == 'o')
+        m = std::max(m, BehindSetInDoor(*node));
 
     CADObjectGroup drawer;
     SetClassOfEntry(drawer, kEntryDrawer);

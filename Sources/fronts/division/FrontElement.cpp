@@ -212,6 +212,9 @@ void FrontElement::CopyHandleFrom(const FrontElement& other, bool mirror, bool n
         std::memcpy(fHandleName, other.fHandleName, 64);
     else
         fHandleName[0] = 0;
+    // A knob given to a strip's front, left in the strip's slot, would be drawn and drilled at its edge.
+    if (fHandleRailFlag && !IsHandleRailName(fHandleName))
+        fHandleRailFlag = 0;
     if (nameOnly)
         return;
     for (int s = 0; s < 2; ++s) {
@@ -257,6 +260,11 @@ void FrontElement::MoveHandlesToNewHanging(int16_t leaves, char hinge)
             fHorizontal[slot] = 'i';
         else if (fState == 1 && leaves == 2 && (h == 'i' || h == 'a'))
             fHorizontal[slot] = opening;
+        else if (fState == 2 && leaves != 2 && flapBefore && h == 'm') {
+            // A flap made a pair: each leaf's handle at its inner edge, as far in as it stood from the flap's.
+            fHorizontal[slot] = 'i';
+            fHorizontalOffset[slot] = fVerticalOffset[slot];
+        }
         else if (fState == 1 && leaves == 1 && flapBefore && h == 'm' && opening != 'm') {
             // As far in from the edge it opens at as it stood from the flap's.
             fHorizontal[slot] = opening;

@@ -14,6 +14,7 @@
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/BackModel.h"
 #include "model/unit/FillingsModel.h"
+#include "model/unit/FittingList.h"
 #include "model/unit/PlinthModel.h"
 #include "model/unit/MaterialManager.h"
 #include "model/materials/Platten.h"
@@ -328,6 +329,9 @@ void CabinetUnit::SetAllCornerKinds(char jointKind)
         SetConnectorDistanceBottomLeftMitre(0);
         SetConnectorDistanceTopRightMitre(0);
         SetConnectorDistanceBottomRightMitre(0);
+    } else if (GetFittings()) {
+        for (const char corner : {'l', 'r', 'L', 'R'})
+            GetFittings()->GetList().RemoveFittingsUnfitForMitre(corner);
     }
     DeriveCornerDirections();
 }

@@ -299,6 +299,26 @@ int16_t FittingList::RemoveCarcassSideFittings()
     return removed;
 }
 
+int16_t FittingList::RemoveFittingsUnfitForMitre(char corner)
+{
+    constexpr int16_t kConnector = 0, kBolt = 6, kCap = 7, kSocket = 8, kPin = 16;
+    const FittingRecord* bolt = Find(kCodeBOXX, -1, corner, kBolt);
+    const bool connectorsFit = !bolt || bolt->GetFirstAccessoryLetter() != 0;
+    int16_t removed = 0;
+    for (int16_t i = int16_t(GetCount() - 1); i >= 0; --i) {
+        const FittingRecord& r = *GetAt(i);
+        if (r.GetComponentCode() != kCodeBOXX || r.GetComponentId() != -1 || r.GetSide() != corner)
+            continue;
+        const int16_t kind = r.GetFittingKind();
+        const bool connector = kind == kConnector || kind == kBolt || kind == kCap || kind == kSocket;
+        if (kind == kPin || (connector && !connectorsFit)) {
+            RemoveAt(i);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 int16_t FittingList::RemoveNodeSideFittings(char side) { return RemoveMatching(kCodeFAUF, -1, side); }
 
 int16_t FittingList::RemoveNodeFittings()

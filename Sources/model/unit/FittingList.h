@@ -98,6 +98,9 @@ public:
     int16_t RemoveCarcassConnectors();
     // The carcass records on a side or corner ('l', 'L', 'r', 'R', 'm', 's', 'u', 'c').
     int16_t RemoveCarcassSideFittings();
+    // What a mitred carcass corner cannot take: a cam whose bolt goes into one board only, with its bolt,
+    // socket and cap, and the wooden pins (no program drills a pin square to a mitre).
+    int16_t RemoveFittingsUnfitForMitre(char corner);
     int16_t RemoveNodeSideFittings(char side);
     int16_t RemoveNodeFittings();
     // Single-side (' ') records become a left and a right record, each with half the quantity (at least 1),
