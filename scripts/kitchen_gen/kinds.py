@@ -29,7 +29,8 @@ PLAIN_DOORS = lambda: [d for d in choices.DOOR_FAVOURITES if d not in ("Classic 
 
 KIND_CHOICES = (["placement: turned by %d degrees" % a for a in ANGLES] +
                 ["unit: trapezoid (polygon)", "unit: wall unit on a polygon (%s)" % POLYGON_SHAPES[0],
-                 "unit: wall unit on a polygon (%s)" % POLYGON_SHAPES[1], "unit: trapezoid with a double door"] +
+                 "unit: wall unit on a polygon (%s)" % POLYGON_SHAPES[1], "unit: trapezoid with a double door",
+                 "unit: corner unit with a double door"] +
                 ["open unit: without fronts", "open unit: edge bands chosen per part", "Material page: edge 1 "
                  "(front) banded apart from edge 2"] +
                 ["Segment page: front insertable " + s for s in sorted(INSERTABLES)] +
@@ -65,10 +66,10 @@ def draw_kinds(seed, attempt, k):
         d = snap(rng.uniform(*SIZES["wall" if wall else "base"]["depth"])) if shape == "corner" or wall else \
             snap(rng.uniform(560, 650))
         what = "Trapezoid" if shape == "trapezoid" else "Corner wall" if wall else "Cut corner"
-        # A trapezoid's door single or double, drawn apart so that the other choices stay as they were (a
-        # double door over a corner unit's two front edges is not built right yet).
+        # The door single or double, drawn apart so that the other choices stay as they were (a corner
+        # unit's double door hangs as its two corner leaves).
         doors = random.Random("kitchen-gen polygon door %d %d" % (seed, attempt))
-        design = doors.choice(POLYGON_DOORS) if shape == "trapezoid" else POLYGON_DOORS[0]
+        design = doors.choice(POLYGON_DOORS)
         c = {"kind": "poly", "shape": shape, "wall": wall, "name": name(what),
              "arms": [a, b if shape == "corner" else a - snap(rng.uniform(0.3, 0.8) * d, 50)], "depth": d,
              "front": {"design": design, "gives": "other"}, "mods": []}
@@ -147,6 +148,8 @@ def drawn_kinds(k):
                 drawn.add("unit: trapezoid (polygon)")
                 if c["front"].get("design") == POLYGON_DOORS[1]:
                     drawn.add("unit: trapezoid with a double door")
+            elif c["front"].get("design") == POLYGON_DOORS[1]:
+                drawn.add("unit: corner unit with a double door")
             if c.get("wall"):
                 drawn.add("unit: wall unit on a polygon (%s)" % c["shape"])
             continue

@@ -355,8 +355,9 @@ TEST_F(FrontDivisionBuildTest, AFrontCornerIsWhereTwoFrontEdgesMeetOutOfLine)
     EXPECT_FALSE(FrontAufteilungModel::FindFrontCorner(upright, vertex, mitre)) << "only a plan outline turns a corner";
 }
 
-// A single door over a front corner goes to the corner leaves' builder and counts as two leaves; a double
-// door there stays a double door, a door over one edge a single door, a multi-leaf door its leaves.
+// A single or double door over a front corner goes to the corner leaves' builder and counts as two leaves
+// (a double door cut at the middle built the leaf over the corner again in two); a door over one edge stays
+// a single door, a multi-leaf door its leaves.
 TEST_F(FrontDivisionBuildTest, ADoorOverAFrontCornerIsBuiltAsTwoLeaves)
 {
     struct Case {
@@ -369,7 +370,8 @@ TEST_F(FrontDivisionBuildTest, ADoorOverAFrontCornerIsBuiltAsTwoLeaves)
     };
     const Case cases[] = {
         {"single door over the corner", TwoFrontEdges(45), 1, 'a', "corner", true},
-        {"double door over the corner", TwoFrontEdges(45), 2, 'a', "double", true},
+        {"double door over the corner", TwoFrontEdges(45), 2, 'a', "corner", true},
+        {"double door over edges in line", TwoFrontEdges(0), 2, 'a', "double", true},
         {"single door over edges in line", TwoFrontEdges(0), 1, 'a', "single", false},
         {"folding door over the corner", TwoFrontEdges(45), 1, 'c', "leaves", false},
     };

@@ -37,6 +37,8 @@ std::string ClassOf(const Workshop& w, const char* key)
 namespace {
 
 constexpr double kTolerance = 0.01;
+// Four printed hundredths (cup, width, the mitre's line and width): 0.005 + 0.005 + 0.005 + 0.0025.
+constexpr double kMitredEdgeTolerance = 0.02;
 // A carcass side is a board at most this thick across the cabinet.
 constexpr double kThickestSide = 50;
 
@@ -815,9 +817,14 @@ std::vector<Finding> CupsOnTheHingeEdge(const Workshop& w)
                 findings.push_back(
                     d.At(row, "cup " + Number(c->depth) + " deep; " + d.article + " has " + Number(d.hinge->cupDepth)));
             const double fromEdge = d.FromHingeEdge(*c);
+            // The programs print hundredths: the cup and the board's width each lie within half of one of the
+            // true ones, and a mitred edge's inner line is read from two more such numbers (the mitre's line and
+            // width), so a slanted leaf's distance may be a hundredth and more off what the product placed.
+            const double tolerance = d.edge.inset > 0 ? kMitredEdgeTolerance : kTolerance;
             const bool atDistance = std::any_of(d.hinge->cupDistances.begin(), d.hinge->cupDistances.end(),
                                                 [&](double distance) {
-                                                    return Near(fromEdge, distance + d.hinge->cupDiameter / 2);
+                                                    return Near(fromEdge, distance + d.hinge->cupDiameter / 2,
+                                                                tolerance);
                                                 });
             if (!atDistance)
                 findings.push_back(d.At(row, "cup centre " + Number(fromEdge) + " from the door's edge; " + d.article +
@@ -1041,11 +1048,20 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
             if (door.Main() && side)
                 (side == 'l' ? left : right).push_back({&cabinet, &door});
         }
-    // A twin: a door of the same size hinged on the other side, in a cabinet of the same size; the other
-    // leaf of a double door first.
-    const auto twins = [](const Hung& a, const Hung& b) {
+    // A twin: a door of the same size and shape hinged on the other side, in a cabinet of the same size; the
+    // other leaf of a double door first. A leaf mitred at a slanted side (a trapezoid's right leaf, its face
+    // as wide as its plain left one) is no twin: its cups count from the mitre's inner line, its handle from
+    // its face's edge.
+    const auto mitres = [](const Program& p) {
+        std::vector<std::pair<long, long>> m;
+        for (const Mitre& e : p.mitres)
+            m.emplace_back(std::lround(e.width * 100), std::lround(e.angle * 100));
+        std::sort(m.begin(), m.end());
+        return m;
+    };
+    const auto twins = [&mitres](const Hung& a, const Hung& b) {
         const Program &p = *a.door->Main(), &q = *b.door->Main();
-        return Near(p.x, q.x) && Near(p.y, q.y) && Near(p.thickness, q.thickness) &&
+        return Near(p.x, q.x) && Near(p.y, q.y) && Near(p.thickness, q.thickness) && mitres(p) == mitres(q) &&
                Near(a.cabinet->width, b.cabinet->width) && Near(a.cabinet->height, b.cabinet->height) &&
                Near(a.cabinet->depth, b.cabinet->depth);
     };

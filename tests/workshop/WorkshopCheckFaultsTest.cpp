@@ -628,6 +628,47 @@ TEST(WorkshopCheckFaultsTest, AnOpenDoorsHingesAreItsOwnWhereTheLeafStands)
         << "no finding of Door open's moved hinge; findings:" << shown.str();
 }
 
+// A leaf mitred along its hinge edge at a slant is read from four printed hundredths: seed 99034's wall
+// trapezoid's right leaf (427.534 wide, its mitre 12.179 at 57.34 degrees, the cups 22.5 from the mitre's
+// inner line) printed 427.53, 12.18 on the line 421.44 and cups at 392.86, which read 22.49. The corner
+// unit's second leaf given the same mitre and hundredths holds the cup distance; a cup 0.06 off does not.
+TEST(WorkshopCheckFaultsTest, ASlantedLeafsCupsCountFromItsMitreInPrintedHundredths)
+{
+    const fs::path road = road::FixtureFolder("Corner");
+    const auto ofCorner = [](const std::set<std::string>& found) {
+        return std::count_if(found.begin(), found.end(), [](const std::string& f) { return f.rfind("Corner, ", 0) == 0; });
+    };
+    for (const char* cup : {"Y403.86", "Y403.80"}) {
+        SCOPED_TRACE(cup);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Corner");
+        const fs::path file = copy.path() / "NC" / "Corner" / "Corner" / "016_LW-Tuer.nc";
+        std::string bytes = ReadFileBytes(file);
+        const std::pair<std::string, std::string> edits[] = {
+            {"(SIZE 716.00 X 438.52", "(SIZE 716.00 X 438.53"},
+            {"G81 X596.5 Y416.02 Z", "G81 X596.5 " + std::string(cup) + " Z"},
+            {"G81 X116.5 Y416.02 Z", "G81 X116.5 Y403.86 Z"},
+            {"(MITRE 19.00 X 19.00 AT -45.00 DEGREES, SAW TILTED TOWARD 0.00)\nG0 X0.00 Y429.02\nG1 Z-19.00\n"
+             "G1 X716.00 Y429.02\n",
+             "(MITRE 12.18 X 19.00 AT 57.34 DEGREES, SAW TILTED TOWARD 0.00)\nG0 X0.00 Y432.44\nG1 Z-19.00\n"
+             "G1 X716.00 Y432.44\n"}};
+        for (const auto& [from, to] : edits) {
+            const size_t at = bytes.find(InLinesOf(bytes, from));
+            ASSERT_NE(std::string::npos, at) << from;
+            bytes.replace(at, InLinesOf(bytes, from).size(), InLinesOf(bytes, to));
+        }
+        WriteFileBytes(file, bytes);
+        const std::set<std::string> found =
+            Findings(workshop::Workshop::Read(copy.path(), "Corner", SourceDir() / "data"), "CupsOnTheHingeEdge");
+        if (std::string(cup) == "Y403.86")
+            EXPECT_EQ(0, ofCorner(found)) << Shown(found);
+        else
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
+                return f.find("cup centre 22.55 from the door's edge") != std::string::npos;
+            })) << Shown(found);
+    }
+}
+
 // A framed door's hinges are counted by the leaf's height its frame object gives, not by its stile's program,
 // which between rails that run through is two rails' widths shorter: Wall 1's frame made 2016 high asks 5.
 TEST(WorkshopCheckFaultsTest, AFrameDoorsHingesAreCountedByItsFramesHeight)

@@ -134,6 +134,41 @@ std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, cons
     return {a, b};
 }
 
+// Where a double door over a plan whose left or right side slants is cut so that its leaves show equal
+// faces: a leaf beside a slanted side runs out to that side's line at its front face (by its depth before
+// the plan's front) and keeps its gap square to the side. Square sides keep the given middle.
+double MiddleOfSlantedFront(const Extended2DPoly& o, double left, double right, double depthLeft, double depthRight,
+                            double middle)
+{
+    constexpr double kSlant = 1e-6;
+    double front = 0, ends[2] = {0, 0};
+    bool found[2] = {false, false}, slanted = false, hasFront = false;
+    // One straight front across the plan, its line the leaves' depth counts from.
+    for (int i = 0; i < o.GetVertexCount() && i < Extended2DPoly::kMaxEdges; ++i) {
+        if (o.GetSideCode(i) != kSideFront)
+            continue;
+        if (hasFront || std::fabs(o.GetEndPoint(i).y - o.GetStartPoint(i).y) > kSlant)
+            return middle;
+        front = o.GetStartPoint(i).y, hasFront = true;
+    }
+    for (int i = 0; i < o.GetVertexCount() && i < Extended2DPoly::kMaxEdges && hasFront; ++i) {
+        const int32_t code = o.GetSideCode(i);
+        if (code != kSideLeft && code != kSideRight)
+            continue;
+        const int side = code == kSideLeft ? 0 : 1;
+        const WorldPt a = o.GetStartPoint(i), b = o.GetEndPoint(i);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (found[side] || std::fabs(b.y - a.y) < kSlant || length < kSlant)
+            return middle;
+        found[side] = true;
+        slanted = slanted || std::fabs(b.x - a.x) > kSlant;
+        const double y = front - (side == 0 ? depthLeft : depthRight);
+        const double gap = (side == 0 ? left : -right) * length / std::fabs(b.y - a.y);
+        ends[side] = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y) + gap;
+    }
+    return found[0] && found[1] && slanted ? (ends[0] + ends[1]) / 2 : middle;
+}
+
 double Dot(const WorldPt& a, const WorldPt& b) { return a.x * b.x + a.y * b.y; }
 double Cross(const WorldPt& a, const WorldPt& b) { return a.x * b.y - a.y * b.x; }
 
@@ -645,7 +680,9 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
 
     BoxBody body;
     o.FillBodyEdges(body);
-    const double x = (body.GetEdgeLine(2).GetMinX() + left + body.GetEdgeLine(3).GetMaxX() - right) / 2;
+    double x = (body.GetEdgeLine(2).GetMinX() + left + body.GetEdgeLine(3).GetMaxX() - right) / 2;
+    if (k == 0)
+        x = MiddleOfSlantedFront(o, left, right, dL, dR, x);
     o.Normalize(false);
     Extended2DPoly l = o, r = o;
     if (k == 2) {

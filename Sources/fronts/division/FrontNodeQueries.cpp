@@ -26,9 +26,10 @@ bool HasFootOrInchMark(const char* text) { return std::strchr(text, '\'') || std
 
 bool FrontNode::HasDoorOverFrontCorner() const
 {
-    // Doors laid out in several leaves divide their opening themselves.
+    // Doors laid out in several leaves divide their opening themselves. A double door over a front corner
+    // hangs as the single door's two leaves, one on each front edge, meeting at the corner.
     const char type = char(std::tolower(static_cast<unsigned char>(Door().GetTypeCode())));
-    if (!IsDoorState1() || type == 'b' || type == 'c' || type == 'd' || type == 'e')
+    if (!(IsDoorState1() || IsDoorState2()) || type == 'b' || type == 'c' || type == 'd' || type == 'e')
         return false;
     WorldPt vertex, mitre;
     return FrontAufteilungModel::FindFrontCorner(GetOutline(), vertex, mitre);

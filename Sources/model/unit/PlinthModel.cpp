@@ -351,7 +351,9 @@ std::vector<double> PlinthModel::CentreSupportPlaces(const Extended2DPoly& norma
         const double x = ClearOfRunBends(normalised, minX + (i + 1) * spacing + leftInset - thickC / 2, thickC,
                                          r.GetPlinthSetbackFront() + r.GetPlinthThicknessFront(),
                                          r.GetPlinthSetbackBack() + r.GetPlinthThicknessBack());
-        if (x >= minX + leftInset - kTolerance && x + thickC <= maxX - rightInset + kTolerance &&
+        // Two supports over one slanted run both move to its square corner: the one standing there does.
+        const bool taken = !places.empty() && x < places.back() + thickC - kTolerance;
+        if (!taken && x >= minX + leftInset - kTolerance && x + thickC <= maxX - rightInset + kTolerance &&
             !SideRunsAcross(normalised, x, x + thickC))
             places.push_back(x);
     }
