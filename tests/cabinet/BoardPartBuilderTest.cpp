@@ -307,6 +307,7 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         const char* bands;
         bool inCarcass = false;
         bool hingedLeft = false;
+        int outline = 0;  // the unit's outline kind: 0 drawn in plan, 1 seen from the front
     } cases[] = {
         // A leaf seen from the front: 1 its hinged edge (its right one unless hinged left), 2 the other, 3 its top,
         // 4 its bottom.
@@ -320,6 +321,14 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
          BoardOf(face(0, 500, 0, 716, 0), face(0, 481, 0, 716, -19)), "-/KA1/KA1/KA1"},
         {"leaf mitred all round", 3, 716, 500,
          BoardOf(face(0, 500, 0, 716, 0), face(19, 481, 19, 697, -19)), "-/-/-/-"},
+        // A pair's leaves in a mitred case of a unit seen from the front, each mitred on its top, bottom and outer
+        // edge: the inner edge keeps its band.
+        {"right leaf of a pair seen from the front", 3, 736, 296.5,
+         BoardOf(face(0, 296.5, 0, 736, 0), face(0, 277.5, 19, 717, -19)), "-/KA1/-/-", false, false, 1},
+        {"left leaf of a pair seen from the front, hinged left", 3, 736, 296.5,
+         BoardOf(face(0, 296.5, 0, 736, 0), face(19, 296.5, 19, 717, -19)), "-/KA1/-/-", false, true, 1},
+        {"leaf seen from the front, mitred all round", 3, 716, 500,
+         BoardOf(face(0, 500, 0, 716, 0), face(19, 481, 19, 697, -19)), "-/-/-/-", false, false, 1},
         // A corner unit's slanted leaf, turned in plan, mitred along one upright edge against the carcass.
         {"slanted leaf mitred along one upright edge", 3, 716, 438.5,
          BoardOf(face(0, 438.5, 0, 716, 0, turned), face(19, 438.5, 0, 716, -19, turned)), "-/KA1/KA1/KA1"},
@@ -370,7 +379,7 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
         for (int e = 1; e <= 4; ++e)
             record.SetEdge(e, "KA1");
         record.SetEdgeThicknesses(1, 1, 1, 1);
-        BoardPartBuilder::LeaveMitresUnbanded(record, c.body, 0, false, c.inCarcass ? &carcass : nullptr,
+        BoardPartBuilder::LeaveMitresUnbanded(record, c.body, c.outline, false, c.inCarcass ? &carcass : nullptr,
                                               c.hingedLeft);
         EXPECT_EQ(c.bands, Bands(record)) << c.what;
     }

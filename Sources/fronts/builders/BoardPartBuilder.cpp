@@ -256,7 +256,9 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
     const MitredEnds m = FindMitredEnds(piece, record.GetThickness(), front ? nullptr : source);
     if (m.thicknessAxis < 0)
         return;
-    if (kind == kDoorKind && !flap && outlineKind == 0 && m.thicknessAxis != 1) {
+    // A leaf seen from the front (a pair's leaf in a mitred case, mitred on three edges) is read by place too.
+    const bool upright = outlineKind == 0 || (outlineKind == 1 && m.thicknessAxis == 2 && !m.turned);
+    if (kind == kDoorKind && !flap && upright && m.thicknessAxis != 1) {
         // A leaf of a unit drawn in plan, upright: its edges by their place in the front, as the material
         // dialog names them and its program bands them: 1 its hinged edge, 2 the other, 3 its top, 4 its bottom.
         const int across = m.thicknessAxis == 0 ? 2 : 0;
