@@ -103,10 +103,6 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     };
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
         return keeps();
-    // A type that hangs a door where the front editor would not let it hang (a pair's leaf on a stop strip too
-    // shallow for its plates, a leaf too narrow for its cups) the command refuses with the editor's message.
-    if (settings.changeKind && TellCrampedFront(unit, driver.GetOutline()))
-        return keeps();
     // A handle placed in the same change is the user's placement: it stays where the Handle group put it. A
     // framed door hung anew by the Type group takes its handle onto the member it opens at, as a door made
     // framed does: the plain door's place lies on the rails' joints.
@@ -115,6 +111,10 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
         PlaceHandlesOnMembers(root, settings.applyToDoors, settings.changeFrame && settings.applyToDrawers);
         unit.RebuildFrontCode();
     }
+    // A type that hangs a door where the front editor would not let it hang (a pair's leaf on a stop strip too
+    // shallow for its plates, a leaf too narrow for its cups) the command refuses with the editor's message.
+    if (settings.changeKind && TellCrampedFront(unit, driver.GetOutline()))
+        return keeps();
     // A framed front too small for its frame or for its handle on the rail, which the front editor refuses on
     // OK, the command refuses with its message.
     if ((settings.changeFrame || settings.changeHandle || settings.changeKind) &&
