@@ -89,6 +89,21 @@ def framed_flap_too_narrow(k):
     return False
 
 
+def framed_door_rail_too_short(k):
+    """Whether a unit of "Kitchen framed door" (stiles 60 wide, Bar-Handle-128 along the bottom rail) is so narrow
+    that the rail between the stiles is too short for the bar's holes clear of the joints (153), which the front
+    editor refuses: the door is the unit's width less 4, or less 116 in a face frame's opening (60 wide). The
+    kitchen is drawn again, without its choices."""
+    for c in k["cabinets"]:
+        if c.get("front", {}).get("design") != "Kitchen framed door" or "width" not in c:
+            continue
+        mods = mods_of(c)
+        door = c["width"] - (2 * frame_width(mods["face_frame"]) - 4 if "face_frame" in mods else 4)
+        if door - 2 * 60 < 153:
+            return True
+    return False
+
+
 def framed_drawer_box_too_low(k):
     """Whether a design of fixed drawer fronts stands on a face frame wider than the preset's 60, whose rail may
     leave its top drawer a box lower than its runner of 45 ("Kitchen three drawers" on 70: 13.5 once it rises
@@ -117,13 +132,13 @@ def steel_sides_too_low(k):
 def refused(k):
     return steel_sides_too_low(k) or hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
         leaves_a_leaf_too_narrow(k) or leaves_a_column_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
-        framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
+        framed_door_rail_too_short(k) or framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
 
 
 def ci_kitchens():
     """The kitchens of seeds 1 to CI_SEARCH the CI set is taken from, by seed: none hinges a door on a stop
     strip or toward a blind front with no divider, or leaves a door no board on either edge, a leaf too narrow for
-    its hinges, a fixed shelf too short for its cams' passages, framed doors too short for theirs, a framed flap too narrow for its handle, a framed drawer box
+    its hinges, a fixed shelf too short for its cams' passages, framed doors too short for theirs, a framed flap or door too narrow for its handle, a framed drawer box
     too low for its runner, a face frame on a polygon unit or a mitred front on a face frame (the dialogs refuse
     them), or draws a kind of KNOWN_FAULTS."""
     kitchens = {seed: ci_kitchen(seed) for seed in range(1, CI_SEARCH + 1)}
@@ -196,15 +211,6 @@ KNOWN_FAULTS = {
         lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "modern" and
                       any(c["name"] in m["cabinets"] and c.get("front", {}).get("design") == "Connectors and clips"
                           for c in k["cabinets"]) for m in k.get("commands", []))),
-    "a knob given by Change Front to a flap framed in the door dialog": (
-        "HandlesDrilledInOnePieceClearOfJoints", "the Handle group's Knob-Oak-35 at the bottom middle, 40 in, on a "
-        "flap hinged at its top and framed of \"Eckig 60x20\" round \"Glasscheibe 4\" is drilled on the edge of "
-        "the rail where it joins the stile (\"a handle hole at x 54 y 173 on an edge of the member\"; seed 918 Wall "
-        "1); not traced (found when the CI set was drawn anew with the classic and glazed Frame commands)",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Handle" and
-                      any(c["name"] in m["cabinets"] and "framed" in mods_of(c) and
-                          mods_of(c).get("hinge", {}).get("side") in ("top", "bottom") for c in k["cabinets"])
-                      for m in k.get("commands", []))),
     "the classic frame given by Change Front to doors one above the other too low for its hinges": (
         "EveryHoleWithinItsBoard", "\"Classic frame\" (rails through, 60 wide) on three doors 193.67 high of a wall "
         "unit 590 high (seed 99136 Wall 1, \"Flush Door\" hinged left): the stiles between the rails are 73.67 "
@@ -239,12 +245,6 @@ def command(what, test=lambda m: True):
 # The commands on a drawn kitchen the product does not run right yet, the same way (a test of a command):
 # --ci takes them out of its kitchens, whose other choices stay drawn.
 KNOWN_COMMAND_FAULTS = {
-    "Change Front, Handle from \"Classic frame\"": (
-        "HandleAwayFromTheCups", "the Handle group from the favourite \"Classic frame\" on a wall unit's doors, the "
-        "unit then made 800 high in its main dialog: door 2's handle drilled 79 from its hinge edge, on the half of "
-        "the cups (seed 199 Wall 1); not traced (found when the CI set was drawn anew with the classic and glazed "
-        "Frame commands)",
-        command("ChangeFronts", lambda m: m["group"] == "Handle" and m.get("favourite") == "Classic frame")),
 }
 
 

@@ -978,7 +978,10 @@ std::vector<Finding> HandleAwayFromTheCups(const Workshop& w)
             return;  // the cups' rule tells
         for (const Program* face : ProgramsOf(d.cabinet, *d.main))
             for (const Drilling& h : face->drillings) {
-                const double from = face == d.main ? d.FromHingeEdge(h) : d.FromHingeEdgeOnTheBackSide(h);
+                // Seen from the front: a mitre along the hinge edge takes in the back face the cups are
+                // drilled in, not the face the handle is gripped on, whose halves are the board's.
+                const double from =
+                    (face == d.main ? d.FromHingeEdge(h) : d.FromHingeEdgeOnTheBackSide(h)) + d.edge.inset;
                 // A handle on the door's middle line (a knob at the top middle) is on neither half.
                 if (h.through && from < d.Width() / 2 - kTolerance)
                     findings.push_back({d.cabinet.name, DoorPart(d.door, face), Row(*face, h.lineNumber),

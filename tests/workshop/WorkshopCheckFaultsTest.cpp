@@ -931,6 +931,38 @@ TEST(WorkshopCheckFaultsTest, ADoorsHandleHolesOnItsBackSideAreReadFromItsOtherF
     }
 }
 
+// A mitred leaf's cups are drilled in its back face, which the mitre along its hinge edge takes in by its width;
+// its handle is gripped on the front face, whole to the blank's edge, whose halves are the board's. Seed 199's
+// door 2 (806 x 196, mitred 19 along its hinge edge) with a knob on its middle line, 98 from each edge, holds,
+// as one 10 nearer its free edge does; one 10 nearer the hinges is on their half.
+TEST(WorkshopCheckFaultsTest, AKnobOnTheMiddleOfAMitredLeafIsOnNeitherHalf)
+{
+    const auto findings = [](double knobY) {
+        workshop::Workshop w;
+        w.kitchen = "Mitred";
+        workshop::Cabinet& c = w.cabinets.emplace_back();
+        c.name = "Mitred Wall";
+        road::Program& p = c.programs.emplace_back();
+        p.unit = c.name, p.file = "421_LW-Tuer.nc";
+        p.x = 806, p.y = 196, p.thickness = 19;
+        for (const double x : {110.5, 686.5})
+            p.drillings.push_back({x, 41.5, 12.5, 35, false, "T3", "G81 (D35.00)", 9});
+        p.drillings.push_back({26, knobY, 20, 5, true, "T1", "G81 X26.00 (D5.00 THROUGH)", 8});
+        p.mitres.push_back({0, 9.5, 806, 9.5, 19, 19, 45, 20});
+        workshop::Door& door = c.doors.emplace_back();
+        door.cabinet = c.name, door.number = 2;
+        door.handle = "Knob-Oak-35";
+        door.hinges = {{"HI-110", {10, 19, -110.5}}, {"HI-110", {10, 19, -686.5}}};
+        door.programs = {&p};
+        return Findings(w, "HandleAwayFromTheCups");
+    };
+    EXPECT_EQ(std::set<std::string>{}, findings(98));
+    EXPECT_EQ(std::set<std::string>{}, findings(108));
+    EXPECT_EQ(std::set<std::string>{"Mitred Wall, door 2 Mitred Wall/421_LW-Tuer.nc, line 8: a handle hole 88 from the "
+                                    "hinge edge, on the half of the cups"},
+              findings(88));
+}
+
 // An L unit's second arm faces along x: its leaf hangs on the arm's end side, a board running across y, not on
 // the back behind the arm (a board as thin across x as a side, with no hole row). The cabinet as seed 7291's L
 // unit (arms 1100 and 850) gives it: the plates' rules read the end side's program and find a plate off its row.

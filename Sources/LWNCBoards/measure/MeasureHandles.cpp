@@ -325,16 +325,26 @@ size_t MeasureKM::HolesOnBoard(const HolesOfPattern& holes, const WorldPt3& at, 
     return n;
 }
 
-bool HandleHoleSpan(const TXString& name, double& span, double& diameter)
+namespace {
+
+// The holes of the handle symbol's drilling pattern; false for a handle without one.
+bool HandlePatternHoles(const TXString& name, MeasureKM::HolesOfPattern& holes)
 {
-    span = diameter = 0;
     const SymbolExtent symbol(name);
     if (name.IsEmpty() || !symbol.HasBounds() || symbol.IsFlat())
         return false;
     const TXString article = symbol.HasRecord() ? symbol.GetArticleNumber() : TXString();
+    return ReadDrillingPatternFile(article.IsEmpty() ? name : PatternNameOf(article, CatalogueHandlePattern), &holes) &&
+           !holes.points.empty();
+}
+
+}  // namespace
+
+bool HandleHoleSpan(const TXString& name, double& span, double& diameter)
+{
+    span = diameter = 0;
     MeasureKM::HolesOfPattern holes;
-    if (!ReadDrillingPatternFile(article.IsEmpty() ? name : PatternNameOf(article, CatalogueHandlePattern), &holes) ||
-        holes.points.empty())
+    if (!HandlePatternHoles(name, holes))
         return false;
     double least = holes.points.front().x, most = least;
     for (const MeasureKM::PatternHole& hole : holes.points) {
@@ -343,6 +353,21 @@ bool HandleHoleSpan(const TXString& name, double& span, double& diameter)
         diameter = std::max(diameter, hole.diameter);
     }
     span = most - least;
+    return true;
+}
+
+bool HandleHoleRows(const TXString& name, double& lowest, double& highest, double& diameter)
+{
+    lowest = highest = diameter = 0;
+    MeasureKM::HolesOfPattern holes;
+    if (!HandlePatternHoles(name, holes))
+        return false;
+    lowest = highest = holes.points.front().y;
+    for (const MeasureKM::PatternHole& hole : holes.points) {
+        lowest = std::min(lowest, hole.y);
+        highest = std::max(highest, hole.y);
+        diameter = std::max(diameter, hole.diameter);
+    }
     return true;
 }
 

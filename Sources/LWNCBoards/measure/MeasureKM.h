@@ -40,6 +40,9 @@ bool PanelCarriesHandle(const FrontElement& element, int type);
 // The holes the handle symbol of this name is drilled with, along its length: from the first hole's centre
 // to the last's, and the widest hole's diameter. False for a handle without a drilling pattern.
 bool HandleHoleSpan(const TXString& name, double& span, double& diameter);
+// Across its length: the lowest and highest hole centres from the handle's insertion line, up its face (a
+// knob's screw stands above its lower edge). False as HandleHoleSpan.
+bool HandleHoleRows(const TXString& name, double& lowest, double& highest, double& diameter);
 class LWDatei;
 class MeasureBoard;
 class MeasurementProgressDialog;

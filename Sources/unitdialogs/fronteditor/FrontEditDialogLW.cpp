@@ -77,6 +77,11 @@ constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
 // A framed door hung at its side whose stile between the rails is too short for its upright handle's holes.
 constexpr int16_t kMsgShortDoorStile = 18400, kMsgShortDoorStileAdvice = 18401;
+// A framed door hung on its side whose rail its handle lies along is too short for its holes.
+constexpr int16_t kMsgShortDoorRail = 18443, kMsgShortDoorRailAdvice = 18444, kMsgTopRail = 18441,
+                  kMsgBottomRail = 18442;
+// A framed front's handle on its rail whose holes stand at the rail's joint with the next member.
+constexpr int16_t kMsgHandleAtRailJoint = 18445, kMsgHandleAtRailJointAdvice = 18446;
 // A plain leaf too low for its bar upright and too narrow for it lying across on its free half.
 constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
@@ -390,12 +395,14 @@ namespace {
 constexpr double kHandleHoleClearOfJoint = 10;
 
 // Whether a framed front's handle lies along the middle of its rail at the edge `edge` ('o' top, 'u' bottom)
-// and that rail, between the stiles of a front `width` wide, is shorter than the handle's holes and their
-// clearance take: its length and what they take.
-bool HandleRailTooShort(const FrontElement& e, char edge, double width, double& rail, double& needs)
+// (or anywhere along it, `anyColumn`) and that rail, between the stiles of a front `width` wide, is shorter than
+// the handle's holes and their clearance take: its length and what they take. A bar longer than the rail between
+// the joints' clearances is centred on it, so its holes need that much whatever its column.
+bool HandleRailTooShort(const FrontElement& e, char edge, double width, double& rail, double& needs,
+                        bool anyColumn = false)
 {
     if (!e.IsKindOneOrTwo() || e.GetHandleCount() <= 0 || e.GetHandleRailFlag() || e.IsHandleFromFloor(0) ||
-        std::tolower(static_cast<unsigned char>(e.GetHandleHorizontalLetter(0))) != 'm' ||
+        (!anyColumn && std::tolower(static_cast<unsigned char>(e.GetHandleHorizontalLetter(0))) != 'm') ||
         std::tolower(static_cast<unsigned char>(e.GetHandleVerticalLetter(0))) != edge ||
         std::fabs(e.GetHandlePosition(0)) > 1e-6)
         return false;
@@ -450,6 +457,79 @@ FrontNode* FindLeafStileTooShort(FrontAufteilungModel& model, FrontNode& root, d
     stile = std::max(0.0, root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom - 2 * railWidth);
     needs = span + diameter + 2 * kHandleHoleClearOfJoint;
     return stile < needs ? &root : nullptr;
+}
+
+// The first framed door hung on its side, depth first, whose handle lies along its top or bottom rail and whose
+// rail between the stiles is shorter than the handle's holes and their clearance take ("Kitchen framed door"'s
+// bar at its bottom rail on a leaf 234 wide: a rail of 114 for holes taking 153). Its rail ('o', 'u').
+FrontNode* FindSideDoorRailTooShort(FrontAufteilungModel& model, FrontNode& root, char& edge, double& rail,
+                                    double& needs)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindSideDoorRailTooShort(model, *child, edge, rail, needs))
+            return found;
+    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    if (hinge != 'l' && hinge != 'r')
+        return nullptr;
+    edge = char(std::tolower(static_cast<unsigned char>(door.GetHandleVerticalLetter(0))));
+    return (edge == 'o' || edge == 'u') &&
+                   HandleRailTooShort(door, edge, model.DoorLeafWidth(root), rail, needs, true)
+               ? &root
+               : nullptr;
+}
+
+// A framed front's handle lying along its top or bottom rail with a hole on that rail nearer its edges than its
+// rim and the joints' clearance allow: a hole at the rail's inner edge splits the joint with the panel and the
+// stiles (a knob's screw above its insertion line, the knob 40 from the bottom of a rail 60 wide). The rail's
+// width, the hole's distance from the front's edge and the offsets that keep every hole clear.
+struct HandleAtRailJoint {
+    FrontNode* node = nullptr;
+    double railWidth = 0, at = 0, least = 0, most = 0;
+};
+
+HandleAtRailJoint FindHandleAtRailJoint(FrontNode& root)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (HandleAtRailJoint found = FindHandleAtRailJoint(*child); found.node)
+            return found;
+    const FrontElement* e = root.HasDoor()     ? &root.GetDoor()
+                            : root.HasDrawer() ? &root.GetDrawer()
+                            : root.HasBlindFront() ? &root.GetBlindFront()
+                                                   : nullptr;
+    if (!e || !e->IsKindOneOrTwo() || e->GetHandleRailFlag())
+        return {};
+    for (int slot = 0; slot < std::clamp<int>(e->GetHandleCount(), 0, 2); ++slot) {
+        const char edge = char(std::tolower(static_cast<unsigned char>(e->GetHandleVerticalLetter(slot))));
+        if ((edge != 'o' && edge != 'u') || e->IsHandleFromFloor(slot) || std::fabs(e->GetHandlePosition(slot)) > 1e-6)
+            continue;
+        double lowest = 0, highest = 0, diameter = 0;
+        if (!HandleHoleRows(TXString(e->GetHandleName()), lowest, highest, diameter))
+            continue;
+        double stile = 0, rail = 0;
+        OneDoorDialogNew::FrameMemberWidths(*e, stile, rail);
+        const double rim = diameter / 2 + kHandleHoleClearOfJoint, offset = e->GetHandleVerticalOffset(slot);
+        // From the front's edge: at the bottom the holes stand above the insertion line, at the top below
+        // the edge by the offset less their height above that line.
+        const double nearest = edge == 'u' ? offset + lowest : offset - highest;
+        const double farthest = edge == 'u' ? offset + highest : offset - lowest;
+        // Only a hole on the rail itself: one off the front or on the panel is no hole in the rail's joint.
+        const auto atJoint = [&](double at) {
+            return at >= -1e-6 && at <= rail + 1e-6 && (at < rim - 1e-6 || at > rail - rim + 1e-6);
+        };
+        if (rail <= 2 * rim || (!atJoint(nearest) && !atJoint(farthest)))
+            continue;
+        HandleAtRailJoint found;
+        found.node = &root;
+        found.railWidth = rail;
+        found.at = atJoint(nearest) ? nearest : farthest;
+        found.least = std::max(0.0, edge == 'u' ? rim - lowest : rim + highest);
+        found.most = edge == 'u' ? rail - rim - highest : rail - rim + lowest;
+        return found;
+    }
+    return {};
 }
 
 // A framed drawer front too small for its frame: its stiles or rails leave it no panel (the frame is built of
@@ -653,13 +733,29 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
                         GetMessageString(kMsgShortDoorStileAdvice));
         return leaf;
     }
-    FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs);
-    if (!flap)
+    if (FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs)) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), SegmentName(*flap).c_str(),
+                                            length(rail).c_str(), length(needs).c_str()),
+                        GetMessageString(kMsgShortFlapRailAdvice));
+        return flap;
+    }
+    char edge = 0;
+    if (FrontNode* door = FindSideDoorRailTooShort(model, root, edge, rail, needs)) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortDoorRail).c_str(), SegmentName(*door).c_str(),
+                                            GetMessageString(edge == 'o' ? kMsgTopRail : kMsgBottomRail).c_str(),
+                                            length(rail).c_str(), length(needs).c_str()),
+                        GetMessageString(kMsgShortDoorRailAdvice));
+        return door;
+    }
+    const HandleAtRailJoint joint = FindHandleAtRailJoint(root);
+    if (!joint.node)
         return nullptr;
-    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), SegmentName(*flap).c_str(),
-                                        length(rail).c_str(), length(needs).c_str()),
-                    GetMessageString(kMsgShortFlapRailAdvice));
-    return flap;
+    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgHandleAtRailJoint).c_str(),
+                                        SegmentName(*joint.node).c_str(), length(joint.railWidth).c_str(),
+                                        length(joint.at).c_str(), length(joint.least).c_str(),
+                                        length(joint.most).c_str()),
+                    GetMessageString(kMsgHandleAtRailJointAdvice));
+    return joint.node;
 }
 
 namespace {
