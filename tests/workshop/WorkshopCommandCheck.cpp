@@ -3,7 +3,8 @@
 // commands in Before/; each command's line "# command: WHAT<TAB>CABINET..." in Road/Commands.uiscript names
 // what it changes, and every cabinet's position, identifier, size, fronts, fittings and unit-list row after
 // the commands are held against those before, but for what the commands on it change. A command that refuses
-// (its alert, or its dialog left open, in its part of the UI transcript) changes nothing.
+// (its alert, or its dialog left open, in its part of the UI transcript) changes nothing; one over several
+// cabinets may have refused only one of them.
 
 #include <algorithm>
 #include <map>
@@ -40,9 +41,13 @@ struct Command {
     bool savedFavourite = false;  // its favourite's save dialog opened
     std::string message;
     // The cabinets a command of several refused by name ("Base 1 keeps its fronts as they were"), the others
-    // changed; none named: the command refused for all.
+    // changed. Change Front refuses a front per cabinet: a refusal over several cabinets that names none may
+    // have been another's, and holds only a command on one.
     std::set<std::string> kept;
-    bool Refused(const std::string& cabinet) const { return refused && (kept.empty() || kept.count(cabinet)); }
+    bool Refused(const std::string& cabinet) const
+    {
+        return refused && (kept.empty() ? cabinets.size() < 2 : kept.count(cabinet) > 0);
+    }
 };
 
 // A value typed on a page ("Value <page> <value> within|beyond"): one beyond its range is refused.

@@ -1,7 +1,7 @@
 // The rule CommandKeeps on a copy of the sample kitchen's road as both its Before/ and its outputs after a
 // command: the same outputs hold it; what a fault changes of a cabinet (its position number, its identifier, a
 // fitting of its list) fails it, named with the command, unless that command changes it; a command that refused
-// changes nothing.
+// changes nothing of the one cabinet it names.
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,8 @@ TEST(WorkshopCommandFaultsTest, AFittingTheCommandChangesIsItsOwnAndARefusedComm
          false, nullptr},
         {"ChangeFronts Gap\tSink\tBase 1", std::string(tooSmall) + "alert [inform] Base 1 keeps its fronts as they were.\n",
          true, "(refused: The segment 'Drawer' gives a framed drawer front too small.)"},
+        // Refused over two cabinets without naming one: the refusal may have been the other's.
+        {"ChangeFronts Gap\tBase 1\tSink", "alert [stop] The front design code is corrupted.\n", false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + (c.transcript.empty() ? "" : " refused"));
