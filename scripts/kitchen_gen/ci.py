@@ -202,15 +202,6 @@ def any_cabinet(test):
 # test of a kitchen that draws it: --ci draws its set from the kitchens of none of these kinds (so that the
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
-    "the modern frame given by Change Front to \"Connectors and clips\"": (
-        "EveryCountedPinInBothBoards", "its drawer boxes' sides (175.5 long) are drilled for wooden pins whose other "
-        "half is in no board (16 pins counted, 12 face holes); seed 65's Base 1 (400 wide, \"Profil 70x22\") also "
-        "fails DrawerFrontsFillTheFront (the lowest front at 102 where the carcass opens at 119) and "
-        "HandlesDrilledInOnePieceClearOfJoints (3 handles listed, 1 drilled); seed 197 Base 1 (\"Eckig 60x20\") the "
-        "pins only; not traced (found when the CI set was drawn anew)",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "modern" and
-                      any(c["name"] in m["cabinets"] and c.get("front", {}).get("design") == "Connectors and clips"
-                          for c in k["cabinets"]) for m in k.get("commands", []))),
 }
 
 

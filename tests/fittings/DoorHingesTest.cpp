@@ -167,8 +167,8 @@ TEST_F(DoorHingesTest, TheFirstLeafsButtonPicksItsHingeAndCopiesItToTheBareSecon
 }
 
 // The hinge dialog lists what fits the door's overlay on its hinge side: the side's board less the gap for a
-// door laid on it, minus the gap for a door set in. The sample catalogue's plates fit overlays 0 to 1, 6 to 8
-// (doors meeting on a middle side) and 16 to 18.
+// door laid on it; a door set in takes the overlay 0, the catalogue having no plate for one. The sample
+// catalogue's plates fit overlays 0 to 1, 6 to 8 (doors meeting on a middle side) and 16 to 18.
 TEST_F(DoorHingesTest, TheHingeDialogOffersTheHingesOfTheDoorsOverlay)
 {
     const struct {
@@ -180,7 +180,7 @@ TEST_F(DoorHingesTest, TheHingeDialogOffersTheHingesOfTheDoorsOverlay)
         {'a', 'l', 19, 2, "17mm", true},  // the sample kitchen's doors
         {'a', 'r', 19, 3, "16mm", true},
         {'a', 'l', 19, 10, "", false},  // nothing to show without a hinge
-        {'z', 'l', 19, 2, "", false},
+        {'z', 'l', 19, 2, "0mm", true},
     };
     for (const auto& c : cases) {
         NewDoor();

@@ -340,8 +340,8 @@ TEST_F(HingeRemoverTest, TheCrossPlateSetStaysOnADoorHingedEitherSide)
 }
 
 // A set stays while the catalogue has a plate for the door's overlay on its hinge side (0, 6, 7, 16 and 17,
-// each up to 1 more): laid on the 19 mm side with a gap of 2 it covers 17, with a gap of 10 only 9, set in
-// it is -2. A door not laid out yet (a new segment whose favourite brings its hinges) has no side board
+// each up to 1 more): laid on the 19 mm side with a gap of 2 it covers 17, with a gap of 10 only 9. Set in,
+// -2 or -10, it takes the plate of overlay 0 (the catalogue has none for a door set in). A door not laid out yet (a new segment whose favourite brings its hinges) has no side board
 // beside it: its overlay does not decide, and its set stays.
 TEST_F(HingeRemoverTest, ASetGoesWhenNoPlateFitsTheDoorsOverlay)
 {
@@ -350,8 +350,8 @@ TEST_F(HingeRemoverTest, ASetGoesWhenNoPlateFitsTheDoorsOverlay)
         double gap;
         bool laidOut;
         bool kept;
-    } cases[] = {{'a', 2, true, true},  {'a', 3, true, true},   {'a', 10, true, false}, {'z', 2, true, false},
-                 {'a', 19, true, true}, {'z', 2, false, true}, {'a', 10, false, true}};
+    } cases[] = {{'a', 2, true, true},  {'a', 3, true, true},   {'a', 10, true, false}, {'z', 2, true, true},
+                 {'z', 10, true, true}, {'a', 19, true, true}, {'z', 2, false, true}, {'a', 10, false, true}};
     for (const auto& c : cases) {
         Fittings().Clear();
         AddSet("HI-110", "NB-HI110", 11, "MP-K-NB", "NB-MPK");

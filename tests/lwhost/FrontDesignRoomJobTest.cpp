@@ -474,7 +474,8 @@ TEST_F(FrontDesignRoomJobTest, AFaceFrameThatLeavesADrawerBoxLowerThanItsRunnerI
 // "Kitchen three drawers" on a base unit 600 x 720, its fronts given the modern frame 60 x 20 by "Change
 // Front...", then made smaller in its main dialog: 250 wide its bottom drawer's top rail is 126 between the
 // stiles, where Bar-Handle-128's holes 128 apart, D5, and 10 clear of each joint take 153; 300 wide it is 176.
-// 420 high its middle front is 116 high, its two rails of 60 leaving it no panel.
+// 420 high its middle front is 116 high, its two rails of 60 leaving it no panel; 435 high it is 131, its stiles
+// 11 long between the rails, shorter than the frame's 20.
 TEST_F(FrontDesignRoomJobTest, AFramedDrawerFrontTooSmallForItsFrameOrHandleIsRefusedOnOk)
 {
     const struct {
@@ -490,6 +491,10 @@ TEST_F(FrontDesignRoomJobTest, AFramedDrawerFrontTooSmallForItsFrameOrHandleIsRe
         {9012, 420,
          "alert [inform] The segment 'Middle drawer' gives a framed drawer front 596 wide and 116 high, which its "
          "stiles 60 wide and rails 60 wide leave no panel: its frame would be built of no parts."},
+        {9012, 435,
+         "alert [inform] The segment 'Middle drawer' gives a framed front 596 wide and 131 high, whose stiles 60 wide "
+         "and rails 60 wide leave members between them no longer than the frame is thick (20): there is no room for "
+         "a panel."},
     };
     std::ostringstream script;
     script << "script lwImportResources 1 0\ndialog MopsenDialog\n  select 18 \"Handle parts\"\n"

@@ -3,7 +3,8 @@
 // commands in Before/; each command's line "# command: WHAT<TAB>CABINET..." in Road/Commands.uiscript names
 // what it changes, and every cabinet's position, identifier, size, fronts, fittings and unit-list row after
 // the commands are held against those before, but for what the commands on it change. A command that refuses
-// (its alert, or its dialog left open, in its part of the UI transcript) changes nothing.
+// (its alert, or its dialog left open, in its part of the UI transcript) changes nothing; one over several
+// cabinets may have refused only one of them.
 
 #include <algorithm>
 #include <map>
@@ -50,7 +51,9 @@ bool IsBeyond(const Command& c)
 
 unsigned ChangesOf(const Command& c)
 {
-    if (c.refused)
+    // Change Front refuses a front per cabinet (a frame too large for it, a mitred front on a face frame) and
+    // changes the other cabinets it names: its alert tells of one segment, not which cabinet keeps its fronts.
+    if (c.refused && c.cabinets.size() < 2)
         return kNothing;
     // A value taken may change anything of the units it reaches; the other rules judge what was built.
     if (IsValue(c))

@@ -1,7 +1,7 @@
 // The rule CommandKeeps on a copy of the sample kitchen's road as both its Before/ and its outputs after a
 // command: the same outputs hold it; what a fault changes of a cabinet (its position number, its identifier, a
 // fitting of its list) fails it, named with the command, unless that command changes it; a command that refused
-// changes nothing.
+// changes nothing of the one cabinet it names.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +125,8 @@ TEST(WorkshopCommandFaultsTest, AFittingTheCommandChangesIsItsOwnAndARefusedComm
         {"ChangeFronts Handle\tBase 1", "", true},
         {"ChangeFronts Gap\tBase 1", "", false},
         {"ChangeFronts Gap\tBase 1", "alert [stop] The front design code is corrupted.\n", true},
+        // Refused over two cabinets: the refusal may have been the other's.
+        {"ChangeFronts Gap\tBase 1\tSink", "alert [stop] The front design code is corrupted.\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + (*c.transcript ? " refused" : ""));
@@ -133,7 +135,7 @@ TEST(WorkshopCommandFaultsTest, AFittingTheCommandChangesIsItsOwnAndARefusedComm
         ChangeListedCount(copy.path(), "Hinge 110 degrees,Nordbeschlag,Base 1,2,", "Hinge 110 degrees,Nordbeschlag,Base 1,3,");
         const std::set<std::string> findings = Findings(copy.path());
         EXPECT_EQ(c.found, Names(findings, "Base 1, , fittings list NB-HI110", "was 2, is 3 after ")) << findings.size();
-        if (*c.transcript) {
+        if (*c.transcript && c.found) {
             EXPECT_TRUE(Names(findings, "Base 1, ", "(refused: The front design code is corrupted.)"));
         }
     }

@@ -291,6 +291,8 @@ struct Drawer {
     }
     bool Beside() const { return opening.left && opening.right; }
     double Middle() const { return (walls.min[0] + walls.max[0]) / 2; }
+    // On steel sides: no wooden sides, its slides carry the box.
+    bool OnSteelSides() const { return sides.empty(); }
 
     std::string Name() const { return "drawer " + std::to_string(number); }
 };
@@ -430,6 +432,12 @@ std::string Part(const Drawer& d, const Board* b)
 std::string Size(const Board& b)
 {
     return Number(b.length) + " x " + Number(b.width) + " x " + Number(b.thickness);
+}
+
+// The row a drawer's finding names: a box side's size, the bottom's of a box on steel sides.
+std::string BoxRow(const Drawer& d)
+{
+    return !d.sides.empty() ? Size(*d.sides.front()) : d.bottom ? Size(*d.bottom) : std::string("-");
 }
 
 // ---- the rules ----
@@ -656,7 +664,7 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                 runners += p.count, counted[p.description] += p.count;
                 first = first ? first : &p;
             }
-        const std::vector<Drawer> drawers = DrawersOf(c, out);
+        const std::vector<Drawer> drawers = DrawersOf(c, out, true);
         // A drawer on steel sides has no wooden sides: its box is the bottom and pieces its runner's sides
         // carry, and it takes one runner pair as a wooden box does.
         std::set<int> boxes;
@@ -692,13 +700,25 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                             {c.name, side->program->Name(), "-",
                              "no runner holes for " + d.Name() + " between x " + Number(z0) + " and " + Number(z1)});
                 }
-                const double face = left ? o.x0 : o.x1, box = left ? d.walls.min[0] : d.walls.max[0];
+                // The box's outer face; on steel sides that of its back and bottom (a front piece without a
+                // front may run over the sides), the steel sides and the runner's cabinet member standing
+                // between them and the carcass side.
+                Box wooden = d.walls;
+                if (d.OnSteelSides()) {
+                    wooden = Box();
+                    for (const Board* b : {d.back, d.bottom})
+                        if (b) {
+                            wooden.Add({b->box.min[0], b->box.min[1], b->box.min[2]});
+                            wooden.Add({b->box.max[0], b->box.max[1], b->box.max[2]});
+                        }
+                }
+                const double face = left ? o.x0 : o.x1, box = left ? wooden.min[0] : wooden.max[0];
                 std::vector<const Board*> beside;
                 for (const Board* s : d.slides)
                     if (((s->box.min[0] + s->box.max[0]) / 2 < d.Middle()) == left)
                         beside.push_back(s);
                 if (beside.empty()) {
-                    found.push_back({c.name, d.Name(), Size(*d.sides.front()), std::string("no slide drawn on the ") + name});
+                    found.push_back({c.name, d.Name(), BoxRow(d), std::string("no slide drawn on the ") + name});
                     continue;
                 }
                 const bool mounted = std::any_of(beside.begin(), beside.end(), [&](const Board* s) {
@@ -713,7 +733,7 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                 });
                 if (!mounted) {
                     const Box& b = beside.front()->box;
-                    found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                    found.push_back({c.name, d.Name(), BoxRow(d),
                                      std::string("the ") + name + " slide drawn from x " + Number(b.min[0]) + " to " +
                                          Number(b.max[0]) + ", z " + Number(b.min[2]) + " to " + Number(b.max[2]) +
                                          ", not on the carcass side's face at x " + Number(face) +
@@ -764,7 +784,7 @@ std::vector<Finding> DrawersRunnersAlike(const Workshop& w)
     };
     for (const Cabinet& c : w.cabinets)
         for (const Drawer& d : DrawersOf(c, out, true)) {
-            const std::string row = d.sides.empty() ? (d.bottom ? Size(*d.bottom) : std::string("-")) : Size(*d.sides.front());
+            const std::string row = BoxRow(d);
             const Opening& o = d.opening;
             if (!d.Beside() || !o.left->program || !o.right->program)
                 continue;  // the box's and the runners' rules tell
@@ -924,6 +944,7 @@ std::vector<Finding> SteelSidesWithinTheirBox(const Workshop& w)
             if (p.unit == c.name && profiles.count(p.article))
                 articles.insert(p.article);
         std::map<int, Box> boxes, sides;
+        std::map<int, std::vector<const Board*>> slides;
         std::set<int> wooden;
         const auto add = [](Box& to, const Box& b) {
             to.Add({b.min[0], b.min[1], b.min[2]});
@@ -938,7 +959,7 @@ std::vector<Finding> SteelSidesWithinTheirBox(const Workshop& w)
                      b.className == out.classes.bottom)
                 add(boxes[b.drawer], b.box);
             else if (b.className == out.classes.slide || b.className == out.classes.slide2)
-                add(sides[b.drawer], b.box);
+                add(sides[b.drawer], b.box), slides[b.drawer].push_back(&b);
         }
         // With several profiles in one cabinet the lowest stands for each drawer: no finding a box may not have.
         double profile = 1e100;
@@ -954,6 +975,21 @@ std::vector<Finding> SteelSidesWithinTheirBox(const Workshop& w)
                 found.push_back({c.name, "drawer " + std::to_string(drawer + 1), article,
                                  "a box " + Number(height) + " high from its bottom to its front piece's and back's top on "
                                  "the drawer profile " + article + " of " + Number(profile)});
+            // Each steel side, the tallest slide on its side of the box, drawn as high as a profile of the parts.
+            const double middle = (box.min[0] + box.max[0]) / 2;
+            for (const bool left : {true, false}) {
+                double drawn = 0;
+                for (const Board* b : slides[drawer])
+                    if (((b->box.min[0] + b->box.max[0]) / 2 < middle) == left)
+                        drawn = std::max(drawn, b->box.Size(2));
+                if (drawn > 0 && std::none_of(articles.begin(), articles.end(), [&](const std::string& a) {
+                        return std::fabs(profiles[a] - drawn) < kTolerance;
+                    }))
+                    found.push_back({c.name, "drawer " + std::to_string(drawer + 1), article,
+                                     std::string("the ") + (left ? "left" : "right") + " steel side drawn " +
+                                         Number(drawn) + " high where the drawer profile " + article + " is " +
+                                         Number(profile)});
+            }
         }
     }
     return found;
@@ -988,7 +1024,8 @@ const std::vector<Rule>& DrawerRules()
          "filling it across",
          ShelvesWithinTheirOpening},
         {"SteelSidesWithinTheirBox",
-         "every drawer on steel sides as high as its drawer profile, from its bottom to its front piece's and back's top",
+         "every drawer on steel sides as high as its drawer profile, from its bottom to its front piece's and back's "
+         "top, its steel sides drawn as high as the profile",
          SteelSidesWithinTheirBox},
     };
     return rules;

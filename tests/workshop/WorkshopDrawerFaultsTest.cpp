@@ -402,27 +402,34 @@ TEST(WorkshopDrawerFaultsTest, ABottomRunUnderTheFrontPieceCarriesIt)
     }
 }
 
-// A drawer on steel sides stands its profiles on its bottom: a box lower than its profile cannot take them. A
-// cabinet drawn here of one such drawer (its front piece, bottom and steel sides as the drawing classes them),
-// its parts naming the profiles, the box as high as each case makes it.
+// A drawer on steel sides stands its profiles on its bottom: a box lower than its profile cannot take them, and
+// the profiles are drawn as high as they are made. A cabinet drawn here of one such drawer (its front piece,
+// bottom and steel sides as the drawing classes them), its parts naming the profiles, the box and its two steel
+// sides as high as each case makes them.
 TEST(WorkshopDrawerFaultsTest, ASteelSideBoxLowerThanItsProfileIsFound)
 {
     const struct {
         const char* fault;
         std::vector<const char*> profiles;  // the cabinet's parts
         double height;                      // the box's, bottom to the front piece's top
+        double side;                        // the steel sides' drawn
         bool wooden;                        // the box has wooden sides as well
-        const char* value;                  // the finding, empty for none
+        size_t count;                       // findings
+        const char* value;                  // a finding, empty for none
     } cases[] = {
-        {"as high as its profile", {"DP-140"}, 140, false, ""},
-        {"half a millimetre lower", {"DP-140"}, 139.5, false,
+        {"as high as its profile", {"DP-140"}, 140, 140, false, 0, ""},
+        {"half a millimetre lower", {"DP-140"}, 139.5, 140, false, 1,
          "Base 1, drawer 1, DP-140: a box 139.5 high from its bottom to its front piece's and back's top on the "
          "drawer profile DP-140 of 140"},
-        {"the issue's top box", {"DP-140"}, 69.5, false, "a box 69.5 high"},
-        {"a wooden box, its runner no profile", {"DP-140"}, 69.5, true, ""},
-        {"no profile in the parts", {}, 69.5, false, ""},
-        {"two profiles, the lower one taken", {"DP-140", "DP-90"}, 100, false, ""},
-        {"two profiles, lower than both", {"DP-140", "DP-90"}, 80, false, "on the drawer profile DP-90 of 90"},
+        {"the issue's top box", {"DP-140"}, 69.5, 140, false, 1, "a box 69.5 high"},
+        {"a wooden box, its runner no profile", {"DP-140"}, 69.5, 69.5, true, 0, ""},
+        {"no profile in the parts", {}, 69.5, 69.5, false, 0, ""},
+        {"two profiles, the lower one taken", {"DP-140", "DP-90"}, 100, 90, false, 0, ""},
+        {"two profiles, lower than both", {"DP-140", "DP-90"}, 80, 90, false, 1, "on the drawer profile DP-90 of 90"},
+        {"a box higher than its profile", {"DP-140"}, 205.8, 140, false, 0, ""},
+        {"steel sides drawn as high as the box's room", {"DP-140"}, 205.8, 205.8, false, 2,
+         "Base 1, drawer 1, DP-140: the left steel side drawn 205.8 high where the drawer profile DP-140 is 140"},
+        {"steel sides drawn lower than the profile", {"DP-140"}, 140, 139, false, 2, "the right steel side drawn 139"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -447,19 +454,22 @@ TEST(WorkshopDrawerFaultsTest, ASteelSideBoxLowerThanItsProfileIsFound)
         };
         board("LW-Schublade-Boden", 40, 660, 0, 450, 8);
         board("LW-Schublade-Vorderstueck", 40, 660, 0, 16, c.height);
-        board("LW-Auszug", 24, 40, 0, 450, c.height);
-        board("LW-Auszug", 660, 676, 0, 450, c.height);
+        board("LW-Auszug", 24, 40, 0, 450, c.side);
+        board("LW-Auszug", 660, 676, 0, 450, c.side);
         if (c.wooden)
             board("LW-Schublade-Zarge", 24, 40, 0, 450, c.height);
         w.cabinets.push_back(cabinet);
         const std::set<std::string> found =
             workshop::FindingTexts(workshop::DrawerRules(), w, "SteelSidesWithinTheirBox");
-        if (!*c.value) {
-            EXPECT_EQ(std::set<std::string>(), found);
-            continue;
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_EQ(c.count, found.size()) << "findings:" << shown.str();
+        if (*c.value) {
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                    [&](const std::string& f) { return f.find(c.value) != std::string::npos; }))
+                << "findings:" << shown.str();
         }
-        ASSERT_EQ(1u, found.size());
-        EXPECT_NE(std::string::npos, found.begin()->find(c.value)) << *found.begin();
     }
 }
 
@@ -526,6 +536,38 @@ TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
         else
             EXPECT_TRUE(found.empty()) << shown.str();
     }
+}
+
+// A drawer on steel sides is drilled for its runner as a wooden box is: the regression kitchen's Base 1 with
+// drawer 2's runner holes left out of its left side.
+TEST(WorkshopDrawerFaultsTest, ASteelSideRunnerLeftUndrilledIsFound)
+{
+    const char* kitchen = "SteelSideRunners";
+    const fs::path road = road::FixtureFolder(kitchen);
+    const auto findings = [&](const fs::path& folder) {
+        return workshop::FindingTexts(workshop::DrawerRules(),
+                                      workshop::Workshop::Read(folder, kitchen, SourceDir() / "data"),
+                                      "RunnersPlacedAndDrilled");
+    };
+    EXPECT_EQ(std::set<std::string>(), findings(road));
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), kitchen);
+    const fs::path program = copy.path() / "NC" / kitchen / "Base 1/002_LW-KseiteL.nc";
+    std::string text = ReadFileBytes(program);
+    for (const char* y : {"37", "69", "261"}) {
+        const std::string hole = std::string("G81 X297.5 Y") + y + " Z-12 R2 F2000 (D5.00)\r\n";
+        const size_t at = text.find(hole);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no " << hole;
+        text.erase(at, hole.size());
+    }
+    WriteFileBytes(program, text);
+    const std::set<std::string> found = findings(copy.path());
+    std::ostringstream shown;
+    for (const std::string& f : found)
+        shown << "\n  " << f;
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
+        return f.rfind("Base 1, Base 1/002_LW-KseiteL.nc, -: no runner holes for drawer 2 between", 0) == 0;
+    })) << "findings:" << shown.str();
 }
 
 // A drawer's runner a grid step higher on one of its walls holds to the row's grid and to its runner's pattern

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "HostFixture.h"
@@ -418,20 +419,29 @@ std::vector<Finding> EveryCountedSocketDrilled(const Workshop& w)
     return found;
 }
 
-// A drawer's part of the drawing, whose program it is; none for the carcass's and the doors' parts.
-const Board* DrawerBoardOf(const Cabinet& c, const Program* p)
+// Where a drawer's part of the drawing stands, whose program it is; none for the carcass's and the doors'
+// parts. A member of a framed front's object has no extents of its own: a stile as high as the front stands
+// where the front does.
+std::optional<Box> DrawerBoardOf(const Cabinet& c, const Program* p)
 {
-    for (const Board& b : c.boards)
-        if (b.front && b.drawer >= 0 && b.program == p && !b.box.Empty())
-            return &b;
-    return nullptr;
+    for (const Board& b : c.boards) {
+        if (!b.front || b.drawer < 0 || b.program != p)
+            continue;
+        if (!b.box.Empty())
+            return b.box;
+        const auto frame = c.drawerFrames.find(b.drawer);
+        if (frame != c.drawerFrames.end() && !frame->second.box.Empty() &&
+            Near(std::max(p->x, p->y), frame->second.box.Size(2)))
+            return frame->second.box;
+    }
+    return std::nullopt;
 }
 
 // A drawer's pins join boards of unlike extents (a box side's end on the drawer front's face): their places
 // are taken as heights in the cabinet, from whichever end of its board the program counts them.
-Along InCabinetHeight(Along a, const Board& b)
+Along InCabinetHeight(Along a, const Box& b)
 {
-    a.heights = {b.box.min[2] + a.at, b.box.max[2] - a.at};
+    a.heights = {b.min[2] + a.at, b.max[2] - a.at};
     return a;
 }
 
@@ -449,7 +459,7 @@ std::vector<Finding> EveryCountedPinInBothBoards(const Workshop& w)
         for (const Counted& pin : CountedOf(w, c, Article::kPin)) {
             std::vector<Along> faces, ends;
             for (const Program* p : programs) {
-                const Board* drawer = DrawerBoardOf(c, p);
+                const std::optional<Box> drawer = DrawerBoardOf(c, p);
                 for (const road::Hole& h : p->holes)
                     if (!h.grid && Near(h.diameter, pin.article->diameter))
                         faces.push_back(drawer ? InCabinetHeight(AlongFace(*p, h), *drawer) : AlongFace(*p, h));

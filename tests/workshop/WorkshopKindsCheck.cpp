@@ -701,9 +701,13 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             Box box;
             bool setIn = false;  // stands in the opening however far it is drawn out
             bool mitredLow = false, mitredHigh = false;  // its edge closes on the carcass's mitre there
+            double face = 1e100;  // its face, a frame's members' (a raised panel may stand before them)
         };
         std::vector<Front> fronts;
-        std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers)), boxFronts(size_t(c.drawers));
+        std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers)), boxFronts(size_t(c.drawers)),
+            members(size_t(c.drawers));
+        const std::set<std::string> memberClasses = {ClassOf(w, "Schublade-Rahmen-quer"),
+                                                     ClassOf(w, "Schublade-Rahmen-aufrecht")};
         std::vector<bool> mitredLow(size_t(c.drawers), false), mitredHigh(size_t(c.drawers), false);
         for (const Door& d : c.doors)
             if (!d.box.Empty())
@@ -732,6 +736,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 add(boxes[size_t(b.drawer)], b.box);
             if (b.drawer >= 0 && b.className == boxFront)
                 add(boxFronts[size_t(b.drawer)], b.box);
+            if (b.drawer >= 0 && memberClasses.count(b.className))
+                add(members[size_t(b.drawer)], b.box);
             if (!b.front && (b.className == left || b.className == right))
                 add(carcass, b.box);
             if (!b.front && b.drawer < 0 && across.count(b.className))
@@ -785,7 +791,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
             if (!behindDoor)
                 fronts.push_back({name, p, frontless || drawnOutSetIn(p), !frontless && mitredLow[size_t(i)],
-                                  !frontless && mitredHigh[size_t(i)]});
+                                  !frontless && mitredHigh[size_t(i)],
+                                  members[size_t(i)].Empty() ? p.min[1] : members[size_t(i)].min[1]});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())
                 continue;
@@ -825,11 +832,22 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 return edge <= (in ? from : to) + kTolerance && edge >= from - kFrontGap - kTolerance;
             });
         };
+        // The carcass's face, or a face frame's before it.
+        double face = carcass.min[1];
+        for (const std::vector<const Board*>* members : {&walls, &rails})
+            for (const Board* b : *members)
+                if (b->className == frameStile || b->className == frameRail)
+                    face = std::min(face, b->box.min[1]);
         // A drawer front set into the carcass spans its opening between the walls beside it, within a gap
-        // of each.
+        // of each, and stands no further forward than the carcass's face: its dividers are set back by its
+        // thickness.
         for (const Front& f : fronts) {
             if (f.name.rfind("drawer", 0) != 0 || !inset(f))
                 continue;
+            if (!f.setIn && f.face < face - kTolerance)
+                found.push_back({c.name, f.name, "drawing",
+                                 "set into the carcass, its face at y " + Number(f.face) + " stands " +
+                                     Number(face - f.face) + " proud of the carcass's face at " + Number(face)});
             double from = -1e100, to = 1e100;
             for (const Board* b : walls)
                 if (b->box.min[2] < f.box.max[2] - kTolerance && b->box.max[2] > f.box.min[2] + kTolerance) {

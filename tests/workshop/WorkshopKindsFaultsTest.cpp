@@ -377,18 +377,19 @@ struct DrawnCabinet {
     }
     // A drawer front built of frame parts from z0 to z1 and x0 to x1, set into the carcass: rails and stiles
     // 60 wide and 22 thick, 3 proud of the carcass (y -3 to 19), the panel between them.
-    void PartsDrawer(double z0, double z1, double x0 = 21, double x1 = 579)
+    void PartsDrawer(double z0, double z1, double x0 = 21, double x1 = 579, double face = 0)
     {
         const int n = c.drawers++;
         const auto part = [&](const char* key, double a0, double a1, double y0, double b0, double b1) {
-            workshop::Board& b = Add(key, a0, a1, y0, 19, b0, b1);
+            workshop::Board& b = Add(key, a0, a1, y0, 22 + face, b0, b1);
             b.front = true, b.drawer = n;
         };
-        part("Schublade-Rahmen-aufrecht", x0, x0 + 60, -3, z0 + 60, z1 - 60);
-        part("Schublade-Rahmen-aufrecht", x1 - 60, x1, -3, z0 + 60, z1 - 60);
-        part("Schublade-Rahmen-quer", x0, x1, -3, z0, z0 + 60);
-        part("Schublade-Rahmen-quer", x0, x1, -3, z1 - 60, z1);
-        part("Schublade-Fuellung", x0 + 50, x1 - 50, 3, z0 + 50, z1 - 50);
+        part("Schublade-Rahmen-aufrecht", x0, x0 + 60, face, z0 + 60, z1 - 60);
+        part("Schublade-Rahmen-aufrecht", x1 - 60, x1, face, z0 + 60, z1 - 60);
+        part("Schublade-Rahmen-quer", x0, x1, face, z0, z0 + 60);
+        part("Schublade-Rahmen-quer", x0, x1, face, z1 - 60, z1);
+        // A raised panel may stand before its frame's face.
+        part("Schublade-Fuellung", x0 + 50, x1 - 50, face - 4, z0 + 50, z1 - 50);
     }
     // A drawer without a front of its own, drawn `out` out: its box front piece from z0 to z1 and x0 to x1
     // (closed it stands in the opening, 16 thick from the carcass's front), its sides from b0 to b1.
@@ -424,6 +425,7 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
         const char* cabinet;
         void (*draw)(DrawnCabinet&);
         const char* finding;  // empty: none
+        const char* also = "";  // a second finding
     } cases[] = {
         {"three drawers laid on the carcass", [](DrawnCabinet& k) {
              k.Drawer(102, 398, false, 128.5, 381), k.Drawer(402, 638, false, 448.5, 621);
@@ -434,15 +436,16 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
              k.Drawer(121, 357.5, true, 128.5, 350), k.Drawer(361.5, 597.5, true, 384.5, 590);
              k.Drawer(601.5, 799, true, 640.5, 799);
          }, ""},
-        {"three drawers set into the carcass, their fronts 1 thicker than they are set in", [](DrawnCabinet& k) {
+        {"three drawers set into the carcass, the top one 1 thicker than the boards are set back", [](DrawnCabinet& k) {
              k.Board(350, 19), k.Board(590, 19);
-             k.Drawer(121, 357.5, true, 128.5, 350, 1), k.Drawer(361.5, 597.5, true, 384.5, 590, 1);
+             k.Drawer(121, 357.5, true, 128.5, 350), k.Drawer(361.5, 597.5, true, 384.5, 590);
              k.Drawer(601.5, 799, true, 640.5, 799, 1);
-         }, ""},
+         }, "Base 1, drawer 3, drawing: set into the carcass, its face at y -1 stands 1 proud of the carcass's face at 0"},
         {"a drawer 20 thick over the carcass's bottom, its back 1 into the carcass", [](DrawnCabinet& k) {
              workshop::Board& f = k.Add("Schublade-Front", 2, 598, -19, 1, 102, 799);
              f.front = true, f.drawer = k.c.drawers++;
-         }, "Base 1, drawer 1, drawing: the lowest front starts at 102, set into the carcass, which opens at 119"},
+         }, "Base 1, drawer 1, drawing: the lowest front starts at 102, set into the carcass, which opens at 119",
+         "Base 1, drawer 1, drawing: set into the carcass, its face at y -19 stands 19 proud of the carcass's face at 0"},
         {"a drawer laid on the carcass that stops short of its bottom",
          [](DrawnCabinet& k) { k.Drawer(121, 818, false, 128.5, 801); },
          "Base 1, drawer 1, drawing: the lowest front starts at 121, the carcass at 100"},
@@ -485,8 +488,11 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
              f.front = true, f.drawer = k.c.drawers++;
          },
          "Base 1, drawer 1, drawing: set into the carcass from x 31.5 to 568.5 in its opening from 19 to 581: open 12.5 beside it"},
-        {"two drawers of frame parts set into the carcass, standing proud of it",
+        {"two drawers of frame parts set into the carcass, flush with it, their raised panels before their frames",
          [](DrawnCabinet& k) { k.PartsDrawer(121, 459), k.PartsDrawer(463, 799); }, ""},
+        {"a drawer of frame parts set into the carcass, its frame 3 thicker than the boards are set back",
+         [](DrawnCabinet& k) { k.PartsDrawer(121, 459, 21, 579, -3), k.PartsDrawer(463, 799); },
+         "Base 1, drawer 1, drawing: set into the carcass, its face at y -3 stands 3 proud of the carcass's face at 0"},
         {"a drawer of frame parts set into the carcass as narrow as its box",
          [](DrawnCabinet& k) { k.PartsDrawer(121, 459, 31.5, 568.5), k.PartsDrawer(463, 799); },
          "Base 1, drawer 1, drawing: set into the carcass from x 31.5 to 568.5 in its opening from 19 to 581: open 12.5 beside it"},
@@ -521,10 +527,11 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
         std::ostringstream shown;
         for (const std::string& f : found)
             shown << "\n  " << f;
-        if (*c.finding)
-            EXPECT_EQ(std::set<std::string>{c.finding}, found) << shown.str();
-        else
-            EXPECT_TRUE(found.empty()) << shown.str();
+        std::set<std::string> expected;
+        for (const char* f : {c.finding, c.also})
+            if (*f)
+                expected.insert(f);
+        EXPECT_EQ(expected, found) << shown.str();
     }
 }
 

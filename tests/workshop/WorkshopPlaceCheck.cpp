@@ -120,6 +120,11 @@ std::vector<Finding> PolygonUnitOnItsDrawnOutline(const Workshop& w)
         else if (!fronts.Empty() && fronts.min[1] < -kFrontStandOff)
             fault = "its fronts from y " + Number(fronts.min[1]) + ", " + Number(-fronts.min[1]) +
                     " before the drawn front";
+        // Drawn in the front or a side view, the outline gives its height from the floor it is drawn on.
+        else if ((c.outlineKind == 1 || c.outlineKind == 2) && c.height > 0 &&
+                 (carcass.min[2] < -kPlaceTolerance || carcass.max[2] > c.height + kPlaceTolerance))
+            fault = "its boards from z " + Number(carcass.min[2]) + " to " + Number(carcass.max[2]) +
+                    ", off the drawn outline's height from 0 to " + Number(c.height);
         if (!fault.empty())
             found.push_back({c.name, "outline", "drawing", fault});
     }
@@ -139,8 +144,8 @@ const std::vector<Rule>& PlaceRules()
          "a front insertable (a waste bin, an insert, an appliance) placed in a segment stands within its unit",
          FrontInsertableWithinItsUnit},
         {"PolygonUnitOnItsDrawnOutline",
-         "a unit drawn on a polygon stands on it: its back on the drawn back, its boards within the outline, its "
-         "fronts on the drawn front",
+         "a unit drawn on a polygon stands on it: its back on the drawn back, its boards within the outline (drawn "
+         "in the front or a side view, within its height from the floor), its fronts on the drawn front",
          PolygonUnitOnItsDrawnOutline},
     };
     return rules;

@@ -212,7 +212,9 @@ void MeasureKM::CreateJointEdgeDrilling(const MachiningRecord& record, double de
 {
     const HorizontalDrilling drill{*this, record, depth};
     const int32_t I = record.GetSourcePartKind();
-    const int32_t K = PartKind;
+    // A framed drawer front's member takes a box's pins as the front's board would.
+    const bool framedFront = IsFramePieceKind(PartKind) && IsDrawerFrontKind(PartKind) && record.GetTargetPartKind() == 16;
+    const int32_t K = framedFront ? 16 : PartKind;
     const int32_t s = RecordSide;
     const bool own = RecordIsOwn;
     const bool faceA = record.GetFaceA(), faceB = record.GetFaceB();

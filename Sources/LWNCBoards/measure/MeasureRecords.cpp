@@ -393,7 +393,11 @@ bool MeasureKM::AcceptsRecord(const MachiningRecord& record, bool own) const
             if (neighbour != CurrentNodeId)
                 return false;
         }
-        if (!TargetAcceptsKind(record.GetTargetPartKind(), PartKind))
+        // A box without a front piece is pinned to its drawer front; a framed front takes the pins in the
+        // member behind the box's side.
+        const bool framedDrawerFront = record.GetMachiningKind() == 16 && record.GetTargetPartKind() == 16 &&
+                                       IsFramePieceKind(PartKind) && IsDrawerFrontKind(PartKind);
+        if (!TargetAcceptsKind(record.GetTargetPartKind(), PartKind) && !framedDrawerFront)
             return false;
     }
     return (own ? record.GetFaceA() : record.GetFaceB()) == BoardReverseSide;
@@ -434,7 +438,7 @@ int MeasureKM::SelectReferenceFace(int32_t k, const MachiningRecord& record) con
             return s == 5 ? (a ? 1 : 0) : (b ? 1 : 0);
         if (IsPlinthKind(k))
             return (k == 39 || k == 37) ? 0 : 1;
-        if (k == 16 || k == 25)
+        if (k == 16 || k == 25 || (IsFramePieceKind(k) && IsDrawerFrontKind(k)))
             return 1;
     }
     if ((m == 19 || m == 9) && s == 5)

@@ -551,7 +551,7 @@ private:
 }  // namespace
 
 WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset,
-                                            const WorldRect* drawnPlan, double frontBefore)
+                                            const WorldRect* drawnPlan, double frontBefore, bool drawnInView)
 {
     if (reset)
         CADObject(object).Reset();
@@ -609,8 +609,9 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
     WorldPt3 offset;
     offset.x = (insertionPoint & 2) ? -cube.maxX : -cube.minX;
     offset.y = (insertionPoint & 1) ? -cube.maxY : -cube.minY;
-    // A unit drawn on a polygon in plan stands on the floor the polygon is drawn on, as a placed one does.
-    const bool onFloor = (insertionPoint & 4) || (drawnPlan && !drawnPlan->IsEmpty());
+    // A unit drawn on a polygon stands on the floor the polygon is drawn on, as a placed one does: in plan, and
+    // in the front or a side view, where the outline's foot is the floor (its top at the outline's height).
+    const bool onFloor = (insertionPoint & 4) || (drawnPlan && !drawnPlan->IsEmpty()) || drawnInView;
     offset.z = onFloor ? -cube.minZ : -cube.maxZ;
     if (HasPlinth() && !plinthFound && !HasSidesToBottom())
         offset.z += GetPlinthHeight();
@@ -852,7 +853,8 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     // A unit drawn on a polygon in the front or a side view counts its depth from its doors' face, as one
     // drawn in plan: the front inset the carcass stands behind is the doors' room.
     const bool drawnInView = outline && GetPolygonKind() == 2 && outline->GetKind() != 0;
-    AlignToInsertionPoint(object, GetInsertionPoint(), reset, &drawnPlan, drawnInView ? GetFrontInset() : 0);
+    AlignToInsertionPoint(object, GetInsertionPoint(), reset, &drawnPlan, drawnInView ? GetFrontInset() : 0,
+                          drawnInView);
     RestoreOutline(outline);
     if ((trial || frontResult == 0) && Has2DRectangle() && plan)
         DrawPlan(object, reset, outline, planIntoObject);

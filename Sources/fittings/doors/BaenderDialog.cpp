@@ -1,5 +1,6 @@
 #include "fittings/doors/BaenderDialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/settings/DialogPreferences.h"
@@ -205,6 +206,13 @@ bool HingeEdgeOnFaceFrame(const CabinetUnit& unit, const FrontNode& door, int32_
     return FaceFrameMemberOnEdge(unit, door, h, door.GetRoot());
 }
 
+// In-unit, hinged or sliding.
+bool SetIntoTheOpening(const FrontElement& door)
+{
+    const char t = door.GetTypeCode();
+    return t == 'z' || t == 'i';
+}
+
 }  // namespace
 
 double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCode, bool inCabinet)
@@ -215,7 +223,11 @@ double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCo
     // overlays the frame in front of that board, so no overlay bars a hinge the design or favourite names.
     if (HingeEdgeOnFaceFrame(*unit, *door, leafCode))
         return BaenderFilter::kAnyOverlay;
-    return door->GetHingeEdgeOffset(leafCode, *unit);
+    // A door set into the opening stands its gap inside that board's face, where the catalogue (overlay hinges
+    // only) has no plate: it keeps the overlay hinge on the plate of overlay 0, the gap in the hinge's side
+    // adjustment, as the Type group of "Change Front..." keeps a door's hinges when it sets the door in.
+    const double offset = door->GetHingeEdgeOffset(leafCode, *unit);
+    return SetIntoTheOpening(door->GetDoor()) ? std::max(0.0, offset) : offset;
 }
 
 bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue, bool inCabinet)

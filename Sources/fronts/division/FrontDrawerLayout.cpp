@@ -1174,7 +1174,14 @@ int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline,
         const int face = side == 0 ? 2 : 3;
         CADObjectGroup sub;
         SetClassOfEntry(sub, kEntrySlideFitting);
-        AddTo(sub, BuildSlidePart(setup, body, mode, side == 1, sideThickness, 0, side == 0 ? 2 : 3,
+        // The steel side is as high as the drawer profile the runner carries, not as the box's room.
+        BoxBody steel = body;
+        const double room = Length(steel.GetEdgeLine(face)), profile = SteelSideHeight(fitting);
+        if (profile > 0 && profile < room) {
+            steel.OffsetFace0(mode, room - profile);
+            steel.UpdateBounds();
+        }
+        AddTo(sub, BuildSlidePart(setup, steel, mode, side == 1, sideThickness, 0, side == 0 ? 2 : 3,
                                   side == 0 ? 8 : 9, side == 0 ? 0 : 2, 0));
         BoxBody moved = body, slab;
         moved.OffsetFace(face, mode, sideThickness);

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "model/unit/CabinetUnit.h"
@@ -257,6 +259,17 @@ void ExchangeDrawer(FrontElement& t, const FrontElement& s, const ExchangeGroups
     }
 }
 
+// A front set into the carcass (its node's recess above 0) lies before the dividers it covers, its back on
+// their front edges, where the recess places both: the recess follows a new thickness of the front (a thicker
+// frame or board), so the front's face stays where it was, flush with the carcass, and its box behind it.
+void KeepInsetFrontFlush(FrontNode& node, const FrontElement& front, double before)
+{
+    const char type = char(std::tolower(static_cast<unsigned char>(front.GetTypeCode())));
+    const double recess = node.GetDividerSideValue(), after = GetFrontBoardThicknessOf(front);
+    if (recess > 0 && type != 'g' && type != 'c' && type != 'o' && std::fabs(after - before) > 1e-9)
+        node.SetDividerSideValue(recess + after - before);
+}
+
 template <class F>
 void ForSubtree(FrontNode* node, F f)
 {
@@ -447,7 +460,9 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
             return;
         const int16_t leaves = n->GetDoor().GetState();
         const char hinge = n->GetDoor().GetHingeSide();
+        const double thickness = GetFrontBoardThicknessOf(n->GetDoor());
         ExchangeLeaf(n->GetDoor(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list), true);
+        KeepInsetFrontFlush(*n, n->GetDoor(), thickness);
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetDoor(), true);
         if (a)
@@ -466,7 +481,9 @@ void FrontNode::ExchangeBlindFronts(const FrontNode& source, bool a, bool b, boo
     ForSubtree(this, [&](FrontNode* n) {
         if (!n->HasBlindFront())
             return;
+        const double thickness = GetFrontBoardThicknessOf(n->GetBlindFront());
         ExchangeLeaf(n->GetBlindFront(), s, x, false);
+        KeepInsetFrontFlush(*n, n->GetBlindFront(), thickness);
         // A blind front meets the door or drawer beside it with one gap, as they meet it.
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetBlindFront(), false);
@@ -498,7 +515,9 @@ void FrontNode::ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c,
         // thickness keep the old front's.
         if (e || g)
             n->TakeUnsetBoxThicknesses(n->GetDrawer().GetFrontThickness());
+        const double thickness = GetFrontBoardThicknessOf(n->GetDrawer());
         ExchangeDrawer(n->GetDrawer(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list));
+        KeepInsetFrontFlush(*n, n->GetDrawer(), thickness);
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetDrawer(), false);
     });

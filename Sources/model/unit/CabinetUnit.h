@@ -566,9 +566,11 @@ public:
     bool FrontTreeHoldsShelf(Extended2DPoly& outline);
     // Answers the offset the members were moved by. With a drawn plan, its extent takes the carcass's in x
     // and y (a unit drawn on a polygon stands where the polygon lies); a drawn front before the carcass by
-    // frontBefore (a unit drawn on a polygon in the front or a side view: its doors' room) stands at the front.
+    // frontBefore (a unit drawn on a polygon in the front or a side view: its doors' room) stands at the front;
+    // such a unit (drawnInView) stands on the floor its outline's foot is drawn on, as one drawn in plan.
     WorldPt3 AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset,
-                                   const WorldRect* drawnPlan = nullptr, double frontBefore = 0);
+                                   const WorldRect* drawnPlan = nullptr, double frontBefore = 0,
+                                   bool drawnInView = false);
     void MoveMembers(const CADObject& object, double dx, double dy, double dz, bool reset);
     void SaveOutline(Extended2DPoly* outline);
     void RestoreOutline(Extended2DPoly* outline);

@@ -85,6 +85,8 @@ constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
 constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
 constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
+// A framed front whose stiles or rails leave members between them shorter than the frame is thick.
+constexpr int16_t kMsgFramedFrontShortMembers = 18461, kMsgFramedFrontShortMembersAdvice = 18462;
 // A mitred front on a unit with a face frame.
 constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrameAdvice = 18317;
 // A door hung on a stop strip too shallow for its plates.
@@ -532,6 +534,37 @@ FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, Front
     return found;
 }
 
+// A framed door, drawer or blind front whose rails between its stiles (or stiles between its rails) would be
+// no longer than the frame is thick: no room for a panel (the frame draws none), and pieces the lists read by
+// their smallest size as boards of that thickness.
+struct FramedFrontShortMembers {
+    FrontNode* node = nullptr;
+    double width = 0, height = 0, stile = 0, rail = 0, thickness = 0;
+};
+
+FramedFrontShortMembers FindFramedFrontShortMembers(FrontAufteilungModel& model, FrontNode& root)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FramedFrontShortMembers found = FindFramedFrontShortMembers(model, *child); found.node)
+            return found;
+    if (root.GetFirstChild())
+        return {};
+    const FrontElement* e = root.GetActiveElement();
+    if (!e || !e->IsKindOneOrTwo() || !(root.HasDoor() || root.HasDrawer() || root.HasBlindFront()))
+        return {};
+    FramedFrontShortMembers found;
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
+    found.width = root.HasDoor() ? model.DoorLeafWidth(root) : root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
+    found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
+    found.thickness = e->GetFrontThickness();
+    OneDoorDialogNew::FrameMemberWidths(*e, found.stile, found.rail);
+    if (found.thickness > 0 && (found.width - 2 * found.stile <= found.thickness ||
+                                found.height - 2 * found.rail <= found.thickness))
+        found.node = &root;
+    return found;
+}
+
 // The first plain leaf hung on its side, depth first, whose bar at its free edge fits it neither way the drawing
 // can place it: upright it is longer than the leaf is high, and lying across its holes reach the hinges' half,
 // where the cups are. Its size, the bar's length and what lying across takes of the leaf's width.
@@ -674,6 +707,14 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
                                                 length(drawer.railLength).c_str(), length(drawer.needs).c_str()),
                             GetMessageString(kMsgShortDrawerRailAdvice));
         return drawer.node;
+    }
+    if (const FramedFrontShortMembers front = FindFramedFrontShortMembers(model, root); front.node) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedFrontShortMembers).c_str(),
+                                            SegmentName(*front.node).c_str(), length(front.width).c_str(),
+                                            length(front.height).c_str(), length(front.stile).c_str(),
+                                            length(front.rail).c_str(), length(front.thickness).c_str()),
+                        GetMessageString(kMsgFramedFrontShortMembersAdvice));
+        return front.node;
     }
     double rail = 0, needs = 0;
     if (FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs)) {
