@@ -1,6 +1,6 @@
 // The user job data/FrontChange.uiscript on the sample kitchen, run through lwhost as a user runs it: the
-// three base cabinets take the knob at the top middle, gaps of 3 and the classic frame; the wall cabinet
-// takes the front design "Kitchen double door".
+// three base cabinets take the knob at the top middle, gaps of 3 and the classic frame (a flat panel); the
+// wall cabinet takes the front design "Kitchen double door".
 
 #include "HostFixture.h"
 

@@ -235,8 +235,11 @@ TEST_F(FrontChangeCommandTest, AMitredTypeMitresTheCaseAndAFaceFrameRefusesIt)
     CommandFolders();
     alerts().ClearRecords();
     ApplyFrontChangeToObject(framed, settings);
-    ASSERT_EQ(1u, alerts().Records().size());
+    // The editor's message, then the unit's name: of several units changed at once, which keeps its fronts.
+    ASSERT_EQ(2u, alerts().Records().size());
     EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("mitred front")) << alerts().Records()[0].text.bytes();
+    EXPECT_NE(std::string::npos, alerts().Records()[1].text.bytes().find(" keeps its fronts as they were"))
+        << alerts().Records()[1].text.bytes();
     EXPECT_EQ(framedCode.bytes(), FrontCode(framed).bytes());
     EXPECT_FALSE(KMUIDriver(framed).GetUnit().AllCornersOfKind('G'));
 }

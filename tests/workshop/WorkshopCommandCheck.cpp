@@ -40,6 +40,14 @@ struct Command {
     bool refused = false;
     bool savedFavourite = false;  // its favourite's save dialog opened
     std::string message;
+    // The cabinets a command of several refused by name ("Base 1 keeps its fronts as they were"), the others
+    // changed. Change Front refuses a front per cabinet: a refusal over several cabinets that names none may
+    // have been another's, and holds only a command on one.
+    std::set<std::string> kept;
+    bool Refused(const std::string& cabinet) const
+    {
+        return refused && (kept.empty() ? cabinets.size() < 2 : kept.count(cabinet) > 0);
+    }
 };
 
 // A value typed on a page ("Value <page> <value> within|beyond"): one beyond its range is refused.
@@ -49,11 +57,9 @@ bool IsBeyond(const Command& c)
     return IsValue(c) && c.what.size() > 7 && c.what.compare(c.what.size() - 7, 7, " beyond") == 0;
 }
 
-unsigned ChangesOf(const Command& c)
+unsigned ChangesOf(const Command& c, const std::string& cabinet)
 {
-    // Change Front refuses a front per cabinet (a frame too large for it, a mitred front on a face frame) and
-    // changes the other cabinets it names: its alert tells of one segment, not which cabinet keeps its fronts.
-    if (c.refused && c.cabinets.size() < 2)
+    if (c.Refused(cabinet))
         return kNothing;
     // A value taken may change anything of the units it reaches; the other rules judge what was built.
     if (IsValue(c))
@@ -130,6 +136,10 @@ std::vector<Command> ReadCommands(const fs::path& folder)
                            (IsValue(c) && line.rfind("alert [", 0) == 0 && line.find("] ") != std::string::npos);
         // The Box page tells why a picked runner keeps the box's length, and goes on: no refusal.
         const bool told = line.find("] The box keeps its length of ") != std::string::npos;
+        if (alert)
+            for (const std::string& cabinet : c.cabinets)
+                if (line.find("] " + cabinet + " keeps its fronts as they were") != std::string::npos)
+                    c.kept.insert(cabinet);
         if (((alert && !told) || line == "(the dialog stays open)") && !c.refused) {
             c.refused = true;
             c.message = alert ? line.substr(line.find(']') + 2) : "its dialog stayed open";
@@ -549,9 +559,10 @@ std::vector<Finding> CommandsKeepWhatTheyDoNotChange(const Workshop& w)
                 for (const auto& [copied, original] : copies)
                     if (original == c.cabinets[i])
                         changedAfterTheirCopy.insert(copied);
-            changes[c.cabinets[i]] |= ChangesOf(c);
+            changes[c.cabinets[i]] |= ChangesOf(c, c.cabinets[i]);
             std::string& named = what[c.cabinets[i]];
-            named += (named.empty() ? "" : ", ") + c.what + (c.refused ? " (refused: " + c.message + ")" : "");
+            named += (named.empty() ? "" : ", ") + c.what +
+                     (c.Refused(c.cabinets[i]) ? " (refused: " + c.message + ")" : "");
         }
     }
     // A value beyond its range is refused with its message; a value's dialog that stays open says why.

@@ -116,27 +116,35 @@ TEST(WorkshopCommandFaultsTest, TheSameOutputsHoldItAndAFaultIsNamedWithItsComma
 TEST(WorkshopCommandFaultsTest, AFittingTheCommandChangesIsItsOwnAndARefusedCommandChangesNothing)
 {
     // Base 1's two hinges made three: a fault of a handle's change; the gaps' change may give a door another
-    // hinge; refused, the gaps' change may not.
+    // hinge; refused, the gaps' change may not. A command on several cabinets that names the one it refused
+    // refused that one only.
+    const char* const tooSmall = "alert [inform] The segment 'Drawer' gives a framed drawer front too small.\n";
     const struct {
         const char* command;
-        const char* transcript;
+        std::string transcript;
         bool found;
+        const char* refusal;  // the refusal named with Base 1's change
     } cases[] = {
-        {"ChangeFronts Handle\tBase 1", "", true},
-        {"ChangeFronts Gap\tBase 1", "", false},
-        {"ChangeFronts Gap\tBase 1", "alert [stop] The front design code is corrupted.\n", true},
-        // Refused over two cabinets: the refusal may have been the other's.
-        {"ChangeFronts Gap\tBase 1\tSink", "alert [stop] The front design code is corrupted.\n", false},
+        {"ChangeFronts Handle\tBase 1", "", true, nullptr},
+        {"ChangeFronts Gap\tBase 1", "", false, nullptr},
+        {"ChangeFronts Gap\tBase 1", "alert [stop] The front design code is corrupted.\n", true,
+         "(refused: The front design code is corrupted.)"},
+        {"ChangeFronts Gap\tBase 1\tSink", std::string(tooSmall) + "alert [inform] Sink keeps its fronts as they were.\n",
+         false, nullptr},
+        {"ChangeFronts Gap\tSink\tBase 1", std::string(tooSmall) + "alert [inform] Base 1 keeps its fronts as they were.\n",
+         true, "(refused: The segment 'Drawer' gives a framed drawer front too small.)"},
+        // Refused over two cabinets without naming one: the refusal may have been the other's.
+        {"ChangeFronts Gap\tBase 1\tSink", "alert [stop] The front design code is corrupted.\n", false, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.command) + (*c.transcript ? " refused" : ""));
+        SCOPED_TRACE(std::string(c.command) + (c.transcript.empty() ? "" : " refused"));
         TempFolder copy;
         CopyWithCommand(copy.path(), c.command, c.transcript);
         ChangeListedCount(copy.path(), "Hinge 110 degrees,Nordbeschlag,Base 1,2,", "Hinge 110 degrees,Nordbeschlag,Base 1,3,");
         const std::set<std::string> findings = Findings(copy.path());
         EXPECT_EQ(c.found, Names(findings, "Base 1, , fittings list NB-HI110", "was 2, is 3 after ")) << findings.size();
-        if (*c.transcript && c.found) {
-            EXPECT_TRUE(Names(findings, "Base 1, ", "(refused: The front design code is corrupted.)"));
+        if (c.refusal) {
+            EXPECT_TRUE(Names(findings, "Base 1, ", c.refusal));
         }
     }
 }

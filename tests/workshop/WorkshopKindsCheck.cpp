@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -330,59 +331,76 @@ struct FrontBoard {
     double jointEnds = 0;   // a stile's ends, as long as the rails are wide, are the rails' joints
 };
 
+// A framed front's members (its filling left out), its height (0 when the drawing gives none) and its width
+// as its frame object gives it (0: none): the length of the members that run through and how far in from their
+// ends the others' joints reach (1e100: nowhere).
+std::pair<double, double> FrameJoints(const std::vector<const Program*>& members, double height, double frameWidth)
+{
+    // Its stiles run its whole height, its rails between them; or its rails run its whole width and the
+    // stiles, shorter than the front by the two rails, stand between them, joined at their ends (the member's
+    // edge). The members that run through have the others' joints at their ends, as long as the others are
+    // wide. Which run through the front's height tells, not their length: a front wider than high has rails
+    // longer than its stiles. Where the height tells nothing, the longest run through.
+    const auto length = [](const Program* p) { return std::max(p->x, p->y); };
+    const auto width = [](const Program* p) { return std::min(p->x, p->y); };
+    double through = 0, between = 0;  // the through members' length, the others'
+    for (const Program* p : members)
+        if (height > 0 && Near(length(p), height, 1))
+            through = length(p);
+    for (const Program* p : members)
+        for (const Program* q : members)
+            if (!through && height > 0 && !Near(length(p), length(q), 1) &&
+                Near(length(p) + 2 * width(q), height, 1))
+                between = length(p), through = length(q);
+    if (!through)
+        for (const Program* p : members)
+            through = std::max(through, length(p));
+    // Members all as long as the front's height are mitred: the rails' joint reaches as far in as they
+    // are wide, as the stiles are. Not members all as long as each other but shorter than the front (a door
+    // as wide as its stiles between the rails are long).
+    // A front as much wider than high as its two stiles are wide has rails between them as long as its
+    // stiles: the frame's width tells it from a mitred one, whose rails are as long as the front is wide.
+    bool mitred = through > 0 && height > 0 && Near(through, height, 1) && members.size() > 1 &&
+                  (frameWidth <= 0 || Near(frameWidth, height, 1));
+    for (const Program* p : members)
+        mitred = mitred && Near(length(p), through, 1);
+    double joint = 1e100;
+    for (const Program* p : members)
+        if (through && (mitred || (!Near(length(p), through, 1) && (!between || Near(length(p), between, 1)))))
+            joint = std::min(joint, width(p));
+    return {through, joint};
+}
+
+// A framed front's boards, each member with the joint ends of the members that run through.
+void AddFramedFront(std::vector<FrontBoard>& boards, const Cabinet& c, const std::string& front,
+                    const std::vector<const Program*>& programs, const std::vector<const Program*>& members,
+                    double height, double frameWidth)
+{
+    const auto [through, joint] = FrameJoints(members, height, frameWidth);
+    for (const Program* p : programs) {
+        FrontBoard f{p, front, programs.size() > 1, 0};
+        if (f.framed && through && Near(std::max(p->x, p->y), through, 1) && joint < 1e99)
+            f.jointEnds = joint;
+        for (const Program* side : ProgramsOf(c, *p))
+            f.program = side, boards.push_back(f);
+    }
+}
+
 std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
 {
     std::vector<FrontBoard> boards;
     const std::string filling = ClassOf(w, "Tuer-Fuellung");
     for (const Door& d : c.doors) {
-        // A framed door: its stiles run its whole height, its rails between them; or its rails run its whole
-        // width and the stiles, shorter than the door by the two rails, stand between them, joined at their
-        // ends (the member's edge). The members that run through have the others' joints at their ends, as long
-        // as the others are wide. Which run through the door's height tells, not their length: a door wider
-        // than high has rails longer than its stiles. Where the height tells nothing, the longest run through.
         // The filling is no member: on a square door of mitred members, all as long as the door, the panel was
         // the only board of another length and its width was taken for the rails'.
         std::vector<const Program*> members;
         for (const Program* p : d.programs)
             if (p->workpiece != filling)
                 members.push_back(p);
-        const auto length = [](const Program* p) { return std::max(p->x, p->y); };
-        const auto width = [](const Program* p) { return std::min(p->x, p->y); };
         const double height = !d.box.Empty()    ? d.box.Size(2)
                               : d.frameHeight > 0 ? d.frameHeight
                                                   : d.turnedBox.Empty() ? 0 : d.turnedBox.Size(2);
-        double through = 0, between = 0;  // the through members' length, the others'
-        for (const Program* p : members)
-            if (height > 0 && Near(length(p), height, 1))
-                through = length(p);
-        for (const Program* p : members)
-            for (const Program* q : members)
-                if (!through && height > 0 && !Near(length(p), length(q), 1) &&
-                    Near(length(p) + 2 * width(q), height, 1))
-                    between = length(p), through = length(q);
-        if (!through)
-            for (const Program* p : members)
-                through = std::max(through, length(p));
-        // Members all as long as the door's height are mitred: the rails' joint reaches as far in as they
-        // are wide, as the stiles are. Not members all as long as each other but shorter than the door (a door
-        // as wide as its stiles between the rails are long).
-        // A door as much wider than high as its two stiles are wide has rails between them as long as its
-        // stiles: the frame's width tells it from a mitred one, whose rails are as long as the door is wide.
-        bool mitred = through > 0 && height > 0 && Near(through, height, 1) && members.size() > 1 &&
-                      (d.frameWidth <= 0 || Near(d.frameWidth, height, 1));
-        for (const Program* p : members)
-            mitred = mitred && Near(length(p), through, 1);
-        double joint = 1e100;
-        for (const Program* p : members)
-            if (through && (mitred || (!Near(length(p), through, 1) && (!between || Near(length(p), between, 1)))))
-                joint = std::min(joint, width(p));
-        for (const Program* p : d.programs) {
-            FrontBoard f{p, d.Name(), d.programs.size() > 1, 0};
-            if (f.framed && through && Near(length(p), through, 1) && joint < 1e99)
-                f.jointEnds = joint;
-            for (const Program* side : ProgramsOf(c, *p))
-                f.program = side, boards.push_back(f);
-        }
+        AddFramedFront(boards, c, d.Name(), d.programs, members, height, d.frameWidth);
     }
     // A blind front takes a handle as a door does (a false drawer front beside real ones): its board, or a
     // framed one's members.
@@ -403,14 +421,29 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
     for (const Board& b : c.boards)
         if (b.drawer >= 0 && b.className == panel)
             paneled.insert(b.drawer);
-    // A drawer front made as a frame object is its members.
+    // A drawer front made of frame parts (or as a frame object) is its members, joined as a framed door's.
     const std::set<std::string> members = {ClassOf(w, "Schublade-Rahmen-quer"), ClassOf(w, "Schublade-Rahmen-aufrecht")};
-    for (const Board& b : c.boards)
-        if (b.drawer >= 0 && b.program &&
-            (b.className == (paneled.count(b.drawer) ? panel : boxFront) ||
-             (!paneled.count(b.drawer) && c.drawerFrames.count(b.drawer) && members.count(b.className))))
+    std::map<int, std::vector<const Program*>> framed;
+    std::map<int, Box> framedBox;
+    for (const Board& b : c.boards) {
+        if (b.drawer < 0 || !b.program)
+            continue;
+        const std::string front = "drawer " + std::to_string(b.drawer + 1);
+        if (b.className == (paneled.count(b.drawer) ? panel : boxFront))
             for (const Program* p : ProgramsOf(c, *b.program))
-                boards.push_back({p, "drawer " + std::to_string(b.drawer + 1), false, 0});
+                boards.push_back({p, front, false, 0});
+        else if (!paneled.count(b.drawer) && members.count(b.className)) {
+            framed[b.drawer].push_back(b.program);
+            if (!b.box.Empty())
+                framedBox[b.drawer].Add({b.box.min[0], b.box.min[1], b.box.min[2]}),
+                    framedBox[b.drawer].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+        }
+    }
+    for (const auto& [drawer, programs] : framed) {
+        const Box& box = framedBox[drawer];
+        AddFramedFront(boards, c, "drawer " + std::to_string(drawer + 1), programs, programs,
+                       box.Empty() ? 0 : box.Size(2), 0);
+    }
     return boards;
 }
 

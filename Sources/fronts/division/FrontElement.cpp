@@ -331,7 +331,9 @@ void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth
         fHorizontalOffset[slot] = stileWidth / 2;
         if (row != 'o' && row != 'u')
             fVertical[slot] = 'm';
-        else if (!fFloorFlag[slot])
+        // A handle already clear of the rail stays: placed again (a later change of the hanging) it would
+        // move a rail's width further each time.
+        else if (!fFloorFlag[slot] && fVerticalOffset[slot] < std::max(railWidth, 0.0) + kHandleClearOfRail)
             fVerticalOffset[slot] = std::max(railWidth, 0.0) + std::max(fVerticalOffset[slot], kHandleClearOfRail);
     }
 }

@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int16_t kNameDesignsFolder = 20698, kNameDesignsDefault = 20697;
+// A unit the command leaves as it was, its front editor refusing the changed front (told just before).
+constexpr int16_t kMsgUnitKeepsItsFronts = 18398, kMsgUnitKeepsItsFrontsAdvice = 18399;
 
 // A front made framed has its handle drilled in a member: a door's on the stile it opens at, as the door
 // dialog puts it there, a drawer's along its top rail.
@@ -92,22 +94,32 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // message: the unit keeps its fronts.
     CabinetUnit& unit = driver.GetUnit();
     FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    // Of several units changed at once, the refusal's segment alone does not say which keeps its fronts.
+    const auto keeps = [&unit] {
+        char name[64] = {};
+        unit.GetUnitName(name);
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgUnitKeepsItsFronts).c_str(), name),
+                        GetMessageString(kMsgUnitKeepsItsFrontsAdvice));
+    };
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
-        return;
+        return keeps();
+    // A handle placed in the same change is the user's placement: it stays where the Handle group put it. A
+    // framed door hung anew by the Type group takes its handle onto the member it opens at, as a door made
+    // framed does: the plain door's place lies on the rails' joints.
+    if (FrontNode* root = unit.GetFrontNode();
+        root && (settings.changeFrame || settings.changeKind) && !settings.changeHandle) {
+        PlaceHandlesOnMembers(root, settings.applyToDoors, settings.changeFrame && settings.applyToDrawers);
+        unit.RebuildFrontCode();
+    }
     // A type that hangs a door where the front editor would not let it hang (a pair's leaf on a stop strip too
     // shallow for its plates, a leaf too narrow for its cups) the command refuses with the editor's message.
     if (settings.changeKind && TellCrampedFront(unit, driver.GetOutline()))
-        return;
-    // A handle placed in the same change is the user's placement: it stays where the Handle group put it.
-    if (FrontNode* root = unit.GetFrontNode(); root && settings.changeFrame && !settings.changeHandle) {
-        PlaceHandlesOnMembers(root, settings.applyToDoors, settings.applyToDrawers);
-        unit.RebuildFrontCode();
-    }
+        return keeps();
     // A framed front too small for its frame or for its handle on the rail, which the front editor refuses on
     // OK, the command refuses with its message.
-    if ((settings.changeFrame || settings.changeHandle) &&
+    if ((settings.changeFrame || settings.changeHandle || settings.changeKind) &&
         TellFramedFrontTooSmall(unit, driver.GetOutline()))
-        return;
+        return keeps();
     driver.RebuildObject();
     Host().Document().ResetObject(object);
 }

@@ -75,6 +75,8 @@ constexpr int16_t kMsgShortFixedShelf = 18388, kMsgShortFixedShelfAdvice = 18389
 constexpr int16_t kMsgLowSteelSides = 18367, kMsgLowSteelSidesAdvice = 18368;
 // A framed flap whose rail between its stiles is too short for its handle's holes.
 constexpr int16_t kMsgShortFlapRail = 18306, kMsgShortFlapRailAdvice = 18307;
+// A framed door hung at its side whose stile between the rails is too short for its upright handle's holes.
+constexpr int16_t kMsgShortDoorStile = 18400, kMsgShortDoorStileAdvice = 18401;
 // A framed door hung on its side whose rail its handle lies along is too short for its holes.
 constexpr int16_t kMsgShortDoorRail = 18443, kMsgShortDoorRailAdvice = 18444, kMsgTopRail = 18441,
                   kMsgBottomRail = 18442;
@@ -85,6 +87,8 @@ constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
 constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
 constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
+// A framed drawer front whose panel between the members is too small for its raised field.
+constexpr int16_t kMsgFramedDrawerNoField = 18394, kMsgFramedDrawerNoFieldAdvice = 18395;
 // A framed front whose stiles or rails leave members between them shorter than the frame is thick.
 constexpr int16_t kMsgFramedFrontShortMembers = 18461, kMsgFramedFrontShortMembersAdvice = 18462;
 // A mitred front on a unit with a face frame.
@@ -431,6 +435,32 @@ FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, do
                                                                                                        : nullptr;
 }
 
+// The first framed door hung at its side (or a pair), depth first, whose upright handle lies on a stile
+// between the rails shorter than the handle's holes and their clearance take: that length and what they take.
+FrontNode* FindLeafStileTooShort(FrontAufteilungModel& model, FrontNode& root, double& stile, double& needs)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindLeafStileTooShort(model, *child, stile, needs))
+            return found;
+    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    if (!door.IsKindOneOrTwo() || door.GetHandleCount() <= 0 || door.GetHandleRailFlag() ||
+        (door.GetState() != 2 && hinge != 'l' && hinge != 'r') || std::fabs(std::fabs(door.GetHandlePosition(0)) - 90) > 1e-6)
+        return nullptr;
+    double span = 0, diameter = 0;
+    if (!HandleHoleSpan(TXString(door.GetHandleName()), span, diameter))
+        return nullptr;
+    double stileWidth = 0, railWidth = 0;
+    OneDoorDialogNew::FrameMemberWidths(door, stileWidth, railWidth);
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
+    stile = std::max(0.0, root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom - 2 * railWidth);
+    needs = span + diameter + 2 * kHandleHoleClearOfJoint;
+    return stile < needs ? &root : nullptr;
+}
+
 // The first framed door hung on its side, depth first, whose handle lies along its top or bottom rail and whose
 // rail between the stiles is shorter than the handle's holes and their clearance take ("Kitchen framed door"'s
 // bar at its bottom rail on a leaf 234 wide: a rail of 114 for holes taking 153). Its rail ('o', 'u').
@@ -505,13 +535,24 @@ HandleAtRailJoint FindHandleAtRailJoint(FrontNode& root)
 }
 
 // A framed drawer front too small for its frame: its stiles or rails leave it no panel (the frame is built of
-// no parts), or its top rail is too short for the handle it holds.
+// no parts), a panel too small for its raised field (the bevels of opposite sides would cross), or its top
+// rail is too short for the handle it holds.
 struct FramedDrawerTooSmall {
     FrontNode* node = nullptr;
-    bool noPanel = false;
+    bool noPanel = false, noField = false;
     double width = 0, height = 0, stile = 0, rail = 0;  // the front's size and its members' widths
+    double border = 0;                                  // a raised panel's margin and bevel, each side
     double railLength = 0, needs = 0;                   // the handle's rail and what the handle takes
 };
+
+// What a framed front's raised panel takes of the panel between the members on each side before its field:
+// the flat margin and the bevel (0 for a flat panel or muntins).
+double RaisedPanelBorder(const FrontElement& e)
+{
+    const bool raised = !e.HasBars() && (e.GetPanelValue(4) != 0 || e.GetPanelValue(5) != 0 ||
+                                         e.GetPanelValue(6) != 0 || e.GetPanelValue(7) != 0);
+    return raised ? std::max(0.0, e.GetPanelValue(4)) + std::max(0.0, e.GetPanelValue(7)) : 0;
+}
 
 // The first such drawer, depth first.
 FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, FrontNode& root)
@@ -529,7 +570,11 @@ FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, Front
     found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
     OneDoorDialogNew::FrameMemberWidths(drawer, found.stile, found.rail);
     found.noPanel = found.width <= 2 * found.stile || found.height <= 2 * found.rail;
-    if (found.noPanel || HandleRailTooShort(drawer, 'o', found.width, found.railLength, found.needs))
+    found.border = RaisedPanelBorder(drawer);
+    found.noField = !found.noPanel && found.border > 0 &&
+                    std::min(found.width - 2 * found.stile, found.height - 2 * found.rail) <= 2 * found.border;
+    if (found.noPanel || found.noField ||
+        HandleRailTooShort(drawer, 'o', found.width, found.railLength, found.needs))
         found.node = &root;
     return found;
 }
@@ -702,6 +747,12 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
                                                 length(drawer.width).c_str(), length(drawer.height).c_str(),
                                                 length(drawer.stile).c_str(), length(drawer.rail).c_str()),
                             GetMessageString(kMsgFramedDrawerNoPanelAdvice));
+        else if (drawer.noField)
+            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedDrawerNoField).c_str(), name.c_str(),
+                                                length(drawer.width - 2 * drawer.stile).c_str(),
+                                                length(drawer.height - 2 * drawer.rail).c_str(),
+                                                length(drawer.border).c_str()),
+                            GetMessageString(kMsgFramedDrawerNoFieldAdvice));
         else
             ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortDrawerRail).c_str(), name.c_str(),
                                                 length(drawer.railLength).c_str(), length(drawer.needs).c_str()),
@@ -717,6 +768,12 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
         return front.node;
     }
     double rail = 0, needs = 0;
+    if (FrontNode* leaf = FindLeafStileTooShort(model, root, rail, needs)) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortDoorStile).c_str(), SegmentName(*leaf).c_str(),
+                                            length(rail).c_str(), length(needs).c_str()),
+                        GetMessageString(kMsgShortDoorStileAdvice));
+        return leaf;
+    }
     if (FrontNode* flap = FindFlapRailTooShort(model, root, rail, needs)) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortFlapRail).c_str(), SegmentName(*flap).c_str(),
                                             length(rail).c_str(), length(needs).c_str()),
