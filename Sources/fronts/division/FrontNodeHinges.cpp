@@ -13,6 +13,8 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
+#include "core/text/SideCodes.h"
+#include "model/records/BoundaryThicknesses.h"
 #include "model/records/HoleRowValues.h"
 #include "model/unit/CabinetUnit.h"
 #include "hostobjects/records/FittingRecord.h"
@@ -408,7 +410,20 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
     if (rail > 0 && unit.GetFittings())
         if (const FittingRecord* hinge = unit.GetFittings()->GetList().FindHinge(record.componentId))
             clear = rail + CupReachAlongEdge(*hinge);
-    const double lo = a + startDistance - e + clear, hi = b - endDistance - e - clear;
+    double lo = a + startDistance - e + clear, hi = b - endDistance - e - clear;
+    // A mitred frame's stiles are cut short at each mitred end by the carcass board it meets there, as the
+    // frame builder offsets them: their room for the cups is that much shorter.
+    if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+        clear > 0 && model && std::tolower(static_cast<unsigned char>(door.GetTypeCode())) == 'g') {
+        BoundaryThicknesses mitres;
+        mitres.Clear();
+        BoundaryKinds kinds('P');
+        model->FillNodeBoundaries(this, mitres, kinds, 6);
+        if (kinds.GetBottomKind() != 'P')
+            lo += mitres.GetBottom();
+        if (kinds.GetTopKind() != 'P')
+            hi -= mitres.GetTop();
+    }
     if (clear > 0) {
         if (stileRoom)
             *stileRoom = {lo + e, hi + e};
