@@ -50,6 +50,24 @@ void PlaceHandlesOnMembers(FrontNode* node, bool doors, bool drawers)
     }
 }
 
+// A modern frame's members are as wide as its sections, which the build stores on the door as it builds the
+// frame (stiles and rails alike). Stored now, the door's hinges are laid out clear of its rails as the build
+// lays them, and its stiles are judged by them.
+void TakeSectionWidthsOnDoors(FrontNode* node)
+{
+    for (; node; node = node->GetNextSibling()) {
+        if (node->HasDoor() && node->GetDoor().GetKind() == 2) {
+            double stile = 0, rail = 0;
+            OneDoorDialogNew::FrameMemberWidths(node->GetDoor(), stile, rail);
+            if (stile > 0) {
+                node->GetDoor().SetFrameValueA(stile);
+                node->GetDoor().SetFrameValueB(stile);
+            }
+        }
+        TakeSectionWidthsOnDoors(node->GetFirstChild());
+    }
+}
+
 bool AnyUnit(const std::vector<MCObjectHandle>& objects)
 {
     for (MCObjectHandle object : objects)
@@ -106,10 +124,15 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // A handle placed in the same change is the user's placement: it stays where the Handle group put it. A
     // framed door hung anew by the Type group takes its handle onto the member it opens at, as a door made
     // framed does: the plain door's place lies on the rails' joints.
-    if (FrontNode* root = unit.GetFrontNode();
-        root && (settings.changeFrame || settings.changeKind) && !settings.changeHandle) {
-        PlaceHandlesOnMembers(root, settings.applyToDoors, settings.changeFrame && settings.applyToDrawers);
-        unit.RebuildFrontCode();
+    if (FrontNode* root = unit.GetFrontNode(); root) {
+        const bool widths = settings.changeFrame && settings.applyToDoors;
+        const bool handles = (settings.changeFrame || settings.changeKind) && !settings.changeHandle;
+        if (widths)
+            TakeSectionWidthsOnDoors(root);
+        if (handles)
+            PlaceHandlesOnMembers(root, settings.applyToDoors, settings.changeFrame && settings.applyToDrawers);
+        if (widths || handles)
+            unit.RebuildFrontCode();
     }
     // A type that hangs a door where the front editor would not let it hang (a pair's leaf on a stop strip too
     // shallow for its plates, a leaf too narrow for its cups) the command refuses with the editor's message.

@@ -534,6 +534,18 @@ HandleAtRailJoint FindHandleAtRailJoint(FrontNode& root)
     return {};
 }
 
+// The first framed door, depth first, whose stiles are too short between its rails for two cups apart.
+FrontAufteilungModel::CrampedSegment FindStilesTooShortForCups(FrontAufteilungModel& model, FrontNode& root)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontAufteilungModel::CrampedSegment found = FindStilesTooShortForCups(model, *child); found.node)
+            return found;
+    if (!root.HasDoor())
+        return {};
+    FrontAufteilungModel::CrampedSegment found = model.FindCrampedSegment(root);
+    return found.stiles ? found : FrontAufteilungModel::CrampedSegment();
+}
+
 // A framed drawer front too small for its frame: its stiles or rails leave it no panel (the frame is built of
 // no parts), a panel too small for its raised field (the bevels of opposite sides would cross), or its top
 // rail is too short for the handle it holds.
@@ -740,6 +752,8 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
 {
     const auto length = [](double v) { return TGSDialog::FormatLength(v); };
+    if (FrontNode* door = TellCramped(FindStilesTooShortForCups(model, root)))
+        return door;
     if (const FramedDrawerTooSmall drawer = FindFramedDrawerTooSmall(model, root); drawer.node) {
         const std::string name = SegmentName(*drawer.node);
         if (drawer.noPanel)

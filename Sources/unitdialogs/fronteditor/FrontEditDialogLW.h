@@ -222,8 +222,10 @@ FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& ro
 // a face frame), told in an alert that names it; none when every segment holds what it is given. The OK of the
 // front editor and of the main dialog.
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
-// Of those, the first framed drawer front or flap of the laid-out tree too small for its frame or for its
-// handle on the rail, told in an alert: the front, or null.
+// Of those, the first framed front of the laid-out tree too small for its frame, its cups or its handle: a
+// drawer front for its frame, a front whose handle lies along a rail too short for it or on a rail's joint, a
+// door whose stiles between its rails take neither two cups apart nor its handle. Told in an alert: the front,
+// or null.
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root);
 // The unit's front laid out at its current sizes and face frame, as the build will lay it, and its first
 // cramped segment told: the OK of the main dialog and of the Case dialog. False without a front division.
