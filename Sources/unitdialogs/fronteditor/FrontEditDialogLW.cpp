@@ -391,6 +391,37 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
 
 namespace {
 
+// The first node of the subtree, each segment's parts before the segment, that `takes` takes.
+template <class Takes>
+FrontNode* FirstDepthFirst(FrontNode& root, Takes takes)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FirstDepthFirst(*child, takes))
+            return found;
+    return takes(root) ? &root : nullptr;
+}
+
+// A node's own door, hung by its own hinges: none over a front corner, whose leaves are the corner's.
+const FrontElement* OwnDoor(const FrontNode& node)
+{
+    return node.HasDoor() && !node.HasDoorOverFrontCorner() ? &node.Door() : nullptr;
+}
+
+char HingeLetter(const FrontElement& door)
+{
+    return char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+}
+
+// The first node, as FirstDepthFirst, whose own door `takes` takes, given with its hinge letter.
+template <class Takes>
+FrontNode* FirstOwnDoor(FrontNode& root, Takes takes)
+{
+    return FirstDepthFirst(root, [&](FrontNode& n) {
+        const FrontElement* door = OwnDoor(n);
+        return door && takes(n, *door, HingeLetter(*door));
+    });
+}
+
 // A framed flap's handle lies along the rail it opens at, centred on the flap: its holes stand clear of the
 // joints at the rail's ends, as wide as the stiles, by their rim and this much (a hole at a joint splits its
 // glue line).
@@ -422,43 +453,32 @@ bool HandleRailTooShort(const FrontElement& e, char edge, double width, double& 
 // shorter than the handle's holes and their clearance take: its length and what they take.
 FrontNode* FindFlapRailTooShort(FrontAufteilungModel& model, FrontNode& root, double& rail, double& needs)
 {
-    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
-        if (FrontNode* found = FindFlapRailTooShort(model, *child, rail, needs))
-            return found;
-    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
-        return nullptr;
-    const FrontElement& door = root.GetDoor();
-    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
-    if (door.GetState() == 2 || (hinge != 'o' && hinge != 'u'))
-        return nullptr;
-    return HandleRailTooShort(door, hinge == 'o' ? 'u' : 'o', model.DoorLeafWidth(root), rail, needs) ? &root
-                                                                                                       : nullptr;
+    return FirstOwnDoor(root, [&](FrontNode& n, const FrontElement& door, char hinge) {
+        return door.GetState() != 2 && (hinge == 'o' || hinge == 'u') &&
+               HandleRailTooShort(door, hinge == 'o' ? 'u' : 'o', model.DoorLeafWidth(n), rail, needs);
+    });
 }
 
 // The first framed door hung at its side (or a pair), depth first, whose upright handle lies on a stile
 // between the rails shorter than the handle's holes and their clearance take: that length and what they take.
 FrontNode* FindLeafStileTooShort(FrontAufteilungModel& model, FrontNode& root, double& stile, double& needs)
 {
-    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
-        if (FrontNode* found = FindLeafStileTooShort(model, *child, stile, needs))
-            return found;
-    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
-        return nullptr;
-    const FrontElement& door = root.GetDoor();
-    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
-    if (!door.IsKindOneOrTwo() || door.GetHandleCount() <= 0 || door.GetHandleRailFlag() ||
-        (door.GetState() != 2 && hinge != 'l' && hinge != 'r') || std::fabs(std::fabs(door.GetHandlePosition(0)) - 90) > 1e-6)
-        return nullptr;
-    double span = 0, diameter = 0;
-    if (!HandleHoleSpan(TXString(door.GetHandleName()), span, diameter))
-        return nullptr;
-    double stileWidth = 0, railWidth = 0;
-    OneDoorDialogNew::FrameMemberWidths(door, stileWidth, railWidth);
-    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
-    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
-    stile = std::max(0.0, root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom - 2 * railWidth);
-    needs = span + diameter + 2 * kHandleHoleClearOfJoint;
-    return stile < needs ? &root : nullptr;
+    return FirstOwnDoor(root, [&](FrontNode& n, const FrontElement& door, char hinge) {
+        if (!door.IsKindOneOrTwo() || door.GetHandleCount() <= 0 || door.GetHandleRailFlag() ||
+            (door.GetState() != 2 && hinge != 'l' && hinge != 'r') ||
+            std::fabs(std::fabs(door.GetHandlePosition(0)) - 90) > 1e-6)
+            return false;
+        double span = 0, diameter = 0;
+        if (!HandleHoleSpan(TXString(door.GetHandleName()), span, diameter))
+            return false;
+        double stileWidth = 0, railWidth = 0;
+        OneDoorDialogNew::FrameMemberWidths(door, stileWidth, railWidth);
+        double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+        model.ComputeFrontGaps(&n, left, right, top, bottom, depth, false);
+        stile = std::max(0.0, n.GetOutlineMaxY() - n.GetOutlineMinY() - top - bottom - 2 * railWidth);
+        needs = span + diameter + 2 * kHandleHoleClearOfJoint;
+        return stile < needs;
+    });
 }
 
 // The first framed door hung on its side, depth first, whose handle lies along its top or bottom rail and whose
@@ -467,20 +487,13 @@ FrontNode* FindLeafStileTooShort(FrontAufteilungModel& model, FrontNode& root, d
 FrontNode* FindSideDoorRailTooShort(FrontAufteilungModel& model, FrontNode& root, char& edge, double& rail,
                                     double& needs)
 {
-    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
-        if (FrontNode* found = FindSideDoorRailTooShort(model, *child, edge, rail, needs))
-            return found;
-    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
-        return nullptr;
-    const FrontElement& door = root.GetDoor();
-    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
-    if (hinge != 'l' && hinge != 'r')
-        return nullptr;
-    edge = char(std::tolower(static_cast<unsigned char>(door.GetHandleVerticalLetter(0))));
-    return (edge == 'o' || edge == 'u') &&
-                   HandleRailTooShort(door, edge, model.DoorLeafWidth(root), rail, needs, true)
-               ? &root
-               : nullptr;
+    return FirstOwnDoor(root, [&](FrontNode& n, const FrontElement& door, char hinge) {
+        if (hinge != 'l' && hinge != 'r')
+            return false;
+        edge = char(std::tolower(static_cast<unsigned char>(door.GetHandleVerticalLetter(0))));
+        return (edge == 'o' || edge == 'u') &&
+               HandleRailTooShort(door, edge, model.DoorLeafWidth(n), rail, needs, true);
+    });
 }
 
 // A framed front's handle lying along its top or bottom rail with a hole on that rail nearer its edges than its
@@ -628,51 +641,45 @@ FramedFrontShortMembers FindFramedFrontShortMembers(FrontAufteilungModel& model,
 FrontNode* FindLeafTakingNoBar(FrontAufteilungModel& model, FrontNode& root, double& width, double& height,
                                double& length, double& needs)
 {
-    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
-        if (FrontNode* found = FindLeafTakingNoBar(model, *child, width, height, length, needs))
-            return found;
-    if (!root.HasDoor() || root.HasDoorOverFrontCorner())
-        return nullptr;
-    const FrontElement& door = root.GetDoor();
-    const char hinge = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
-    if ((hinge != 'l' && hinge != 'r') || door.IsKindOneOrTwo() || door.GetHandleRailFlag())
-        return nullptr;
-    const TXString name(door.GetHandleName());
-    const SymbolExtent bar(name);
-    double span = 0, diameter = 0;
-    if (!bar.HasBounds() || !HandleHoleSpan(name, span, diameter))
-        return nullptr;
-    length = bar.GetFirstSize();
-    width = model.DoorLeafWidth(root);
-    double l = 0, r = 0, t = 0, b = 0, depth = 0;
-    model.ComputeFrontGaps(&root, l, r, t, b, depth, false);
-    height = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
-    for (int slot = 0; slot < std::clamp<int>(door.GetHandleCount(), 0, 2); ++slot) {
-        // As the drawing judges the slot: its position seen from the front, by the leaf's hinge.
-        int type = door.GetHandlePositionType(slot, hinge == 'l' ? 3 : 4, false, false);
-        if (type >= 9 && type <= 14)
-            type -= 9;
-        if (door.GetLeafHandleAngle(slot, type, hinge == 'l', length, width, height) != 0 ||
-            door.GetHandlePosition(slot) != 0 || (hinge == 'l' ? type < 3 || type > 5 : type < 0 || type > 2))
-            continue;
-        needs = 2 * (door.GetHandleHorizontalOffset(slot) + (length + span) / 2);
-        if (length > height && needs > width)
-            return &root;
-    }
-    return nullptr;
+    return FirstOwnDoor(root, [&](FrontNode& n, const FrontElement& door, char hinge) {
+        if ((hinge != 'l' && hinge != 'r') || door.IsKindOneOrTwo() || door.GetHandleRailFlag())
+            return false;
+        const TXString name(door.GetHandleName());
+        const SymbolExtent bar(name);
+        double span = 0, diameter = 0;
+        if (!bar.HasBounds() || !HandleHoleSpan(name, span, diameter))
+            return false;
+        length = bar.GetFirstSize();
+        width = model.DoorLeafWidth(n);
+        double l = 0, r = 0, t = 0, b = 0, depth = 0;
+        model.ComputeFrontGaps(&n, l, r, t, b, depth, false);
+        height = n.GetOutlineMaxY() - n.GetOutlineMinY() - t - b;
+        for (int slot = 0; slot < std::clamp<int>(door.GetHandleCount(), 0, 2); ++slot) {
+            // As the drawing judges the slot: its position seen from the front, by the leaf's hinge.
+            int type = door.GetHandlePositionType(slot, hinge == 'l' ? 3 : 4, false, false);
+            if (type >= 9 && type <= 14)
+                type -= 9;
+            if (door.GetLeafHandleAngle(slot, type, hinge == 'l', length, width, height) != 0 ||
+                door.GetHandlePosition(slot) != 0 || (hinge == 'l' ? type < 3 || type > 5 : type < 0 || type > 2))
+                continue;
+            needs = 2 * (door.GetHandleHorizontalOffset(slot) + (length + span) / 2);
+            if (length > height && needs > width)
+                return true;
+        }
+        return false;
+    });
 }
 
 // The first segment, depth first, whose door or drawer front is mitred: it closes on the carcass's front edges,
 // mitred to meet its own.
 FrontNode* FindMitredFront(FrontNode& root)
 {
-    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
-        if (FrontNode* found = FindMitredFront(*child))
-            return found;
-    if (root.GetFirstChild())
-        return nullptr;
-    const bool door = root.HasDoor() && root.Door().GetTypeCode() == 'g';
-    return door || (root.HasDrawer() && root.Drawer().GetTypeCode() == 'g') ? &root : nullptr;
+    return FirstDepthFirst(root, [&](FrontNode& n) {
+        if (n.GetFirstChild())
+            return false;
+        const bool door = n.HasDoor() && n.Door().GetTypeCode() == 'g';
+        return door || (n.HasDrawer() && n.Drawer().GetTypeCode() == 'g');
+    });
 }
 
 // A drawer behind a door stands clear of it without a front of its own, or with an inset front behind a
