@@ -217,15 +217,6 @@ KNOWN_FAULTS = {
                           c["front"].get("division") == "horizontal" and
                           c["height"] / max(c["front"].get("count", 1), 1) < 250 for c in k["cabinets"])
                       for m in k.get("commands", []))),
-    "the modern frame given by Change Front to a mitred door": (
-        "CupsOnTheHingeEdge", "\"Mitred door between double partitions\" given the modern frame (\"Profil "
-        "70x22\" round \"Fuellung\" over \"Classic frame\"): the mitred door (its code TP gs) is drawn with "
-        "its hinges and handle but has no part in the lists and no NC program (\"door 2: no NC program of the "
-        "door\", 2 cups drilled for 4 hinges; seed 99084 Wall 1); not traced",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "modern" and
-                      any(c["name"] in m["cabinets"] and
-                          c["front"].get("design") == "Mitred door between double partitions" for c in k["cabinets"])
-                      for m in k.get("commands", []))),
 }
 
 
