@@ -226,19 +226,6 @@ KNOWN_FAULTS = {
                       any(c["name"] in m["cabinets"] and
                           c["front"].get("design") == "Mitred door between double partitions" for c in k["cabinets"])
                       for m in k.get("commands", []))),
-    "a double door on a cut corner whose diagonal is steeper than 45 degrees": (
-        "PlateAtItsHingesReachOnABoardOrPacking", "a corner unit (\"Cut corner\" or \"Corner wall\") whose second "
-        "arm is the longer has its diagonal more than 45 degrees off its front, so the outline's sides by "
-        "direction make it the right side, not a front: there is no front corner, \"Kitchen double door\" hangs "
-        "two leaves on the short straight front, and the right leaf is hinged on a side flaring outward. Its "
-        "plates stand turned along the slanted face 37 behind the front, where the face lies beyond the "
-        "leaf's hinge edge (seed 97511 Cut corner 2, arms 800 and 900: plate at x 633.41, the leaf's back "
-        "face ends at 629.52, 3.9 outside; 97593 Corner wall 1: 11.35; also 97513 97555 97622 97653); a "
-        "straight hinge cannot reach a plate turned 33 to 43 degrees from its arm. Not mended: the plate "
-        "would stand square to the leaf on a block cut to the side's slant (a part of its own in the lists), "
-        "or the hinge be one made for the angle (none in the sample catalogue)",
-        lambda k: any(c["kind"] == "poly" and c["shape"] == "corner" and c["arms"][1] > c["arms"][0] and
-                      c["front"].get("design") == "Kitchen double door" for c in k["cabinets"])),
 }
 
 
