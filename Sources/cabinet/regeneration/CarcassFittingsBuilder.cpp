@@ -1081,6 +1081,7 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
         const WorldPt3 inward(left ? 1 : -1, 0, 0);
         TransformMatrix onPacking = frame;
         onPacking.SetOffset(frame.Offset() + WorldPt3(inward.x * packing, 0, 0));
+        WorldPt3 locus = position + WorldPt3(inward.x * packing, 0, 0);
         // On a side flaring outward in plan the face lies beyond the door's edge where the hinge's arm reaches:
         // the plate stands square to the door where a square side's face would (a side thickness in from the
         // slanted side's outer corner at the front), on a block cut to the slant, fixed through the plate's
@@ -1093,6 +1094,7 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
                 onPacking = (left ? TransformMatrix() : TransformMatrix::RotationY(180))
                                 .Then(TransformMatrix::RotationZ(180 * std::round(plateAngle / 180)));
                 onPacking.SetOffset(WorldPt3(square, frame.Offset().y, frame.Offset().z));
+                locus = WorldPt3(square, position.y, position.z);
                 packing = block;
             }
         }
@@ -1103,7 +1105,7 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
         if (placed)
             Doc().SetMatrix(placed, onPacking);
         else
-            placed = Doc().CreateLocus3D(onPacking.Offset());
+            placed = Doc().CreateLocus3D(locus);
         if (fClassIndex == 0)
             fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
         if (placed && fClassIndex > 0)

@@ -289,16 +289,19 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
 
 bool FrontAufteilungModel::SideFlaresOutward(const Extended2DPoly& o, char side)
 {
-    constexpr double kSamePoint = 1e-3, kSlant = 1e-3;
+    constexpr double kSamePoint = 1e-3, kMinBack = 0.1, kMaxBack = 0.999;
     const int n = std::min<int>(o.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    // One straight front across the plan (an L unit's or a corner's front of two edges has sides square to
+    // its ends).
     bool hasFront = false;
     WorldPt end;
     for (int i = 0; i < n; ++i) {
         if (o.GetSideCode(i) != kSideFront)
             continue;
-        for (const WorldPt& p : {o.GetStartPoint(i), o.GetEndPoint(i)})
-            if (!hasFront || (side == 'r' ? p.x > end.x : p.x < end.x))
-                end = p, hasFront = true;
+        const WorldPt a = o.GetStartPoint(i), b = o.GetEndPoint(i);
+        if (hasFront || std::fabs(b.y - a.y) > kSamePoint)
+            return false;
+        end = (side == 'r') == (b.x > a.x) ? b : a, hasFront = true;
     }
     const int32_t code = side == 'r' ? kSideRight : side == 'l' ? kSideLeft : 0;
     for (int i = 0; i < n && hasFront && code; ++i) {
@@ -309,9 +312,11 @@ bool FrontAufteilungModel::SideFlaresOutward(const Extended2DPoly& o, char side)
             std::swap(a, b);
         if (std::hypot(a.x - end.x, a.y - end.y) >= kSamePoint)
             continue;
-        // The side's edge from the front's end toward the back: outward when it runs away from the front's middle.
+        // The side's edge from the front's end toward the back: outward when it runs away from the front's
+        // middle, slanted as far as the carcass builder turns a plate on it.
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        return length > kSamePoint && (side == 'r' ? b.x - a.x : a.x - b.x) > kSlant * length;
+        const double back = length > kSamePoint ? std::fabs(b.y - a.y) / length : 0;
+        return back > kMinBack && back <= kMaxBack && (side == 'r' ? b.x - a.x : a.x - b.x) > 0;
     }
     return false;
 }
