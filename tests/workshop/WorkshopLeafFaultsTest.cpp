@@ -92,6 +92,11 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"FaceFrameFlap", "PlateAtItsHingesReachOnABoardOrPacking", "a plate's packing drawn away from it",
          "FaceFrameFlap-dump.txt", "rectangle box=(44,132.5,-8,184.5)", "rectangle box=(44,232.5,-8,284.5)",
          "Wall 1", "the plate of door 1's hinge at x 158.5 stands on no board's face nor on a packing"},
+        {"FlapHinges", "DoorFillingOfItsDesignInItsFrame", "a panel drawn 10 deeper than its board, as a raised "
+         "panel's step and bevel drawn onto it", "FlapHinges-dump.txt",
+         "(61.5,-16.5,1461.5) (61.5,-16.5,2068.5) (538.5,-16.5,2068.5) (538.5,-16.5,1461.5)",
+         "(61.5,-26.5,1461.5) (61.5,-26.5,2068.5) (538.5,-26.5,2068.5) (538.5,-26.5,1461.5)", "Wall 8",
+         "a filling drawn 26 deep from y -26.5 to -0.5 for a board 16 thick"},
         {"FaceFrameFlap", "PlateAtItsHingesReachOnABoardOrPacking", "a packing left out of the cabinet's list",
          "Lists/Cabinets/List (Functional Hardware) - Wall 1.csv", ",NB-PP41,Hinge plate packing 41,Nordbeschlag,Wall 1,2,",
          ",NB-PP41,Hinge plate packing 41,Nordbeschlag,Wall 1,1,", "Wall 1", "2 plate packings drawn, 1 listed"},
