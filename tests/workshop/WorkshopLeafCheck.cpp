@@ -93,10 +93,11 @@ bool DrawnClosed(const Cabinet& c, const Door& d)
 }
 
 // The hinge side of each leaf its front code lays out, in the order of its doors ('l', 'r', 'o' top, 'u'
-// bottom): a door's "T <type> <preset> (<sizes>) <state> <side>", a double door's (state 2) leaves left and right.
+// bottom): a door's "T <type> <preset> (<sizes>) <state> <side>", opening its element's bracket, a double door's
+// (state 2) leaves left and right.
 std::vector<char> LeafSides(const std::string& frontCode)
 {
-    static const std::regex door(R"((?:^|\s)T[OP3]? (?:as|gs|si|sa|zs|b[az] \d+|c[az] \d+) [UN]DP (?:\([^)]*\) )?(\d) (ob|re|un|li) )");
+    static const std::regex door(R"((?:^|[\s(])T[OP3]? (?:as|gs|si|sa|zs|b[az] \d+|c[az] \d+) [UN]DP (?:\([^)]*\) )?(\d) (ob|re|un|li) )");
     std::vector<char> sides;
     for (auto m = std::sregex_iterator(frontCode.begin(), frontCode.end(), door); m != std::sregex_iterator(); ++m) {
         if ((*m)[1] == "2") {

@@ -128,3 +128,23 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
     }
 }
+
+// A leaf is a flap by the hinge side its front code gives it, whose door element opens its bracket ("(T as NDP
+// ... 1 li"): a side-hung door whose two hinges were laid onto one place of its edge (a framed door's stile too
+// short for them) is a door with a fault of its hinges, not a flap hinged at its bottom.
+TEST(WorkshopLeafFaultsTest, ASideHungDoorWithItsHingesAtOneHeightIsNoFlap)
+{
+    const fs::path road = road::FixtureFolder("ConnectorsAndClips");
+    TempFolder copy;
+    ASSERT_TRUE(workshop::CopyRoadWithFault(road, copy.path(), "ConnectorsAndClips", "ConnectorsAndClips-dump.txt",
+                                            "#584 locus3d class=15 at=(275.5,-0.5,765.5)",
+                                            "#584 locus3d class=15 at=(275.5,-0.5,221.5)"));
+    const std::set<std::string> found =
+        workshop::FindingTexts(workshop::LeafRules(),
+                               workshop::Workshop::Read(copy.path(), "ConnectorsAndClips", SourceDir() / "data"),
+                               "FlapDrilledOnItsHingeEdge");
+    std::ostringstream shown;
+    for (const std::string& f : found)
+        shown << "\n  " << f;
+    EXPECT_TRUE(found.empty()) << "the door read as a flap:" << shown.str();
+}
