@@ -467,13 +467,17 @@ void FrontAufteilungModel::ComputeFrontGaps(const FrontNode* node, double& left,
     if (faceFrame) {
         if (type == 'a') {
             depth = GetFaceFrameThicknessOf(unit);
-            if (EdgeOnFaceFrame(*node, 'o'))
+            // A front standing before dividers set back behind it is set into the carcass's opening: on a face
+            // frame it stands in the frame's opening, in its plane, within its gaps of the members; a front laid
+            // on the frame overlays them by its gaps.
+            const bool inOpening = node->GetDividerSideValue() > 0;
+            if (!inOpening && EdgeOnFaceFrame(*node, 'o'))
                 top = -top;
-            if (EdgeOnFaceFrame(*node, 'u'))
+            if (!inOpening && EdgeOnFaceFrame(*node, 'u'))
                 bottom = -bottom;
-            if (EdgeOnFaceFrame(*node, 'l'))
+            if (!inOpening && EdgeOnFaceFrame(*node, 'l'))
                 left = -left;
-            if (EdgeOnFaceFrame(*node, 'r'))
+            if (!inOpening && EdgeOnFaceFrame(*node, 'r'))
                 right = -right;
         } else {
             depth = t;
