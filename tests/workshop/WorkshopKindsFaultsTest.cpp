@@ -99,7 +99,7 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "NC/Kitchen/Base 1/015_LW-Tuer.nc", "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-EI BACK=EB-W2)", "Base 1",
          "Kitchen parts.csv row 28 bands edges 1 EB-W2, 2 EB-W2, 3 EB-W2, 4 EB-W2; the program bands FRONT EB-EI, "
-         "BACK EB-W2, RIGHT EB-W2, LEFT EB-W2"},
+         "BACK EB-W2, LEFT EB-W2, RIGHT EB-W2"},
         {"MitredEdgeCarriesNoBand", "a door mitred along its banded front edge", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED "
