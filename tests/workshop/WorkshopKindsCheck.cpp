@@ -440,7 +440,11 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
         }
     }
     for (const auto& [drawer, programs] : framed) {
-        const Box& box = framedBox[drawer];
+        // Members of a frame object are drawn by it alone: its record gives the front's height. Without it a
+        // front wider than high (216 x 346) took its rails, the longer, for the members that run through.
+        Box box = framedBox[drawer];
+        if (const auto frame = c.drawerFrames.find(drawer); box.Empty() && frame != c.drawerFrames.end())
+            box = frame->second.box;
         AddFramedFront(boards, c, "drawer " + std::to_string(drawer + 1), programs, programs,
                        box.Empty() ? 0 : box.Size(2), 0);
     }
