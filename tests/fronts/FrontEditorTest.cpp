@@ -16,6 +16,8 @@
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/fronteditor/CFELWDialogTab.h"
+#include "unitdialogs/fronteditor/CFELWFrontTab.h"
+#include "unitdialogs/frontpanels/CDrawerDialog.h"
 #include "unitdialogs/fronteditor/FrontEditController.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
@@ -721,6 +723,59 @@ TEST_F(FrontEditorTest, OkIsRefusedForADrawerWithoutARunnerOfItsKind)
         for (const AlertRecord& a : alerts().Records())
             told += c.message && a.text == GetMessageString(c.message) ? 1 : 0;
         EXPECT_EQ(c.message ? 1 : 0, told);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawer front set into the carcass (its segment's recess 19 for a front 19 thick) given a favourite of a
+// front 22 thick, on the front page or in its drawer dialog: its recess follows, the face flush with the
+// carcass, the box and dividers behind the thicker front. A front laid on the carcass (recess 0) keeps it.
+TEST_F(FrontEditorTest, ASetInDrawerFrontMadeThickerStaysFlush)
+{
+    // The favourite's runner is looked up in a catalogue this run lacks; that report is no concern here.
+    ExpectDefaultAnswers();
+    WriteFileBytes(Resources() / "Favorites" / "Drawers" / "Thick.txt",
+                   "SchubladenTyp:a\r\nFrontStaerke:22\r\nAuszugArtikelNr:R-1\r\n");
+    const struct {
+        const char* way;
+        bool inDialog;
+        double recess, after;  // the segment's recess before and after
+    } cases[] = {
+        {"the front page's favourite, set in", false, 19, 22},
+        {"the drawer dialog's favourite, set in", true, 19, 22},
+        {"the front page's favourite, laid on", false, 0, 0},
+        {"the drawer dialog's favourite, laid on", true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        FrontNode* root = Layout("H mm rm RW RW [1 'Lower'] 360 : RW RW [2 'Upper'] 0");
+        FrontNode* upper = root->GetSecondChild();
+        Fittings().Clear();
+        for (FrontNode* child = root->GetFirstChild(); child; child = child->GetNextSibling()) {
+            MakeDrawer(*child, 'S');
+            child->GetDrawer().SetThickness(19);
+            child->SetDividerSideValue(c.recess);
+            GiveRunner(*child);
+        }
+        EXPECT_EQ(1, RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            editor.GetController().SelectSegment(upper, -1);
+            s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageFront);
+            if (c.inDialog) {
+                Driver().expect("CDrawerDialog", [](ui::Session& d) {
+                    d.select(CDrawerDialog::kPresetPopup, "Thick");
+                    d.ok();
+                });
+                s.click(CFELWFrontTab::kDrawerButton);
+            } else
+                s.select(CFELWFrontTab::kDrawerPopup, "Thick");
+            s.ok();
+        }));
+        EXPECT_EQ(22, upper->GetDrawer().GetThickness());
+        EXPECT_EQ(c.after, upper->GetDividerSideValue());
+        EXPECT_EQ(c.recess, root->GetFirstChild()->GetDividerSideValue()) << "the other drawer is not changed";
     }
 }
 
