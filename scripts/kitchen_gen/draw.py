@@ -40,7 +40,7 @@ def draw_cabinet(rng, kind, index, materials="White"):
         # Divided on the Division page into segments of one front favourite: one above the other (with
         # shelves between doors, or none), or side by side with partitions, double partitions or none.
         front = "door" if kind != "base" else rng.choice(["door", "drawer"])
-        vertical = front == "door" and c["width"] >= 600 and rng.random() < 0.35
+        vertical = front == "door" and c["width"] >= 600 and rng.random() < 0.65
         count = rng.randint(2, 3 if front == "door" else 4)
         if vertical:
             count = min(count, int(c["width"] // 300))
@@ -126,7 +126,7 @@ def draw_cabinet(rng, kind, index, materials="White"):
         c["mods"].append({"mod": "joints"})
     if rng.random() < 0.08:
         c["mods"].append({"mod": "face_frame", "kind": rng.choice(sorted(FACE_FRAMES))})
-    if rng.random() < 0.2:
+    if rng.random() < 0.3:
         c["mods"].append({"mod": "insertion", "corner": rng.randrange(len(INSERTION_CORNERS))})
     return c
 
@@ -248,7 +248,7 @@ def draw_stops(rng, k):
     for c in k["cabinets"]:
         front = c["front"]
         if front.get("division") != "vertical" or front["front"] != "door" or front["shelves"] != "partitions" or \
-                rng.random() >= 0.6 or "divider_frame" in mods_of(c):
+                rng.random() >= 0.9 or "divider_frame" in mods_of(c):
             continue
         n = front["count"]
         # Partition i stands between door i and door i + 1.
@@ -256,8 +256,8 @@ def draw_stops(rng, k):
         stops = [{"partition": i, "width": rng.randint(19, 50)} for i in partitions]
         c["mods"].append({"mod": "stop", "stops": stops})
         # Each side at random (a door onto a strip is the door dialog's refusal, and the kitchen is drawn
-        # again), or every door away from the strips beside it, so that half of the stops stay drawn.
-        away = rng.random() < 0.5
+        # again), or every door away from the strips beside it, so that most of the stops stay drawn.
+        away = rng.random() < 0.7
         hinges = [{"door": door, "side": ("left" if door in partitions else "right") if away and
                    not (door in partitions and door - 1 in partitions) else rng.choice(["left", "right"])}
                   for door in sorted(set(partitions) | {i + 1 for i in partitions})]

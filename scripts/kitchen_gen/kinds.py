@@ -117,7 +117,7 @@ def draw_kinds(seed, attempt, k):
         c["mods"].append({"mod": "shelf_frame", "shelf": 0, "width": rng.choice((30, 40, 50)), "flap": rng.random() < 0.6})
         k["cabinets"].append(c)
     # The levellers of the plinths of the kitchen, alike on every unit (those under a worktop take one plinth).
-    if rng.random() < 0.5:
+    if rng.random() < 0.7:
         low = rng.random() < 0.5
         lowest, highest, rows = LEVELLERS["low" if low else "high"]
         levellers = {"row": rng.randrange(len(rows)), "article": None, "front": rng.randint(2, 3), "centre": rng.randint(0, 1)}

@@ -51,13 +51,18 @@ def beyond(how):
 
 
 def hangs_on_its_sides(c):
-    """Whether a front of the cabinet hangs on its sides, behind a face frame's stiles: not when its only two
-    doors are hinged onto a partition's frame piece, nor when its one door is hinged onto the partition beside
-    a blind front (the blind front hangs on no hinge)."""
-    front, hinges = c.get("front", {}), mods_of(c).get("divider_frame", {}).get("hinges", [])
+    """Whether a front of the cabinet hangs on its sides, behind a face frame's stiles: not when its doors side by
+    side each hang on a partition (the Division page hinges each on its left, the first onto the side unless
+    hinged right onto the partition beside it), nor when its one door is hinged onto the partition beside a blind
+    front (the blind front hangs on no hinge). A door hinged onto a stop strip is refused, so the first door of a
+    unit with stops keeps its hinge on the side."""
+    front, mods = c.get("front", {}), mods_of(c)
     if front.get("blind") and front.get("divider") and front.get("hinge") == "left":
         return False
-    return not (front.get("front") == "door" and front.get("count") == len(hinges))
+    if front.get("front") != "door" or front.get("division") != "vertical":
+        return True
+    sides = {h["door"]: h["side"] for h in mods.get("divider_frame", {}).get("hinges", [])}
+    return sides.get(0, "left") == "left" or sides.get(front["count"] - 1, "left") == "right"
 
 
 def drawer_cabinets(k):
@@ -72,16 +77,22 @@ def draw_values(seed, attempt, k):
     values = []
     if not cabinets:
         return values
+    drawers = drawer_cabinets(k)
+    plinths = [c for c in cabinets if c["kind"] != "wall" and not (k["worktop"] and c["kind"] == "base")]
+    # Only the pages the kitchen has a unit for are drawn; a kitchen with drawers mostly types a box length, for
+    # its six runner kinds and ranges share the few kitchens that have drawers.
+    offered = [(what, weight) for what, weight, fits in (("frame", 3, True), ("thickness", 1.5, True),
+                                                         ("box", 40, drawers), ("size", 1.5, True),
+                                                         ("plinth", 2, plinths)) if fits]
     for _ in range(rng.randint(1, 2)):
-        what = rng.choices(["frame", "thickness", "box", "size", "plinth"], [3, 1, 3, 1, 1])[0]
+        what = rng.choices([w for w, _ in offered], [weight for _, weight in offered])[0]
         c = rng.choice(cabinets)
         if what == "box":
-            drawers = drawer_cabinets(k)
-            if not drawers:
-                continue
             c = rng.choice(drawers)
-            kind = rng.choice(DRAWN_KINDS)
-            how = rng.choice(sorted(BOX_LENGTHS))
+            # A second length on another runner kind or range than the first, which the kitchen draws already.
+            typed = {(v["kind"], v["how"]) for v in values if v["page"].startswith(BOX_PAGE)}
+            kind, how = rng.choice([(kind, how) for kind in DRAWN_KINDS for how in sorted(BOX_LENGTHS)
+                                    if (kind, how) not in typed])
             m = {"page": BOX_PAGE + kind, "kind": kind, "how": how, "drawer": rng.randrange(c["front"]["count"])}
             if beyond(how):
                 m["value"] = rng.choice(BOX_LENGTHS[how])
@@ -90,10 +101,13 @@ def draw_values(seed, attempt, k):
         elif what in ("frame", "thickness"):
             page = "Face frame page, " + ("stiles and rails" if what == "frame" else "thickness")
             how = rng.choice(sorted(PAGES[page]))
-            # Stiles a packing beyond the catalogue's would bring its fronts out to: a unit whose doors hang on a
-            # partition's frame piece needs none, and takes them.
-            if what == "frame" and how == "beyond the catalogue" and not hangs_on_its_sides(c):
-                continue
+            # Stiles a packing beyond the catalogue's would bring its fronts out to: a unit whose doors all hang on
+            # partitions needs none, and takes them.
+            if what == "frame" and how == "beyond the catalogue":
+                hanging = [d for d in cabinets if hangs_on_its_sides(d)]
+                if not hanging:
+                    continue
+                c = rng.choice(hanging)
             m = {"page": page, "how": how, "value": rng.choice(PAGES[page][how]),
                  "kind": rng.choice(sorted(FACE_FRAMES))}
             if how == "beyond the room" and what == "frame" and rng.random() < 0.3:
@@ -124,8 +138,7 @@ def draw_values(seed, attempt, k):
                 value = rng.randrange(low, high + 1, 50)
             m = {"page": "main dialog, size", "size": size, "how": how, "value": value}
         else:
-            if c["kind"] == "wall" or (k["worktop"] and c["kind"] == "base"):
-                continue
+            c = rng.choice(plinths)
             how = rng.choice(sorted(PLINTH_HEIGHTS))
             m = {"page": "Plinth page, height", "how": how, "value": rng.choice(PLINTH_HEIGHTS[how])}
         m.update({"command": "Value", "cabinets": [c["name"]]})

@@ -515,7 +515,7 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
             if (!DrawnClosed(c, d) && !closedByHinges)
                 continue;
             char edge = FlapEdge(c, d, sides);
-            const double middle = d.box.Empty() ? c.width / 2 : (d.box.min[0] + d.box.max[0]) / 2;
+            const double middle = LeafMiddle(c, d);
             if (!edge)
                 edge = first.at.x < middle ? 'l' : 'r';
             const int axis = edge == 'o' || edge == 'u' ? 2 : 0;
@@ -628,6 +628,15 @@ bool HingedAtTopOrBottom(const Door& door)
     return door.hinges.size() >= 2 && std::all_of(door.hinges.begin(), door.hinges.end(), [&](const Fitting& h) {
                return std::fabs(h.at.z - door.hinges.front().at.z) <= 1;
            });
+}
+
+// The middle of a leaf across the cabinet: its drawn box's, else its extent closed (a framed leaf of
+// solids, which a pair's right half or a leaf beside a blind front has away from the cabinet's middle), else
+// the cabinet's.
+double LeafMiddle(const Cabinet& cabinet, const Door& door)
+{
+    const Box& closed = door.Closed();
+    return closed.Empty() ? cabinet.width / 2 : (closed.min[0] + closed.max[0]) / 2;
 }
 
 const std::vector<Rule>& LeafRules()

@@ -160,8 +160,14 @@ class Drawing(unittest.TestCase):
     def test_stiles_beyond_the_catalogues_packings_drawn_only_where_a_front_hangs_behind_them(self):
         # Only a front hinged on a side needs a packing as thick as the stile reaches past it.
         blind = {"blind": "In-unit blind front", "blind_width": 240, "door": "Two hinges", "mount": "in"}
-        cases = [({"front": "door", "count": 2}, [], True),
-                 ({"front": "door", "count": 2}, [{"mod": "divider_frame", "hinges": [1, 2]}], False),
+        doors = lambda n: {"front": "door", "division": "vertical", "count": n, "shelves": "partitions"}
+        onto = lambda i: [{"door": i, "side": "right"}, {"door": i + 1, "side": "left"}]
+        cases = [(doors(2), [], True),
+                 (doors(2), [{"mod": "divider_frame", "hinges": onto(0)}], False),
+                 # The third door keeps its left hinge, on the second partition (seed 99136 Base 1).
+                 (doors(3), [{"mod": "divider_frame", "hinges": onto(0)}], False),
+                 (doors(3), [{"mod": "divider_frame", "hinges": onto(1)}], True),
+                 ({"front": "door", "division": "horizontal", "count": 2}, [], True),
                  (dict(blind, divider=True, hinge="left"), [], False),
                  (dict(blind, divider=True, hinge="right"), [], True),
                  (dict(blind, divider=False, hinge="right"), [], True)]

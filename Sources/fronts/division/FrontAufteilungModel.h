@@ -314,6 +314,7 @@ public:
         bool lowBox = false;  // a drawer whose box is lower than its runner or its bottom
         bool steelSide = false;  // that box on steel sides, lower than its drawer profile
         bool shelf = false;      // a fixed shelf shorter than its cams' bolt passages into both its ends
+        bool setIn = false;      // a door set in further from its plates' board than its hinges adjust
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

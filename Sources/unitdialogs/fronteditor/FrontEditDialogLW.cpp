@@ -96,6 +96,7 @@ constexpr int16_t kMsgFramedFrontShortMembers = 18461, kMsgFramedFrontShortMembe
 constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrameAdvice = 18317;
 // A door hung on a stop strip too shallow for its plates.
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
+constexpr int16_t kMsgSetInBeyondAdjustment = 18471, kMsgSetInBeyondAdjustmentAdvice = 18472;
 // A door hinged on the edge it meets the next segment by, with no divider between them.
 constexpr int16_t kMsgNoBoardToHangOn = 18274, kMsgNoBoardToHangOnAdvice = 18275;
 // A door kept over drawers whose fronts would stand in its plane.
@@ -372,6 +373,7 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                             : cramped.lowBox ? kMsgLowDrawerBox
                             : cramped.low    ? kMsgLowDoor
                             : cramped.stop ? kMsgShallowStop
+                            : cramped.setIn ? kMsgSetInBeyondAdjustment
                             : cramped.drawer ? kMsgNarrowDrawerSegment
                                              : kMsgNarrowDoorSegment;
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
@@ -383,6 +385,7 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                            : cramped.lowBox ? kMsgLowDrawerBoxAdvice
                            : cramped.low    ? kMsgLowDoorAdvice
                            : cramped.stop ? kMsgShallowStopAdvice
+                           : cramped.setIn ? kMsgSetInBeyondAdjustmentAdvice
                                           : kMsgNarrowSegmentAdvice;
     ShowInformAlert(text, GetMessageString(advice));
     return cramped.node;
