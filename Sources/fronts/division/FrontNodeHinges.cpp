@@ -419,6 +419,14 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         if (const FittingRecord* hinge = unit.GetFittings()->GetList().FindHinge(record.componentId))
             clear = rail + CupReachAlongEdge(*hinge);
     double lo = a + startDistance - e + clear, hi = b - endDistance - e - clear;
+    // The rails stand at the door's edges as it is built: an in-unit door's inside the carcass's boards,
+    // which the hinges' own distances do not count.
+    if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel(); clear > 0 && model) {
+        double builtLeft = 0, builtRight = 0, builtTop = 0, builtBottom = 0;
+        model->GetDoorEdgeDistances(*this, builtLeft, builtRight, builtTop, builtBottom, true);
+        lo += std::max(0.0, builtBottom - bottom);
+        hi -= std::max(0.0, builtTop - top);
+    }
     // A mitred frame's stiles are cut short at each mitred end by the carcass board it meets there, as the
     // frame builder offsets them: their room for the cups is that much shorter.
     if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
