@@ -616,8 +616,18 @@ std::map<std::string, int> PlatePackings(const Cabinet& c)
     std::map<std::string, int> packings;
     for (const Box& b : c.blocks)
         for (const int axis : {0, 2})
-            if (std::any_of(c.plates.begin(), c.plates.end(), [&](const Fitting& p) { return OnAFace(b, p.at, axis); })) {
-                ++packings["MI-PP" + Number(std::round(b.Size(axis) * 10) / 10)];
+            if (const auto plate = std::find_if(c.plates.begin(), c.plates.end(),
+                                                [&](const Fitting& p) { return OnAFace(b, p.at, axis); });
+                plate != c.plates.end()) {
+                // A block whose far face lies on a side slanted in plan is cut to the slant: one article,
+                // whatever its thickness.
+                Point far = plate->at;
+                far.x = Near(plate->at.x, b.min[0], 0.5) ? b.max[0] : b.min[0];
+                const bool onSlant = axis == 0 && std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& board) {
+                    return !board.front && board.door < 0 && board.drawer < 0 && OnABoardFace(board, far) &&
+                           !OnAFace(board.box, far, 0);
+                });
+                ++packings[onSlant ? std::string("MI-PB") : "MI-PP" + Number(std::round(b.Size(axis) * 10) / 10)];
                 break;
             }
     return packings;

@@ -189,6 +189,13 @@ public:
     // The catalogue's articles the lists order a hinge plate packing and a runner spacer of a thickness as, and
     // the thickness in their names ("31.5", "32").
     static TXString PlatePackingArticle(double thickness, TXString* size = nullptr);
+    // Whether a hinge plate of the node's door at its hinge edge ('l', 'r') is on a carcass side flaring
+    // outward in plan (a cut corner's diagonal taken for a side): its face lies beyond the door's edge at the
+    // hinge's reach, so the plate stands square to the door on a block cut to the side's slant.
+    bool HingePlateOnSlantBlock(const FrontNode& node, char side) const;
+    static bool SideFlaresOutward(const Extended2DPoly& outline, char side);
+    // The catalogue's article of that block.
+    static constexpr const char* kPlateSlantBlockArticle = "MI-PB";
     static TXString RunnerSpacerArticle(double thickness, TXString* size = nullptr);
 
     // A stored FAUF record; an empty front code takes the record's legacy copy.
