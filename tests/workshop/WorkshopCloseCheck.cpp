@@ -486,7 +486,7 @@ std::vector<Finding> BackGrooveHoldsABack(const Workshop& w)
 
 // A top or bottom of a grooved-back unit is drawn with its back groove where its program cuts it: a groove the
 // program stops under a column without a back was once drawn the whole width, open to view under that column.
-// The drawn groove is what the board's faces show inside its thickness; the program's from either end.
+// The drawn groove is where its mouth opens in the board's face; the program's from either end.
 std::vector<Finding> BackGrooveDrawnAsCut(const Workshop& w)
 {
     constexpr int kGroovedBack = 3;
@@ -502,10 +502,12 @@ std::vector<Finding> BackGrooveDrawnAsCut(const Workshop& w)
             if (b.front || b.drawer >= 0 || b.box.Empty() || !b.program || (b.className != top && b.className != bottom) ||
                 std::fabs(b.box.Size(2) - b.thickness) > kTolerance || (std::fabs(b.box.Size(0) - b.length) > kPlay && std::fabs(b.box.Size(0) - b.width) > kPlay))
                 continue;
+            // The groove's mouth: the corners its walls make in the board's face, off the board's front and back.
             double low = 1e100, high = -1e100;
             for (const std::vector<Point>& face : b.faces)
                 for (const Point& p : face)
-                    if (p.z > b.box.min[2] + kTolerance && p.z < b.box.max[2] - kTolerance) {
+                    if ((std::fabs(p.z - b.box.min[2]) <= kTolerance || std::fabs(p.z - b.box.max[2]) <= kTolerance) &&
+                        p.y > b.box.min[1] + kTolerance && p.y < b.box.max[1] - kTolerance) {
                         low = std::min(low, p.x);
                         high = std::max(high, p.x);
                     }

@@ -654,9 +654,10 @@ bool MeasureBoard::ScanBody()
     }
 }
 
-bool MeasureBoard::ScanFaces()
+void MeasureBoard::UsePlainBodyOfGroovedBoard()
 {
-    // A grooved board reads the plain body drawn after it, when there is one.
+    // A grooved board reads the plain body drawn after it, when there is one (a groove stopped along the board
+    // is drawn in stretches, a group of bodies).
     const bool grooved = fFaceDataKind == 3 || fFaceDataKind == 4 ||
                          (fRecordLoaded && fRecord.GetMachiningValue(1) + fRecord.GetMachiningValue(2) > 0);
     if (grooved && !fFaceSource) {
@@ -666,6 +667,11 @@ bool MeasureBoard::ScanFaces()
             fFaceCount = 0;
         }
     }
+}
+
+bool MeasureBoard::ScanFaces()
+{
+    UsePlainBodyOfGroovedBoard();
     if (CountFaces() != 6)
         return ScanSteppedPanel();
     static const int32_t kOrder[] = {5, 6, 3, 4, 1, 2};
@@ -1267,6 +1273,7 @@ void MeasureBoard::ApplyEdgeThicknesses(const std::array<double, 4>& byFace)
 
 int32_t MeasureBoard::Classify()
 {
+    UsePlainBodyOfGroovedBoard();
     return CountFaces() == 6 ? kContouredBoard : 0;
 }
 
