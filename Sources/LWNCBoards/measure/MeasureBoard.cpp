@@ -654,10 +654,22 @@ bool MeasureBoard::ScanBody()
     }
 }
 
+bool MeasureBoard::DrawnInStretches() const
+{
+    // A groove stopped along the board is drawn in stretches: bodies grouped, no face of the board's own.
+    const CADObject board(fBoardObject);
+    int stretches = 0;
+    for (CADObject m = board.GetFirstMember(); m.IsValid(); m = board.GetNextObject(m)) {
+        if (m.Is3DPolygon())
+            return false;
+        stretches += m.IsGroup() && HoldsPolygons(m, 2);
+    }
+    return stretches > 1;
+}
+
 void MeasureBoard::UsePlainBodyOfGroovedBoard()
 {
-    // A grooved board reads the plain body drawn after it, when there is one (a groove stopped along the board
-    // is drawn in stretches, a group of bodies).
+    // A grooved board reads the plain body drawn after it, when there is one.
     const bool grooved = fFaceDataKind == 3 || fFaceDataKind == 4 ||
                          (fRecordLoaded && fRecord.GetMachiningValue(1) + fRecord.GetMachiningValue(2) > 0);
     if (grooved && !fFaceSource) {
@@ -1273,7 +1285,9 @@ void MeasureBoard::ApplyEdgeThicknesses(const std::array<double, 4>& byFace)
 
 int32_t MeasureBoard::Classify()
 {
-    UsePlainBodyOfGroovedBoard();
+    // Stretches are one board: its plain body tells what it is.
+    if (DrawnInStretches())
+        UsePlainBodyOfGroovedBoard();
     return CountFaces() == 6 ? kContouredBoard : 0;
 }
 

@@ -127,6 +127,7 @@ public:
     // count or a polygon with more points than its list holds.
     bool ScanFaces();
     void UsePlainBodyOfGroovedBoard();
+    bool DrawnInStretches() const;
     // A body of more than six 3-D polygons whose first is the full outline and last a parallel raised
     // field (a raised panel): its blank, the outline and the outline moved by the listed thickness.
     bool ScanSteppedPanel();
