@@ -43,6 +43,8 @@ struct HoleRowBlocker {
     uint8_t secondCode = 0;
     // The packing the plate stands on, off the board toward the opening (a face frame's member reaches past it).
     double packing = 0;
+    // The plate stands square to the door on a block cut to a side flaring outward in plan.
+    uint8_t onSlantBlock = 0;
 };
 
 // The cabinet unit's values the rows are laid out with. The unit lives above this layer: the unit model fills

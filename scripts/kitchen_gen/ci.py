@@ -217,26 +217,6 @@ KNOWN_FAULTS = {
                           c["front"].get("division") == "horizontal" and
                           c["height"] / max(c["front"].get("count", 1), 1) < 250 for c in k["cabinets"])
                       for m in k.get("commands", []))),
-    "the modern frame given by Change Front to a mitred door": (
-        "CupsOnTheHingeEdge", "\"Mitred door between double partitions\" given the modern frame (\"Profil "
-        "70x22\" round \"Fuellung\" over \"Classic frame\"): the mitred door (its code TP gs) is drawn with "
-        "its hinges and handle but has no part in the lists and no NC program (\"door 2: no NC program of the "
-        "door\", 2 cups drilled for 4 hinges; seed 99084 Wall 1); not traced",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "modern" and
-                      any(c["name"] in m["cabinets"] and
-                          c["front"].get("design") == "Mitred door between double partitions" for c in k["cabinets"])
-                      for m in k.get("commands", []))),
-    "the modern frame given by Change Front to a mitred door that Change Front Design made": (
-        "HandlesDrilledInOnePieceClearOfJoints", "\"Mitred door between double partitions\" given by Change Front "
-        "Design to three doors of \"Two hinges\" one above the other, then the modern frame (\"Eckig 60x20\" round "
-        "\"Glasscheibe 4\" over \"Glass Door\"): the bar handle's holes of a framed door drilled at x 11 of its "
-        "stile, on the member's edge where it joins the next (seed 29 Base 3, found once the generator's weights "
-        "drew it into the CI set); the same kind as the entry above, reached by a design exchanged; not traced",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "modern" and
-                      any(e["command"] == "ExchangeFrontDesign" and
-                          e["design"] == "Mitred door between double partitions" and set(e["cabinets"]) & set(m["cabinets"])
-                          for e in k["commands"][:i])
-                      for i, m in enumerate(k.get("commands", [])))),
 }
 
 

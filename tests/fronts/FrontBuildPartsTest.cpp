@@ -805,6 +805,59 @@ TEST_F(FrontBuildTest, ALeafTooLowForTwoHingesIsFoundAndOneJustHighEnoughHasThem
     }
 }
 
+// A door set into the opening hangs on the plates of overlay 0 on the board beside it, its gap on the hinge
+// edge taken up by the hinge's side adjustment of 2: a wider gap there is found, one elsewhere or on a door
+// laid on the carcass is not.
+TEST_F(FrontBuildTest, ADoorSetInFurtherFromItsPlatesThanItsHingesAdjustIsFound)
+{
+    struct Case {
+        const char* name;
+        char type;
+        int16_t state;
+        char hinge;
+        double left, right;  // the gaps at the edges
+        bool found;
+        double gap;
+    } cases[] = {
+        {"set in by 1.5", 'z', 1, 'l', 1.5, 1.5, false, 0},
+        {"set in by 2", 'z', 1, 'l', 2, 2, false, 0},
+        {"set in by 2.5 at its hinges", 'z', 1, 'l', 2.5, 2, true, 2.5},
+        {"set in by 4 away from its hinges", 'z', 1, 'l', 2, 4, false, 0},
+        {"hinged right, set in by 4 there", 'z', 1, 'r', 2, 4, true, 4},
+        {"a sliding door set in by 4", 'i', 1, 'l', 4, 4, true, 4},
+        {"a pair set in by 3 at its right leaf's hinges", 'z', 2, 'l', 2, 3, true, 3},
+        {"laid on with gaps of 4", 'a', 1, 'l', 4, 4, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fittings().Clear();
+        // The door beside a partition, the segment right of it holding a door without hinges.
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* door = root->AddChild("300", Model());
+        FrontNode* other = root->AddChild("0", Model());
+        other->SetDivider('M', 0, 19, 0);
+        SetDoor(other->GetDoor(), 'a', 'r');
+        SetDoor(door->GetDoor(), c.type, c.hinge);
+        door->GetDoor().SetState(c.state);
+        door->GetDoor().SetGap(0, c.left);
+        door->GetDoor().SetGap(1, c.right);
+        Build(root);
+        FittingRecord hinge = Record(kCodeDOOR, LaidOut(0)->GetId(), ' ', 2);
+        hinge.SetD26(35);
+        hinge.SetD27(5);
+        Fittings().Add(hinge);
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*LaidOut(-1));
+        if (!c.found) {
+            EXPECT_EQ(nullptr, found.node);
+            continue;
+        }
+        EXPECT_EQ(LaidOut(0), found.node);
+        EXPECT_TRUE(found.setIn);
+        EXPECT_NEAR(c.gap, found.width, 1e-6) << "the gap on the hinge edge";
+        EXPECT_NEAR(2, found.needs, 1e-6) << "the hinge's side adjustment";
+    }
+}
+
 // A door hung on a stop strip has its plates screwed to the strip's face: a strip of 19 (the board it is cut
 // from) cannot take holes 37 behind its front, and the front editor is told; a strip deep enough, a door
 // hinged away from it or on a partition is no fault.

@@ -355,6 +355,36 @@ TEST_F(FrontDivisionBuildTest, AFrontCornerIsWhereTwoFrontEdgesMeetOutOfLine)
     EXPECT_FALSE(FrontAufteilungModel::FindFrontCorner(upright, vertex, mitre)) << "only a plan outline turns a corner";
 }
 
+// A hinge plate at a carcass side flaring outward in plan stands on a block (its face lies beyond the door's
+// edge where the arm reaches); a side leaning inward, a square one or one within the plate's turn of square,
+// and the sides of a front that turns a corner, do not flare.
+TEST_F(FrontDivisionBuildTest, ASideFlaresOutwardWhereItsEdgeFromTheFrontsEndRunsAwayFromTheFront)
+{
+    struct Case {
+        const char* name;
+        Extended2DPoly outline;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {"a cut corner's diagonal taken for the right side",
+         UnitOutline(0, {{0, 0}, {620, 0}, {800, 280}, {800, 900}, {0, 900}}, {5, 4, 4, 6, 3}), false, true},
+        {"the same cut on the left",
+         UnitOutline(0, {{180, 0}, {800, 0}, {800, 900}, {0, 900}, {0, 280}}, {5, 4, 6, 3, 3}), true, false},
+        {"a trapezoid's right side leaning inward",
+         UnitOutline(0, {{0, 0}, {931, 0}, {300, 631}, {0, 631}}, {5, 4, 6, 3}), false, false},
+        {"square sides", UnitOutline(0, {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, {5, 4, 6, 3}), false, false},
+        {"a side 1 off square over its depth",
+         UnitOutline(0, {{0, 0}, {600, 0}, {601, 560}, {0, 560}}, {5, 4, 6, 3}), false, false},
+        {"a front turning a corner", TwoFrontEdges(45), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.left, FrontAufteilungModel::SideFlaresOutward(c.outline, 'l'));
+        EXPECT_EQ(c.right, FrontAufteilungModel::SideFlaresOutward(c.outline, 'r'));
+        EXPECT_FALSE(FrontAufteilungModel::SideFlaresOutward(c.outline, 'o'));
+    }
+}
+
 // A single or double door over a front corner goes to the corner leaves' builder and counts as two leaves
 // (a double door cut at the middle built the leaf over the corner again in two); a door over one edge stays
 // a single door, a multi-leaf door its leaves.

@@ -723,14 +723,12 @@ std::string SizeRow(const Program& p)
 
 std::string DoorPart(const Door& door, const Program* p) { return door.Name() + (p ? " " + p->Name() : std::string()); }
 
-// Which side a door hangs on: 'l' or 'r' by its hinges against the leaf's middle (else the cabinet's), 0
-// without hinges.
+// Which side a door hangs on: 'l' or 'r' by its hinges against the leaf's middle, 0 without hinges.
 char HingeSide(const Cabinet& cabinet, const Door& door)
 {
     if (door.hinges.empty())
         return 0;
-    const double middle = door.box.Empty() ? cabinet.width / 2 : (door.box.min[0] + door.box.max[0]) / 2;
-    return door.hinges.front().at.x < middle ? 'l' : 'r';
+    return door.hinges.front().at.x < LeafMiddle(cabinet, door) ? 'l' : 'r';
 }
 
 // ---- the rules ----

@@ -271,6 +271,8 @@ const std::vector<Rule>& KindsRules();
 // A leaf hinged at its top or bottom (a flap): two hinges or more, all drawn at one height; the door rules
 // of side-hinged leaves leave it to the flap's rule (WorkshopLeafCheck.cpp).
 bool HingedAtTopOrBottom(const Door& door);
+// The middle of a leaf across the cabinet, where its hinges tell its hinge side (WorkshopLeafCheck.cpp).
+double LeafMiddle(const Cabinet& cabinet, const Door& door);
 // The rules of a leaf's own kind (WorkshopLeafCheck.cpp): a flap drilled on its hinge edge, a door's filling
 // of its design within its frame, a drawer behind a closed door drawn closed.
 const std::vector<Rule>& LeafRules();

@@ -256,7 +256,8 @@ std::vector<Finding> EveryBoardWithinTheDrawnOutline(const Workshop& w)
 // boards, and every leaf that overlays a member stands on it within a gap, its back face no further than that
 // before the member's front face (a frame once drawn inside the sides' front ends, the doors 19.5 before it).
 // A partition's or a fixed shelf's own frame piece is a member too, flush with the stiles before its divider
-// (such pieces once stood inside the carcass, through the shelf or between the partitions).
+// (such pieces once stood inside the carcass, through the shelf or between the partitions). No piece of a
+// drawer runs into a member: a set-in drawer front once stood in the frame's plane as wide as a front laid on it.
 std::vector<Finding> FaceFrameOnTheCarcassFront(const Workshop& w)
 {
     const std::set<std::string> members = {ClassOf(w, "Korpusrahmen-vertikal"), ClassOf(w, "Korpusrahmen-horizontal"),
@@ -264,6 +265,9 @@ std::vector<Finding> FaceFrameOnTheCarcassFront(const Workshop& w)
     const std::set<std::string> carcassBoards = {ClassOf(w, "KseiteL"), ClassOf(w, "KseiteR"), ClassOf(w, "KbodenT"),
                                                  ClassOf(w, "KbodenB"), ClassOf(w, "Mittelwand"),
                                                  ClassOf(w, "Konstruktionsboden")};
+    const std::set<std::string> drawerPieces = {
+        ClassOf(w, "Schublade-Front"), ClassOf(w, "Schublade-Rahmen-quer"), ClassOf(w, "Schublade-Rahmen-aufrecht"),
+        ClassOf(w, "Schublade-Fuellung"), ClassOf(w, "Schublade-Vorderstueck"), ClassOf(w, "Schublade-Zarge")};
     const auto overlap = [](const Box& a, const Box& b, int axis) {
         return std::min(a.max[axis], b.max[axis]) - std::max(a.min[axis], b.min[axis]);
     };
@@ -306,6 +310,18 @@ std::vector<Finding> FaceFrameOnTheCarcassFront(const Workshop& w)
                                          " before the frame's front face at y " + Number(m.box.min[1]) +
                                          " that it overlays"});
             }
+            // A drawer's front and box stand before the frame or in its opening, never in a member.
+            for (const Board& b : c.boards)
+                if (b.drawer >= 0 && drawerPieces.count(b.className) && !b.box.Empty() &&
+                    overlap(m.box, b.box, 0) > kTolerance &&
+                    overlap(m.box, b.box, 1) > kTolerance && overlap(m.box, b.box, 2) > kTolerance)
+                    found.push_back({c.name, "drawer " + std::to_string(b.drawer + 1), name,
+                                     "its " + b.className + " from x " + Number(b.box.min[0]) + " to " +
+                                         Number(b.box.max[0]) + ", y " + Number(b.box.min[1]) + " to " +
+                                         Number(b.box.max[1]) + " runs " + Number(overlap(m.box, b.box, 0)) +
+                                         " into the member (x " + Number(m.box.min[0]) + " to " +
+                                         Number(m.box.max[0]) + ", y " + Number(m.box.min[1]) + " to " +
+                                         Number(m.box.max[1]) + ")"});
         }
     }
     return found;
@@ -687,8 +703,8 @@ const std::vector<Rule>& CloseRules()
         {"EveryBoardWithinTheDrawnOutline", "every board of a unit stands within its drawn outline (width, depth, height)",
          EveryBoardWithinTheDrawnOutline},
         {"FaceFrameOnTheCarcassFront",
-         "a face frame stands on the carcass's front edges: no member runs into a carcass board, the leaves it carries "
-         "stand on it within their gap",
+         "a face frame stands on the carcass's front edges: no member runs into a carcass board or a drawer, the "
+         "leaves it carries stand on it within their gap",
          FaceFrameOnTheCarcassFront},
         {"GroovedBackSitsInItsGrooves",
          "a grooved back sits in its grooves: each edge runs into the board beside it, in a groove its program cuts",

@@ -742,9 +742,17 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         const std::set<std::string> memberClasses = {ClassOf(w, "Schublade-Rahmen-quer"),
                                                      ClassOf(w, "Schublade-Rahmen-aufrecht")};
         std::vector<bool> mitredLow(size_t(c.drawers), false), mitredHigh(size_t(c.drawers), false);
+        // A mitred door closes on the carcass's mitre as a mitred drawer front does.
         for (const Door& d : c.doors)
-            if (!d.box.Empty())
-                fronts.push_back({d.Name(), d.box});
+            if (!d.box.Empty()) {
+                Front f{d.Name(), d.box};
+                for (const Board& b : c.boards)
+                    if (b.door == d.number - 1 && b.drawer < 0) {
+                        f.mitredLow = f.mitredLow || MitredEdge(b, true);
+                        f.mitredHigh = f.mitredHigh || MitredEdge(b, false);
+                    }
+                fronts.push_back(f);
+            }
         Box carcass;
         std::vector<const Board*> boards;  // across the carcass
         // Standing beside the fronts: the carcass's sides and partitions, and a face frame's stiles, whose

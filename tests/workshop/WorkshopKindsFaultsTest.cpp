@@ -402,6 +402,18 @@ struct DrawnCabinet {
         workshop::Board& s = Add("Schublade-Zarge", x0 + 3, x0 + 19, -out, 450 - out, b0, b1);
         s.front = true, s.drawer = n;
     }
+    // A door in the carcass's front (y 0 to 19) from z0 to z1, mitred along its top onto the carcass top's
+    // mitre: its face leans from its front edge at z1 to its back at z1 less its thickness.
+    void MitredDoor(double z0, double z1)
+    {
+        workshop::Door& d = c.doors.emplace_back();
+        d.number = int(c.doors.size());
+        d.box.Add({0, 0, z0});
+        d.box.Add({600, 19, z1});
+        workshop::Board& b = Add("Tuer", 0, 600, 0, 19, z0, z1);
+        b.front = true, b.door = d.number - 1;
+        b.faces.push_back({{0, 0, z1}, {600, 0, z1}, {600, 19, z1 - 19}, {0, 19, z1 - 19}});
+    }
     // A door laid on the carcass from z0 to z1; drawn open, the drawing gives only where it stands closed.
     void Door(double z0, double z1, bool open = false)
     {
@@ -466,6 +478,13 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
         {"a door over a drawer set in under a board set back", [](DrawnCabinet& k) {
              k.Board(290.5, 19), k.Drawer(121, 288.5, true, 128.5, 288.5), k.Door(302, 818);
          }, "Base 1, door 1, drawing: a gap of 13.5 to drawer 1 below (from 302)"},
+        {"a door mitred onto the carcass top over a drawer set in under the board between them", [](DrawnCabinet& k) {
+             k.Board(290.5), k.Drawer(121, 288.5, true, 128.5, 288.5), k.MitredDoor(292.5, 818);
+         }, ""},
+        {"a door set into the carcass over its top, not mitred", [](DrawnCabinet& k) {
+             k.Board(290.5), k.Drawer(121, 288.5, true, 128.5, 288.5), k.MitredDoor(292.5, 818);
+             k.c.boards.back().faces.clear();
+         }, "Base 1, door 1, drawing: the highest front ends at 818, set into the carcass, which opens to 801"},
         {"a drawer set into the carcass drawn out 300",
          [](DrawnCabinet& k) { k.Drawer(121, 799, true, 128.5, 780, 0, 300); }, ""},
         {"a drawer laid on the carcass drawn out 300, short of its bottom",

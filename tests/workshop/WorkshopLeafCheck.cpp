@@ -515,7 +515,7 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
             if (!DrawnClosed(c, d) && !closedByHinges)
                 continue;
             char edge = FlapEdge(c, d, sides);
-            const double middle = d.box.Empty() ? c.width / 2 : (d.box.min[0] + d.box.max[0]) / 2;
+            const double middle = LeafMiddle(c, d);
             if (!edge)
                 edge = first.at.x < middle ? 'l' : 'r';
             const int axis = edge == 'o' || edge == 'u' ? 2 : 0;
@@ -616,8 +616,18 @@ std::map<std::string, int> PlatePackings(const Cabinet& c)
     std::map<std::string, int> packings;
     for (const Box& b : c.blocks)
         for (const int axis : {0, 2})
-            if (std::any_of(c.plates.begin(), c.plates.end(), [&](const Fitting& p) { return OnAFace(b, p.at, axis); })) {
-                ++packings["MI-PP" + Number(std::round(b.Size(axis) * 10) / 10)];
+            if (const auto plate = std::find_if(c.plates.begin(), c.plates.end(),
+                                                [&](const Fitting& p) { return OnAFace(b, p.at, axis); });
+                plate != c.plates.end()) {
+                // A block whose far face lies on a side slanted in plan is cut to the slant: one article,
+                // whatever its thickness.
+                Point far = plate->at;
+                far.x = Near(plate->at.x, b.min[0], 0.5) ? b.max[0] : b.min[0];
+                const bool onSlant = axis == 0 && std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& board) {
+                    return !board.front && board.door < 0 && board.drawer < 0 && OnABoardFace(board, far) &&
+                           !OnAFace(board.box, far, 0);
+                });
+                ++packings[onSlant ? std::string("MI-PB") : "MI-PP" + Number(std::round(b.Size(axis) * 10) / 10)];
                 break;
             }
     return packings;
@@ -628,6 +638,15 @@ bool HingedAtTopOrBottom(const Door& door)
     return door.hinges.size() >= 2 && std::all_of(door.hinges.begin(), door.hinges.end(), [&](const Fitting& h) {
                return std::fabs(h.at.z - door.hinges.front().at.z) <= 1;
            });
+}
+
+// The middle of a leaf across the cabinet: its drawn box's, else its extent closed (a framed leaf of
+// solids, which a pair's right half or a leaf beside a blind front has away from the cabinet's middle), else
+// the cabinet's.
+double LeafMiddle(const Cabinet& cabinet, const Door& door)
+{
+    const Box& closed = door.Closed();
+    return closed.Empty() ? cabinet.width / 2 : (closed.min[0] + closed.max[0]) / 2;
 }
 
 const std::vector<Rule>& LeafRules()

@@ -89,6 +89,11 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"Kitchen", "PlateAtItsHingesReachOnABoardOrPacking", "a plate drawn behind a door at the carcass 19 too deep",
          "Kitchen-dump.txt", "locus3d class=15 at=(19,37,221.5)", "locus3d class=15 at=(19,56,221.5)", "Base 1",
          "the plate of door 1's hinge at z 221.5: at y 56, 56.5 behind the door's back face at y -0.5"},
+        // A framed pair's left leaf, of solids, from x 331.5 right of the cabinet's middle: its hinge edge is its left.
+        {"ChangeFrontLeaves", "PlateAtItsHingesReachOnABoardOrPacking",
+         "a framed leaf's plate drawn 20 off the partition it hangs on", "ChangeFrontLeaves-dump.txt",
+         "locus3d class=15 at=(338,37,221.5)", "locus3d class=15 at=(318,37,221.5)", "Base 2",
+         "the plate of door 1's hinge at z 221.5: its face 13.5 outside the door's hinge edge"},
         {"FaceFrameFlap", "PlateAtItsHingesReachOnABoardOrPacking", "a plate's packing drawn away from it",
          "FaceFrameFlap-dump.txt", "rectangle box=(44,132.5,-8,184.5)", "rectangle box=(44,232.5,-8,284.5)",
          "Wall 1", "the plate of door 1's hinge at x 158.5 stands on no board's face nor on a packing"},

@@ -1077,10 +1077,27 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
         frame = SnappedToWhole(frame);
         // On a packing (a square side behind a face frame's member) the plate stands forward of the side's
         // face; its holes stay drilled in the side, the packing fixed through them.
-        const double packing = std::fabs(slant) > 0.999 ? item.packing : 0;
+        double packing = std::fabs(slant) > 0.999 ? item.packing : 0;
         const WorldPt3 inward(left ? 1 : -1, 0, 0);
         TransformMatrix onPacking = frame;
         onPacking.SetOffset(frame.Offset() + WorldPt3(inward.x * packing, 0, 0));
+        WorldPt3 locus = position + WorldPt3(inward.x * packing, 0, 0);
+        // On a side flaring outward in plan the face lies beyond the door's edge where the hinge's arm reaches:
+        // the plate stands square to the door where a square side's face would (a side thickness in from the
+        // slanted side's outer corner at the front), on a block cut to the slant, fixed through the plate's
+        // holes in the side.
+        if (item.onSlantBlock && std::fabs(slant) > 0.1 && std::fabs(slant) <= 0.999) {
+            const double thickness = left ? fUnit->GetLeftSideThickness() : fUnit->GetRightSideThickness();
+            const double square = start.x + (left ? -1 : 1) * thickness * (1 / std::fabs(slant) - 1);
+            const double block = (square - frame.Offset().x) * inward.x;
+            if (block > 0) {
+                onPacking = (left ? TransformMatrix() : TransformMatrix::RotationY(180))
+                                .Then(TransformMatrix::RotationZ(180 * std::round(plateAngle / 180)));
+                onPacking.SetOffset(WorldPt3(square, frame.Offset().y, frame.Offset().z));
+                locus = WorldPt3(square, position.y, position.z);
+                packing = block;
+            }
+        }
         const TXString name = item.fitting->GetT16();
         MCObjectHandle placed = nullptr;
         if (MCObjectHandle definition = name.IsEmpty() ? nullptr : Definition(kHingeLibrary, name))
@@ -1088,7 +1105,7 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
         if (placed)
             Doc().SetMatrix(placed, onPacking);
         else
-            placed = Doc().CreateLocus3D(position + WorldPt3(inward.x * packing, 0, 0));
+            placed = Doc().CreateLocus3D(locus);
         if (fClassIndex == 0)
             fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
         if (placed && fClassIndex > 0)

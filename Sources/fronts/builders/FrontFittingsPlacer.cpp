@@ -1165,6 +1165,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         marker.plateOffset = plateOffset;
         marker.secondCode = plateOnRow ? 1 : 0;
         marker.packing = fModel->HingePlatePacking(node, side);
+        marker.onSlantBlock = fModel->HingePlateOnSlantBlock(node, side) ? 1 : 0;
         if (flap) {
             PlaceFlapPlate(node, side, P, plateOffset, *plate, marker.packing);
             continue;

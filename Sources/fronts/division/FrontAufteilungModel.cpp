@@ -224,12 +224,12 @@ void FrontAufteilungModel::AddNodeFittingMarker(int32_t nodeId, bool firstList, 
 }
 
 void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top,
-                                                double& bottom) const
+                                                double& bottom, bool asBuilt) const
 {
     // The door's own gaps with its handle strip and the sizes given over the fronts, as its front is laid out.
     const FrontElement& door = node.GetDoor();
     BaseFrontGaps(node, door, left, right, top, bottom);
-    if (!fUnit || !fUnit->HasFaceFrame())
+    if (!fUnit || (!fUnit->HasFaceFrame() && !asBuilt))
         return;
     // On a face frame the door stands on the frame's opening: its edges lie the frame's members in from the
     // outline, less what it overlays them by, as the front is laid out (its hinges count from those edges).
@@ -248,8 +248,8 @@ void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& l
         if (EdgeOnFaceFrame(node, 'r'))
             right = -right;
     }
-    AdjustGapsForNeighbourBoards(&node, type, node.GetDividerSideValue(), door.GetSetback(), true, top, bottom, left,
-                                 right);
+    AdjustGapsForNeighbourBoards(&node, type, node.GetDividerSideValue(), door.GetSetback(), fUnit->HasFaceFrame(),
+                                 top, bottom, left, right);
 }
 
 void FrontAufteilungModel::SetFrontCode(const TXString& code, bool feetAndInch)

@@ -170,8 +170,11 @@ public:
     void RefreshFrontFromCode();
     // Called by the layout for each node it lays out when both values are non-zero; nothing is done.
     int NotifyNodeLaidOut(FrontNode* /*node*/, int /*valueA*/, int /*valueB*/) { return 0; }
-    // The distances of the door's edges from the node's outline: its gaps 0-3 (left, right, top, bottom).
-    void GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top, double& bottom) const;
+    // The distances of the door's edges from the node's outline: its gaps 0-3 (left, right, top, bottom). With
+    // `asBuilt`, also off a face frame the boards a door gives way to, as the layout builds it (an in-unit door
+    // stands inside the carcass's boards).
+    void GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top, double& bottom,
+                              bool asBuilt = false) const;
     // Whether the node's edge toward that neighbour ('l', 'r', 'o', 'u') lies on the unit's face frame: a
     // carcass edge with its member, or a divider with its own face frame piece.
     bool EdgeOnFaceFrame(const FrontNode& node, char side) const;
@@ -186,6 +189,13 @@ public:
     // The catalogue's articles the lists order a hinge plate packing and a runner spacer of a thickness as, and
     // the thickness in their names ("31.5", "32").
     static TXString PlatePackingArticle(double thickness, TXString* size = nullptr);
+    // Whether a hinge plate of the node's door at its hinge edge ('l', 'r') is on a carcass side flaring
+    // outward in plan (a cut corner's diagonal taken for a side): its face lies beyond the door's edge at the
+    // hinge's reach, so the plate stands square to the door on a block cut to the side's slant.
+    bool HingePlateOnSlantBlock(const FrontNode& node, char side) const;
+    static bool SideFlaresOutward(const Extended2DPoly& outline, char side);
+    // The catalogue's article of that block.
+    static constexpr const char* kPlateSlantBlockArticle = "MI-PB";
     static TXString RunnerSpacerArticle(double thickness, TXString* size = nullptr);
 
     // A stored FAUF record; an empty front code takes the record's legacy copy.
@@ -314,6 +324,7 @@ public:
         bool lowBox = false;  // a drawer whose box is lower than its runner or its bottom
         bool steelSide = false;  // that box on steel sides, lower than its drawer profile
         bool shelf = false;      // a fixed shelf shorter than its cams' bolt passages into both its ends
+        bool setIn = false;      // a door set in further from its plates' board than its hinges adjust
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

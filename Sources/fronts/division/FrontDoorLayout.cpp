@@ -140,7 +140,7 @@ std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, cons
 double MiddleOfSlantedFront(const Extended2DPoly& o, double left, double right, double depthLeft, double depthRight,
                             double middle)
 {
-    constexpr double kSlant = 1e-6;
+    constexpr double kSlant = 1e-6, kEnd = 1e-3;
     double front = 0, ends[2] = {0, 0};
     bool found[2] = {false, false}, slanted = false, hasFront = false;
     // One straight front across the plan, its line the leaves' depth counts from.
@@ -157,6 +157,10 @@ double MiddleOfSlantedFront(const Extended2DPoly& o, double left, double right, 
             continue;
         const int side = code == kSideLeft ? 0 : 1;
         const WorldPt a = o.GetStartPoint(i), b = o.GetEndPoint(i);
+        // A side of two edges (a cut corner's diagonal and the square side behind it): the leaf meets the one
+        // from the front's end.
+        if (std::fabs(a.y - front) > kEnd && std::fabs(b.y - front) > kEnd)
+            continue;
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         if (found[side] || std::fabs(b.y - a.y) < kSlant || length < kSlant)
             return middle;
@@ -281,6 +285,50 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
     }
     constexpr double kPlatePackingStep = 0.5;
     return member > board ? PackingAsBought(member - board, kPlatePackingStep) : 0;
+}
+
+bool FrontAufteilungModel::SideFlaresOutward(const Extended2DPoly& o, char side)
+{
+    constexpr double kSamePoint = 1e-3, kMinBack = 0.1, kMaxBack = 0.999;
+    const int n = std::min<int>(o.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    // One straight front across the plan (an L unit's or a corner's front of two edges has sides square to
+    // its ends).
+    bool hasFront = false;
+    WorldPt end;
+    for (int i = 0; i < n; ++i) {
+        if (o.GetSideCode(i) != kSideFront)
+            continue;
+        const WorldPt a = o.GetStartPoint(i), b = o.GetEndPoint(i);
+        if (hasFront || std::fabs(b.y - a.y) > kSamePoint)
+            return false;
+        end = (side == 'r') == (b.x > a.x) ? b : a, hasFront = true;
+    }
+    const int32_t code = side == 'r' ? kSideRight : side == 'l' ? kSideLeft : 0;
+    for (int i = 0; i < n && hasFront && code; ++i) {
+        if (o.GetSideCode(i) != code)
+            continue;
+        WorldPt a = o.GetStartPoint(i), b = o.GetEndPoint(i);
+        if (std::hypot(b.x - end.x, b.y - end.y) < kSamePoint)
+            std::swap(a, b);
+        if (std::hypot(a.x - end.x, a.y - end.y) >= kSamePoint)
+            continue;
+        // The side's edge from the front's end toward the back: outward when it runs away from the front's
+        // middle, slanted as far as the carcass builder turns a plate on it.
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double back = length > kSamePoint ? std::fabs(b.y - a.y) / length : 0;
+        return back > kMinBack && back <= kMaxBack && (side == 'r' ? b.x - a.x : a.x - b.x) > 0;
+    }
+    return false;
+}
+
+bool FrontAufteilungModel::HingePlateOnSlantBlock(const FrontNode& node, char side) const
+{
+    if (side != 'l' && side != 'r')
+        return false;
+    // Beside a middle side the plate stands on that side's square face.
+    if ((side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1()) >= 0)
+        return false;
+    return node.GetOutline().GetKind() == 0 && SideFlaresOutward(node.GetOutline(), side);
 }
 
 double FrontAufteilungModel::PackingAsBought(double thickness, double step)
@@ -419,13 +467,17 @@ void FrontAufteilungModel::ComputeFrontGaps(const FrontNode* node, double& left,
     if (faceFrame) {
         if (type == 'a') {
             depth = GetFaceFrameThicknessOf(unit);
-            if (EdgeOnFaceFrame(*node, 'o'))
+            // A front standing before dividers set back behind it is set into the carcass's opening: on a face
+            // frame it stands in the frame's opening, in its plane, within its gaps of the members; a front laid
+            // on the frame overlays them by its gaps.
+            const bool inOpening = node->GetDividerSideValue() > 0;
+            if (!inOpening && EdgeOnFaceFrame(*node, 'o'))
                 top = -top;
-            if (EdgeOnFaceFrame(*node, 'u'))
+            if (!inOpening && EdgeOnFaceFrame(*node, 'u'))
                 bottom = -bottom;
-            if (EdgeOnFaceFrame(*node, 'l'))
+            if (!inOpening && EdgeOnFaceFrame(*node, 'l'))
                 left = -left;
-            if (EdgeOnFaceFrame(*node, 'r'))
+            if (!inOpening && EdgeOnFaceFrame(*node, 'r'))
                 right = -right;
         } else {
             depth = t;

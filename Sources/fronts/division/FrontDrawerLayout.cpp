@@ -339,11 +339,11 @@ double FrontAufteilungModel::HingePlateSpacer(FrontNode& node, bool left, std::v
     FrontNode* door = node.GetParent();
     while (door && !door->HasDoor())
         door = door->GetParent();
-    // A double door's leaves and a flap are not hung beside the drawers' runners.
-    if (!door || door->Door().GetState() != 1)
+    // A single door hangs at its hinge side, a pair's leaves at both (a flap at neither).
+    if (!door || (door->Door().GetState() != 1 && door->Door().GetState() != 2))
         return 0;
     const char side = char(std::tolower(static_cast<unsigned char>(door->Door().GetHingeSide())));
-    if (side != (left ? 'l' : 'r'))
+    if (door->Door().GetState() == 1 && side != (left ? 'l' : 'r'))
         return 0;
     // Only a drawer that reaches the hinge edge runs past the plates.
     constexpr double kReach = 1;

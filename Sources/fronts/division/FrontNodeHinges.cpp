@@ -29,6 +29,21 @@ constexpr double kLeastHingeSpacing = 64;
 // piece within half of it of a hinge's centre runs into the plate.
 constexpr double kHingeBand = 60;
 
+// The bands of both lists, sorted and overlapping ones merged.
+std::vector<std::pair<double, double>> MergedBands(std::vector<std::pair<double, double>> bands,
+                                                   const std::vector<std::pair<double, double>>& more)
+{
+    bands.insert(bands.end(), more.begin(), more.end());
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& b : bands)
+        if (!merged.empty() && b.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, b.second);
+        else
+            merged.push_back(b);
+    return merged;
+}
+
 // The heights (along the door's hinge edge, as its hinge positions) that the drawers behind a door side-hung
 // on `side` take beside that edge: each drawer segment of the door's subtree that reaches the edge, whole
 // (its box and its front piece stand within it), widened by half a hinge's band and merged.
@@ -56,14 +71,7 @@ std::vector<std::pair<double, double>> DrawerBandsBehind(FrontNode& door, char s
                                      n->GetOutlineMaxY() + c.offset + kHingeBand / 2);
         },
         &context);
-    std::sort(context.bands.begin(), context.bands.end());
-    std::vector<std::pair<double, double>> merged;
-    for (const auto& b : context.bands)
-        if (!merged.empty() && b.first <= merged.back().second)
-            merged.back().second = std::max(merged.back().second, b.second);
-        else
-            merged.push_back(b);
-    return merged;
+    return MergedBands(context.bands, {});
 }
 
 // A hinge whose plate a drawer behind the door would run past moves to the nearest height clear of the
@@ -411,6 +419,14 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         if (const FittingRecord* hinge = unit.GetFittings()->GetList().FindHinge(record.componentId))
             clear = rail + CupReachAlongEdge(*hinge);
     double lo = a + startDistance - e + clear, hi = b - endDistance - e - clear;
+    // The rails stand at the door's edges as it is built: an in-unit door's inside the carcass's boards,
+    // which the hinges' own distances do not count.
+    if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel(); clear > 0 && model) {
+        double builtLeft = 0, builtRight = 0, builtTop = 0, builtBottom = 0;
+        model->GetDoorEdgeDistances(*this, builtLeft, builtRight, builtTop, builtBottom, true);
+        lo += std::max(0.0, builtBottom - bottom);
+        hi -= std::max(0.0, builtTop - top);
+    }
     // A mitred frame's stiles are cut short at each mitred end by the carcass board it meets there, as the
     // frame builder offsets them: their room for the cups is that much shorter.
     if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
@@ -509,9 +525,12 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         out[size_t(n - 1)] = plate[size_t(n - 1)];
     }
     door.ComputeHingePositions(n, rel.data(), out.data(), snapped.data(), plate.data(), grid, spacing);
-    if (!topOrBottom && door.GetState() == 1) {
+    if (!topOrBottom && (door.GetState() == 1 || door.GetState() == 2)) {
         const double offset = a - GetOutlineMinY();
-        const std::vector<std::pair<double, double>> bands = DrawerBandsBehind(*this, side, offset);
+        // A pair's leaves share their hinge heights, their plates on both sides: clear of the drawers at each.
+        std::vector<std::pair<double, double>> bands = DrawerBandsBehind(*this, door.GetState() == 2 ? 'l' : side, offset);
+        if (door.GetState() == 2)
+            bands = MergedBands(bands, DrawerBandsBehind(*this, 'r', offset));
         if (!bands.empty()) {
             const std::vector<double> moved =
                 HingesClearOfDrawers(door.GetHingePositions(), bands, a + startDistance + kHingeBand / 2,

@@ -17,6 +17,9 @@
 
 namespace {
 
+// How far a concealed hinge's arm adjusts its door sideways on its plate.
+constexpr double kHingeSideAdjustment = 2;
+
 // How deep a cam connector's bolt passage runs into the end of the board it joins, as the catalogue gives
 // it; 0 for a connector without one.
 double CamPassageDepth(const FittingRecord& connector)
@@ -90,6 +93,20 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
         const char side = char(std::tolower(static_cast<unsigned char>(root.GetDoor().GetHingeSide())));
         const FittingRecord* hinge = fittings->FindHinge(root.GetId());
         const double cups = hinge ? hinge->GetCupEdgeDistance() + hinge->GetCupDiameter() : 0;
+        // A door set into the opening hangs on the plates of overlay 0, its gap on the hinge edge taken up by
+        // the hinge's side adjustment; a wider gap leaves the arm short of its plate.
+        if (const char t = root.GetDoor().GetTypeCode(); hinge && (t == 'z' || t == 'i')) {
+            const bool pair = root.GetDoor().GetState() == 2;
+            for (const int leaf : {pair ? 3 : 0, pair ? 4 : 0}) {
+                const double gap = -root.GetHingeEdgeOffset(leaf, *fUnit);
+                if (gap > kHingeSideAdjustment + 1e-6) {
+                    found.setIn = true;
+                    found.width = gap;
+                    found.needs = kHingeSideAdjustment;
+                    return found;
+                }
+            }
+        }
         if ((side == 'l' || side == 'r' || root.GetDoor().GetState() == 2) && hinge && hinge->GetCupDiameter() > 0) {
             const double leaf = DoorLeafWidth(root);
             if (leaf < cups) {

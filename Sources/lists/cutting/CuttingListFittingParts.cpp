@@ -290,7 +290,8 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         AddDrawerParts(f, cabinet, w, list, position, unitIndex, unitName);
         break;
     case 9: {
-        // The packing each plate of a door stands on behind a face frame's member, named by its thickness.
+        // The packing each plate of a door stands on behind a face frame's member, named by its thickness, or
+        // the block it stands on at a side flaring outward in plan.
         FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
         const int32_t id = f.GetComponentId();
         const bool second = id >= UnitFittingsList::kSecondLeafIdOffset;
@@ -300,6 +301,12 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         char side = char(std::tolower(static_cast<unsigned char>(node->Door().GetHingeSide())));
         if (node->HasTwoDoorLeaves())
             side = second ? 'r' : 'l';
+        if (model->HingePlateOnSlantBlock(*node, side)) {
+            accessory(FrontAufteilungModel::kPlateSlantBlockArticle, kSpacerPartKind, "miscellaneous",
+                      "Hinge plate block");
+            add();
+            break;
+        }
         const double thickness = model->HingePlatePacking(*node, side);
         if (!(thickness > 0))
             break;

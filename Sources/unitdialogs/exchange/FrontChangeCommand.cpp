@@ -134,9 +134,10 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
         if (widths || handles)
             unit.RebuildFrontCode();
     }
-    // A type that hangs a door where the front editor would not let it hang (a pair's leaf on a stop strip too
-    // shallow for its plates, a leaf too narrow for its cups) the command refuses with the editor's message.
-    if (settings.changeKind && TellCrampedFront(unit, driver.GetOutline()))
+    // A type or gaps that hang a door where the front editor would not let it hang (a pair's leaf on a stop
+    // strip too shallow for its plates, a leaf too narrow for its cups, a door set in further than its hinges
+    // adjust) the command refuses with the editor's message.
+    if ((settings.changeKind || settings.changeGaps) && TellCrampedFront(unit, driver.GetOutline()))
         return keeps();
     // A framed front too small for its frame or for its handle on the rail, which the front editor refuses on
     // OK, the command refuses with its message.

@@ -91,10 +91,13 @@ constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice
 constexpr int16_t kMsgFramedDrawerNoField = 18394, kMsgFramedDrawerNoFieldAdvice = 18395;
 // A framed front whose stiles or rails leave members between them shorter than the frame is thick.
 constexpr int16_t kMsgFramedFrontShortMembers = 18461, kMsgFramedFrontShortMembersAdvice = 18462;
+// A mitred door or drawer front given the modern frame.
+constexpr int16_t kMsgMitredModernFrame = 18485, kMsgMitredModernFrameAdvice = 18486;
 // A mitred front on a unit with a face frame.
 constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrameAdvice = 18317;
 // A door hung on a stop strip too shallow for its plates.
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
+constexpr int16_t kMsgSetInBeyondAdjustment = 18471, kMsgSetInBeyondAdjustmentAdvice = 18472;
 // A door hinged on the edge it meets the next segment by, with no divider between them.
 constexpr int16_t kMsgNoBoardToHangOn = 18274, kMsgNoBoardToHangOnAdvice = 18275;
 // A door kept over drawers whose fronts would stand in its plane.
@@ -371,6 +374,7 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                             : cramped.lowBox ? kMsgLowDrawerBox
                             : cramped.low    ? kMsgLowDoor
                             : cramped.stop ? kMsgShallowStop
+                            : cramped.setIn ? kMsgSetInBeyondAdjustment
                             : cramped.drawer ? kMsgNarrowDrawerSegment
                                              : kMsgNarrowDoorSegment;
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
@@ -382,6 +386,7 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                            : cramped.lowBox ? kMsgLowDrawerBoxAdvice
                            : cramped.low    ? kMsgLowDoorAdvice
                            : cramped.stop ? kMsgShallowStopAdvice
+                           : cramped.setIn ? kMsgSetInBeyondAdjustmentAdvice
                                           : kMsgNarrowSegmentAdvice;
     ShowInformAlert(text, GetMessageString(advice));
     return cramped.node;
@@ -670,16 +675,24 @@ FrontNode* FindLeafTakingNoBar(FrontAufteilungModel& model, FrontNode& root, dou
     });
 }
 
-// The first segment, depth first, whose door or drawer front is mitred: it closes on the carcass's front edges,
-// mitred to meet its own.
-FrontNode* FindMitredFront(FrontNode& root)
+// The first segment, depth first, whose door or drawer front is mitred (it closes on the carcass's front edges,
+// mitred to meet its own) and that `takes` takes.
+template <class Takes>
+FrontNode* FindMitredFront(FrontNode& root, Takes takes)
 {
     return FirstDepthFirst(root, [&](FrontNode& n) {
         if (n.GetFirstChild())
             return false;
-        const bool door = n.HasDoor() && n.Door().GetTypeCode() == 'g';
-        return door || (n.HasDrawer() && n.Drawer().GetTypeCode() == 'g');
+        const FrontElement* e = n.HasDoor()     ? &n.Door()
+                                : n.HasDrawer() ? &n.Drawer()
+                                                : nullptr;
+        return e && e->GetTypeCode() == 'g' && takes(*e);
     });
+}
+
+FrontNode* FindMitredFront(FrontNode& root)
+{
+    return FindMitredFront(root, [](const FrontElement&) { return true; });
 }
 
 // A drawer behind a door stands clear of it without a front of its own, or with an inset front behind a
@@ -759,6 +772,11 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
 {
     const auto length = [](double v) { return TGSDialog::FormatLength(v); };
+    // A modern frame is built square on the path of the board's back face, inside its mitres: a frame smaller
+    // than the front, at the carcass's inner face, or none at all. The dialogs never let such a front be
+    // mitred; a classic frame's pieces are mitred with it.
+    if (FrontNode* mitred = FindMitredFront(root, [](const FrontElement& e) { return e.GetKind() == 2; }))
+        return TellNode(*mitred, kMsgMitredModernFrame, kMsgMitredModernFrameAdvice);
     if (FrontNode* door = TellCramped(FindStilesTooShortForCups(model, root)))
         return door;
     if (const FramedDrawerTooSmall drawer = FindFramedDrawerTooSmall(model, root); drawer.node) {
