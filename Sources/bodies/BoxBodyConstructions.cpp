@@ -268,12 +268,15 @@ CADObjectGroup BoxBody::BuildSteppedPanel(CADObjectGroup& group, const char* cla
     const double P0 = parameters[0], P1 = parameters[1], P2 = parameters[2], P3 = parameters[3],
                  P4 = parameters[4], P5 = parameters[5];
     const WorldPt3 F = Unit(Cross(B.p[0][0] - B.p[1][0], B.p[0][0] - B.p[2][0]));
+    // A raised panel is shaped out of its board: the field keeps the board's whole thickness, as the lists and
+    // programs cut it, and the step and the bevel are taken off the edge, which is left as the tongue.
+    const double edge = std::max(0.0, P5 - P1 - P2);
     for (int s = 0; s < 4; ++s)
         for (int i = 0; i < count[s]; ++i) {
             if (back)
                 B.p[s][i] = T.p[s][i] - Scale(F, P0);
             else
-                T.p[s][i] = B.p[s][i] + Scale(F, P5);
+                T.p[s][i] = B.p[s][i] + Scale(F, edge);
         }
 
     Ring M = back ? B : T;

@@ -202,21 +202,6 @@ def any_cabinet(test):
 # test of a kitchen that draws it: --ci draws its set from the kitchens of none of these kinds (so that the
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
-    "the classic frame given by Change Front to doors one above the other too low for its hinges": (
-        "EveryHoleWithinItsBoard", "\"Classic frame\" (rails through, 60 wide) on three doors 193.67 high of a wall "
-        "unit 590 high (seed 99136 Wall 1, \"Flush Door\" hinged left): the stiles between the rails are 73.67 "
-        "long while the hinges keep the plain doors' places (73.67 and 137.67 up, 100 in from each end on the 32 "
-        "grid), so one cup of each door lands on the stile with its fixings past the stile's end (\"a hole D8 at "
-        "x 32 y 77.83 reaching out of the board 60 x 73.67\") and the other on the rail, undrilled (3 cups for 6 "
-        "hinges, FittingsListEqualsFittingsPlaced); not mended: the hinges of a framed door belong on its stile, "
-        "and a stile too short for them is for the front editor to refuse or the hinges to move (the seed's "
-        "Base 1 also fails CommandKeeps: its face frame's rails 150 wide, beyond the catalogue, taken without a "
-        "message by a Value command)",
-        lambda k: any(m["command"] == "ChangeFronts" and m["group"] == "Frame" and m.get("frame") == "classic" and
-                      any(c["name"] in m["cabinets"] and c["front"].get("front") == "door" and
-                          c["front"].get("division") == "horizontal" and
-                          c["height"] / max(c["front"].get("count", 1), 1) < 250 for c in k["cabinets"])
-                      for m in k.get("commands", []))),
     "a grooved back behind a column switched off without a partition dividing the back": (
         "GroovedBackSitsInItsGrooves", "a base unit 1100 wide of two door columns between a partition that does not "
         "divide the back, its back grooved and the left column's back switched off on the Segment page (seed 22 "

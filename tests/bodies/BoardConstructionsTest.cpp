@@ -272,10 +272,11 @@ TEST_F(BoardConstructionsTest, SteppedPanelVariants)
         std::vector<WorldPt3> plain, field;
     };
     const Case cases[] = {
-        // Edge 16 thick from face 5, margin 18, step 3, bevel rising 4 over 12.
+        // A board 16 thick from face 5, its field whole: margin 18, step 3, bevel rising 4 over 12, taken off
+        // the edge, which is left 9 thick.
         {"panel", {10, 3, 4, 12, 8, 16, 0, 0, 0}, 18,
          {WorldPt3(0, 0, 19), WorldPt3(0, 500, 19), WorldPt3(400, 500, 19), WorldPt3(400, 0, 19)},
-         {WorldPt3(30, 30, -4), WorldPt3(30, 470, -4), WorldPt3(370, 470, -4), WorldPt3(370, 30, -4)}},
+         {WorldPt3(30, 30, 3), WorldPt3(30, 470, 3), WorldPt3(370, 470, 3), WorldPt3(370, 30, 3)}},
         // Thickness 5 at the edges, reduced strips 8, 10, 12, 14 wide, a step of 3 on the face-5 side.
         {"back", {5, 3, -1, 0, 0, 8, 10, 12, 14}, 14,
          {WorldPt3(0, 0, 0), WorldPt3(0, 500, 0), WorldPt3(400, 500, 0), WorldPt3(400, 0, 0)},
@@ -299,12 +300,21 @@ TEST_F(BoardConstructionsTest, SteppedPanelVariants)
         // The back variant leaves 0 in the block.
         EXPECT_EQ(p[2], c.p[2] < 0 ? 0 : 4) << c.name;
     }
-    // Parameter 2 exactly 0 is the panel: the bevel does not rise.
-    BoxBody b = Box(400, 500, 19);
-    double p[9] = {10, 3, 0, 12, 8, 16, 0, 0, 0};
-    const std::vector<CADObject> m = Members(Panel(b, p));
-    ASSERT_EQ(m.size(), 18u);
-    EXPECT_TRUE(Near(BodyVertices(m.back())[0], WorldPt3(30, 30, 0)));
+    // The panel's edge is the board less its step and bevel; parameter 2 exactly 0 is the panel, the bevel
+    // not rising: the field still the board's thickness from its plain face, the edge 13 thick.
+    struct Edge {
+        double rise, edge;
+    };
+    for (const Edge e : {Edge{4, 10}, Edge{0, 6}}) {
+        BoxBody b = Box(400, 500, 19);
+        double p[9] = {10, 3, e.rise, 12, 8, 16, 0, 0, 0};
+        const std::vector<CADObject> m = Members(Panel(b, p));
+        ASSERT_EQ(m.size(), 18u) << e.rise;
+        EXPECT_TRUE(Near(BodyVertices(m.back())[0], WorldPt3(30, 30, 3))) << e.rise;
+        EXPECT_TRUE(SamePoints(BodyVertices(m[1]), {WorldPt3(0, 0, 19), WorldPt3(0, 500, 19), WorldPt3(0, 500, e.edge),
+                                                    WorldPt3(0, 0, e.edge)}))
+            << e.rise;
+    }
 }
 
 // A back stepped into rebates of its sides only (strips left and right, none at the ends) is a proper

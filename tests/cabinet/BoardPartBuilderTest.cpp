@@ -329,6 +329,12 @@ TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
          BoardOf(face(0, 296.5, 0, 736, 0), face(19, 296.5, 19, 717, -19)), "-/KA1/-/-", false, true, 1},
         {"leaf seen from the front, mitred all round", 3, 716, 500,
          BoardOf(face(0, 500, 0, 716, 0), face(19, 481, 19, 697, -19)), "-/-/-/-", false, false, 1},
+        // A blind front in a mitred case seen from the front, mitred on its sides and top: 1 its left edge, 2 its
+        // right, 3 its top, 4 its bottom (over the doors), which keeps its band.
+        {"blind front over doors, mitred on its sides and top", 62, 289.3, 900,
+         BoardOf(face(0, 900, 0, 289.3, 0), face(19, 881, 0, 270.3, -19)), "-/-/-/KA1", false, false, 1},
+        {"tall blind front mitred on its sides and top", 62, 1086, 850,
+         BoardOf(face(0, 850, 0, 1086, 0), face(19, 831, 0, 1067, -19)), "-/-/-/KA1", false, false, 1},
         // A corner unit's slanted leaf, turned in plan, mitred along one upright edge against the carcass.
         {"slanted leaf mitred along one upright edge", 3, 716, 438.5,
          BoardOf(face(0, 438.5, 0, 716, 0, turned), face(19, 438.5, 0, 716, -19, turned)), "-/KA1/KA1/KA1"},

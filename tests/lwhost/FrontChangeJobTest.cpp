@@ -1,6 +1,6 @@
 // The user job data/FrontChange.uiscript on the sample kitchen, run through lwhost as a user runs it: the
-// three base cabinets take the knob at the top middle, gaps of 3 and the classic frame (a flat panel); the
-// wall cabinet takes the front design "Kitchen double door".
+// three base cabinets take the knob at the top middle, 30 below the edge, gaps of 3 and the classic frame (a
+// flat panel); the wall cabinet takes the front design "Kitchen double door".
 
 #include "HostFixture.h"
 
@@ -52,7 +52,7 @@ TEST_F(FrontChangeJobTest, TheBaseCabinetsTakeHandleGapsAndFrameAndTheWallCabine
                    {2, 1, 1, {" 3 3 3 3 3 "}}};
     for (const auto& c : changed) {
         const std::string& code = codes[size_t(c.cabinet)];
-        EXPECT_EQ(c.knobs, CountIn(code, "\"Knob-25\" 0 mi 0 ob 0")) << code;
+        EXPECT_EQ(c.knobs, CountIn(code, "\"Knob-25\" 0 mi 0 ob 30")) << code;
         EXPECT_EQ(0u, CountIn(code, "Bar-Handle-128")) << code;
         for (const std::string& gaps : c.gaps)
             EXPECT_EQ(1u, CountIn(code, gaps)) << gaps << ": " << code;

@@ -277,6 +277,34 @@ TEST_F(ConnectorsTest, AFirstCornerChoiceCopiesToCornersOfItsJointWhereTheDowelF
     }));
 }
 
+// A mitred corner is glued: the pins chosen for it would be listed and never drilled. The page takes them off,
+// from the corner and from the corners the first choice is copied to, and says so; a cam without a bolt stays.
+TEST_F(ConnectorsTest, PinsChosenForAMitredCornerAreTakenOffWithAMessage)
+{
+    const struct {
+        const char* corners;
+        int chosen, copied;
+        bool told;
+    } cases[] = {{"GGGG", 1, 1, true}, {"SSSS", 2, 2, false}, {"GSGS", 1, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corners);
+        CabinetUnit unit(false);
+        unit.SetHasTopBoard(true);
+        SetCorners(unit, c.corners);
+        const size_t before = alerts().Records().size();
+        ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+            page.choice = {CarcassFitting(0, 0, "CO-C"), CarcassDowel(0)};
+            EXPECT_TRUE(page.Choose('l'));
+            EXPECT_EQ(c.chosen, Count(unit, 'l'));
+            EXPECT_EQ(c.copied, Count(unit, 'r')) << "the corner of the same joint the choice is copied to";
+            s.cancel();
+        }));
+        ASSERT_EQ(before + (c.told ? 1 : 0), alerts().Records().size());
+        if (c.told)
+            EXPECT_TRUE(alerts().Records().back().text.Contains("mitred corner is glued"));
+    }
+}
+
 // The connector dialog of a top corner is given the top's distance at the back, and the back's allowance
 // behind it only where the back takes one.
 TEST_F(ConnectorsTest, TheConnectorDialogGetsTheTopsBackDistanceAndTheAllowanceOnlyWhereTheBackTakesIt)

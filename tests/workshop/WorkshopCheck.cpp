@@ -890,6 +890,30 @@ std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet&
 
 namespace {
 
+// The FRONT and BACK bands of a program's EDGES line (both empty without one).
+std::pair<std::string, std::string> FrontAndBackBands(const Program& p)
+{
+    static const std::regex edges("\\(EDGES LEFT=\\S* RIGHT=\\S* FRONT=(\\S*) BACK=(\\S*)\\)");
+    std::smatch m;
+    if (std::regex_search(p.text, m, edges))
+        return {m[1], m[2]};
+    return {};
+}
+
+// Whether a back side's program lays its board from the board's back edge: its EDGES line bands FRONT as its
+// face's program bands BACK and BACK as FRONT (a mitred partition half, bare at its front, banded at its back).
+bool LaidFromItsBack(const Cabinet& c, const Program& face)
+{
+    if (!face.backSide)
+        return false;
+    for (const Program& p : c.programs)
+        if (!p.backSide && p.label == face.label && p.unit == face.unit) {
+            const auto own = FrontAndBackBands(p), turned = FrontAndBackBands(face);
+            return own.first != own.second && own.first == turned.second && own.second == turned.first;
+        }
+    return false;
+}
+
 std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
 {
     return EachDoor(w, [&w](const DoorView& d, std::vector<Finding>& findings) {
@@ -907,11 +931,15 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
             }
             const Program& p = *side->program;
             // The shop's part origins: a side's program runs x up from its lower end and y back from its front
-            // edge; the front hole row is the row nearest the front.
-            const auto frontRow = [](const Program& face) {
+            // edge (a back side laid from the board's back edge from there); the front hole row is the row
+            // nearest the front.
+            const auto fromFront = [&](const Program& face, double y) {
+                return LaidFromItsBack(cabinet, face) ? face.y - y : y;
+            };
+            const auto frontRow = [&](const Program& face) {
                 double front = 1e100;
                 for (const road::Grid& g : face.grids)
-                    front = std::min(front, g.y);
+                    front = std::min(front, fromFront(face, g.y));
                 return front;
             };
             // A partition's row may be on its back side's program alone (a double partition's first board, its
@@ -928,7 +956,9 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
             if (std::any_of(faces.begin(), faces.end(), [&](const Program* face) {
                     const double row = frontRow(*face);
                     return std::any_of(face->punches.begin(), face->punches.end(),
-                                       [&](const Drilling& punch) { return Near(punch.x, x) && Near(punch.y, row); });
+                                       [&](const Drilling& punch) {
+                                           return Near(punch.x, x) && Near(fromFront(*face, punch.y), row);
+                                       });
                 }))
                 continue;
             // A plate off the row (a door closing before the carcass front on a face frame, or on a side whose
@@ -939,7 +969,8 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
                            f.at.x <= side->box.max[0] + kTolerance + 101 &&
                            std::any_of(faces.begin(), faces.end(), [&](const Program* face) {
                                return std::any_of(face->punches.begin(), face->punches.end(), [&](const Drilling& punch) {
-                                   return Near(punch.x, x) && Near(punch.y, f.at.y - side->box.min[1]);
+                                   return Near(punch.x, x) &&
+                                          Near(fromFront(*face, punch.y), f.at.y - side->box.min[1]);
                                });
                            });
                 }))

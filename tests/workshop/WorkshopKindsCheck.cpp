@@ -440,7 +440,11 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
         }
     }
     for (const auto& [drawer, programs] : framed) {
-        const Box& box = framedBox[drawer];
+        // Members of a frame object are drawn by it alone: its record gives the front's height. Without it a
+        // front wider than high (216 x 346) took its rails, the longer, for the members that run through.
+        Box box = framedBox[drawer];
+        if (const auto frame = c.drawerFrames.find(drawer); box.Empty() && frame != c.drawerFrames.end())
+            box = frame->second.box;
         AddFramedFront(boards, c, "drawer " + std::to_string(drawer + 1), programs, programs,
                        box.Empty() ? 0 : box.Size(2), 0);
     }
@@ -1080,7 +1084,8 @@ std::string ShownBand(const std::string& band) { return band.empty() ? std::stri
 // BACK of its program laid from its lower edge up), and the two along its width as 3 and 4: where its x is the
 // length, edge 4 at
 // its start and 3 at its end (the project export's "quer-links" and "quer-rechts"; a side's program runs up
-// from its bottom, edge 4), where its y is, turned with it, edge 3 on FRONT and 4 on BACK.
+// from its bottom, edge 4), where its y is, turned with it, edge 3 on FRONT and 4 on BACK; a door's and a blind
+// front's the other way round (a door's program runs from its top down, its edge 3, "Top:", at the start).
 // A square piece may lie either way. A piece whose grain runs across is listed with its length and width
 // exchanged and its edges numbered as before: 1 and 2 along the listed width (the cutting list shows no grain;
 // the export's row of its part ID does).
@@ -1088,6 +1093,11 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
 {
     std::vector<Finding> found;
     const std::string drawerFrontSuffix = "_" + ClassOf(w, "Schublade-Front") + ".nc";
+    const std::string doorSuffix = "_" + ClassOf(w, "Tuer") + ".nc";
+    const std::string blindSuffix = "_" + ClassOf(w, "Frontblende") + ".nc";
+    const auto endsWith = [](const std::string& file, const std::string& suffix) {
+        return file.size() > suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
     std::vector<ListedPiece> pieces = CuttingPieces(w);
     const std::vector<ListedPiece> exported = ExportPieces(w);
     for (ListedPiece& piece : pieces)
@@ -1113,9 +1123,10 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
             const std::string hinged = HingeSideOfProgram(p);
             // A drawer front's program lays it from its lower edge up, its first long edge (the upper one) on
             // the far side.
-            const bool drawerFront = p.file.size() > drawerFrontSuffix.size() &&
-                                     p.file.compare(p.file.size() - drawerFrontSuffix.size(), drawerFrontSuffix.size(),
-                                                    drawerFrontSuffix) == 0;
+            const bool drawerFront = endsWith(p.file, drawerFrontSuffix);
+            // A door's or blind front's edge 3 is its top (the material dialog's "Top:"): a door's program lays it
+            // at its start, running down, a blind front's at its far side.
+            const bool front = endsWith(p.file, doorSuffix) || endsWith(p.file, blindSuffix);
             const auto sidesOf = [&](bool lengthAlongX) {
                 const bool oneTwoAlongX = lengthAlongX != piece.grainAcross;
                 if (oneTwoAlongX && drawerFront)
@@ -1126,6 +1137,8 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
                 // A door's edge 1 is its hinged edge (the material dialog's "Hinged:"), where its cups stand.
                 if (hinged == sides[1])
                     std::swap(sides[0], sides[1]);
+                if (front)
+                    std::swap(sides[2], sides[3]);
                 return sides;
             };
             const auto agrees = [&](bool lengthAlongX) {
@@ -1394,7 +1407,8 @@ const std::vector<Rule>& KindsRules()
         {"ListAndProgramBandTheSameEdges",
          "every listed piece's program bands each edge as its list does, on its side: edges 1 and 2 along the listed "
          "length, 1 on the program's near side (a carcass board's front) or a door's hinged edge, 3 and 4 along its "
-         "width, 4 at its start and 3 at its end (the other way round where its grain runs across)",
+         "width, 4 at its start and 3 at its end (a door's and a blind front's 3, their top, the other way round; each "
+         "the other way round where its grain runs across)",
          ListAndProgramBandTheSameEdges},
         {"MitredEdgeCarriesNoBand",
          "no band on a mitre closing on its neighbour (45 degrees, or any bevel whose face lies on another board): "

@@ -99,7 +99,7 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "NC/Kitchen/Base 1/015_LW-Tuer.nc", "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-EI BACK=EB-W2)", "Base 1",
          "Kitchen parts.csv row 28 bands edges 1 EB-W2, 2 EB-W2, 3 EB-W2, 4 EB-W2; the program bands FRONT EB-EI, "
-         "BACK EB-W2, RIGHT EB-W2, LEFT EB-W2"},
+         "BACK EB-W2, LEFT EB-W2, RIGHT EB-W2"},
         {"MitredEdgeCarriesNoBand", "a door mitred along its banded front edge", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED "
@@ -271,6 +271,40 @@ TEST(WorkshopKindsFaultsTest, AFramedDoorDrawnOpenHasItsJointsWhereItsConstructi
             return f.rfind("Wall 4, ", 0) == 0 && f.find(c.value) != std::string::npos;
         })) << "no finding of Wall 4: " << c.value << "; findings:" << Shown(*after);
     }
+}
+
+// "Kitchen three drawers" framed in the modern frame: its bottom drawer front, 346 wide and 216 high, has stiles
+// that run its height and rails between them, the rails the longer (226). The bar in the top rail's middle
+// holds the rule, 49 from each stile; the same holes in a stile's end are on its joint with the rail (the rule
+// took the longer rails for the members that run through, the stiles for the ones between, and found the
+// drilled bar on a joint it does not touch).
+TEST(WorkshopKindsFaultsTest, AFramedDrawerWiderThanHighHasItsJointsAtItsStilesEnds)
+{
+    const fs::path road = road::FixtureFolder("FramedFrontHandles");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "FramedFrontHandles", SourceDir() / "data");
+    const char* rule = "HandlesDrilledInOnePieceClearOfJoints";
+    const auto ofBase1 = [](const std::set<std::string>& found) {
+        std::set<std::string> of;
+        for (const std::string& f : found)
+            if (f.rfind("Base 1, ", 0) == 0)
+                of.insert(f);
+        return of;
+    };
+    EXPECT_EQ(std::set<std::string>(), ofBase1(workshop::FindingTexts(workshop::KindsRules(), sample, rule)));
+    const auto after = PlantedFindings(road, "FramedFrontHandles", "NC/FramedFrontHandles/Base 1/038_Drawer Frame vert.nc",
+                                       "(EDGES LEFT= RIGHT= FRONT= BACK=)\r\n",
+                                       "(EDGES LEFT= RIGHT= FRONT= BACK=)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y40.00 Z-21 R2 "
+                                       "F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y168.00 Z-21 R2 F2000 "
+                                       "(D5.00 THROUGH)\r\n",
+                                       rule);
+    ASSERT_TRUE(after) << "the road wrote no such stile";
+    // The stile is too short for both holes clear: each is on a joint.
+    const std::string at = "Base 1, drawer 3 Base 1/038_Drawer Frame vert.nc, line ";
+    EXPECT_EQ(std::set<std::string>({at + "8: G81 X30.00 Y40.00 Z-21 R2 F2000 (D5.00 THROUGH): a handle hole at x 30 y 40 "
+                                          "on the rail's joint, 60 from the stile's end",
+                                     at + "10: G81 X30.00 Y168.00 Z-21 R2 F2000 (D5.00 THROUGH): a handle hole at x 30 y "
+                                          "168 on the rail's joint, 60 from the stile's end"}),
+              ofBase1(*after));
 }
 
 // Handles drilled from outside, in the back-side programs of a drawer's front and of the box front piece of

@@ -93,10 +93,11 @@ bool DrawnClosed(const Cabinet& c, const Door& d)
 }
 
 // The hinge side of each leaf its front code lays out, in the order of its doors ('l', 'r', 'o' top, 'u'
-// bottom): a door's "T <type> <preset> (<sizes>) <state> <side>", a double door's (state 2) leaves left and right.
+// bottom): a door's "T <type> <preset> (<sizes>) <state> <side>", opening its element's bracket, a double door's
+// (state 2) leaves left and right.
 std::vector<char> LeafSides(const std::string& frontCode)
 {
-    static const std::regex door(R"((?:^|\s)T[OP3]? (?:as|gs|si|sa|zs|b[az] \d+|c[az] \d+) [UN]DP (?:\([^)]*\) )?(\d) (ob|re|un|li) )");
+    static const std::regex door(R"((?:^|[\s(])T[OP3]? (?:as|gs|si|sa|zs|b[az] \d+|c[az] \d+) [UN]DP (?:\([^)]*\) )?(\d) (ob|re|un|li) )");
     std::vector<char> sides;
     for (auto m = std::sregex_iterator(frontCode.begin(), frontCode.end(), door); m != std::sregex_iterator(); ++m) {
         if ((*m)[1] == "2") {
@@ -329,8 +330,9 @@ std::string Family(const std::string& article)
 
 // A framed door's filling is cut from the board its design's filling group names in the cabinet's material
 // set (the front code's "FT <kind> <offset> <groove> <thickness>"), or from that board's material at the
-// thickness the design gives it (a design's 16 mm panel in a set of 19 mm oak fillings); and it stands within
-// its frame's thickness: its board's faces between the frame's.
+// thickness the design gives it (a design's 16 mm panel in a set of 19 mm oak fillings); it is drawn as deep as
+// that board is thick, a raised panel too; and it stands within its frame's thickness: its board's faces between
+// the frame's.
 std::vector<Finding> DoorFillingOfItsDesignInItsFrame(const Workshop& w)
 {
     const std::string filling = ClassOf(w, "Tuer-Fuellung");
@@ -375,7 +377,12 @@ std::vector<Finding> DoorFillingOfItsDesignInItsFrame(const Workshop& w)
                 // A leaf drawn closed has its frame's thickness across y.
                 if (members.Empty() || b.box.Empty() || members.Size(1) > thickness + kTolerance)
                     continue;
-                // The board from its back face (a raised panel's field may stand proud of the board's front).
+                // A raised panel is shaped out of the board the lists cut: its field is that board's thickness.
+                if (std::fabs(b.box.Size(1) - b.thickness) > kTolerance)
+                    found.push_back({c.name, part, "drawing",
+                                     "a filling drawn " + Number(b.box.Size(1)) + " deep from y " +
+                                         Number(b.box.min[1]) + " to " + Number(b.box.max[1]) + " for a board " +
+                                         Number(b.thickness) + " thick"});
                 const double face = b.box.max[1] - b.thickness;
                 const double front = members.min[1] - face, back = b.box.max[1] - members.max[1];
                 if (front > kTolerance || back > kTolerance)
@@ -656,7 +663,7 @@ const std::vector<Rule>& LeafRules()
          "a leaf hinged at its top or bottom is drilled for its hinges on that edge and its handle on the edge that opens",
          FlapDrilledOnItsHingeEdge},
         {"DoorFillingOfItsDesignInItsFrame",
-         "a door's filling is on the board or glass its design names and within its frame's thickness",
+         "a door's filling is on the board or glass its design names, drawn as thick as that board, within its frame's thickness",
          DoorFillingOfItsDesignInItsFrame},
         {"DrawerBehindAClosedDoorDrawnClosed", "a drawer behind a closed door is drawn closed",
          DrawerBehindAClosedDoorDrawnClosed},

@@ -97,6 +97,11 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"FaceFrameFlap", "PlateAtItsHingesReachOnABoardOrPacking", "a plate's packing drawn away from it",
          "FaceFrameFlap-dump.txt", "rectangle box=(44,132.5,-8,184.5)", "rectangle box=(44,232.5,-8,284.5)",
          "Wall 1", "the plate of door 1's hinge at x 158.5 stands on no board's face nor on a packing"},
+        {"FlapHinges", "DoorFillingOfItsDesignInItsFrame", "a panel drawn 10 deeper than its board, as a raised "
+         "panel's step and bevel drawn onto it", "FlapHinges-dump.txt",
+         "(61.5,-16.5,1461.5) (61.5,-16.5,2068.5) (538.5,-16.5,2068.5) (538.5,-16.5,1461.5)",
+         "(61.5,-26.5,1461.5) (61.5,-26.5,2068.5) (538.5,-26.5,2068.5) (538.5,-26.5,1461.5)", "Wall 8",
+         "a filling drawn 26 deep from y -26.5 to -0.5 for a board 16 thick"},
         {"FaceFrameFlap", "PlateAtItsHingesReachOnABoardOrPacking", "a packing left out of the cabinet's list",
          "Lists/Cabinets/List (Functional Hardware) - Wall 1.csv", ",NB-PP41,Hinge plate packing 41,Nordbeschlag,Wall 1,2,",
          ",NB-PP41,Hinge plate packing 41,Nordbeschlag,Wall 1,1,", "Wall 1", "2 plate packings drawn, 1 listed"},
@@ -127,4 +132,24 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         EXPECT_TRUE(before.empty()) << "the regression kitchen's road already breaks " << c.rule;
         EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
     }
+}
+
+// A leaf is a flap by the hinge side its front code gives it, whose door element opens its bracket ("(T as NDP
+// ... 1 li"): a side-hung door whose two hinges were laid onto one place of its edge (a framed door's stile too
+// short for them) is a door with a fault of its hinges, not a flap hinged at its bottom.
+TEST(WorkshopLeafFaultsTest, ASideHungDoorWithItsHingesAtOneHeightIsNoFlap)
+{
+    const fs::path road = road::FixtureFolder("ConnectorsAndClips");
+    TempFolder copy;
+    ASSERT_TRUE(workshop::CopyRoadWithFault(road, copy.path(), "ConnectorsAndClips", "ConnectorsAndClips-dump.txt",
+                                            "#584 locus3d class=15 at=(275.5,-0.5,765.5)",
+                                            "#584 locus3d class=15 at=(275.5,-0.5,221.5)"));
+    const std::set<std::string> found =
+        workshop::FindingTexts(workshop::LeafRules(),
+                               workshop::Workshop::Read(copy.path(), "ConnectorsAndClips", SourceDir() / "data"),
+                               "FlapDrilledOnItsHingeEdge");
+    std::ostringstream shown;
+    for (const std::string& f : found)
+        shown << "\n  " << f;
+    EXPECT_TRUE(found.empty()) << "the door read as a flap:" << shown.str();
 }

@@ -60,6 +60,7 @@ constexpr double kBevelTolerance = 0.1;
 constexpr double kHalfPi = 3.14159265358979323846 / 2;
 constexpr int16_t kAdditionRemark = 23156;
 constexpr int kDoorKind = 3, kDrawerFrontKind = 16, kLeftScribeKind = 9, kRightScribeKind = 34, kTopScribeKind = 35;
+constexpr int kBlindFrontKind = 62;
 constexpr int16_t kRemarkList = 12020;
 constexpr size_t kRemarkLimit = 255;
 
@@ -260,11 +261,15 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
         return;
     // A leaf seen from the front (a pair's leaf in a mitred case, mitred on three edges) is read by place too.
     const bool upright = outlineKind == 0 || (outlineKind == 1 && m.thicknessAxis == 2 && !m.turned);
-    if (kind == kDoorKind && !flap && upright && m.thicknessAxis != 1) {
+    // So is a blind front seen from the front, mitred on its sides and top in a mitred case: 1 its left, 2 its
+    // right, 3 its top.
+    const bool blindFront = kind == kBlindFrontKind && outlineKind == 1;
+    if (((kind == kDoorKind && !flap) || blindFront) && upright && m.thicknessAxis != 1) {
         // A leaf of a unit drawn in plan, upright: its edges by their place in the front, as the material
         // dialog names them and its program bands them: 1 its hinged edge, 2 the other, 3 its top, 4 its bottom.
         const int across = m.thicknessAxis == 0 ? 2 : 0;
-        const int edges[2][2] = {{hingedLeft ? 1 : 2, hingedLeft ? 2 : 1}, {4, 3}};
+        const bool left = hingedLeft || blindFront;
+        const int edges[2][2] = {{left ? 1 : 2, left ? 2 : 1}, {4, 3}};
         for (int e = 0; e < 2; ++e) {
             const int axis = e == 0 ? across : 1;
             if (m.low[axis])

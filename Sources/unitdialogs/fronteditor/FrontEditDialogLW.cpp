@@ -41,6 +41,7 @@
 #include "unitdialogs/fronteditor/FELWPreferences.h"
 #include "unitdialogs/fronteditor/CLWMemDC.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
+#include "unitdialogs/fronteditor/HandlesAtFrontEdges.h"
 #include "unitdialogs/fronteditor/PackingsInCatalogue.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "fronts/builders/HandleSymbols.h"
@@ -80,8 +81,6 @@ constexpr int16_t kMsgShortDoorStile = 18400, kMsgShortDoorStileAdvice = 18401;
 // A framed door hung on its side whose rail its handle lies along is too short for its holes.
 constexpr int16_t kMsgShortDoorRail = 18443, kMsgShortDoorRailAdvice = 18444, kMsgTopRail = 18441,
                   kMsgBottomRail = 18442;
-// A framed front's handle on its rail whose holes stand at the rail's joint with the next member.
-constexpr int16_t kMsgHandleAtRailJoint = 18445, kMsgHandleAtRailJointAdvice = 18446;
 // A plain leaf too low for its bar upright and too narrow for it lying across on its free half.
 constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 // A framed drawer front whose top rail is too short for its handle's holes, or whose members leave no panel.
@@ -349,14 +348,13 @@ bool FrontEditDialogLW::RefuseCrampedSegment()
     return true;
 }
 
-namespace {
-
-// A segment as a refusal names it: by its id when it has no name.
 std::string SegmentName(const FrontNode& node)
 {
     std::string name = node.GetName().c_str();
     return name.empty() ? std::to_string(node.GetId()) : name;
 }
+
+namespace {
 
 FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
 {
@@ -428,10 +426,7 @@ FrontNode* FirstOwnDoor(FrontNode& root, Takes takes)
 }
 
 // A framed flap's handle lies along the rail it opens at, centred on the flap: its holes stand clear of the
-// joints at the rail's ends, as wide as the stiles, by their rim and this much (a hole at a joint splits its
-// glue line).
-constexpr double kHandleHoleClearOfJoint = 10;
-
+// joints at the rail's ends, as wide as the stiles, by their rim and kHandleHoleClearOfJoint.
 // Whether a framed front's handle lies along the middle of its rail at the edge `edge` ('o' top, 'u' bottom)
 // (or anywhere along it, `anyColumn`) and that rail, between the stiles of a front `width` wide, is shorter than
 // the handle's holes and their clearance take: its length and what they take. A bar longer than the rail between
@@ -499,57 +494,6 @@ FrontNode* FindSideDoorRailTooShort(FrontAufteilungModel& model, FrontNode& root
         return (edge == 'o' || edge == 'u') &&
                HandleRailTooShort(door, edge, model.DoorLeafWidth(n), rail, needs, true);
     });
-}
-
-// A framed front's handle lying along its top or bottom rail with a hole on that rail nearer its edges than its
-// rim and the joints' clearance allow: a hole at the rail's inner edge splits the joint with the panel and the
-// stiles (a knob's screw above its insertion line, the knob 40 from the bottom of a rail 60 wide). The rail's
-// width, the hole's distance from the front's edge and the offsets that keep every hole clear.
-struct HandleAtRailJoint {
-    FrontNode* node = nullptr;
-    double railWidth = 0, at = 0, least = 0, most = 0;
-};
-
-HandleAtRailJoint FindHandleAtRailJoint(FrontNode& root)
-{
-    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
-        if (HandleAtRailJoint found = FindHandleAtRailJoint(*child); found.node)
-            return found;
-    const FrontElement* e = root.HasDoor()     ? &root.GetDoor()
-                            : root.HasDrawer() ? &root.GetDrawer()
-                            : root.HasBlindFront() ? &root.GetBlindFront()
-                                                   : nullptr;
-    if (!e || !e->IsKindOneOrTwo() || e->GetHandleRailFlag())
-        return {};
-    for (int slot = 0; slot < std::clamp<int>(e->GetHandleCount(), 0, 2); ++slot) {
-        const char edge = char(std::tolower(static_cast<unsigned char>(e->GetHandleVerticalLetter(slot))));
-        if ((edge != 'o' && edge != 'u') || e->IsHandleFromFloor(slot) || std::fabs(e->GetHandlePosition(slot)) > 1e-6)
-            continue;
-        double lowest = 0, highest = 0, diameter = 0;
-        if (!HandleHoleRows(TXString(e->GetHandleName()), lowest, highest, diameter))
-            continue;
-        double stile = 0, rail = 0;
-        OneDoorDialogNew::FrameMemberWidths(*e, stile, rail);
-        const double rim = diameter / 2 + kHandleHoleClearOfJoint, offset = e->GetHandleVerticalOffset(slot);
-        // From the front's edge: at the bottom the holes stand above the insertion line, at the top below
-        // the edge by the offset less their height above that line.
-        const double nearest = edge == 'u' ? offset + lowest : offset - highest;
-        const double farthest = edge == 'u' ? offset + highest : offset - lowest;
-        // Only a hole on the rail itself: one off the front or on the panel is no hole in the rail's joint.
-        const auto atJoint = [&](double at) {
-            return at >= -1e-6 && at <= rail + 1e-6 && (at < rim - 1e-6 || at > rail - rim + 1e-6);
-        };
-        if (rail <= 2 * rim || (!atJoint(nearest) && !atJoint(farthest)))
-            continue;
-        HandleAtRailJoint found;
-        found.node = &root;
-        found.railWidth = rail;
-        found.at = atJoint(nearest) ? nearest : farthest;
-        found.least = std::max(0.0, edge == 'u' ? rim - lowest : rim + highest);
-        found.most = edge == 'u' ? rail - rim - highest : rail - rim + lowest;
-        return found;
-    }
-    return {};
 }
 
 // The first framed door, depth first, whose stiles are too short between its rails for two cups apart.
@@ -827,15 +771,9 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
                         GetMessageString(kMsgShortDoorRailAdvice));
         return door;
     }
-    const HandleAtRailJoint joint = FindHandleAtRailJoint(root);
-    if (!joint.node)
-        return nullptr;
-    ShowInformAlert(TXString::Formatted(GetMessageString(kMsgHandleAtRailJoint).c_str(),
-                                        SegmentName(*joint.node).c_str(), length(joint.railWidth).c_str(),
-                                        length(joint.at).c_str(), length(joint.least).c_str(),
-                                        length(joint.most).c_str()),
-                    GetMessageString(kMsgHandleAtRailJointAdvice));
-    return joint.node;
+    if (FrontNode* front = TellHandleOverFrontEdge(root))
+        return front;
+    return TellHandleAtRailJoint(root);
 }
 
 namespace {

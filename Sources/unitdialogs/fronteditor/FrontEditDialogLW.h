@@ -5,6 +5,7 @@
 // caller writes the tree back as front code after OK (GetFrontCode) and stores nothing after Cancel.
 
 #include <memory>
+#include <string>
 
 #include "dialogs/PictureDialogItems.h"
 #include "dialogs/Preset.h"
@@ -216,6 +217,8 @@ FrontDesignCode ReadFrontDesignCode(LWFileReader& reader);
 // the fittings as they were, when the parser refuses the code (it tells why).
 bool BuildFrontDesign(FrontNode* node, const FrontDesignCode& design, CabinetUnit* unit);
 
+// A segment as a refusal names it: by its id when it has no name.
+std::string SegmentName(const FrontNode& node);
 // A mitred front on a unit with a face frame, told in an alert: the front, or null when there is none.
 FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& root);
 // The first segment of the laid-out tree too narrow for its drawer or its door's hinges (or a mitred front on
@@ -224,8 +227,9 @@ FrontNode* TellMitredFrontOnFaceFrame(FrontAufteilungModel& model, FrontNode& ro
 FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
 // Of those, the first framed front of the laid-out tree too small for its frame, its cups or its handle: a
 // drawer front for its frame, a front whose handle lies along a rail too short for it or on a rail's joint, a
-// door whose stiles between its rails take neither two cups apart nor its handle. Told in an alert: the front,
-// or null.
+// door whose stiles between its rails take neither two cups apart nor its handle; and the first front, framed
+// or not, whose handle along its top or bottom edge reaches over that edge. Told in an alert: the front, or
+// null.
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root);
 // The unit's front laid out at its current sizes and face frame, as the build will lay it, and its first
 // cramped segment told: the OK of the main dialog and of the Case dialog. False without a front division.

@@ -31,6 +31,7 @@ constexpr int kHelpDefault = 1400, kHelpButton = 1150, kHelpCopy = 1151, kHelpDi
               kHelpFace = 1154;
 // A reference dimension of a record that has none.
 constexpr double kNoReference = -99999;
+constexpr int16_t kMsgMitreDropsFittings = 18495, kMsgMitreDropsFittingsAdvice = 18496;
 
 // Corner pictures by face 'o', 'u', 'i', 'a', then the mitre picture; corners "l", "L", "r", "R".
 constexpr int kCornerBitmaps[4][5] = {{22110, 22111, 22112, 22113, 22114},
@@ -372,6 +373,8 @@ void CBeschlaegeTab::StoreValues()
     for (const char* p = kPositions; *p; ++p)
         if (!IsActive(*p))
             RemoveRecords(*p);
+    for (const Corner& c : kCorners)
+        DropWhatAMitreCannotTake(c.letter);
     RemoveUnfitDowels();
 }
 
@@ -545,6 +548,8 @@ bool CBeschlaegeTab::ChooseConnectors(char p)
     VerbinderDialog dialog(unit, &connectors, &dowels);
     PrepareDialog(dialog, p);
     const bool ok = RunConnectorDialog(dialog);
+    if (ok && CornerIndex(p) >= 0)
+        DropWhatAMitreCannotTake(p);
     fCurrent = p;
     RefreshPosition(p, previous);
     UpdateControls();
@@ -588,6 +593,17 @@ void CBeschlaegeTab::CopyLastUsedTo(char to)
     }
     if (!HasRecords(from))
         RemoveRecords(to);
+}
+
+void CBeschlaegeTab::DropWhatAMitreCannotTake(char corner)
+{
+    // A mitred corner is glued: its pins and a cam whose bolt goes into one board have nothing to be drilled
+    // into, so they would be listed and never drilled.
+    FittingList* list = Fittings();
+    if (!list || JointKind(corner) != 'G' || list->RemoveFittingsUnfitForMitre(corner) == 0)
+        return;
+    RefreshPosition(corner, TXString());
+    ShowInformAlert(GetMessageString(kMsgMitreDropsFittings), GetMessageString(kMsgMitreDropsFittingsAdvice));
 }
 
 void CBeschlaegeTab::RemoveUnfitDowels()

@@ -128,6 +128,8 @@ private:
     void RefreshPosition(char position, const TXString& previousOrder);
     void CopyIfCompatible(char from, char to);
     void RemoveUnfitDowels();
+    // Takes off a mitred corner's pins and one-sided connectors, and tells the user.
+    void DropWhatAMitreCannotTake(char corner);
     void RemoveRecords(char position);
     void RedrawCorner(int corner);
     void PrepareDialog(VerbinderDialog& dialog, char position);
