@@ -70,6 +70,10 @@ def draw_kinds(seed, attempt, k):
         # unit's double door hangs as its two corner leaves).
         doors = random.Random("kitchen-gen polygon door %d %d" % (seed, attempt))
         design = doors.choice(POLYGON_DOORS)
+        # A corner's diagonal is a front while it runs within 45 degrees of the front (the second arm not the
+        # longer): past that it is the right side, and the double door hangs on a narrow straight front.
+        if shape == "corner" and design == POLYGON_DOORS[1] and b > a:
+            a, b = b, a
         c = {"kind": "poly", "shape": shape, "wall": wall, "name": name(what),
              "arms": [a, b if shape == "corner" else a - snap(rng.uniform(0.3, 0.8) * d, 50)], "depth": d,
              "front": {"design": design, "gives": "other"}, "mods": []}

@@ -66,6 +66,10 @@ class Drawing(unittest.TestCase):
                     self.assertTrue(all(800 <= arm <= 1100 for arm in c["arms"][:1 if c["shape"] == "trapezoid" else 2]), c)
                     if c["shape"] == "trapezoid":
                         self.assertTrue(c["arms"][0] - c["depth"] < c["arms"][1] < c["arms"][0], c)
+                    elif c["front"].get("design") == "Kitchen double door":
+                        # A corner unit with a double door has its front corner: its diagonal within 45 degrees
+                        # of the front (the second arm not the longer), else it is the unit's right side.
+                        self.assertLessEqual(c["arms"][1], c["arms"][0], c)
                     kinds.add(c["shape"])
                     continue
                 self.assertTrue(300 <= c["width"] <= 1200, c)
