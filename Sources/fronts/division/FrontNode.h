@@ -1081,6 +1081,10 @@ public:
                          FittingList* list = nullptr);
     void ExchangeBlindFronts(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly,
                              bool g);
+    // A front set into the carcass (the node's recess above 0) lies before the dividers it covers, its back on
+    // their front edges, where the recess places both: after its board thickness was `before`, the recess
+    // follows the front's new thickness (a thicker frame or board), its face flush where it was.
+    void KeepInsetFrontFlush(const FrontElement& front, double before);
 
     // The bottom of the node's position: its outline's z range for kind 2, else the smallest x.
     double GetBottomZ() const;
