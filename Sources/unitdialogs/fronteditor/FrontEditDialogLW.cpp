@@ -773,6 +773,8 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
     }
     if (FrontNode* front = TellHandleOverFrontEdge(root))
         return front;
+    if (FrontNode* door = TellHandleOnHingeFixings(model, root))
+        return door;
     return TellHandleAtRailJoint(root);
 }
 
