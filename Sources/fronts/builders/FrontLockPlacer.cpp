@@ -315,6 +315,12 @@ void FrontLockPlacer::PlaceKeeper()
     const double back = fDrawer ? fPulledOut : 0;
     const TransformMatrix m = Placed(WorldPt3(0, fBox.GetD15() - added + back, 0), TransformMatrix());
     MCObjectHandle keeper = PlaceSymbol(symbol, m, kCaseClassEntry, true);
+    // A pair's lock without a keeper of its own still marks where its bolt meets the other leaf.
+    if (!keeper && fDouble && IsFinite(m)) {
+        keeper = Doc().CreateLocus3D(m.Offset());
+        if (keeper && ClassOf(kCaseClassEntry) > 0)
+            Doc().SetClassIndex(keeper, ClassOf(kCaseClassEntry));
+    }
     if (!keeper)
         return;
     if (macro.IsEmpty() || fDouble) {

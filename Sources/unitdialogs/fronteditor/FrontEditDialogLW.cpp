@@ -773,8 +773,6 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
     }
     if (FrontNode* front = TellHandleOverFrontEdge(root))
         return front;
-    if (FrontNode* door = TellHandleOnHingeFixings(model, root))
-        return door;
     return TellHandleAtRailJoint(root);
 }
 
@@ -813,6 +811,13 @@ bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline)
 bool TellFramedFrontTooSmall(CabinetUnit& unit, const Extended2DPoly& unitOutline)
 {
     return TellLaidOutFront(unit, unitOutline, TellFramedFrontTooSmall);
+}
+
+bool TellHandleOnHingeFixings(CabinetUnit& unit, const Extended2DPoly& unitOutline, bool tell)
+{
+    FrontNode* (*find)(FrontAufteilungModel&, FrontNode&) = FindHandleOnHingeFixings;
+    FrontNode* (*told)(FrontAufteilungModel&, FrontNode&) = TellHandleOnHingeFixings;
+    return TellLaidOutFront(unit, unitOutline, tell ? told : find);
 }
 
 bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door)

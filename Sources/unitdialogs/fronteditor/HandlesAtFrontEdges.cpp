@@ -191,10 +191,11 @@ FrontNode* TellHandleAtRailJoint(FrontNode& root)
     return node;
 }
 
-FrontNode* TellHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root)
+FrontNode* FindHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root, double& width, double& hinges,
+                                    double& handle)
 {
     for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
-        if (FrontNode* n = TellHandleOnHingeFixings(model, *child))
+        if (FrontNode* n = FindHandleOnHingeFixings(model, *child, width, hinges, handle))
             return n;
     CabinetUnit* unit = model.GetCabinetUnit();
     if (root.GetFirstChild() || !root.HasDoor() || root.HasDoorOverFrontCorner() || !unit || !unit->GetFittings())
@@ -206,7 +207,8 @@ FrontNode* TellHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root
     if ((!pair && side != 'l' && side != 'r') || door.IsKindOneOrTwo() || door.GetHandleRailFlag() || !hinge ||
         hinge->GetCupDiameter() <= 0)
         return nullptr;
-    const double width = model.DoorLeafWidth(root), hinges = HingeDrillingReach(*hinge);
+    width = model.DoorLeafWidth(root);
+    hinges = HingeDrillingReach(*hinge);
     double l = 0, r = 0, t = 0, b = 0, depth = 0;
     model.ComputeFrontGaps(&root, l, r, t, b, depth, false);
     const double height = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
@@ -214,14 +216,29 @@ FrontNode* TellHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root
     const bool hingedLeft = pair || side == 'l';
     for (int slot = 0; slot < std::clamp<int>(door.GetHandleCount(), 0, 2); ++slot) {
         double reach = 0, radius = 0;
-        if (!HandleReachFromFreeEdge(door, slot, hingedLeft, width, height, reach, radius) ||
-            width - reach - radius >= hinges - 1e-6)
-            continue;
-        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgHandleOnHingeFixings).c_str(),
-                                            SegmentName(root).c_str(), Length(width).c_str(), Length(hinges).c_str(),
-                                            Length(reach + radius).c_str()),
-                        GetMessageString(kMsgHandleOnHingeFixingsAdvice));
-        return &root;
+        if (HandleReachFromFreeEdge(door, slot, hingedLeft, width, height, reach, radius) &&
+            width - reach - radius < hinges - 1e-6) {
+            handle = reach + radius;
+            return &root;
+        }
     }
     return nullptr;
+}
+
+FrontNode* FindHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root)
+{
+    double width = 0, hinges = 0, handle = 0;
+    return FindHandleOnHingeFixings(model, root, width, hinges, handle);
+}
+
+FrontNode* TellHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root)
+{
+    double width = 0, hinges = 0, handle = 0;
+    FrontNode* node = FindHandleOnHingeFixings(model, root, width, hinges, handle);
+    if (node)
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgHandleOnHingeFixings).c_str(),
+                                            SegmentName(*node).c_str(), Length(width).c_str(), Length(hinges).c_str(),
+                                            Length(handle).c_str()),
+                        GetMessageString(kMsgHandleOnHingeFixingsAdvice));
+    return node;
 }
