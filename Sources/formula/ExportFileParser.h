@@ -100,6 +100,7 @@ public:
     void WriteObject(ExportDataSource& data, ExportOutput& output);
     void WriteDimension(ExportDataSource& data, ExportOutput& output);
     void WriteOutline(ExportDataSource& data, ExportOutput& output);
+    void WriteSizesRectangle(ExportDataSource& data, ExportOutput& output);
     void WriteMaterial(ExportDataSource& data, ExportOutput& output);
     void WriteEdgeBuildUp(ExportDataSource& data, ExportOutput& output);
     void WriteEdgeArticle(ExportDataSource& data, ExportOutput& output, int32_t edge, double length);

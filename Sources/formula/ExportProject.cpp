@@ -278,10 +278,46 @@ void ExportFileParser::WriteDimension(ExportDataSource& data, ExportOutput& outp
     --fIndentLevel;
 }
 
+// A part without an outline of its own (an object drawn and given cutting-list data) is the rectangle of its
+// sizes, its cut contour centred in the finished one as on any rectangular board.
+void ExportFileParser::WriteSizesRectangle(ExportDataSource& data, ExportOutput& output)
+{
+    WriteLine(output, "Verlauf=Rechteck");
+    const char* const sizes[][2] = {{"STILaenge", "STIBreite"}, {"STILaengeZuschnitt", "STIBreiteZuschnitt"}};
+    const double length = ParseDecimalText(data.GetValue(sizes[0][0])), width = ParseDecimalText(data.GetValue(sizes[0][1]));
+    for (int pass = 0; pass < 2; ++pass) {
+        WriteLine(output, pass == 0 ? "BEGIN Fertig" : "BEGIN Zuschnitt");
+        ++fIndentLevel;
+        const double x = pass == 0 ? length : ParseDecimalText(data.GetValue(sizes[1][0]));
+        const double y = pass == 0 ? width : ParseDecimalText(data.GetValue(sizes[1][1]));
+        const double x0 = (length - x) / 2, y0 = (width - y) / 2;
+        const WorldPt corners[4] = {{x0, y0}, {x0 + x, y0}, {x0 + x, y0 + y}, {x0, y0 + y}};
+        for (int i = 0; i < 4; ++i) {
+            const WorldPt &p1 = corners[i], &p2 = corners[(i + 1) % 4];
+            WriteLine(output, "BEGIN Segment");
+            ++fIndentLevel;
+            WriteLine(output, TXString::Formatted("Nummer=%d", i));
+            WriteLine(output, TXString::Formatted("P1=%.2f %.2f", p1.x, p1.y));
+            WriteLine(output, TXString::Formatted("P2=%.2f %.2f", p2.x, p2.y));
+            WriteLine(output, "Winkel=0.00 grad");
+            WriteLine(output, "Verlauf=Gerade");
+            --fIndentLevel;
+            WriteLine(output, "END");
+        }
+        --fIndentLevel;
+        WriteLine(output, "END");
+    }
+}
+
 void ExportFileParser::WriteOutline(ExportDataSource& data, ExportOutput& output)
 {
     ++fIndentLevel;
     const long n = std::clamp(WholeNumber(data.GetValue("NumSegmentPts")), 0L, 8L);
+    if (n < 3) {
+        WriteSizesRectangle(data, output);
+        --fIndentLevel;
+        return;
+    }
     WorldPt3 c[4];
     for (int i = 0; i < 4; ++i)
         c[i] = GetPointValue(data, "SegmentPts", TXString::FromInt(i));

@@ -34,7 +34,8 @@ KIND_CHOICES = (["placement: turned by %d degrees" % a for a in ANGLES] +
                 ["open unit: without fronts", "open unit: edge bands chosen per part", "Material page: edge 1 "
                  "(front) banded apart from edge 2"] +
                 ["Segment page: front insertable " + s for s in sorted(INSERTABLES)] +
-                ["Element page: a partition takes the back into its own groove", "Segment page: a column without a back"] +
+                ["Element page: a partition takes the back into its own groove", "Segment page: a column without a back",
+                 "Segment page: a column without a back under a grooved back"] +
                 ["Faceframe page: frame piece on a fixed shelf", "Faceframe page: a flap hinged at its bottom above the piece"] +
                 ["plinth dialog: levellers " + a for a in sorted({a for _, _, rows in LEVELLERS.values() for a in rows})] +
                 ["drawer dialog: steel sides with front fixture, bottom profile and metal back"])
@@ -110,6 +111,10 @@ def draw_kinds(seed, attempt, k):
             c["mods"].append({"mod": "back_groove", "partition": 0})
         if columns == 2 and rng.random() < 0.6:
             c["mods"].append({"mod": "no_back", "column": 1 - column})
+            # The back grooved now and then, its groove in the top and bottom stopping where the back does: from a
+            # generator of its own, so that the kinds drawn after it stay.
+            if random.Random("kitchen-gen sink back %d %d" % (seed, attempt)).random() < 0.6:
+                c["mods"].append({"mod": "back_kind", "kind": "grooved"})
         k["cabinets"].append(c)
     if rng.random() < 0.25:
         kind = rng.choice(["wall", "wall", "base"])
@@ -169,6 +174,8 @@ def drawn_kinds(k):
             drawn.add("Element page: a partition takes the back into its own groove")
         if "no_back" in mods:
             drawn.add("Segment page: a column without a back")
+            if mods.get("back_kind", {}).get("kind") == "grooved":
+                drawn.add("Segment page: a column without a back under a grooved back")
         if "shelf_frame" in mods:
             drawn.add("Faceframe page: frame piece on a fixed shelf")
             if mods["shelf_frame"].get("flap"):

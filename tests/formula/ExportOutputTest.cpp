@@ -953,12 +953,25 @@ TEST_F(ProjectExportTest, FilesPerPositionAndTheMaterialListFrame)
     EXPECT_EQ(File("1.BMP"), "");  // no picture of the outside program installed
 
     const std::string one = File("1.MOX");
-    // A board's object: its finished and cut sizes, then its outline's two blocks, each block closed.
+    // A board's object: its finished and cut sizes, then its outline's two blocks, each block closed. A part
+    // without outline points is the rectangle of its sizes, the cut one centred in the finished one.
+    const auto rectangle = [](double x0, double y0, double x1, double y1) {
+        const double corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        std::string s;
+        for (int i = 0; i < 4; ++i)
+            s += "     BEGIN Segment\r\n      Nummer=" + std::to_string(i) + "\r\n" +
+                 std::string(TXString::Formatted("      P1=%.2f %.2f\r\n      P2=%.2f %.2f\r\n", corners[i][0],
+                                                 corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1])
+                                 .bytes()) +
+                 "      Winkel=0.00 grad\r\n      Verlauf=Gerade\r\n     END\r\n";
+        return s;
+    };
     EXPECT_NE(one.find("  BEGIN Objekt\r\n   Klasse=Platte\r\n   Verwendung=" + GetConstructionGroupName(0).bytes() +
                        "\r\n   BEGIN Dimension\r\n    BEGIN Fertig\r\n     Laenge=600\r\n     Breite=400\r\n    END\r\n"
                        "    BEGIN Zuschnitt\r\n     Laenge=596mm\r\n     Breite=398mm\r\n    END\r\n   END\r\n"
-                       "   BEGIN Randkurven\r\n    Verlauf=Freiform\r\n    BEGIN Fertig\r\n    END\r\n"
-                       "    BEGIN Zuschnitt\r\n    END\r\n   END\r\n   BEGIN Material\r\n"),
+                       "   BEGIN Randkurven\r\n    Verlauf=Rechteck\r\n    BEGIN Fertig\r\n" +
+                       rectangle(0, 0, 600, 400) + "    END\r\n    BEGIN Zuschnitt\r\n" + rectangle(2, 1, 598, 399) +
+                       "    END\r\n   END\r\n   BEGIN Material\r\n"),
               std::string::npos)
         << one;
     size_t blocks = 0;

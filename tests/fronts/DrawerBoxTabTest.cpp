@@ -102,17 +102,7 @@ protected:
         return result;
     }
     Page& page() { return *static_cast<Page*>(dialog->GetBoxTab()); }
-    FittingRecord& AddRunner(char mounting, const char* article = "R-1")
-    {
-        FittingRecord r = Record(kCodeDRWZ, node->GetId(), ' ', 1);
-        r.SetArticleId(article);
-        r.SetQuantity(1);
-        r.SetC1(mounting);
-        r.SetOrderNumber(TXString("ON-") + article);
-        r.SetDescription("Runner");
-        Fittings().Add(r);
-        return *Fittings().FindNth(kCodeDRWZ, node->GetId(), 0, FittingList::kAnySide);
-    }
+    FittingRecord& AddRunner(char mounting, const char* article = "R-1") { return GiveRunner(*node, mounting, article); }
     int Runners() { return Fittings().CountMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide); }
     // The box page's opening height less the node's boards.
     double Inside() { return node->GetOutlineBodyHeight() - node->GetUpperBoardDimension() - node->GetLowerBoardDimension(); }
@@ -214,6 +204,10 @@ TEST_F(DrawerBoxTabTest, InputChecks)
              AddRunner('S');
          },
          [](ui::Session&) {}, message(18358), false},
+        // A box beside or under no runner would run on nothing: none listed, none drilled.
+        {"side runner without its runner", [] {}, [](ui::Session&) {}, message(18463), false},
+        {"runner under the box without its runner", [&] { node->SetRunnerKind('U'); }, [](ui::Session&) {},
+         message(18463), false},
         {"steel-side box length off its runner's range",
          [&] {
              node->SetRunnerKind('Z');
@@ -272,6 +266,7 @@ TEST_F(DrawerBoxTabTest, InputChecks)
 // A side as high as the opening (no upper recess left) fits: OK closes the dialog; one more is refused.
 TEST_F(DrawerBoxTabTest, ASideAsHighAsTheOpeningFitsAndOneHigherIsRefused)
 {
+    AddRunner('S');
     for (const char* recess : {"0", "-1"}) {
         SCOPED_TRACE(recess);
         ResetBox();
@@ -292,6 +287,7 @@ TEST_F(DrawerBoxTabTest, ASideAsHighAsTheOpeningFitsAndOneHigherIsRefused)
 
 TEST_F(DrawerBoxTabTest, SoundBoxStoresItsValues)
 {
+    AddRunner('S');
     // Left at 0, the back is built as thick as the front, and shown so.
     node->SetBackThickness(0);
     node->GetDrawer().SetThickness(19);
@@ -310,6 +306,7 @@ TEST_F(DrawerBoxTabTest, SoundBoxStoresItsValues)
 
 TEST_F(DrawerBoxTabTest, EmptyOrTooLongBoxLengthTakesTheLargest)
 {
+    AddRunner('S');
     const double largest = FrontNode::GetMaxDrawerBoxLength(unit.get(), node);
     ASSERT_GT(largest, 0);
     for (const char* entered : {"", "99999"}) {
@@ -325,6 +322,7 @@ TEST_F(DrawerBoxTabTest, EmptyOrTooLongBoxLengthTakesTheLargest)
 
 TEST_F(DrawerBoxTabTest, MitreStoresNoRecessesAndButtNoNegativeBottomRecess)
 {
+    AddRunner('S');
     node->SetBackRecessTop(5);
     node->SetFrontPieceRecessTop(6);
     EXPECT_EQ(1, Run([&](ui::Session& s) {
@@ -414,6 +412,8 @@ TEST_F(DrawerBoxTabTest, PresetsSideHeightAndPositionAndRoundTrip)
         EXPECT_EQ(Len(2), s.text(Page::kFrontAddition));
         EXPECT_EQ(Len(16), s.text(Page::kSideThickness));
         EXPECT_EQ(1, s.checked(Page::kBottomF));
+        // The favourites named no runner: one chosen, the box runs on it.
+        AddRunner('S');
         s.ok();
     }));
 }
@@ -421,6 +421,7 @@ TEST_F(DrawerBoxTabTest, PresetsSideHeightAndPositionAndRoundTrip)
 // The page opens on the bottom's recesses of the drawer, front and back, and OK keeps them.
 TEST_F(DrawerBoxTabTest, TheBottomsRecessesOpenAsTheDrawerHasThemAndStay)
 {
+    AddRunner('S');
     node->SetBottomFrontRecess(6);
     node->SetBottomBackRecess(7);
     EXPECT_EQ(1, Run([&](ui::Session& s) {
@@ -436,6 +437,7 @@ TEST_F(DrawerBoxTabTest, TheBottomsRecessesOpenAsTheDrawerHasThemAndStay)
 // A click on a groove box puts the bottom into that groove, a second click takes it out; each box its own.
 TEST_F(DrawerBoxTabTest, EachGrooveBoxPutsTheBottomIntoItsGrooveAndOutAgain)
 {
+    AddRunner('S');
     const struct {
         int box;
         bool (FrontNode::*in)() const;
@@ -508,6 +510,8 @@ TEST_F(DrawerBoxTabTest, BoughtInBoxLeavesOnlyTheLowerRecess)
             EXPECT_FALSE(s.enabled(control)) << control;
         EXPECT_TRUE(s.enabled(Page::kKindS)) << "the runner is not included";
         EXPECT_TRUE(s.enabled(Page::kChooseS));
+        // Not included, it is chosen: a bought-in box on no runner is refused.
+        AddRunner('S');
         s.ok();
     }));
     node->SetDrawerP(3, 1);
@@ -593,6 +597,7 @@ TEST_F(DrawerBoxTabTest, LateralRunnerOnTheHoleRowRisesToTheNextGridLine)
 // stand, not from the box's side height: the page shows the height it is built with.
 TEST_F(DrawerBoxTabTest, AFrontlessDrawersFrontPieceHeightIsTheOneBuilt)
 {
+    AddRunner('S');
     node->GetDrawer().SetTypeCode('o');
     double left = 0, right = 0, top = 0, bottom = 0;
     Model()->FrontlessPieceGaps(node, left, right, top, bottom);
@@ -617,6 +622,7 @@ TEST_F(DrawerBoxTabTest, JointDistanceOutsideItsRangeTakesTheRecords)
     {
         LWFileWriter w(path);
         w.WriteDimension("ZargenStaerke", 16);
+        w.WriteString("AuszugArtikelNr", "R-1");
         w.Close();
     }
     for (double stored : {25.0, 0.0, 12.0}) {

@@ -58,6 +58,8 @@ protected:
         e.SetKind(0);
         e.SetTypeCode('a');
         e.SetGapsAll(2, 2, 2, 2, 7);
+        // Its box runs on a side runner, without which OK is refused.
+        GiveRunner(*drawer);
     }
     void TearDown() override
     {
@@ -395,7 +397,8 @@ TEST_F(DrawerDialogTest, TheDocumentDefaultsVariantHidesTheSizesAndWritesItsPres
 // A preset that lacks the frame key leaves the drawer front as the page has it.
 TEST_F(DrawerDialogTest, APresetWithoutTheFrameKeyKeepsTheFlushFront)
 {
-    WriteFileBytes(Resources() / "Favorites" / "Drawers" / "No frame.txt", "SchubladenTyp:a\r\nLuftOben:3\r\n");
+    WriteFileBytes(Resources() / "Favorites" / "Drawers" / "No frame.txt",
+                   "SchubladenTyp:a\r\nLuftOben:3\r\nAuszugArtikelNr:R-1\r\n");
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         s.select(Dialog::kPresetPopup, "No frame");
         EXPECT_EQ(Len(3), s.text(Page::kGapTop)) << "the preset is loaded";
@@ -611,6 +614,8 @@ TEST_F(DrawerDialogTest, TheHandlePageTakesTheElementsFrameKindWhenOpenedFirst)
 // it) on a classic H frame 60 wide and 22 thick with a panel.
 TEST_F(DrawerDialogTest, EachPageLooksAsPinnedOnADrawerOfItsOwn)
 {
+    // Pinned on a drawer of no runner: the Box page's runner line reads so.
+    Fittings().RemoveMatching(kCodeDRWZ, drawer->GetId(), FittingList::kAnySide);
     FrontElement& e = drawer->GetDrawer();
     e.SetGapsAll(3, 4, 1, 5, 7);
     drawer->SetFirstSideDimension(19);

@@ -371,6 +371,7 @@ TEST_F(FramePagesTest, TheBlindFrontsVPictureReactsOnItsWholePlace)
 TEST_F(FramePagesTest, TheDrawersLargeHPictureDropsItsStiles)
 {
     node->GetDoor().SetState(0);
+    GiveRunner(*node);
     FrontElement& e = node->GetDrawer();
     e.SetState(1);
     e.SetTypeCode('a');
@@ -428,6 +429,7 @@ TEST_F(FramePagesTest, AFrameProfileTakesTypedValuesOnTheDoorButNotOnTheDrawer)
             node->GetDoor().SetState(0);
             e.SetState(1);
             e.SetTypeCode('a');
+            GiveRunner(*node);
         }
         MakeClassic(e, 'H');
         auto drive = [&](ui::Session& s) {

@@ -10,11 +10,14 @@
 #include "FrontTreeFixture.h"
 #include "fittings/lists/FrontSnapshot.h"
 #include "fronts/division/EditPopups.h"
+#include "core/text/ResourceStrings.h"
 #include "fronts/division/FrontElement.h"
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/fronteditor/CFELWDialogTab.h"
+#include "unitdialogs/fronteditor/CFELWFrontTab.h"
+#include "unitdialogs/frontpanels/CDrawerDialog.h"
 #include "unitdialogs/fronteditor/FrontEditController.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
@@ -430,6 +433,7 @@ TEST_F(FrontEditorTest, OkIsRefusedWhileASegmentIsTooNarrowForItsDrawerAndTheSeg
     drawer.SetThickness(19);
     right->SetSFLetter('S');
     right->SetSFValue(2, 12.5);
+    GiveRunner(*right);
     alerts().ClearRecords();
     EXPECT_EQ(2, RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
         s.ok();
@@ -472,6 +476,7 @@ TEST_F(FrontEditorTest, OkIsRefusedForADoorOverDrawersWithFrontsOfTheirOwn)
         drawer.SetState(1);
         drawer.SetTypeCode('a');
         drawer.SetThickness(19);
+        GiveRunner(*child);
     }
     const auto told = [&] {
         std::vector<std::string> texts;
@@ -663,6 +668,114 @@ TEST_F(FrontEditorTest, PointingLinesAreCheckedWhenTheScriptIsRead)
         const bool ok = driver.ParseScript(std::string("dialog #11197\n  ") + c.line + "\n", error);
         EXPECT_EQ(std::string(c.error).empty(), ok) << c.line << ": " << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawer whose values came from a favourite or default that names no runner: the editor's OK refuses it with
+// its Box page's message for its runner kind, and takes it on its runner or in a box bought in with one.
+TEST_F(FrontEditorTest, OkIsRefusedForADrawerWithoutARunnerOfItsKind)
+{
+    const struct {
+        const char* drawer;
+        char kind;
+        char runner;           // the runner's mounting letter, 0 for none
+        bool boughtInWithRunner;
+        int16_t message;       // 0: taken
+    } cases[] = {
+        {"side runner, none", 'S', 0, false, 18463},
+        {"under the box, none", 'U', 0, false, 18463},
+        {"in the sides' grooves, none", 'N', 0, false, 18310},
+        {"in the sides' grooves on a side runner", 'N', 'S', false, 18310},
+        {"on steel sides, none", 'Z', 0, false, 18358},
+        {"side runner on its runner", 'S', 'S', false, 0},
+        {"on steel sides on the older letter", 'Z', 'I', false, 0},
+        {"a box bought in with its runner", 'S', 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawer);
+        FrontNode* root = Layout("H mm rm RW RW [1 'Lower'] 360 : RW RW [2 'Upper'] 0");
+        FrontNode* upper = root->GetSecondChild();
+        Fittings().Clear();
+        for (FrontNode* child = root->GetFirstChild(); child; child = child->GetNextSibling()) {
+            MakeDrawer(*child, child == upper ? c.kind : 'S');
+            if (child != upper)
+                GiveRunner(*child);
+        }
+        if (c.runner)
+            GiveRunner(*upper, c.runner);
+        upper->SetDrawerP(2, c.boughtInWithRunner ? 1 : 0);
+        upper->SetDrawerP(3, c.boughtInWithRunner ? 1 : 0);
+        alerts().ClearRecords();
+        const int result = RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            s.ok();
+            if (!c.message)
+                return;
+            EXPECT_FALSE(s.ended()) << "a drawer without its runner is refused";
+            EXPECT_EQ(upper, editor.GetController().GetSelectedSegment()) << "the drawer's segment is shown";
+            s.cancel();
+        });
+        EXPECT_EQ(c.message ? 2 : 1, result);
+        int told = 0;
+        for (const AlertRecord& a : alerts().Records())
+            told += c.message && a.text == GetMessageString(c.message) ? 1 : 0;
+        EXPECT_EQ(c.message ? 1 : 0, told);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawer front set into the carcass (its segment's recess 19 for a front 19 thick) given a favourite of a
+// front 22 thick, on the front page or in its drawer dialog: its recess follows, the face flush with the
+// carcass, the box and dividers behind the thicker front. A front laid on the carcass (recess 0) keeps it.
+TEST_F(FrontEditorTest, ASetInDrawerFrontMadeThickerStaysFlush)
+{
+    // The favourite's runner is looked up in a catalogue this run lacks; that report is no concern here.
+    ExpectDefaultAnswers();
+    WriteFileBytes(Resources() / "Favorites" / "Drawers" / "Thick.txt",
+                   "SchubladenTyp:a\r\nFrontStaerke:22\r\nAuszugArtikelNr:R-1\r\n");
+    const struct {
+        const char* way;
+        bool inDialog;
+        double recess, after;  // the segment's recess before and after
+    } cases[] = {
+        {"the front page's favourite, set in", false, 19, 22},
+        {"the drawer dialog's favourite, set in", true, 19, 22},
+        {"the front page's favourite, laid on", false, 0, 0},
+        {"the drawer dialog's favourite, laid on", true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        FrontNode* root = Layout("H mm rm RW RW [1 'Lower'] 360 : RW RW [2 'Upper'] 0");
+        FrontNode* upper = root->GetSecondChild();
+        Fittings().Clear();
+        for (FrontNode* child = root->GetFirstChild(); child; child = child->GetNextSibling()) {
+            MakeDrawer(*child, 'S');
+            child->GetDrawer().SetThickness(19);
+            child->SetDividerSideValue(c.recess);
+            GiveRunner(*child);
+        }
+        EXPECT_EQ(1, RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            editor.GetController().SelectSegment(upper, -1);
+            s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageFront);
+            if (c.inDialog) {
+                Driver().expect("CDrawerDialog", [](ui::Session& d) {
+                    d.select(CDrawerDialog::kPresetPopup, "Thick");
+                    d.ok();
+                });
+                s.click(CFELWFrontTab::kDrawerButton);
+            } else
+                s.select(CFELWFrontTab::kDrawerPopup, "Thick");
+            s.ok();
+        }));
+        EXPECT_EQ(22, upper->GetDrawer().GetThickness());
+        EXPECT_EQ(c.after, upper->GetDividerSideValue());
+        EXPECT_EQ(c.recess, root->GetFirstChild()->GetDividerSideValue()) << "the other drawer is not changed";
     }
 }
 

@@ -481,6 +481,33 @@ TEST_F(FrontLayoutTest, InItsUnitADoorIsCountedByTheHeightItIsBuiltWith)
     }
 }
 
+// An in-unit door's front zone, which the partitions and shelves behind it keep out of, is as deep as the door
+// stands: a framed door's frame (its thickness being its panel's), a board door's board; a door laid on takes none.
+TEST_F(FrontLayoutTest, AnInUnitDoorsFrontZoneIsAsDeepAsItsFrame)
+{
+    const struct {
+        char type;
+        int kind;  // 0 board, 1 classic frame, 2 modern frame
+        double thickness, frame, zone;
+    } cases[] = {
+        {'z', 0, 19, 0, 19},
+        {'z', 1, 19, 22, 22},
+        {'z', 2, 16, 22, 22},
+        {'a', 1, 19, 22, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " kind " << c.kind);
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode(c.type);
+        door.SetKind(c.kind);
+        door.SetThickness(c.thickness);
+        door.SetFrameThickness(c.frame);
+        EXPECT_DOUBLE_EQ(c.zone, root->GetFrontZoneDepth());
+    }
+}
+
 // Fronts run down over a plinth set over the sides: the layout gives a sized front's bottom gap the bottom
 // board less the plinth's top gap (19 - 3), once. The size the front editor shows is the front's own, so it
 // takes that extra once, and none where no front was given it.

@@ -90,6 +90,19 @@ protected:
         n.SetDrawerSideCount(3);
         n.SetSFLetter(runnerKind);
     }
+    // A runner of the mounting kind for the node's drawer, as its Box page's picker lists it: a drawer box on
+    // no runner is refused.
+    FittingRecord& GiveRunner(const FrontNode& n, char mounting = 'S', const char* article = "R-1")
+    {
+        FittingRecord r = Record(kCodeDRWZ, n.GetId(), ' ', 1);
+        r.SetArticleId(article);
+        r.SetQuantity(1);
+        r.SetC1(mounting);
+        r.SetOrderNumber(TXString("ON-") + article);
+        r.SetDescription("Runner");
+        Fittings().Add(r);
+        return *Fittings().FindNth(kCodeDRWZ, n.GetId(), 0, FittingList::kAnySide);
+    }
     static FittingRecord Record(uint32_t code, int32_t id, char side, int16_t kind)
     {
         FittingRecord r;

@@ -498,6 +498,56 @@ std::vector<Finding> BackGrooveHoldsABack(const Workshop& w)
     return found;
 }
 
+// ---- a back groove drawn as it is cut ----
+
+// A top or bottom of a grooved-back unit is drawn with its back groove where its program cuts it: a groove the
+// program stops under a column without a back was once drawn the whole width, open to view under that column.
+// The drawn groove is where its mouth opens in the board's face; the program's from either end.
+std::vector<Finding> BackGrooveDrawnAsCut(const Workshop& w)
+{
+    constexpr int kGroovedBack = 3;
+    // The play of the programs' rounding and of a groove's run-out.
+    constexpr double kPlay = 1.05;
+    const std::string top = ClassOf(w, "KbodenT"), bottom = ClassOf(w, "KbodenB");
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        if (c.backKind != kGroovedBack)
+            continue;
+        for (const Board& b : c.boards) {
+            // A board square to the unit, lying: a slanted one's program runs along no axis of the drawing.
+            if (b.front || b.drawer >= 0 || b.box.Empty() || !b.program || (b.className != top && b.className != bottom) ||
+                std::fabs(b.box.Size(2) - b.thickness) > kTolerance || (std::fabs(b.box.Size(0) - b.length) > kPlay && std::fabs(b.box.Size(0) - b.width) > kPlay))
+                continue;
+            // The groove's mouth: the corners its walls make in the board's face, off the board's front and back.
+            double low = 1e100, high = -1e100;
+            for (const std::vector<Point>& face : b.faces)
+                for (const Point& p : face)
+                    if ((std::fabs(p.z - b.box.min[2]) <= kTolerance || std::fabs(p.z - b.box.max[2]) <= kTolerance) &&
+                        p.y > b.box.min[1] + kTolerance && p.y < b.box.max[1] - kTolerance) {
+                        low = std::min(low, p.x);
+                        high = std::max(high, p.x);
+                    }
+            for (const Groove& g : Grooves(*b.program)) {
+                if (!g.alongX || g.depth <= kTolerance)
+                    continue;
+                const double from = std::min(g.from, g.to), to = std::max(g.from, g.to);
+                const auto drawnAs = [&](double start, double end) {
+                    return std::fabs(low - start) <= kPlay && std::fabs(high - end) <= kPlay;
+                };
+                if (drawnAs(b.box.min[0] + from, b.box.min[0] + to) || drawnAs(b.box.max[0] - to, b.box.max[0] - from))
+                    continue;
+                found.push_back({c.name, b.program->Name(), b.className,
+                                 "its program cuts a groove " + Number(g.width) + " wide from x " + Number(from) + " to " +
+                                     Number(to) + " of " + Number(b.box.Size(0)) + ", the drawing " +
+                                     (low > high ? std::string("shows none")
+                                                 : "shows it from x " + Number(low - b.box.min[0]) + " to " +
+                                                       Number(high - b.box.min[0]))});
+            }
+        }
+    }
+    return found;
+}
+
 // ---- drawers behind a door clear its hinges ----
 
 // The spacers a cabinet's runners stand on: each slide of a drawer with another of its slides against its
@@ -662,6 +712,9 @@ const std::vector<Rule>& CloseRules()
         {"BackGrooveHoldsABack",
          "a side cuts a groove for the back only where a back runs into it, a top or bottom only under a back",
          BackGrooveHoldsABack},
+        {"BackGrooveDrawnAsCut",
+         "a top or bottom is drawn with its back groove where its program cuts it",
+         BackGrooveDrawnAsCut},
         {"DrawersClearTheHingePlates",
          "a drawer behind a door clears the door's hinge plates: no part of its box where a plate stands off its board",
          DrawersClearTheHingePlates},

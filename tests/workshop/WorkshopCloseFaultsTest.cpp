@@ -144,3 +144,29 @@ TEST(WorkshopCloseFaultsTest, SpacersDrawnAreListed)
         return f.rfind("Base 1, ", 0) == 0 && f.find("MI-DS9: 2 runner spacers drawn, 1 listed") != std::string::npos;
     })) << (found.empty() ? std::string("no finding") : *found.begin());
 }
+
+TEST(WorkshopCloseFaultsTest, ATopsBackGrooveStoppedInItsProgramIsNoLongerTheOneDrawn)
+{
+    // The top's program of the grooved back's unit stops its groove half way, while the drawing shows it the whole
+    // width of the board.
+    const fs::path road = road::FixtureFolder("GroovedBackKind");
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), "GroovedBackKind");
+    const fs::path program = copy.path() / "NC/GroovedBackKind/Base 1/004_LW-KbodenT.nc";
+    std::string text = ReadFileBytes(program);
+    const std::string from = "G1 X0.00 Y615.00", to = "G1 X131.00 Y615.00";
+    const size_t at = text.find(from);
+    ASSERT_NE(std::string::npos, at) << "the top's program has no " << from;
+    WriteFileBytes(program, text.replace(at, from.size(), to));
+    const auto of = [](const fs::path& folder) {
+        return workshop::FindingTexts(workshop::CloseRules(),
+                                      workshop::Workshop::Read(folder, "GroovedBackKind", SourceDir() / "data"),
+                                      "BackGrooveDrawnAsCut");
+    };
+    EXPECT_TRUE(of(road).empty());
+    const std::set<std::string> found = of(copy.path());
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ("Base 1, Base 1/004_LW-KbodenT.nc, LW-KbodenT: its program cuts a groove 10 wide from x 131 to 262 of "
+              "262, the drawing shows it from x 0 to 262",
+              *found.begin());
+}

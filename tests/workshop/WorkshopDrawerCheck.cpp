@@ -201,7 +201,7 @@ Polygon Rectangle(double x0, double y0, double x1, double y1)
 
 struct Classes {
     std::string panel, side, boxFront, back, bottom, slide, slide2, leftSide, rightSide, middle, middle2, carcassBack,
-        fixedShelf, shelf, shelf2;
+        fixedShelf, shelf, shelf2, memberAcross, memberUpright;
 };
 
 Classes ClassesOf(const Workshop& w)
@@ -214,7 +214,8 @@ Classes ClassesOf(const Workshop& w)
             c("Schublade-Rueckwand"), c("Schublade-Boden"), c("Auszug"),
             c("Schublade-Fuehrung"),  c("KseiteL"),         c("KseiteR"),
             c("Mittelwand"),          c("Mittelwand2"),     c("Rueckwand"),
-            c("Konstruktionsboden"),  c("Fachboden"),       c("Fachboden2")};
+            c("Konstruktionsboden"),  c("Fachboden"),       c("Fachboden2"),
+            c("Schublade-Rahmen-quer"), c("Schublade-Rahmen-aufrecht")};
 }
 
 // What the drawers' rules read beside the drawing: the classes, the catalogue's runners and the parts.
@@ -272,7 +273,7 @@ struct Drawer {
     int number = 0;
     std::vector<const Board*> sides, slides;
     const Board *panel = nullptr, *front = nullptr, *back = nullptr, *bottom = nullptr;
-    const Box* frame = nullptr;             // a framed front drawn as a frame object, where no panel is
+    Box frame;                              // a framed front (its frame object or its members), where no panel is
     Box walls;                              // the extent of its sides, front piece and back
     Opening opening;                        // the carcass opening beside it
     const RunnerArticle* runner = nullptr;  // none when the cabinet's parts name no runner of the catalogue
@@ -284,7 +285,7 @@ struct Drawer {
     double PulledOut() const
     {
         const double closed = panel   ? panel->box.max[1]
-                              : frame ? frame->max[1]
+                              : !frame.Empty() ? frame.max[1]
                               : front ? front->box.min[1]
                                       : opening.front;
         return std::max(0.0, opening.front - closed);
@@ -351,7 +352,18 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out, bool steelSi
         }
     for (const auto& [drawer, frame] : c.drawerFrames)
         if (drawer >= 0 && size_t(drawer) < drawers.size() && !drawers[size_t(drawer)].panel)
-            drawers[size_t(drawer)].frame = &frame.box;
+            drawers[size_t(drawer)].frame = frame.box;
+    // A framed front built of its members (no frame object) closes its drawer with their back face.
+    std::vector<Box> members(drawers.size());
+    for (const Board& b : c.boards)
+        if (b.drawer >= 0 && size_t(b.drawer) < drawers.size() && !b.box.Empty() &&
+            (b.className == k.memberAcross || b.className == k.memberUpright)) {
+            members[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]});
+            members[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+        }
+    for (size_t i = 0; i < drawers.size(); ++i)
+        if (!drawers[i].panel && drawers[i].frame.Empty())
+            drawers[i].frame = members[i];
     std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
         return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
     });

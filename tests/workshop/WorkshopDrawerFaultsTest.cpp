@@ -479,25 +479,33 @@ TEST(WorkshopDrawerFaultsTest, ASteelSideBoxLowerThanItsProfileIsFound)
 // through its back.
 TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
 {
+    // A framed front is a frame object, or its members and raised panel as "Classic frame" builds it.
+    enum Front { kBoard, kFrameObject, kMembers };
     const struct {
         const char* drawer;
-        bool framed;
+        Front front;
         double frontBack;        // the front's back face
         double boxFrom, boxTo;   // the box's extent in depth
         const char* finding;     // in the rule's finding, empty for none
     } cases[] = {
-        {"a board front on a face frame", false, -19, -19, 481, ""},
-        {"a framed front on a face frame", true, -19, -19, 481, ""},
-        {"a framed front on the carcass, its box through the carcass front", true, 0, -19, 481,
+        {"a board front on a face frame", kBoard, -19, -19, 481, ""},
+        {"a framed front on a face frame", kFrameObject, -19, -19, 481, ""},
+        {"a front of members on a face frame", kMembers, -19, -19, 481, ""},
+        {"a framed front on the carcass, its box through the carcass front", kFrameObject, 0, -19, 481,
          "a box from y -19 to 481 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
-        {"a framed front on a face frame, its box through the back", true, -19, -19, 551,
+        {"a front of members on the carcass, its box through the carcass front", kMembers, 0, -25, 475,
+         "a box from y -25 to 475 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
+        {"a framed front on a face frame, its box through the back", kFrameObject, -19, -19, 551,
+         "a box from y 0 to 570 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
+        {"a front of members on a face frame, its box through the back", kMembers, -25, -25, 545,
          "a box from y 0 to 570 (the drawer closed) in a carcass from its front 0 to the back's face 542"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.drawer);
         workshop::Workshop w;
         for (const char* key : {"KseiteL", "KseiteR", "Rueckwand", "Schublade-Front", "Schublade-Zarge",
-                                "Schublade-Rueckwand"})
+                                "Schublade-Rueckwand", "Schublade-Rahmen-quer", "Schublade-Rahmen-aufrecht",
+                                "Schublade-Fuellung"})
             w.classes[key] = std::string("LW-") + key;
         workshop::Cabinet& k = w.cabinets.emplace_back();
         k.name = "Base 1", k.depth = 550;
@@ -518,12 +526,26 @@ TEST(WorkshopDrawerFaultsTest, ADrawersBoxIsClosedBehindItsFrontBoardOrFrame)
         }
         workshop::Board& back = add("Schublade-Rueckwand", 50.5, 749.5, c.boxTo - 19, c.boxTo, 128.5, 289.5);
         back.front = true, back.drawer = n;
-        if (c.framed) {
+        const double fb = c.frontBack;
+        if (c.front == kFrameObject) {
             workshop::DrawerFrame& frame = k.drawerFrames[n];
-            frame.box.Add({58, c.frontBack - 20, 102});
-            frame.box.Add({742, c.frontBack, 298});
+            frame.box.Add({58, fb - 20, 102});
+            frame.box.Add({742, fb, 298});
+        } else if (c.front == kMembers) {
+            // Stiles and rails 60 wide, 22 thick; the raised panel stands 4 before their face.
+            const struct { const char* key; double x0, x1, z0, z1, y0; } parts[] = {
+                {"Schublade-Rahmen-aufrecht", 58, 118, 162, 238, fb - 22},
+                {"Schublade-Rahmen-aufrecht", 682, 742, 162, 238, fb - 22},
+                {"Schublade-Rahmen-quer", 58, 742, 102, 162, fb - 22},
+                {"Schublade-Rahmen-quer", 58, 742, 238, 298, fb - 22},
+                {"Schublade-Fuellung", 108, 692, 152, 248, fb - 26},
+            };
+            for (const auto& p : parts) {
+                workshop::Board& b = add(p.key, p.x0, p.x1, p.y0, fb, p.z0, p.z1);
+                b.front = true, b.drawer = n;
+            }
         } else {
-            workshop::Board& panel = add("Schublade-Front", 58, 742, c.frontBack - 19, c.frontBack, 102, 298);
+            workshop::Board& panel = add("Schublade-Front", 58, 742, fb - 19, fb, 102, 298);
             panel.front = true, panel.drawer = n;
         }
         const std::set<std::string> found =

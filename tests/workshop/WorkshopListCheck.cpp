@@ -494,9 +494,16 @@ void CheckShapedCutContour(const MoxSection& board, const MoxSection& finishedCo
     bool straight = true, cutStraight = true;
     const std::map<int, ContourSegment> finished = StraightSegments(finishedContour, straight),
                                         cut = StraightSegments(cutContour, cutStraight);
+    const std::string name = board.Value("Verwendung");
+    // A board of another shape than a rectangle is cut to its contour: without one the machine has nothing to cut.
+    if (finished.empty() && cut.empty()) {
+        found.push_back({where, name, "line " + std::to_string(finishedContour.line),
+                         "a board of another shape (" + board.Find("Randkurven")->Value("Verlauf") +
+                             ") without its finished or cut contour"});
+        return;
+    }
     if (!straight || !cutStraight || finished.size() < 3)
         return;
-    const std::string name = board.Value("Verwendung");
     if (cut.size() != finished.size()) {
         found.push_back({where, name, "line " + std::to_string(cutContour.line),
                          "cut contour of " + std::to_string(cut.size()) + " segments, its finished one of " +

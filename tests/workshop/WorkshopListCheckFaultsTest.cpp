@@ -231,12 +231,15 @@ TEST(WorkshopListCheckFaultsTest, CutContourOfAnLShapedBoardTakesEachSegmentsBan
          false},
         {"the inner corner off the crossing", {{531, 0}, {2, 0}, {2, 971}, {823, 971}, {823, 442}, {533, 442}},
          false},
+        // As a drawn object given cutting-list data was exported: of another shape, with nothing to cut.
+        {"no contour at all", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.board);
         TempFolder folder;
         fs::create_directories(folder.path() / "Project");
-        WriteFileBytes(folder.path() / "Project" / "1.MOX", LShapedBoardMox(finished, c.cut, bands));
+        WriteFileBytes(folder.path() / "Project" / "1.MOX",
+                       LShapedBoardMox(c.cut.empty() ? c.cut : finished, c.cut, c.cut.empty() ? std::vector<double>() : bands));
         workshop::Workshop w;
         w.folder = folder.path();
         const std::set<std::string> found = Findings(w, "ProjectCutContourLessItsBands");

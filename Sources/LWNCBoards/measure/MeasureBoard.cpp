@@ -654,7 +654,20 @@ bool MeasureBoard::ScanBody()
     }
 }
 
-bool MeasureBoard::ScanFaces()
+bool MeasureBoard::DrawnInStretches() const
+{
+    // A groove stopped along the board is drawn in stretches: bodies grouped, no face of the board's own.
+    const CADObject board(fBoardObject);
+    int stretches = 0;
+    for (CADObject m = board.GetFirstMember(); m.IsValid(); m = board.GetNextObject(m)) {
+        if (m.Is3DPolygon())
+            return false;
+        stretches += m.IsGroup() && HoldsPolygons(m, 2);
+    }
+    return stretches > 1;
+}
+
+void MeasureBoard::UsePlainBodyOfGroovedBoard()
 {
     // A grooved board reads the plain body drawn after it, when there is one.
     const bool grooved = fFaceDataKind == 3 || fFaceDataKind == 4 ||
@@ -666,6 +679,11 @@ bool MeasureBoard::ScanFaces()
             fFaceCount = 0;
         }
     }
+}
+
+bool MeasureBoard::ScanFaces()
+{
+    UsePlainBodyOfGroovedBoard();
     if (CountFaces() != 6)
         return ScanSteppedPanel();
     static const int32_t kOrder[] = {5, 6, 3, 4, 1, 2};
@@ -1267,6 +1285,9 @@ void MeasureBoard::ApplyEdgeThicknesses(const std::array<double, 4>& byFace)
 
 int32_t MeasureBoard::Classify()
 {
+    // Stretches are one board: its plain body tells what it is.
+    if (DrawnInStretches())
+        UsePlainBodyOfGroovedBoard();
     return CountFaces() == 6 ? kContouredBoard : 0;
 }
 

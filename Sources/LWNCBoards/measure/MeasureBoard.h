@@ -126,6 +126,8 @@ public:
     // Six faces in the kernel's order, or a raised panel's blank; false (the board is skipped) for another
     // count or a polygon with more points than its list holds.
     bool ScanFaces();
+    void UsePlainBodyOfGroovedBoard();
+    bool DrawnInStretches() const;
     // A body of more than six 3-D polygons whose first is the full outline and last a parallel raised
     // field (a raised panel): its blank, the outline and the outline moved by the listed thickness.
     bool ScanSteppedPanel();

@@ -132,7 +132,13 @@ void BottomTopBuilder::Build(const Extended2DPoly& outline, const CADObject& tar
     Extended2DPoly rest = outline;
     bool insetFlag = true, firstBoard = true, lowerBoard = true;
     FrontNode* lastFlagged = nullptr;
-    const auto setCutout = [&]() { builder->SetGroove(backWidth, rebate, setback, 0, 5, 0); };
+    // Under a column without a back the groove stops where the back does.
+    const auto setCutout = [&]() {
+        builder->SetGroove(backWidth, rebate, setback, 0, 5, 0);
+        if (root)
+            builder->SetGrooveRuns(
+                root->BackGrooveRunsAlongCarcassEnd(false, unit.GetBackRebateLeft(), unit.GetBackRebateRight()));
+    };
 
     for (int i = 0; i <= n; ++i) {
         FrontNode* node = i < n ? sections[size_t(i)] : nullptr;

@@ -189,6 +189,14 @@ void TraverseBuilder::BuildKind(int kind)
         whole.Normalize(false);
         whole.FillBodyEdges(reference);
     }
+    // Under a column without a back the groove stops where the back does.
+    FrontNode* treeRoot = model ? model->GetRootNode() : nullptr;
+    const auto setGroove = [&]() {
+        builder->SetGroove(grooveWidth, grooveDepth, grooveDistance, 1, 5, 0);
+        if (treeRoot)
+            builder->SetGrooveRuns(
+                treeRoot->BackGrooveRunsAlongCarcassEnd(true, unit.GetBackRebateLeft(), unit.GetBackRebateRight()));
+    };
     builder->ClearGroove();
     bool build = true, nodeBoard = true, inset = true, first = true, flaggedBefore = false;
     const auto lastFlagged = [](FrontNode* n) { return n && n->GetLastBackPanelLeaf() != nullptr; };
@@ -217,7 +225,7 @@ void TraverseBuilder::BuildKind(int kind)
                 continue;
             inset = build;
             if (grooveForBack && flaggedBefore)
-                builder->SetGroove(grooveWidth, grooveDepth, grooveDistance, 1, 5, 0);
+                setGroove();
             flaggedBefore = false;
             nextBack = backCodeOf(lastFlagged(node));
             const double w = node->GetThickness();
@@ -266,7 +274,7 @@ void TraverseBuilder::BuildKind(int kind)
             side_boards::CutRest(rest, piece, position - rightShift - 0.001, position + leftShift, 0, 0);
         } else {
             if (grooveForBack && (nodes.size() == 1 || flaggedBefore || lastFlagged(e > 0 ? nodes[e - 1] : nullptr)))
-                builder->SetGroove(grooveWidth, grooveDepth, grooveDistance, 1, 5, 0);
+                setGroove();
             piece = rest;
             sides.SetRightKind(unit.HasRightSide() ? q : 'P');
             t.SetRight(unit.GetRightSideThickness());

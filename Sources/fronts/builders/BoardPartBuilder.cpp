@@ -1,5 +1,6 @@
 #include "fronts/builders/BoardPartBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "model/records/GrainCodes.h"
+#include "bodies/BoardConstructionKit.h"
 #include "core/text/MillimetreText.h"
 #include "core/text/ResourceStrings.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -660,7 +662,8 @@ MCObjectHandle BoardPartBuilder::BuildPiece(BoxBody& body, int i, int n, int out
             body.SetNotch(0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace);
         else if (fGrooveLetter != 'b')
             body.SetNotch(fGroove[0], fGroove[1], fGroove[2], fGrooveFace1, fGrooveFace2);
-        body.BuildGeometry(piece, outlineKind, className, fPartColorFlag, fFrame, fPlainBuildOption);
+        if (!BuildStoppedGroove(piece, body, outlineKind))
+            body.BuildGeometry(piece, outlineKind, className, fPartColorFlag, fFrame, fPlainBuildOption);
         break;
     }
     }
@@ -671,6 +674,47 @@ MCObjectHandle BoardPartBuilder::BuildPiece(BoxBody& body, int i, int n, int out
             Host().Document().ResetObject(h);
     }
     return h;
+}
+
+bool BoardPartBuilder::BuildStoppedGroove(CADObjectGroup& piece, const BoxBody& body, int outlineKind)
+{
+    constexpr double kEps = 0.01;
+    if (fGrooveRuns.empty() || body.GetNotchFace() == BoxBody::kNoFace)
+        return false;
+    BoxBody whole = body;
+    whole.UpdateBounds();
+    const double lo = whole.GetMinX(), hi = whole.GetMaxX();
+    // Stretches along x, each notched or not: the runs clipped to the body, the rest between them plain.
+    std::vector<std::pair<std::pair<double, double>, bool>> stretches;
+    double at = lo;
+    for (const auto& [from, to] : fGrooveRuns) {
+        const double start = std::max(from, at), end = std::min(to, hi);
+        if (end - start <= kEps)
+            continue;
+        if (start - at > kEps)
+            stretches.push_back({{at, start}, false});
+        stretches.push_back({{start, end}, true});
+        at = end;
+    }
+    if (hi - at > kEps)
+        stretches.push_back({{at, hi}, false});
+    if (stretches.size() == 1 && stretches.front().second)
+        return false;
+    const TXString name(fClassName);
+    CADObjectGroup board = board_kit::NewGroup(name);
+    for (const auto& [range, notched] : stretches) {
+        BoxBody slice = whole;
+        slice.OffsetFace2(outlineKind, range.first - lo);
+        slice.OffsetFace3(outlineKind, hi - range.second);
+        if (!notched)
+            slice.ClearNotch();
+        CADObjectGroup part(true);
+        slice.BuildGeometry(part, outlineKind, fClassName.c_str(), fPartColorFlag, fFrame, fPlainBuildOption);
+        if (part.GetHandle())
+            board.AddObjectEx(part, false, name);
+    }
+    piece = board;
+    return true;
 }
 
 void BoardPartBuilder::AddAdditionRemark(CuttingListInfo& record, double v) const

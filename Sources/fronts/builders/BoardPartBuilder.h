@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bodies/BodyRun.h"
 #include "bodies/BoxBody.h"
@@ -53,7 +55,13 @@ public:
     void SetLengthAddition(double v) { fLengthAddition = v; }
     void SetBoundaryKinds(const BoundaryKinds& kinds) { fOwnKinds = kinds; }
     void SetGroove(double width, double depth, double distance, int face1, int face2, char letter);
-    void ClearGroove() { SetGroove(0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace, 0); }
+    void ClearGroove()
+    {
+        SetGroove(0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace, 0);
+        fGrooveRuns.clear();
+    }
+    // Where along the body's x the groove is cut (each run from, to); none: along the whole body.
+    void SetGrooveRuns(std::vector<std::pair<double, double>> runs) { fGrooveRuns = std::move(runs); }
     void SetSideReductions(uint8_t flags, double depth, const double reductions[4]);
     void SetShape1(const double values[10]);
     void SetShape2(const double values[6]);
@@ -172,6 +180,9 @@ private:
     void ComputeFrame(const BoxBody& body);
     void DeriveSideReductionShape(const BoundaryThicknesses& t);
     MCObjectHandle BuildPiece(BoxBody& body, int i, int n, int outlineKind, int sideCode, bool layoutB);
+    // The notched body drawn in stretches along x, notched only along the groove's runs; false when the groove
+    // runs the whole body.
+    bool BuildStoppedGroove(CADObjectGroup& piece, const BoxBody& body, int outlineKind);
     void FillRecord(CuttingListInfo& record, int i, int n, int outlineKind) const;
     void AddAdditionRemark(CuttingListInfo& record, double v) const;
     void SaveForSecondPass();
@@ -202,6 +213,7 @@ private:
     double fGroove[3] = {}, fSavedGroove[3] = {};
     int fGrooveFace1 = BoxBody::kNoFace, fGrooveFace2 = BoxBody::kNoFace;
     char fGrooveLetter = 0;
+    std::vector<std::pair<double, double>> fGrooveRuns;
     double fLengthAddition = 0;
     uint8_t fInvisible = 0;
     MCObjectHandle fBodyReference = nullptr;

@@ -328,6 +328,12 @@ public:
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);
+    // Whether a drawer of runner kind `kind` (S, U, N, Z) runs on `runner`: one of its own kind for runners in the
+    // sides' grooves (N) and for steel sides (Z, or the catalogue's older I), any runner beside or under the box.
+    static bool RunnerFitsKind(const FittingRecord* runner, char kind);
+    // The first drawer, depth first, whose box has no runner of its kind in the unit's fittings (a box bought in
+    // with its runner brings its own); its runner kind goes to `kind`.
+    FrontNode* FindDrawerWithoutRunner(FrontNode& root, char& kind);
     // The stop strip a side of the door hangs on ('l' or 'r') that is too shallow for the leaf's plates.
     CrampedSegment FindShallowStop(FrontNode& door, char side, int leaf);
     // That strip for each leaf of the door on the side its element hinges it (a double door on both).

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bodies/BoxBody.h"
@@ -977,6 +978,12 @@ public:
     // A grooved back ending at a middle side that divides it (mode 1), with no back in the column beyond, has
     // its edge there in no groove: such a middle side takes the back into a groove of its own (mode 2).
     void TakeGroovedBackIntoOpenMiddleSides();
+    // Along the unit's x, where the top's (or the bottom's) back groove runs while a column of the tree has no
+    // back: under each piece of the back, from board face to board face and on into the groove of a middle
+    // side that takes the back into its own (rebates left and right); stretches with no board between them run
+    // as one. Empty when every column has its back: the groove runs the whole board. Asked of the root.
+    std::vector<std::pair<double, double>> BackGrooveRunsAlongCarcassEnd(bool top, double rebateLeft,
+                                                                         double rebateRight);
     // The visit marks of the whole tree.
     void ClearBackPieceMarks();
     // The first node in tree order that starts an unvisited piece; null when every piece is visited (or
@@ -1081,6 +1088,10 @@ public:
                          FittingList* list = nullptr);
     void ExchangeBlindFronts(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly,
                              bool g);
+    // A front set into the carcass (the node's recess above 0) lies before the dividers it covers, its back on
+    // their front edges, where the recess places both: after its board thickness was `before`, the recess
+    // follows the front's new thickness (a thicker frame or board), its face flush where it was.
+    void KeepInsetFrontFlush(const FrontElement& front, double before);
 
     // The bottom of the node's position: its outline's z range for kind 2, else the smallest x.
     double GetBottomZ() const;

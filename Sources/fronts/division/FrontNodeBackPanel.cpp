@@ -1,6 +1,8 @@
 // Back-panel segments of a front tree: runs and rows of nodes not divided by a back-panel divider, the
 // flags that are set for a whole run, row or column, and the notch values of the carcass sides.
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "fronts/division/FrontNode.h"
@@ -399,6 +401,48 @@ void FrontNode::TakeGroovedBackIntoOpenMiddleSides()
                 k->SetMode(2);
         }
     });
+}
+
+std::vector<std::pair<double, double>> FrontNode::BackGrooveRunsAlongCarcassEnd(bool top, double rebateLeft,
+                                                                                 double rebateRight)
+{
+    DividerNeighbourList list;
+    list.Reset(top ? -3 : -4, 0, 0, 0, 0);
+    CollectDividerNeighbours(list);
+    const auto laidOut = [](const FrontNode& n) { return n.GetOutlineMaxX() > n.GetOutlineMinX(); };
+    std::vector<const FrontNode*> backed;
+    bool open = false;
+    for (int i = 0; i < list.GetCount(0); ++i) {
+        const FrontNode* n = list.GetAt(0, i);
+        if (!n || !laidOut(*n))
+            continue;
+        open = open || !n->GetElementFlag();
+        // A divided root keeps the flag the unit was made with: its segments say where the back stands.
+        if (n->GetElementFlag() && (n->GetParent() || !n->GetFirstChild()))
+            backed.push_back(n);
+    }
+    std::vector<std::pair<double, double>> runs;
+    if (!open)
+        return runs;
+    std::sort(backed.begin(), backed.end(),
+              [](const FrontNode* a, const FrontNode* b) { return a->GetOutlineMinX() < b->GetOutlineMinX(); });
+    for (const FrontNode* n : backed) {
+        // A node's outline reaches to the middle of the board beside it: its run ends at that board's face.
+        const int32_t lowId = n->GetSideNeighbour1(), highId = n->GetSideNeighbour2();
+        const FrontNode* low = lowId > 0 ? FindFrontNodeById(this, lowId) : nullptr;
+        const FrontNode* high = highId > 0 ? FindFrontNodeById(this, highId) : nullptr;
+        double start = n->GetOutlineMinX() + (lowId > 0 ? n->GetFirstSideDimension() : 0);
+        double end = n->GetOutlineMaxX() - (highId > 0 ? n->GetSecondSideDimension() : 0);
+        if (low && low->GetMode() == 2)
+            start -= rebateLeft;
+        if (high && high->GetMode() == 2)
+            end += rebateRight;
+        if (!runs.empty() && std::fabs(runs.back().second - start) <= 0.1)
+            runs.back().second = end;
+        else
+            runs.emplace_back(start, end);
+    }
+    return runs;
 }
 
 void FrontNode::ClearBackPieceMarks()

@@ -259,17 +259,6 @@ void ExchangeDrawer(FrontElement& t, const FrontElement& s, const ExchangeGroups
     }
 }
 
-// A front set into the carcass (its node's recess above 0) lies before the dividers it covers, its back on
-// their front edges, where the recess places both: the recess follows a new thickness of the front (a thicker
-// frame or board), so the front's face stays where it was, flush with the carcass, and its box behind it.
-void KeepInsetFrontFlush(FrontNode& node, const FrontElement& front, double before)
-{
-    const char type = char(std::tolower(static_cast<unsigned char>(front.GetTypeCode())));
-    const double recess = node.GetDividerSideValue(), after = GetFrontBoardThicknessOf(front);
-    if (recess > 0 && type != 'g' && type != 'c' && type != 'o' && std::fabs(after - before) > 1e-9)
-        node.SetDividerSideValue(recess + after - before);
-}
-
 template <class F>
 void ForSubtree(FrontNode* node, F f)
 {
@@ -277,6 +266,15 @@ void ForSubtree(FrontNode* node, F f)
 }
 
 }  // namespace
+
+// The box behind a front so kept moves with its back.
+void FrontNode::KeepInsetFrontFlush(const FrontElement& front, double before)
+{
+    const char type = char(std::tolower(static_cast<unsigned char>(front.GetTypeCode())));
+    const double recess = GetDividerSideValue(), after = GetFrontBoardThicknessOf(front);
+    if (recess > 0 && type != 'g' && type != 'c' && type != 'o' && std::fabs(after - before) > 1e-9)
+        SetDividerSideValue(recess + after - before);
+}
 
 void FrontNode::CopyDoorFrom(const FrontNode* source, bool mirror, FittingList* list)
 {
@@ -462,7 +460,7 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
         const char hinge = n->GetDoor().GetHingeSide();
         const double thickness = GetFrontBoardThicknessOf(n->GetDoor());
         ExchangeLeaf(n->GetDoor(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list), true);
-        KeepInsetFrontFlush(*n, n->GetDoor(), thickness);
+        n->KeepInsetFrontFlush(n->GetDoor(), thickness);
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetDoor(), true);
         if (a)
@@ -483,7 +481,7 @@ void FrontNode::ExchangeBlindFronts(const FrontNode& source, bool a, bool b, boo
             return;
         const double thickness = GetFrontBoardThicknessOf(n->GetBlindFront());
         ExchangeLeaf(n->GetBlindFront(), s, x, false);
-        KeepInsetFrontFlush(*n, n->GetBlindFront(), thickness);
+        n->KeepInsetFrontFlush(n->GetBlindFront(), thickness);
         // A blind front meets the door or drawer beside it with one gap, as they meet it.
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetBlindFront(), false);
@@ -517,7 +515,7 @@ void FrontNode::ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c,
             n->TakeUnsetBoxThicknesses(n->GetDrawer().GetFrontThickness());
         const double thickness = GetFrontBoardThicknessOf(n->GetDrawer());
         ExchangeDrawer(n->GetDrawer(), s, WithoutHandleOnALock({a, b, c, d, e, h, g}, *n, list));
-        KeepInsetFrontFlush(*n, n->GetDrawer(), thickness);
+        n->KeepInsetFrontFlush(n->GetDrawer(), thickness);
         if (d)
             HalveGapsTowardFrontsBeside(*n, n->GetDrawer(), false);
     });

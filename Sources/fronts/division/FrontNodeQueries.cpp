@@ -494,9 +494,10 @@ double FrontNode::FittingOffset(const FrontNode* asking, bool behindStops) const
 double FrontNode::GetFrontZoneDepth() const
 {
     double r = 0;
+    // A framed door's thickness is its panel's: the zone is as deep as its frame, as its fittings count it.
     for (const FrontNode* n = this; n; n = n->fParent)
         if (n->Door().GetTypeCode() == 'z') {
-            r = n->Door().GetThickness();
+            r = n->Door().GetFrontThickness();
             break;
         }
     const double a = GetFittingOffset(this, nullptr);

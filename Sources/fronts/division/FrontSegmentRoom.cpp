@@ -227,3 +227,28 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindShallowStop(Front
     found.needs = holes + radius;
     return found;
 }
+
+bool FrontAufteilungModel::RunnerFitsKind(const FittingRecord* runner, char kind)
+{
+    const char letter = runner ? char(std::toupper(static_cast<unsigned char>(runner->GetMountingLetter()))) : ' ';
+    switch (std::toupper(static_cast<unsigned char>(kind))) {
+    case 'N': return letter == 'N';
+    case 'Z': return letter == 'Z' || letter == 'I';
+    default: return runner != nullptr;
+    }
+}
+
+FrontNode* FrontAufteilungModel::FindDrawerWithoutRunner(FrontNode& root, char& kind)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* found = FindDrawerWithoutRunner(*child, kind))
+            return found;
+    if (!root.HasDrawer() || root.GetDrawerP(3) != 0 || !fUnit || !fUnit->GetFittings())
+        return nullptr;
+    const FittingRecord* runner =
+        fUnit->GetFittings()->GetList().FindNth(kCodeDRWZ, root.GetId(), 0, FittingList::kAnySide);
+    if (RunnerFitsKind(runner, root.GetSFLetter()))
+        return nullptr;
+    kind = char(std::toupper(static_cast<unsigned char>(root.GetSFLetter())));
+    return &root;
+}

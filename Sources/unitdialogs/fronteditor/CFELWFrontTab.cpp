@@ -6,6 +6,7 @@
 #include "core/text/StringIds.h"
 #include "fittings/doors/BaenderRemover.h"
 #include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/builders/HandleSymbols.h"
@@ -58,6 +59,19 @@ bool Carries(const FrontNode* node, CFELWFrontTab::Kind kind)
     case CFELWFrontTab::Kind::BlindFront: return node->HasBlindFront();
     }
     return false;
+}
+
+// A set-in front made thicker or thinner by a favourite or its dialog keeps its face flush: its board thickness
+// before the change, -1 where the node had no such front yet.
+double ThicknessBefore(FrontNode* node, CFELWFrontTab::Kind kind)
+{
+    return Carries(node, kind) ? GetFrontBoardThicknessOf(*ElementOf(node, kind)) : -1;
+}
+
+void KeepFlush(FrontNode* node, CFELWFrontTab::Kind kind, double before)
+{
+    if (before >= 0 && Carries(node, kind))
+        node->KeepInsetFrontFlush(*ElementOf(node, kind), before);
 }
 
 FrontNode* TemplateOf(CFELWFrontTab::Kind kind)
@@ -584,6 +598,7 @@ void CFELWFrontTab::OnFavorite(Kind kind)
         FillFavoritePopup(kind);
     } else if (entry != GetCommonString(kSeparator)) {
         const TXString path = preset.GetEntryFile(entry);
+        const double before = ThicknessBefore(fNode, kind);
         switch (kind) {
         case Kind::Door:
             // Through the unit: the favourite's hinges come with it.
@@ -597,6 +612,7 @@ void CFELWFrontTab::OnFavorite(Kind kind)
         case Kind::Drawer: fNode->LoadDrawerPreset(path, false, fUnit); break;
         case Kind::BlindFront: fNode->LoadBlindFrontPreset(path); break;
         }
+        KeepFlush(fNode, kind, before);
         SelectComboText(popup, entry);
         // The node keeps at most 31 characters of the name.
         std::snprintf(fNode->GetPresetName(), 32, "%s", entry.c_str());
@@ -701,6 +717,7 @@ int CFELWFrontTab::RunFrontDialog(FrontNode* node, Kind kind, bool modified)
         corners[2] = fUnit->GetCornerKindBottomRight();
         corners[3] = fUnit->GetCornerKindTopRight();
     }
+    const double before = ThicknessBefore(node, kind);
     int result = 0;
     switch (kind) {
     case Kind::Door: result = RunDoorDialog(node, modified); break;
@@ -708,6 +725,8 @@ int CFELWFrontTab::RunFrontDialog(FrontNode* node, Kind kind, bool modified)
     case Kind::BlindFront: result = RunBlindFrontDialog(node, modified); break;
     }
     // A mitred front takes the mitres of the paired dividers beside it.
+    if (result == 1)
+        KeepFlush(node, kind, before);
     if (result == 1 && Carries(node, kind) && ElementOf(node, kind)->GetTypeCode() == kMitredType)
         node->AdjustForMitredDoor();
     if (result == 2) {

@@ -40,6 +40,7 @@
 #include "unitdialogs/fronteditor/CFELWSeiteBodenTab.h"
 #include "unitdialogs/fronteditor/FELWPreferences.h"
 #include "unitdialogs/fronteditor/CLWMemDC.h"
+#include "unitdialogs/frontpanels/CDrawerBoxTab.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 #include "unitdialogs/fronteditor/HandlesAtFrontEdges.h"
 #include "unitdialogs/fronteditor/PackingsInCatalogue.h"
@@ -700,6 +701,13 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
         return packed;
+    // A drawer's values from a favourite or default that names no runner, refused as its Box page refuses it.
+    char kind = 0;
+    if (FrontNode* drawer = model.FindDrawerWithoutRunner(root, kind)) {
+        const DrawerRunnerRefusal refusal = DrawerRunnerRefusalOf(kind);
+        ShowInformAlert(GetMessageString(refusal.text), GetMessageString(refusal.advice));
+        return drawer;
+    }
     double width = 0, height = 0, length = 0, needs = 0;
     if (FrontNode* leaf = FindLeafTakingNoBar(model, root, width, height, length, needs)) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgLeafTakesNoBar).c_str(), SegmentName(*leaf).c_str(),

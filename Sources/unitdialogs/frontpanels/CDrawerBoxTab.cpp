@@ -45,7 +45,6 @@ constexpr int16_t kMsgSideTooHigh = 18144, kMsgClearance = 18145, kMsgClearanceA
 constexpr int16_t kMsgMaxSide = 18147, kMsgZeroThickness = 18191, kMsgRebateBack = 18231;
 constexpr int16_t kMsgRebateFront = 18232, kMsgRebateSide = 18233, kMsgProfileLength = 18265;
 constexpr int16_t kMsgSideToBottom = 18301;
-constexpr int16_t kMsgNoGrooveRunner = 18310, kMsgNoGrooveRunnerAdvice = 18311;
 constexpr int16_t kMsgBoxShorterThanRunner = 18383, kMsgBoxShorterThanRunnerAdvice = 18384;
 constexpr int16_t kNameSliderPresets = 20683;
 constexpr int kIconGrid = 12042, kIconJoint = 12051;
@@ -856,7 +855,7 @@ bool CDrawerBoxTab::HasInputError()
         }
         return false;
     };
-    if ((fRunnerKind == 'Z' && SteelSideRunnerMissing()) || (IsBoxLengthOffRunner() && ask(kMsgProfileLength)))
+    if (RunnerMissing(true) || (IsBoxLengthOffRunner() && ask(kMsgProfileLength)))
         return true;
     if (fBoxLength < fRunnerLength && fMinBoxLength == 0 && fMaxBoxLength == 0 && ask(kMsgDepthBelowRunner))
         return true;
@@ -898,15 +897,16 @@ bool CDrawerBoxTab::HasInputError()
     }
     // A drawer on wooden runners in its sides' grooves is built from its catalogue runner (the runner's strip,
     // the groove and the side's holes); without one it would run on nothing.
-    if (fRunnerKind == 'N' && (!runner || Upper(runner->GetMountingLetter()) != 'N'))
-        return Fail(GetMessageString(kMsgNoGrooveRunner), GetMessageString(kMsgNoGrooveRunnerAdvice), kKindN);
+    if (fRunnerKind == 'N' && RunnerMissing(false))
+        return true;
     if (fRunnerKind != 'Z' && fSideThickness < fGrooveDepth)
         return Fail(GetMessageString(kMsgRebateSide), TXString(), kGrooveDepth);
     if (GetCheck(kFrontPiece) && fBackThickness < fGrooveDepth)
         return Fail(GetMessageString(kMsgRebateBack), TXString(), kGrooveDepth);
     if (fGrooveDepth > fFrontThickness)
         return Fail(GetMessageString(kMsgRebateFront), TXString(), kGrooveDepth);
-    return !CheckSideFitsOpening();
+    // So would a box beside or under any other runner.
+    return !CheckSideFitsOpening() || RunnerMissing(false);
 }
 
 // ---------------------------------------------------------------------------------------------

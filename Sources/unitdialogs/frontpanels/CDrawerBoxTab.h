@@ -16,6 +16,13 @@ class LWFileReader;
 class LWFileWriter;
 
 class AuszuegeBeschlaegeDialog;
+// The Box page's message and advice for a drawer of runner kind `kind` without a runner of that kind; every
+// way a drawer reaches a unit refuses it with them.
+struct DrawerRunnerRefusal {
+    int16_t text = 0, advice = 0;
+};
+DrawerRunnerRefusal DrawerRunnerRefusalOf(char kind);
+
 class CDrawerBoxTab : public CDrawerDialogTab {
 public:
     static constexpr int kTemplate = 11135;
@@ -110,8 +117,9 @@ public:
     void ApplyBack(const FittingRecord& record);
     void ApplyFittingsPresets(const FittingRecord& record);
     bool IsBoxLengthOffRunner();
-    // Kind Z without a steel-side runner: told, and true (CDrawerBoxSteelSides.cpp).
-    bool SteelSideRunnerMissing();
+    // No runner of the drawer's kind (kind Z when `steelSides`, any other kind else): told, and true
+    // (CDrawerBoxSteelSides.cpp).
+    bool RunnerMissing(bool steelSides);
     void AdjustToGrid();
     static double GridStep();
     // The first line of a grid from `start` in steps of `step` that is not below `target`: in one step,
