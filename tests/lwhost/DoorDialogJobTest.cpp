@@ -92,10 +92,10 @@ TEST_F(DoorDialogJobTest, TheDoorGoesInUnitWithGapFourTheCancelledEditLeavesNoTr
     EXPECT_NE(log.find("button 1 \"Save\""), std::string::npos);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 
-    // In-unit ('z') with gap 4 on the left; the cancelled gap 9 and face-mounting are nowhere.
+    // In-unit ('z') with gap 4 on the right, the edge it opens at; the cancelled gap 9 and face-mounting are nowhere.
     const std::string code = FrontCode(out.str());
     ASSERT_FALSE(code.empty()) << out.str();
-    EXPECT_NE(code.find("[2 'Door'] 0 [ 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u  ]  (T zs NDP (19 0 0 0) 1 li 4 2 2 2 3"),
+    EXPECT_NE(code.find("[2 'Door'] 0 [ 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u  ]  (T zs NDP (19 0 0 0) 1 li 2 4 2 2 3"),
               std::string::npos)
         << code;
 

@@ -300,10 +300,12 @@ TEST_F(PolygonalUnitJobTest, ADoorHingedOnACutCornerCodedAsTheLeftSideHasItsHing
     EXPECT_EQ(2u, hinges) << dump;
 }
 
-// The same corner unit's slanted side carries the door's mounting plates where the hinge arms reach them:
-// on its inner face the sample's front row distance of 37 behind the carcass's front (y 56: the carcass stands
-// behind the door, 19 behind the drawn front), where its front hole row runs (40.18 along the slanted face).
-// They stood 37 along the face, 34.08 behind the front, off the row.
+// The same corner unit's slanted side carries the door's mounting plates where the hinge arms reach them: the
+// sample's front row distance of 37 behind the carcass's front (y 56: the carcass stands behind the door, 19
+// behind the drawn front), where its front hole row runs (40.18 along the slanted face; they stood 37 along the
+// face, 34.08 behind the front, off the row). The side flares outward from the door, so a straight hinge takes
+// no plate turned on its face: each plate stands square to the door, a side's thickness in from the side's
+// outer corner at the front, on a block cut to the slant whose far face lies on the side's inner face.
 TEST_F(PolygonalUnitJobTest, TheCutCornersSlantedSideHasTheDoorsPlatesOnItsFrontRow)
 {
     const std::string dump = LeftCutCornerDump("left-cut-plates");
@@ -326,12 +328,16 @@ TEST_F(PolygonalUnitJobTest, TheCutCornersSlantedSideHasTheDoorsPlatesOnItsFront
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), plate); it != std::sregex_iterator(); ++it) {
         const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
         EXPECT_NEAR(19 + 37, y, 0.01) << (*it)[0];
-        // On one of the side's faces: the face's line in plan runs through it.
-        const bool onFace = std::any_of(slanted.begin(), slanted.end(), [&](const std::array<double, 4>& f) {
-            const double along = (y - f[1]) / (f[3] - f[1]);
-            return std::fabs(f[0] + along * (f[2] - f[0]) - x) < 0.01;
-        });
-        EXPECT_TRUE(onFace) << (*it)[0];
+        // The faces' lines in plan at the plate's depth and at the front: the outer face lies further out.
+        std::vector<double> at, front;
+        for (const std::array<double, 4>& f : slanted) {
+            at.push_back(f[0] + (y - f[1]) / (f[3] - f[1]) * (f[2] - f[0]));
+            front.push_back(f[1] < f[3] ? f[0] : f[2]);
+        }
+        const double inner = std::max(at[0], at[1]), outer = std::min(front[0], front[1]);
+        EXPECT_NEAR(outer + 19, x, 0.01) << (*it)[0];
+        // Off the inner face, toward the door, by the block between them.
+        EXPECT_GT(x - inner, 1) << (*it)[0];
         ++plates;
     }
     EXPECT_EQ(2u, plates) << dump;

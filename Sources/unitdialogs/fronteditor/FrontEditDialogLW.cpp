@@ -88,7 +88,7 @@ constexpr int16_t kMsgLeafTakesNoBar = 18431, kMsgLeafTakesNoBarAdvice = 18432;
 constexpr int16_t kMsgShortDrawerRail = 18390, kMsgShortDrawerRailAdvice = 18391;
 constexpr int16_t kMsgFramedDrawerNoPanel = 18392, kMsgFramedDrawerNoPanelAdvice = 18393;
 // A framed drawer front whose panel between the members is too small for its raised field.
-constexpr int16_t kMsgFramedDrawerNoField = 18394, kMsgFramedDrawerNoFieldAdvice = 18395;
+constexpr int16_t kMsgFramedFrontNoField = 18394, kMsgFramedFrontNoFieldAdvice = 18395;
 // A framed front whose stiles or rails leave members between them shorter than the frame is thick.
 constexpr int16_t kMsgFramedFrontShortMembers = 18461, kMsgFramedFrontShortMembersAdvice = 18462;
 // A mitred door or drawer front given the modern frame.
@@ -554,6 +554,33 @@ FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, Front
     return found;
 }
 
+// The first framed door leaf or blind front, depth first, whose raised panel leaves no field between its
+// margins and bevels, which would cross each other (a drawer front is found with the drawers' checks).
+FramedDrawerTooSmall FindRaisedPanelWithoutField(FrontAufteilungModel& model, FrontNode& root)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FramedDrawerTooSmall found = FindRaisedPanelWithoutField(model, *child); found.node)
+            return found;
+    const FrontElement* e = root.GetActiveElement();
+    if (root.GetFirstChild() || root.HasDrawer() || !(root.HasDoor() || root.HasBlindFront()) || !e ||
+        !e->IsKindOneOrTwo())
+        return {};
+    FramedDrawerTooSmall found;
+    found.border = RaisedPanelBorder(*e);
+    if (found.border <= 0)
+        return {};
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
+    found.width = root.HasDoor() ? model.DoorLeafWidth(root) : root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
+    found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
+    OneDoorDialogNew::FrameMemberWidths(*e, found.stile, found.rail);
+    found.noField = found.width > 2 * found.stile && found.height > 2 * found.rail &&
+                    std::min(found.width - 2 * found.stile, found.height - 2 * found.rail) <= 2 * found.border;
+    if (found.noField)
+        found.node = &root;
+    return found;
+}
+
 // A framed door, drawer or blind front whose rails between its stiles (or stiles between its rails) would be
 // no longer than the frame is thick: no room for a panel (the frame draws none), and pieces the lists read by
 // their smallest size as boards of that thickness.
@@ -739,16 +766,24 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
                                                 length(drawer.stile).c_str(), length(drawer.rail).c_str()),
                             GetMessageString(kMsgFramedDrawerNoPanelAdvice));
         else if (drawer.noField)
-            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedDrawerNoField).c_str(), name.c_str(),
+            ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedFrontNoField).c_str(), name.c_str(),
                                                 length(drawer.width - 2 * drawer.stile).c_str(),
                                                 length(drawer.height - 2 * drawer.rail).c_str(),
                                                 length(drawer.border).c_str()),
-                            GetMessageString(kMsgFramedDrawerNoFieldAdvice));
+                            GetMessageString(kMsgFramedFrontNoFieldAdvice));
         else
             ShowInformAlert(TXString::Formatted(GetMessageString(kMsgShortDrawerRail).c_str(), name.c_str(),
                                                 length(drawer.railLength).c_str(), length(drawer.needs).c_str()),
                             GetMessageString(kMsgShortDrawerRailAdvice));
         return drawer.node;
+    }
+    if (const FramedDrawerTooSmall front = FindRaisedPanelWithoutField(model, root); front.node) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedFrontNoField).c_str(),
+                                            SegmentName(*front.node).c_str(),
+                                            length(front.width - 2 * front.stile).c_str(),
+                                            length(front.height - 2 * front.rail).c_str(), length(front.border).c_str()),
+                        GetMessageString(kMsgFramedFrontNoFieldAdvice));
+        return front.node;
     }
     if (const FramedFrontShortMembers front = FindFramedFrontShortMembers(model, root); front.node) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgFramedFrontShortMembers).c_str(),
