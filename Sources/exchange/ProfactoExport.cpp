@@ -1,7 +1,11 @@
 #include "exchange/ProfactoExport.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
@@ -71,7 +75,55 @@ JobKeys ReadJobKeys(IDataTracker& tracker, const TXString& id)
             ProfactoDatabase::StoredPositionNumber(Text(tracker, id, 0, "jobd_positionnumber"))};
 }
 
+// A position number's order: by its value ("2.5" before "10"), then as text.
+bool PositionBefore(const TXString& a, const TXString& b)
+{
+    const double x = std::atof(a.c_str());
+    const double y = std::atof(b.c_str());
+    if (x != y)
+        return x < y;
+    return a.bytes() < b.bytes();
+}
+
+// Every project and position that part or covering rows name, as project, unit separator, position.
+constexpr char kPairSeparator = '\x1f';
+std::set<std::string> ListedPositions()
+{
+    TXStringArray pairs;
+    SQLiteDB::Instance()->QueryStrings("SELECT ifnull(projectno, '') || char(31) || ifnull(positionno, '') FROM "
+                                       "profacto.Parts UNION SELECT ifnull(projectno, '') || char(31) || "
+                                       "ifnull(positionno, '') FROM profacto.Coverings",
+                                       pairs);
+    std::set<std::string> listed;
+    for (const TXString& pair : pairs)
+        listed.insert(pair.bytes());
+    return listed;
+}
+
 }  // namespace
+
+void ProfactoExport::SortInJobOrder(IDataTracker& tracker, TXStringArray& ids)
+{
+    struct Entry {
+        TXString project, position, name, id;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(ids.GetSize());
+    for (const TXString& id : ids)
+        entries.push_back({Text(tracker, id, 0, "jobd_projectid"),
+                           ProfactoDatabase::StoredPositionNumber(Text(tracker, id, 0, "jobd_positionnumber")),
+                           Text(tracker, id, 0, "unit_unitname"), id});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.project.bytes() != b.project.bytes())
+            return a.project.bytes() < b.project.bytes();
+        if (a.position.bytes() != b.position.bytes())
+            return PositionBefore(a.position, b.position);
+        return a.name.bytes() < b.name.bytes();
+    });
+    ids.Clear();
+    for (const Entry& entry : entries)
+        ids.Append(entry.id);
+}
 
 void ProfactoExport::DataChanged(DataTrackerChangeKinds& kinds)
 {
@@ -110,6 +162,10 @@ void ProfactoExport::Export(IDataTracker& tracker, const DataTrackerChangeKinds&
     ProfactoDatabase::Savepoint(kSavepoint);
     TXStringArray ids;
     tracker.GetAllUUIDs(ids);
+    // The tracker lists its ids in no lasting order (a unit's id is new in every drawing): in job order the
+    // messages take the same numbers from one run of the same drawing to the next.
+    SortInJobOrder(tracker, ids);
+    const std::set<std::string> listedBefore = ListedPositions();
     if (!ids.IsEmpty() && Holds(kinds, kCuttingListChanged)) {
         ProfactoDatabase::DeleteParts(ids);
         ProfactoDatabase::DeleteObjects(ids);
@@ -119,6 +175,18 @@ void ProfactoExport::Export(IDataTracker& tracker, const DataTrackerChangeKinds&
         ProfactoDatabase::DeleteOrphanedRows(table);
     for (size_t i = 0; i < ids.GetSize() && !quiet.Failed(); ++i)
         ExportUnit(tracker, ids.GetAt(i), kinds);
+    // A position whose last unit left it (moved to another position or deleted) lost its cutting list: the
+    // ERP is told so, or it keeps the parts it read last.
+    const std::set<std::string> listedAfter = ListedPositions();
+    for (const std::string& pair : listedBefore) {
+        if (quiet.Failed() || listedAfter.count(pair))
+            continue;
+        const size_t cut = pair.find(kPairSeparator);
+        const TXString project(pair.substr(0, cut));
+        const TXString position(pair.substr(cut + 1));
+        ProfactoDatabase::DeleteUnprocessedMessages(project, position, kCuttingListChanged);
+        ProfactoDatabase::InsertMessage(project, position, kCuttingListChanged);
+    }
     if (!quiet.Failed())
         ProfactoDatabase::ReleaseSavepoint(kSavepoint);
     if (quiet.Failed()) {

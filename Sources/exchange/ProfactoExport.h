@@ -17,6 +17,8 @@ public:
     static void Export(IDataTracker& tracker, const DataTrackerChangeKinds& kinds);
 
 private:
+    // Project, position, unit name: the order of the messages the export leaves.
+    static void SortInJobOrder(IDataTracker& tracker, TXStringArray& ids);
     static void ExportUnit(IDataTracker& tracker, const TXString& id, const DataTrackerChangeKinds& kinds);
     static bool ExportParts(IDataTracker& tracker, const TXString& id);
     static bool ExportCoverings(IDataTracker& tracker, const TXString& id);

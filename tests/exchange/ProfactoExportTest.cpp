@@ -201,6 +201,47 @@ TEST_F(ProfactoExportTest, DrawingObjectsTheTrackerHasNotSeenKeepTheirRowsAndOnl
     SetDataTrackerWriter("LW Worktop", nullptr);
 }
 
+// The tracker's ids of a drawing are new in every run: the messages must not follow them. The same
+// changes, with the units' ids sorting either way, leave the same messages with the same numbers, in
+// job order.
+TEST_F(ProfactoExportTest, MessagesTakeTheSameNumbersWhateverTheUnitsIds)
+{
+    struct Naming {
+        const char* second;  // the unit of position 2
+        const char* first;   // the unit of position 1
+    };
+    std::string numbered;
+    for (const Naming& naming : {Naming{"A-unit", "B-unit"}, Naming{"D-unit", "C-unit"}}) {
+        AddUnit(naming.second, {{1, ""}}, "LW KM PIO", "2");
+        AddUnit(naming.first, {{1, ""}}, "LW KM PIO", "1");
+        AddUnit(naming.second, {{1, ""}, {2, ""}}, "LW KM PIO", "2");
+        const std::string messages =
+            Rows("SELECT messid || ':' || messagetype || ':' || positionno FROM profacto.Messages ORDER BY messid");
+        EXPECT_EQ("4:6:1|5:6:2", messages) << naming.second;
+        tracker->DeleteObjects(TXStringArray{TXString(naming.second), TXString(naming.first)});
+        db().Exec("DELETE FROM profacto.Messages");
+    }
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+// A position whose last unit moved to another position, or was deleted, has lost its cutting list: the
+// ERP is told, though it had read the position's last message already.
+TEST_F(ProfactoExportTest, APositionLeftWithoutUnitsIsToldItsCuttingListChanged)
+{
+    AddUnit("U1", {{1, ""}}, "LW KM PIO", "2");
+    AddUnit("U2", {{1, ""}}, "LW KM PIO", "3");
+    const char* waiting = "SELECT messagetype || ':' || positionno FROM profacto.Messages WHERE processed = 0 ORDER BY messid";
+    db().Exec("UPDATE profacto.Messages SET processed = 1");
+    AddUnit("U1", {{1, ""}}, "LW KM PIO", "1");
+    EXPECT_EQ("1", Rows("SELECT DISTINCT positionno FROM profacto.Parts WHERE unituid = 'U1'"));
+    EXPECT_EQ("6:1|6:3|6:2", Rows(waiting));
+    db().Exec("UPDATE profacto.Messages SET processed = 1");
+    tracker->DeleteObject("U2");
+    EXPECT_EQ("0", Rows("SELECT count(*) FROM profacto.Parts WHERE positionno = '3'"));
+    EXPECT_EQ("6:1|6:3", Rows(waiting));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
 // The exchange file cannot grow (a full disk): the drawing's rows are written whole or not at all, the
 // file keeps the rows it had, and the user is told once, not once per part.
 TEST_F(ProfactoExportTest, AFullDiskLeavesTheExchangeAsItWasWithOneAlert)

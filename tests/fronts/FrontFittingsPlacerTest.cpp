@@ -749,36 +749,52 @@ TEST_F(FrontFittingsPlacerTest, AMiddleSidesRowsEndWhereTheCarcassSidesRowsEnd)
     }
 }
 
+// A mitred leaf is mitred where it closes on a carcass side or a double partition: its cups go in by that board,
+// to the mitre's inner line. On a single divider its edge stays square and its cups keep the hinge's distance.
 TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)
 {
-    double x[2] = {0, 0};
-    double linked = 0;
-    int k = 0;
-    for (char type : {'a', 'g'}) {
-        SCOPED_TRACE(type);
-        Fittings().Clear();
-        BuildDivider('V', 'M', false, [&](FrontNode& door) {
-            door.GetDoor().SetState(1);
-            door.GetDoor().SetTypeCode(type);
-            door.GetDoor().SetHingeSide('r');
-            door.GetDoor().SetThickness(19);
-            door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
-        });
-        FrontNode* door = Model()->GetRootNode()->GetFirstChild();
-        AddHinge(Fittings(), door->GetId(), 2);
-        FrontFittingsPlacer placer(unit.get());
-        placer.PlaceHinges(cabinet.GetHandle());
-        std::vector<MachiningRecord> cups;
-        CollectRecords(cabinet.GetHandle(), cups, FrontFittingsPlacer::kCodeDOBN);
-        ASSERT_EQ(2u, cups.size());
-        // Measured from the leaf's own hinge edge, so that only the move remains.
-        x[k] = cups[0].GetPosition().Offset().x - door->GetBody(4).GetEdgeLine(7).GetStartPoint().x;
-        linked = door->GetRightLinkedSize();
-        ++k;
+    const struct {
+        char hinge;
+        bool paired;  // the divider a double partition
+        bool moves;   // by the linked size, as the board builder mitres that edge
+    } cases[] = {
+        {'r', true, true},    // on the double partition
+        {'r', false, false},  // on the divider: was moved in by it, its cups 8 too far in
+        {'l', false, true},   // on the carcass side
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.hinge) + (c.paired ? " paired" : " single"));
+        double x[2] = {0, 0};
+        double linked = 0;
+        int k = 0;
+        for (char type : {'a', 'g'}) {
+            SCOPED_TRACE(type);
+            Fittings().Clear();
+            BuildDivider('V', 'M', c.paired, [&](FrontNode& door) {
+                door.GetDoor().SetState(1);
+                door.GetDoor().SetTypeCode(type);
+                door.GetDoor().SetHingeSide(c.hinge);
+                door.GetDoor().SetThickness(19);
+                door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+            });
+            FrontNode* door = Model()->GetRootNode()->GetFirstChild();
+            AddHinge(Fittings(), door->GetId(), 2);
+            FrontFittingsPlacer placer(unit.get());
+            placer.PlaceHinges(cabinet.GetHandle());
+            std::vector<MachiningRecord> cups;
+            CollectRecords(cabinet.GetHandle(), cups, FrontFittingsPlacer::kCodeDOBN);
+            ASSERT_EQ(2u, cups.size());
+            // Measured from the leaf's own hinge edge, so that only the move remains.
+            x[k] = cups[0].GetPosition().Offset().x -
+                   door->GetBody(4).GetEdgeLine(c.hinge == 'l' ? 6 : 7).GetStartPoint().x;
+            linked = c.hinge == 'l' ? door->GetLinkedSize() : door->GetRightLinkedSize();
+            ++k;
+        }
+        EXPECT_GT(std::fabs(linked), 1) << "the board beside takes its thickness";
+        // In from the hinge edge: to the left on a leaf hinged right, to the right on one hinged left.
+        const double move = c.moves ? (c.hinge == 'l' ? linked : -linked) : 0.0;
+        EXPECT_NEAR(x[0] + move, x[1], 1e-6);
     }
-    EXPECT_GT(std::fabs(linked), 1) << "the middle side takes its thickness";
-    // In from the hinge edge: to the left on a leaf hinged right.
-    EXPECT_NEAR(x[0] - linked, x[1], 1e-6);
 }
 
 }  // namespace

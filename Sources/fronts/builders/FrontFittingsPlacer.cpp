@@ -1006,7 +1006,17 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     if (edge.GetSegmentCount() == 0)
         return 0;
     const WorldPt3 start = edge.GetStartPoint();
-    const double linked = side == 'l' ? node.GetLinkedSize() : node.GetRightLinkedSize();
+    // A mitred leaf's edge is mitred only where it closes on a carcass board or a double partition; on a
+    // divider it stays square, its cups at their distance from that edge.
+    double linked = 0;
+    if (typeLetter == 'g' && !flap) {
+        BoundaryThicknesses mitres;
+        mitres.Clear();
+        BoundaryKinds kinds('P');
+        fModel->FillNodeBoundaries(&node, mitres, kinds, 6);
+        if ((side == 'l' ? kinds.GetLeftKind() : kinds.GetRightKind()) == 'M')
+            linked = side == 'l' ? node.GetLinkedSize() : node.GetRightLinkedSize();
+    }
 
     // The hinge positions along the door follow the plate (else the hinge); off the grid when the hinge
     // says so.
@@ -1075,8 +1085,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         WorldPt3 P(x, 0, positions[size_t(i)]);
         // A mitred leaf's hinge edge lies on the side's outer face: its cups go in by the side's thickness
         // too, to the right on the left edge, to the left on the right one.
-        if (typeLetter == 'g')
-            P.x += side == 'l' ? linked : -linked;
+        P.x += side == 'l' ? linked : -linked;
         if (fUnit->HasPlinth() && fUnit->HasSidesToBottom() && fUnit->GetPolygonKind() == 1)
             P.z -= fUnit->GetPlinthHeight();
         TransformMatrix T1;
