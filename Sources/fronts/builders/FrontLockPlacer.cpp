@@ -296,36 +296,34 @@ void FrontLockPlacer::Place()
 
 void FrontLockPlacer::PlaceKeeper()
 {
-    TXString id, symbol, macro;
-    double added = 0;
-    if (fDouble) {
-        fDepth = fBox.GetD4();
-    } else {
-        id = fBox.GetT1();
-        if (IsOpen(id, false))
-            id = fBox.GetT5();
-        double base = fBox.GetD16();
-        LockComponentRow row;
-        if (fCatalogue->Find(LockComponentCatalogue::kKeeper, id, row)) {
-            symbol = row.Text(kKeeperSymbol);
-            macro = row.Text(kKeeperMacro);
-            added = row.Value(kKeeperAddedDepth);
-            base = std::max(base + added, row.Value(kKeeperMinimumDepth));
-        }
-        fDepth = fBox.GetD14() + fBox.GetD4() + base;
+    TXString id = fBox.GetT1(), symbol, macro;
+    if (IsOpen(id, false))
+        id = fBox.GetT5();
+    double added = 0, base = fBox.GetD16();
+    LockComponentRow row;
+    if (fCatalogue->Find(LockComponentCatalogue::kKeeper, id, row)) {
+        symbol = row.Text(kKeeperSymbol);
+        macro = row.Text(kKeeperMacro);
+        added = row.Value(kKeeperAddedDepth);
+        base = std::max(base + added, row.Value(kKeeperMinimumDepth));
     }
+    // A pair's lock shoots into the other leaf at their meeting edge: its keeper is listed and drawn there, the
+    // case as deep in its leaf as its own record says.
+    fDepth = fDouble ? fBox.GetD4() : fBox.GetD14() + fBox.GetD4() + base;
     // The keeper is screwed to the carcass board the bolt shoots into: a drawer drawn pulled out leaves it
     // where the closed drawer meets it.
     const double back = fDrawer ? fPulledOut : 0;
     const TransformMatrix m = Placed(WorldPt3(0, fBox.GetD15() - added + back, 0), TransformMatrix());
-    // A double door's leaves meet each other: the keeper's place is only marked.
-    MCObjectHandle keeper = fDouble ? (IsFinite(m) ? Doc().CreateLocus3D(m.Offset()) : nullptr)
-                                    : PlaceSymbol(symbol, m, kCaseClassEntry, true);
+    MCObjectHandle keeper = PlaceSymbol(symbol, m, kCaseClassEntry, true);
+    // A pair's lock without a keeper of its own still marks where its bolt meets the other leaf.
+    if (!keeper && fDouble && IsFinite(m)) {
+        keeper = Doc().CreateLocus3D(m.Offset());
+        if (keeper && ClassOf(kCaseClassEntry) > 0)
+            Doc().SetClassIndex(keeper, ClassOf(kCaseClassEntry));
+    }
     if (!keeper)
         return;
-    if (fDouble && ClassOf(kCaseClassEntry) > 0)
-        Doc().SetClassIndex(keeper, ClassOf(kCaseClassEntry));
-    if (macro.IsEmpty()) {
+    if (macro.IsEmpty() || fDouble) {
         Doc().AddToContainer(keeper, fGroup);
         return;
     }

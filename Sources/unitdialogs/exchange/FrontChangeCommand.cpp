@@ -105,6 +105,9 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     KMUIDriver driver(object);
     if (!driver.IsUnit())
         return;
+    // A leaf drawn so already (a design's narrow leaves, their handles clear of the hinges along the edge) is
+    // the design's: the command refuses only the leaves it makes so.
+    const bool handleOnHingesBefore = TellHandleOnHingeFixings(driver.GetUnit(), driver.GetOutline(), false);
     // Only a unit that took the settings is written: the others keep their stored fronts.
     if (!driver.ApplyFrontExchange(&settings))
         return;
@@ -143,6 +146,11 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // OK, the command refuses with its message.
     if ((settings.changeFrame || settings.changeHandle || settings.changeKind) &&
         TellFramedFrontTooSmall(unit, driver.GetOutline()))
+        return keeps();
+    // A type, gaps or handle that leave a leaf too narrow for its handle beside its hinges: the handle would be
+    // drilled into the hinges' holes.
+    if ((settings.changeKind || settings.changeGaps || settings.changeHandle) && !handleOnHingesBefore &&
+        TellHandleOnHingeFixings(unit, driver.GetOutline()))
         return keeps();
     driver.RebuildObject();
     Host().Document().ResetObject(object);

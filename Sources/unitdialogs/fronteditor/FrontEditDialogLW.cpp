@@ -856,6 +856,13 @@ bool TellFramedFrontTooSmall(CabinetUnit& unit, const Extended2DPoly& unitOutlin
     return TellLaidOutFront(unit, unitOutline, TellFramedFrontTooSmall);
 }
 
+bool TellHandleOnHingeFixings(CabinetUnit& unit, const Extended2DPoly& unitOutline, bool tell)
+{
+    FrontNode* (*find)(FrontAufteilungModel&, FrontNode&) = FindHandleOnHingeFixings;
+    FrontNode* (*told)(FrontAufteilungModel&, FrontNode&) = TellHandleOnHingeFixings;
+    return TellLaidOutFront(unit, unitOutline, tell ? told : find);
+}
+
 bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door)
 {
     if (TellCramped(model.FindDoorOnNoBoard(door)))

@@ -236,6 +236,10 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
 bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline);
 // The same for its framed fronts too small for their frames or handles alone: the OK of Change Front.
 bool TellFramedFrontTooSmall(CabinetUnit& unit, const Extended2DPoly& unitOutline);
+// The same for a leaf whose handle at its free edge would reach into its hinges' band (HandlesAtFrontEdges.h):
+// the OK of Change Front, whose type, gaps or handle make a drawn leaf narrower or give it another handle (told
+// only with `tell`).
+bool TellHandleOnHingeFixings(CabinetUnit& unit, const Extended2DPoly& unitOutline, bool tell = true);
 // The same for the door alone when it hangs where its plates find no board, on a stop strip too shallow for
 // them or on the edge it meets the next segment by without a divider: the door dialog's hinge side.
 bool TellDoorWithoutPlates(FrontAufteilungModel& model, FrontNode& door);

@@ -7,8 +7,13 @@
 
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "core/text/ResourceStrings.h"
+#include "fronts/builders/HandleSymbols.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 #include "ui/TGSDialog.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
@@ -17,6 +22,7 @@ namespace {
 
 constexpr int16_t kMsgHandleAtRailJoint = 18445, kMsgHandleAtRailJointAdvice = 18446;
 constexpr int16_t kMsgHandleOverFrontEdge = 18611, kMsgHandleOverFrontEdgeAdvice = 18612;
+constexpr int16_t kMsgHandleOnHingeFixings = 18613, kMsgHandleOnHingeFixingsAdvice = 18614;
 constexpr int16_t kMsgTopEdge = 18441, kMsgBottomEdge = 18442;
 
 // One slot of a front's handle lying along its top or bottom edge, with its holes' rows as its drilling pattern
@@ -99,6 +105,46 @@ bool AtRailJoint(double at, double rail, double rim)
 
 std::string Length(double v) { return TGSDialog::FormatLength(v).c_str(); }
 
+// How far from its hinge edge a leaf's hinge drills: its cup's rim, and its fixings' rims beyond the cup.
+double HingeDrillingReach(const FittingRecord& hinge)
+{
+    const double cup = hinge.GetCupEdgeDistance() + hinge.GetCupDiameter();
+    if (!hinge.HasCupDowels())
+        return cup;
+    return std::max(cup, hinge.GetCupEdgeDistance() + hinge.GetCupDiameter() / 2 + hinge.GetCupDowelDistance() +
+                             hinge.GetCupDowelDiameter() / 2);
+}
+
+// How far from the free edge of a leaf `width` wide and `height` high, hinged left or right, the slot's handle
+// at that edge drills its hole farthest in, with the hole's radius; false for a slot elsewhere on the leaf.
+bool HandleReachFromFreeEdge(const FrontElement& door, int slot, bool hingedLeft, double width, double height,
+                             double& reach, double& radius)
+{
+    const TXString name(door.GetHandleName());
+    const SymbolExtent bar(name);
+    double span = 0, diameter = 0;
+    if (!bar.HasBounds() || !HandleHoleSpan(name, span, diameter))
+        return false;
+    // As the drawing judges the slot: its position seen from the front, by the leaf's hinge.
+    int type = door.GetHandlePositionType(slot, hingedLeft ? 3 : 4, false, false);
+    if (type >= 9 && type <= 14)
+        type -= 9;
+    if (hingedLeft ? type < 3 || type > 5 : type < 0 || type > 2)
+        return false;
+    const double length = bar.GetFirstSize();
+    radius = diameter / 2;
+    // Upright at the edge its holes stand on its screw line, turned so by the user at its offset, by a leaf too
+    // narrow for it lying across at least its width in; lying across, the farthest at the bar's far end.
+    const double angle = door.GetLeafHandleAngle(slot, type, hingedLeft, length, width, height);
+    if (std::fabs(std::fabs(std::fmod(angle, 180.0)) - 90) > 1e-6)
+        reach = door.GetHandleHorizontalOffset(slot) + (length + span) / 2;
+    else if (door.GetHandlePosition(slot) != 0)
+        reach = door.GetHandleHorizontalOffset(slot);
+    else
+        reach = door.GetUprightLeafHandleOffset(slot, bar.GetThirdSize());
+    return true;
+}
+
 }  // namespace
 
 FrontNode* TellHandleOverFrontEdge(FrontNode& root)
@@ -142,5 +188,57 @@ FrontNode* TellHandleAtRailJoint(FrontNode& root)
                                         Length(std::max(0.0, h.OffsetFor(rim))).c_str(),
                                         Length(h.OffsetForFarthest(rail - rim)).c_str()),
                     GetMessageString(kMsgHandleAtRailJointAdvice));
+    return node;
+}
+
+FrontNode* FindHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root, double& width, double& hinges,
+                                    double& handle)
+{
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (FrontNode* n = FindHandleOnHingeFixings(model, *child, width, hinges, handle))
+            return n;
+    CabinetUnit* unit = model.GetCabinetUnit();
+    if (root.GetFirstChild() || !root.HasDoor() || root.HasDoorOverFrontCorner() || !unit || !unit->GetFittings())
+        return nullptr;
+    const FrontElement& door = root.GetDoor();
+    const char side = char(std::tolower(static_cast<unsigned char>(door.GetHingeSide())));
+    const bool pair = door.GetState() == 2;
+    const FittingRecord* hinge = unit->GetFittings()->GetList().FindHinge(root.GetId());
+    if ((!pair && side != 'l' && side != 'r') || door.IsKindOneOrTwo() || door.GetHandleRailFlag() || !hinge ||
+        hinge->GetCupDiameter() <= 0)
+        return nullptr;
+    width = model.DoorLeafWidth(root);
+    hinges = HingeDrillingReach(*hinge);
+    double l = 0, r = 0, t = 0, b = 0, depth = 0;
+    model.ComputeFrontGaps(&root, l, r, t, b, depth, false);
+    const double height = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
+    // A pair's first leaf hangs left, its handle at its inner edge; the second mirrors it.
+    const bool hingedLeft = pair || side == 'l';
+    for (int slot = 0; slot < std::clamp<int>(door.GetHandleCount(), 0, 2); ++slot) {
+        double reach = 0, radius = 0;
+        if (HandleReachFromFreeEdge(door, slot, hingedLeft, width, height, reach, radius) &&
+            width - reach - radius < hinges - 1e-6) {
+            handle = reach + radius;
+            return &root;
+        }
+    }
+    return nullptr;
+}
+
+FrontNode* FindHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root)
+{
+    double width = 0, hinges = 0, handle = 0;
+    return FindHandleOnHingeFixings(model, root, width, hinges, handle);
+}
+
+FrontNode* TellHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root)
+{
+    double width = 0, hinges = 0, handle = 0;
+    FrontNode* node = FindHandleOnHingeFixings(model, root, width, hinges, handle);
+    if (node)
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgHandleOnHingeFixings).c_str(),
+                                            SegmentName(*node).c_str(), Length(width).c_str(), Length(hinges).c_str(),
+                                            Length(handle).c_str()),
+                        GetMessageString(kMsgHandleOnHingeFixingsAdvice));
     return node;
 }

@@ -5,6 +5,7 @@
 // hangs over the front, its screw 11 above the edge). On a framed front's rail a hole at the rail's edge
 // splits the joint with the next member.
 
+class FrontAufteilungModel;
 class FrontNode;
 
 // A framed front's handle holes stand clear of the joints between its members by their rim and this much (a
@@ -18,3 +19,10 @@ FrontNode* TellHandleOverFrontEdge(FrontNode& root);
 // The first framed front, depth first, whose handle along its top or bottom rail has a hole on the rail
 // nearer its edges than its rim and the joint's clearance, told with the offsets that keep every hole clear.
 FrontNode* TellHandleAtRailJoint(FrontNode& root);
+// The first plain leaf hung on its side, depth first, whose handle at its free edge has a hole reaching into the
+// band its hinges' cups and fixings take along the hinge edge (a narrow leaf, a narrow pair's leaves), told
+// with the leaf's width and what its hinges and handle take of it: the front, or null. Judged across the leaf:
+// the command that makes such a leaf refuses it.
+FrontNode* TellHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root);
+// The same leaf found without telling.
+FrontNode* FindHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root);
