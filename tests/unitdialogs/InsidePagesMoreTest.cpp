@@ -300,8 +300,9 @@ TEST_F(ConnectorsTest, PinsChosenForAMitredCornerAreTakenOffWithAMessage)
             s.cancel();
         }));
         ASSERT_EQ(before + (c.told ? 1 : 0), alerts().Records().size());
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(alerts().Records().back().text.Contains("mitred corner is glued"));
+        }
     }
 }
 
