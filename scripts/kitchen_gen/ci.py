@@ -202,15 +202,6 @@ def any_cabinet(test):
 # test of a kitchen that draws it: --ci draws its set from the kitchens of none of these kinds (so that the
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
-    "a grooved back behind a column switched off without a partition dividing the back": (
-        "GroovedBackSitsInItsGrooves", "a base unit 1100 wide of two door columns between a partition that does not "
-        "divide the back, its back grooved and the left column's back switched off on the Segment page (seed 22 "
-        "Sink column 2): the back is built whole, 1080 x 752 over both columns, while no side, top or bottom cuts "
-        "its groove (\"its left edge runs 9 into LW-KseiteL at 594 from its front edge, where its program cuts no "
-        "groove 8 wide\"); with the partition dividing the back (regression GroovedBackOneColumn) it is built "
-        "right; not traced",
-        any_cabinet(lambda c: "no_back" in mods_of(c) and "back_groove" not in mods_of(c) and
-                    mods_of(c).get("back_kind", {}).get("kind") == "grooved")),
 }
 
 

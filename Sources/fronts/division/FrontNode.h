@@ -978,6 +978,10 @@ public:
     // A grooved back ending at a middle side that divides it (mode 1), with no back in the column beyond, has
     // its edge there in no groove: such a middle side takes the back into a groove of its own (mode 2).
     void TakeGroovedBackIntoOpenMiddleSides();
+    // Before a grooved back is switched off behind this node: a middle side beside it that stands in front of the
+    // back (mode 0) with a back in the column beyond is made to divide it (mode 1), so the switch takes the back
+    // off this node's piece only and the other column keeps its own, held in that side's groove.
+    void DivideGroovedBackAtMiddleSidesBeside();
     // Along the unit's x, where the top's (or the bottom's) back groove runs while a column of the tree has no
     // back: under each piece of the back, from board face to board face and on into the groove of a middle
     // side that takes the back into its own (rebates left and right); stretches with no board between them run

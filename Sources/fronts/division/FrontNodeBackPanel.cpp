@@ -403,6 +403,18 @@ void FrontNode::TakeGroovedBackIntoOpenMiddleSides()
     });
 }
 
+void FrontNode::DivideGroovedBackAtMiddleSidesBeside()
+{
+    FrontNode* root = GetRoot();
+    const int32_t ids[2] = {fLeftId, fRightId};
+    for (int side = 0; side < 2; ++side) {
+        FrontNode* k = ids[side] > 0 ? FindFrontNodeById(root, ids[side]) : nullptr;
+        if (k && k->GetMode() == 0 && k->fParent && !k->IsFirstChild() && k->IsMiddleSide() && !k->GetLFlag() &&
+            !k->IsPaired() && HasFlaggedNodeAcross(side))
+            k->SetMode(1);
+    }
+}
+
 std::vector<std::pair<double, double>> FrontNode::BackGrooveRunsAlongCarcassEnd(bool top, double rebateLeft,
                                                                                  double rebateRight)
 {

@@ -9,6 +9,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
+#include "model/unit/BackModel.h"
 #include "model/unit/CabinetUnit.h"
 #include "unitdialogs/fronteditor/FrontEditController.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
@@ -179,6 +180,10 @@ void CFELWRueckwandTab::ApplyToNode()
     if (!n || !fUnit)
         return;
     if (fUnit->HasBack()) {
+        // A grooved back cannot end in front of a partition: there it would stand in no groove.
+        if (!fBackPanel && n->GetElementFlag() &&
+            (fUnit->GetBackKind() == BackRecord::kGrooved || fUnit->GetBackKind() == BackRecord::kGrooveRebated))
+            n->DivideGroovedBackAtMiddleSidesBeside();
         n->SetElementFlag(fBackPanel);
         std::vector<FrontNode*> group;
         n->CollectBackPanelRun(group);
