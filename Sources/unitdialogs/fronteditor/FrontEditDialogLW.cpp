@@ -529,6 +529,23 @@ double RaisedPanelBorder(const FrontElement& e)
     return raised ? std::max(0.0, e.GetPanelValue(4)) + std::max(0.0, e.GetPanelValue(7)) : 0;
 }
 
+// A framed front's size as laid out (a door's leaf its width, if `leaf`), its members' widths and its raised
+// panel's border, and whether its members leave it no panel or its panel no field.
+FramedDrawerTooSmall FramedFrontRoom(FrontAufteilungModel& model, FrontNode& root, const FrontElement& e, bool leaf)
+{
+    FramedDrawerTooSmall found;
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
+    found.width = leaf ? model.DoorLeafWidth(root) : root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
+    found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
+    OneDoorDialogNew::FrameMemberWidths(e, found.stile, found.rail);
+    found.noPanel = found.width <= 2 * found.stile || found.height <= 2 * found.rail;
+    found.border = RaisedPanelBorder(e);
+    found.noField = !found.noPanel && found.border > 0 &&
+                    std::min(found.width - 2 * found.stile, found.height - 2 * found.rail) <= 2 * found.border;
+    return found;
+}
+
 // The first such drawer, depth first.
 FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, FrontNode& root)
 {
@@ -538,16 +555,7 @@ FramedDrawerTooSmall FindFramedDrawerTooSmall(FrontAufteilungModel& model, Front
     if (root.GetFirstChild() || !root.HasDrawer() || !root.GetDrawer().IsKindOneOrTwo())
         return {};
     const FrontElement& drawer = root.GetDrawer();
-    FramedDrawerTooSmall found;
-    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
-    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
-    found.width = root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
-    found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
-    OneDoorDialogNew::FrameMemberWidths(drawer, found.stile, found.rail);
-    found.noPanel = found.width <= 2 * found.stile || found.height <= 2 * found.rail;
-    found.border = RaisedPanelBorder(drawer);
-    found.noField = !found.noPanel && found.border > 0 &&
-                    std::min(found.width - 2 * found.stile, found.height - 2 * found.rail) <= 2 * found.border;
+    FramedDrawerTooSmall found = FramedFrontRoom(model, root, drawer, false);
     if (found.noPanel || found.noField ||
         HandleRailTooShort(drawer, 'o', found.width, found.railLength, found.needs))
         found.node = &root;
@@ -565,17 +573,9 @@ FramedDrawerTooSmall FindRaisedPanelWithoutField(FrontAufteilungModel& model, Fr
     if (root.GetFirstChild() || root.HasDrawer() || !(root.HasDoor() || root.HasBlindFront()) || !e ||
         !e->IsKindOneOrTwo())
         return {};
-    FramedDrawerTooSmall found;
-    found.border = RaisedPanelBorder(*e);
-    if (found.border <= 0)
+    if (RaisedPanelBorder(*e) <= 0)
         return {};
-    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
-    model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
-    found.width = root.HasDoor() ? model.DoorLeafWidth(root) : root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
-    found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
-    OneDoorDialogNew::FrameMemberWidths(*e, found.stile, found.rail);
-    found.noField = found.width > 2 * found.stile && found.height > 2 * found.rail &&
-                    std::min(found.width - 2 * found.stile, found.height - 2 * found.rail) <= 2 * found.border;
+    FramedDrawerTooSmall found = FramedFrontRoom(model, root, *e, root.HasDoor());
     if (found.noField)
         found.node = &root;
     return found;
