@@ -329,9 +329,9 @@ double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, Ca
     // front stands thicker than the plate was chosen for).
     if (plate && HingePlatesOnTheRow(onGrid, unit, edge))
         return offset + unit.GetHoleRowDistanceFront();
-    // The plate's offset counts from the door's front face, the offset from its back face: a door set in has
-    // it a front's thickness behind its front face as an overlaid one has (the carcass front, or a face
-    // frame's front when it stands in the frame).
+    // The plate's catalogue offset counts from the door's front face. A door set in gives its back face as the
+    // fitting offset (in the carcass, or on the carcass front when it stands in a face frame): its thickness
+    // comes off as an overlaid door's does.
     double depth = offset + (plate ? plate->GetD25() : 0);
     if (type == 'a' || type == 'b' || type == 'z')
         depth -= Door().GetFrontThickness();
