@@ -559,19 +559,19 @@ double FrontAufteilungModel::DrawerBoxHeight(FrontNode& node, double& least)
     // Its sides carry the runner over the runner's height and rise over the bottom they hold; a runner under
     // the box ('Z') and a bought-in box bring their own sides.
     const char kind = Upper(node.GetSFLetter());
-    // A steel side stands on the box's bottom at its own height: the box it holds, from the bottom's underside
-    // to the top of the higher of its front piece and back, must take it. The pieces keep their recesses
-    // within the room (a wooden box's back 3 under its sides' top), as built.
+    // A steel side stands on the box's bottom at its own height, the front piece and back between the profiles:
+    // the box takes it as high as they reach over the lowest of them and the bottom (their tops recessed below
+    // the room's as the Box page gives a steel-side box, 3 for the back and 13 for the front piece).
     if (kind == 'Z') {
         least = SteelSideHeight(runner);
-        const bool front = node.GetDrawerSideCount() == 4, frontless = FrontlessPieceRunsTheFront(node);
-        double top = std::max(0.0, node.GetSRValue(1));
-        double raise = std::min(DrawerBottomRaise(node), GetBackLowerOffset(&node, node.GetSRValue(2)));
-        if (front) {
-            top = std::min(top, frontless ? 0.0 : std::max(0.0, node.GetSVValue(1)));
-            raise = std::min(raise, frontless ? 0.0 : GetFrontPieceLowerOffset(&node, node.GetSVValue(2)));
+        const bool frontPiece = node.GetDrawerSideCount() == 4 && !FrontlessPieceRunsTheFront(node);
+        double recess = node.GetSRValue(1);
+        double lowest = std::min(DrawerBottomRaise(node), GetBackLowerOffset(&node, node.GetSRValue(2)));
+        if (frontPiece) {
+            recess = std::min(recess, node.GetSVValue(1));
+            lowest = std::min(lowest, GetFrontPieceLowerOffset(&node, node.GetSVValue(2)));
         }
-        return height - top - std::max(0.0, raise);
+        return height - recess - lowest;
     }
     if (node.GetDrawerP(2) != 0)
         return height;
