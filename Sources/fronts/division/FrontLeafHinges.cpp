@@ -36,17 +36,22 @@ public:
 
 }  // namespace
 
-double FrontAufteilungModel::HingePlateFaceAngle(const FrontNode& node, char side) const
+double FrontAufteilungModel::HingePlateFaceAngle(const FrontNode& node, char side)
 {
     if (side != 'l' && side != 'r')
         return kSquare;
-    // Beside a middle side the plate stands on that side's square face; on a flaring side, on a block.
+    // Beside a middle side the plate stands on that side's square face.
     if ((side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1()) >= 0)
         return kSquare;
-    const Extended2DPoly outline = node.GetOutline();
-    if (outline.GetKind() != 0 || !SideLeansInward(outline, side))
+    return HingePlateFaceAngle(node.GetOutline(), side, node.GetHingeCornerAngle(side == 'r' ? 2 : 1));
+}
+
+double FrontAufteilungModel::HingePlateFaceAngle(const Extended2DPoly& outline, char side, double cornerAngle)
+{
+    // On a side flaring outward the plate stands on a block square to the door.
+    if ((side != 'l' && side != 'r') || outline.GetKind() != 0 || !SideLeansInward(outline, side))
         return kSquare;
-    return node.GetHingeCornerAngle(side == 'r' ? 2 : 1);
+    return cornerAngle;
 }
 
 void FrontAufteilungModel::FitLeafHingesToTheirPlateFaces(const FrontNode& node)
