@@ -406,6 +406,63 @@ TEST_F(FrontBuildTest, ADrawersBoxStandsWithinItsFrontsHeight)
     }
 }
 
+// A mitred drawer front of one board reaches over the carcass's bottom and top to their mitres and its box
+// stands between the boards; one built of frame parts (stiles, rails and a panel, "Classic frame") stands
+// inside the boards it would mitre onto, and the box within it, not above it on the board. The carcass 720
+// high, its boards 19, the drawer 200 at the bottom or the top, its gaps 2.
+TEST_F(FrontBuildTest, AMitredDrawersBoxStandsWithinItsFrontOfBoardOrOfFrameParts)
+{
+    const struct {
+        bool framed, atTop;
+        double frontFrom, frontTo, boxFrom, boxTo;
+    } cases[] = {{false, false, 2, 198, 19, 181},
+                 {false, true, 522, 718, 539, 701},
+                 {true, false, 21, 198, 21, 181},
+                 {true, true, 522, 699, 539, 699}};
+    unit->SetHasTopBoard(true);
+    unit->SetHasBottomBoard(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.framed ? "frame parts" : "one board") + (c.atTop ? " at the top" : " at the bottom"));
+        FrontNode* root = c.atTop ? Stack({" ", "200"}) : Stack({"200", " "});
+        FrontNode* d = c.atTop ? root->GetFirstChild()->GetNextSibling() : root->GetFirstChild();
+        FrontElement& e = d->GetDrawer();
+        SetDoor(e, 'g', 'r');
+        if (c.framed) {
+            e.SetKind(1);
+            e.SetFrameType('H');
+            e.SetFrameValueA(60);
+            e.SetFrameValueB(60);
+            e.SetFrameThickness(19);
+            e.SetFrameFlagA(true);
+            e.SetFrameFlagB(true);
+            e.SetHasFilling(true);
+            e.SetFrameValueE(3);
+        }
+        d->SetDrawerSideCount(3);
+        d->SetSFLetter('S');
+        d->SetSFValue(1, 10);
+        d->SetSFValue(2, 12);
+        d->SetSFValue(5, 400);
+        Build(root);
+        const std::vector<Part> parts = Parts();
+        WorldCube front;  // empty: the parts of the front widen it
+        for (const Part& p : parts)
+            if (p.type == 16 || p.type == 44 || p.type == 45 || p.type == 46) {
+                front.minZ = std::min(front.minZ, p.cube.minZ);
+                front.maxZ = std::max(front.maxZ, p.cube.maxZ);
+            }
+        ASSERT_LT(front.minZ, front.maxZ);
+        EXPECT_EQ(c.framed ? 0u : 1u, OfType(parts, 16).size());
+        ASSERT_FALSE(OfType(parts, 17).empty());
+        const Part side = OfType(parts, 17)[0];
+        EXPECT_NEAR(c.frontFrom, front.minZ, 1e-6);
+        EXPECT_NEAR(c.frontTo, front.maxZ, 1e-6);
+        EXPECT_NEAR(c.boxFrom, side.cube.minZ, 1e-6);
+        EXPECT_NEAR(c.boxTo, side.cube.maxZ, 1e-6);
+        Model()->FreeTree();
+    }
+}
+
 // Side slides of a drawer that stores no slide height: as high as its catalogue runner, or none at all
 // without one (they were drawn flat, faces of two corners).
 TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)

@@ -230,6 +230,24 @@ void PlaceBy(double (&place)[12], const std::string& matrix)
                 p[r] * m[c * 3] + p[3 + r] * m[c * 3 + 1] + p[6 + r] * m[c * 3 + 2] + (c == 3 ? p[9 + r] : 0);
 }
 
+// Whether the node's matrices turn it about an upright axis only: a leaf drawn open at a side.
+bool TurnedUpright(const Node& node)
+{
+    return std::fabs(node.place[2]) < 1e-9 && std::fabs(node.place[5]) < 1e-9 && std::fabs(node.place[8] - 1) < 1e-9;
+}
+
+// The matrices within the door after those before it: the turn and offset its points are placed by from where
+// they stand as it closes.
+void TakeTurn(Door& door, const Node& node)
+{
+    const Point o = node.Placed({0, 0, 0}), x = node.Placed({1, 0, 0}), y = node.Placed({0, 1, 0});
+    const Point c = node.Closed({0, 0, 0});
+    door.turn[0] = x.x - o.x, door.turn[1] = x.y - o.y, door.turn[2] = y.x - o.x, door.turn[3] = y.y - o.y;
+    door.offset[0] = o.x - (door.turn[0] * c.x + door.turn[2] * c.y);
+    door.offset[1] = o.y - (door.turn[1] * c.x + door.turn[3] * c.y);
+    door.offset[2] = o.z - c.z;
+}
+
 // A leaf drawn open turns about the upright line of its hinge edge and back face, which stays where the
 // closed leaf has it: the leaf closed is its members' extent moved by what that line moves by. The hinge edge is
 // the one its hinges stand nearer to, drawn open.
@@ -321,15 +339,21 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                     Door& door = cabinet.doors[size_t(node.door)];
                     door.frameHeight = road::Number(Attribute(l.text, "2"));
                     door.frameWidth = road::Number(Attribute(l.text, "1"));
-                    // Placed square to the cabinet the leaf is closed; a leaf drawn open is left to its faces.
+                    // Placed square to the cabinet the leaf is closed. One drawn open about an upright axis is
+                    // taken where it stands before its own matrix turns it, and closed about its hinge edge as a
+                    // leaf of faces is (its members' places stay unknown).
                     const bool square = std::fabs(node.place[0] - 1) < 1e-9 && std::fabs(node.place[4] - 1) < 1e-9 &&
                                         std::fabs(node.place[8] - 1) < 1e-9;
-                    if (square) {
-                        door.frameCorners = {node.Placed({0, 0, 0}), node.Placed({door.frameWidth, 0, door.frameHeight})};
-                        const Point forward = node.Placed({0, -1, 0});
+                    if (square || TurnedUpright(node)) {
+                        const auto at = [&](const Point& p) { return square ? node.Placed(p) : node.Closed(p); };
+                        door.frameCorners = {at({0, 0, 0}), at({door.frameWidth, 0, door.frameHeight})};
+                        const Point forward = at({0, -1, 0});
                         door.frameForward = {forward.x - door.frameCorners[0].x, forward.y - door.frameCorners[0].y,
                                              forward.z - door.frameCorners[0].z};
+                        door.frameOpen = !square;
                     }
+                    if (door.frameOpen)
+                        TakeTurn(door, node);
                 }
             }
             // A framed drawer front's object: its record gives the front's width (along its x) and height
@@ -454,8 +478,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             }
         }
         // A leaf drawn open at a side is turned about an upright axis: its height stands as drawn.
-        const bool upright = std::fabs(node.place[2]) < 1e-9 && std::fabs(node.place[5]) < 1e-9 &&
-                             std::fabs(node.place[8] - 1) < 1e-9;
+        const bool upright = TurnedUpright(node);
         if (node.kind == "polygon3d" && node.moved && node.door >= 0 && node.board >= 0) {
             Door& door = cabinet.doors[size_t(node.door)];
             for (const Point& p : Points(l.text)) {
@@ -463,15 +486,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                     door.turnedBox.Add(node.Placed(p));
                 door.openedFrom.Add(node.Closed(p));
             }
-            // The matrices within the door after those before it: its points as placed from as they close.
-            if (upright) {
-                const Point o = node.Placed({0, 0, 0}), x = node.Placed({1, 0, 0}), y = node.Placed({0, 1, 0});
-                const Point c = node.Closed({0, 0, 0});
-                door.turn[0] = x.x - o.x, door.turn[1] = x.y - o.y, door.turn[2] = y.x - o.x, door.turn[3] = y.y - o.y;
-                door.offset[0] = o.x - (door.turn[0] * c.x + door.turn[2] * c.y);
-                door.offset[1] = o.y - (door.turn[1] * c.x + door.turn[3] * c.y);
-                door.offset[2] = o.z - c.z;
-            }
+            if (upright)
+                TakeTurn(door, node);
         }
         // A hole drawn in a board: a circle swept along its extrusion, from its mouth at the bottom.
         if (node.kind == "arc" && parent && parent->kind == "extrude" && parent->board >= 0 &&
@@ -524,6 +540,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 d.closedBox.Add({p.x + d.frameForward.x * thickness, p.y + d.frameForward.y * thickness,
                                  p.z + d.frameForward.z * thickness});
             }
+            if (d.frameOpen)
+                std::swap(d.openedFrom, d.closedBox);
         }
         if (d.box.Empty() && !d.openedFrom.Empty())
             d.closedBox = ClosedLeaf(d);

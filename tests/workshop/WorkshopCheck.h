@@ -74,6 +74,7 @@ struct Door {
     // direction in the cabinet's frame; its members are solids, which give it no faces.
     std::vector<Point> frameCorners;
     Point frameForward;
+    bool frameOpen = false;  // the object drawn open: its corners where it stands before its own matrix
     Box turnedBox;   // the leaf's extent drawn open about an upright axis, in the cabinet's frame
     Box closedBox;   // a leaf drawn open, or framed of solids: its extent closed, in the cabinet's frame
     // A leaf drawn open: its extent as its members give it before the matrices that open it, and the turn

@@ -44,6 +44,23 @@ bool HasLength(const EdgeLine3D& edge)
 
 }  // namespace
 
+BoundaryThicknesses FrontAufteilungModel::MitredFramePartsCutBack(FrontNode* node, int skip)
+{
+    BoundaryThicknesses n;
+    n.Clear();
+    BoundaryKinds q('P');
+    FillNodeBoundaries(node, n, q, skip);
+    if (q.GetLeftKind() != 'M')
+        n.SetLeft(0);
+    if (q.GetRightKind() != 'M')
+        n.SetRight(0);
+    if (q.GetTopKind() != 'M')
+        n.SetTop(0);
+    if (q.GetBottomKind() != 'M')
+        n.SetBottom(0);
+    return n;
+}
+
 void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const FrontPartRequest& part, bool half)
 {
     FrontNode* node = part.node;
@@ -76,24 +93,15 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
     BoxBody body = *part.body;
 
     if (char(std::tolower(static_cast<unsigned char>(e.GetTypeCode()))) == 'g') {
-        BoundaryKinds q('P');
-        FillNodeBoundaries(node, n, q, part.hingeCode);
-        if (q.GetLeftKind() != 'P')
+        n = MitredFramePartsCutBack(node, part.hingeCode);
+        if (n.GetLeft() != 0)
             body.OffsetFace2(mode, n.GetLeft());
-        if (q.GetRightKind() != 'P')
+        if (n.GetRight() != 0)
             body.OffsetFace3(mode, n.GetRight());
-        if (q.GetTopKind() != 'P')
+        if (n.GetTop() != 0)
             body.OffsetFace0(mode, n.GetTop());
-        if (q.GetBottomKind() != 'P')
+        if (n.GetBottom() != 0)
             body.OffsetFace1(mode, n.GetBottom());
-        if (q.GetLeftKind() != 'M')
-            n.SetLeft(0);
-        if (q.GetRightKind() != 'M')
-            n.SetRight(0);
-        if (q.GetTopKind() != 'M')
-            n.SetTop(0);
-        if (q.GetBottomKind() != 'M')
-            n.SetBottom(0);
     }
 
     // The part's class, kind, material and appearance, then the element's group in their place.

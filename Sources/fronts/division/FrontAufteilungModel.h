@@ -378,6 +378,9 @@ public:
     // The thicknesses and joint kinds of the four sides of a node; skip 3 leaves the left side and skip 2
     // the right side as they are.
     void FillNodeBoundaries(FrontNode* node, BoundaryThicknesses& thicknesses, BoundaryKinds& kinds, int skip);
+    // How far a mitred front of frame parts is cut back from its body at each side: by the board it would
+    // mitre onto there (a carcass board, a paired divider), inside which it stands; 0 elsewhere.
+    BoundaryThicknesses MitredFramePartsCutBack(FrontNode* node, int skip);
     // Gives a framed front's outline an edge of side code 1; answers its index, or -1 when nothing changed.
     static int MarkFrameBaseEdge(Extended2DPoly& outline);
     // The usable depth of the drawer; the side depths go to the outputs that are given.

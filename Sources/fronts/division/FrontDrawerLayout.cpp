@@ -493,10 +493,17 @@ void FrontAufteilungModel::DrawerBoxVerticalInsets(FrontNode& node, double& top,
     bottom = std::max(node.GetLowerBoardDimension(), frameBottom) + node.GetSZValue(2);
     // The box stands within its front's height: behind an inset front it keeps the front's gap to the board
     // above and below, where a box as high as the opening would stand over the front and on the board.
+    // So does a mitred front of frame parts, which stands inside the boards it would mitre onto.
     const char type = Lower(node.GetDrawer().GetTypeCode());
-    if (type == 'a' || type == 'z') {
+    const bool framePartsMitred = type == 'g' && node.GetDrawer().GetKind() == 1;
+    if (type == 'a' || type == 'z' || framePartsMitred) {
         double frontLeft = 0, frontRight = 0, frontTop = 0, frontBottom = 0, frontDepth = 0;
         ComputeFrontGaps(&node, frontLeft, frontRight, frontTop, frontBottom, frontDepth, false);
+        if (framePartsMitred) {
+            const BoundaryThicknesses cut = MitredFramePartsCutBack(&node, 6);
+            frontTop += cut.GetTop();
+            frontBottom += cut.GetBottom();
+        }
         top = std::max(top, frontTop);
         bottom = std::max(bottom, frontBottom);
     }

@@ -27,6 +27,8 @@
 #include "fronts/builders/FrontTraverser.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/records/BoundaryThicknesses.h"
+#include "core/text/SideCodes.h"
 #include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
@@ -538,6 +540,22 @@ FramedDrawerTooSmall FramedFrontRoom(FrontAufteilungModel& model, FrontNode& roo
     model.ComputeFrontGaps(&root, left, right, top, bottom, depth, false);
     found.width = leaf ? model.DoorLeafWidth(root) : root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
     found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
+    // A mitred front's frame is built on its board's back face, inside the carcass boards its edges are
+    // mitred against: a leaf of a double door loses its own mitred edge, the narrower one.
+    if (std::tolower(static_cast<unsigned char>(e.GetTypeCode())) == 'g') {
+        BoundaryThicknesses mitres;
+        mitres.Clear();
+        BoundaryKinds kinds(BoundaryKinds::kAbsent);
+        model.FillNodeBoundaries(&root, mitres, kinds, 6);
+        const double leftMitre = kinds.GetLeftKind() != BoundaryKinds::kAbsent ? mitres.GetLeft() : 0;
+        const double rightMitre = kinds.GetRightKind() != BoundaryKinds::kAbsent ? mitres.GetRight() : 0;
+        found.width -= leaf && root.GetDoor().GetState() == 2 ? std::max(leftMitre, rightMitre)
+                                                               : leftMitre + rightMitre;
+        if (kinds.GetTopKind() != BoundaryKinds::kAbsent)
+            found.height -= mitres.GetTop();
+        if (kinds.GetBottomKind() != BoundaryKinds::kAbsent)
+            found.height -= mitres.GetBottom();
+    }
     OneDoorDialogNew::FrameMemberWidths(e, found.stile, found.rail);
     found.noPanel = found.width <= 2 * found.stile || found.height <= 2 * found.rail;
     found.border = RaisedPanelBorder(e);
