@@ -429,9 +429,11 @@ std::vector<Finding> DrawerBehindAClosedDoorDrawnClosed(const Workshop& w)
     return found;
 }
 
+std::optional<Point> SlantedFaceUnder(const Cabinet& c, const Fitting& plate);
+
 // The hinge a plate serves: beside a door's hinge at the hinge's height (a flap's, at its place along the flap),
-// the nearest one on the hinge's side; with none there, the nearest one behind the leaf (a side leaning in
-// carries it inside the hinge edge), whose reach then tells.
+// the nearest one on the hinge's side; with none there, the nearest one behind the leaf on a face slanted in
+// plan (a side leaning in carries it inside the hinge edge), whose reach then tells.
 const Fitting* PlateOfHinge(const Cabinet& c, const Door& d, const Fitting& hinge, char edge)
 {
     const bool flap = edge == 'o' || edge == 'u';
@@ -447,7 +449,8 @@ const Fitting* PlateOfHinge(const Cabinet& c, const Door& d, const Fitting& hing
         // A plate on the hinge's side of the cup: left of a left-hinged door's cup, under a bottom-hinged flap's.
         if ((edge == 'l' || edge == 'u') ? across > 1 : across < -1) {
             const double at = flap ? plate.at.z : plate.at.x;
-            if (!leaf.Empty() && at >= leaf.min[axis] && at <= leaf.max[axis] && std::fabs(across) < behindDistance)
+            if (!flap && !leaf.Empty() && at >= leaf.min[axis] && at <= leaf.max[axis] &&
+                std::fabs(across) < behindDistance && SlantedFaceUnder(c, plate))
                 behind = &plate, behindDistance = std::fabs(across);
             continue;
         }
