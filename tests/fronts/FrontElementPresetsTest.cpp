@@ -418,6 +418,42 @@ TEST_F(FrontElementPresetsTest, ExchangingGapsReachesEveryDoor)
     }
 }
 
+// The type group that mitres a chamfered front takes its chamfers off, as its front page stores none for a mitred
+// front: its edges are the mitres. Another type keeps them.
+TEST_F(FrontElementPresetsTest, TheTypeGroupMitringAFrontTakesItsChamfersOff)
+{
+    enum Kind { kDoor, kDrawer, kBlind };
+    struct Case {
+        Kind kind;
+        char type;
+        int16_t chamfersAfter;
+    };
+    for (const Case& c : {Case{kDoor, 'g', 0}, Case{kDrawer, 'g', 0}, Case{kBlind, 'g', 0}, Case{kDoor, 'z', 0x33},
+                          Case{kDrawer, 'z', 0x33}, Case{kBlind, 'a', 0x33}}) {
+        FrontNode* root = MakeRoot(600, 700, 'V');
+        FrontNode* node = root->AddChild("1", Model());
+        FrontElement& front = c.kind == kDoor ? node->GetDoor() : c.kind == kDrawer ? node->GetDrawer() : node->GetBlindFront();
+        front.SetState(1);
+        front.SetTypeCode('a');
+        front.SetChamferCode(0x33);  // left and right, front and back
+        front.SetFrontChamfer(2, 3);
+        FrontNode source;
+        for (FrontElement* e : {&source.GetDoor(), &source.GetDrawer(), &source.GetBlindFront()}) {
+            e->SetState(1);
+            e->SetTypeCode(c.type);
+        }
+        if (c.kind == kDoor)
+            root->ExchangeDoors(source, true, false, false, false, false, false, false);
+        else if (c.kind == kDrawer)
+            root->ExchangeDrawers(source, true, false, false, false, false, false, false);
+        else
+            root->ExchangeBlindFronts(source, true, false, false, false, false, false, false);
+        EXPECT_EQ(c.type, front.GetTypeCode());
+        EXPECT_EQ(c.chamfersAfter, front.GetChamferCode()) << "front kind " << c.kind << " made " << c.type;
+        EXPECT_EQ(3, front.GetFrontChamfer(2)) << "the sizes stay for a front made square again";
+    }
+}
+
 // The sample favourites and door presets of the installation load into a node.
 TEST_F(FrontElementPresetsTest, TheSampleFavouritesLoad)
 {

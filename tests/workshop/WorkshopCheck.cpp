@@ -1117,11 +1117,17 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
                Near(a.cabinet->width, b.cabinet->width) && Near(a.cabinet->height, b.cabinet->height) &&
                Near(a.cabinet->depth, b.cabinet->depth);
     };
-    const auto mirrors = [](const std::vector<std::vector<Measured>>& lefts,
-                            const std::vector<std::vector<Measured>>& rights) {
+    // The programs write hundredths: a hole on the door's middle line (a knob at the top middle, 135.165 from
+    // either edge) reads 135.16 on one door and 135.17 on its twin, which is the same place.
+    const auto same = [](const Measured& a, const Measured& b) {
+        return std::labs(std::get<0>(a) - std::get<0>(b)) <= 1 && std::labs(std::get<1>(a) - std::get<1>(b)) <= 1 &&
+               std::get<2>(a) == std::get<2>(b) && std::get<3>(a) == std::get<3>(b) && std::get<4>(a) == std::get<4>(b);
+    };
+    const auto mirrors = [&same](const std::vector<std::vector<Measured>>& lefts,
+                                 const std::vector<std::vector<Measured>>& rights) {
         for (const auto& a : lefts)
             for (const auto& b : rights)
-                if (a == b)
+                if (std::equal(a.begin(), a.end(), b.begin(), b.end(), same))
                     return true;
         return false;
     };

@@ -1075,3 +1075,21 @@ TEST(WorkshopCheckFaultsTest, APartitionsRunnerLiesOnTheUnitsGridCountedFromTheS
                                                     "41.5 y 37, 69, 293 off the row's grid"))
         << Shown(*found);
 }
+
+// The programs write hundredths: a twin's handle hole a hundredth off (a knob on the middle line of a door
+// 270.33 wide, 135.165 from either edge) is the same place; two hundredths off is not.
+TEST(WorkshopCheckFaultsTest, ATwinsHandleAHundredthOffInItsPrintedValueStillMirrors)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    for (const auto& [hole, fails] : {std::pair<const char*, bool>{"X60.01", false}, {"X60.02", true}}) {
+        SCOPED_TRACE(hole);
+        const auto found = PlantedFindings(road, "Kitchen", "110_LW-Tuer.nc",
+                                           "G81 X60.00 Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)",
+                                           std::string("G81 ") + hole + " Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)",
+                                           "RightDoorMirrorsItsLeftTwin", "Wardrobe");
+        ASSERT_TRUE(found.has_value());
+        const bool ofWardrobe = std::any_of(found->begin(), found->end(),
+                                            [](const std::string& f) { return f.rfind("Wardrobe, ", 0) == 0; });
+        EXPECT_EQ(fails, ofWardrobe) << Shown(*found);
+    }
+}

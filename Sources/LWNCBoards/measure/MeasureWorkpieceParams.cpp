@@ -138,8 +138,12 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
         const bool f = (k == 17 && pv == 3) || In(k, {25, 27, 42});
         return {pick(f, 3, 2), pick(f, 2, 3), pick(p, 1, 0), pick(p, 0, 1)};
     }
-    if (k == 16 || k == 62)
+    if (k == 16)
         return {pick(r, 2, 3), pick(r, 3, 2), 0, 1};
+    // A blind front is laid as a door, from its right front corner: its edge 1 (its left) on the right, 3 (its
+    // top) at the far side.
+    if (k == 62)
+        return {pick(r, 0, 1), pick(r, 1, 0), 2, 3};
     if (k == 43 || k == 57) {
         const bool b = (pv == 1 && e.firstNodeId < 1) != r;
         return {3, 2, pick(b, 1, 0), pick(b, 0, 1)};

@@ -76,6 +76,15 @@ struct ExchangeGroups {
     bool a, b, c, d, e, h, g;
 };
 
+// A mitred front's edges are its mitres: it keeps no chamfer, as its front page stores none for it.
+void DropChamfersOfAMitredFront(FrontElement& t, const ExchangeGroups& x)
+{
+    if (!(x.a || x.g) || std::tolower(static_cast<unsigned char>(t.GetTypeCode())) != 'g')
+        return;
+    for (int bit = 0; bit < 8; ++bit)
+        t.SetChamferBit(bit, false);
+}
+
 // A modern frame is built of its sections: the front takes it as the front editor stores one, without the
 // classic panel and muntins the template kept from its favourite (which its code would still name), both
 // continuity flags set, and the groups of its sections: those the user chose on the template, else the
@@ -126,6 +135,7 @@ void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& 
         if (s.GetFrontMaterial().IsSet())
             t.SetFrontMaterial(s.GetFrontMaterial());
     }
+    DropChamfersOfAMitredFront(t, x);
 }
 
 // Whether a front covers the carcass's edges and dividers (face mounted) rather than standing between them.
@@ -257,6 +267,7 @@ void ExchangeDrawer(FrontElement& t, const FrontElement& s, const ExchangeGroups
         if (s.GetFrontMaterial().IsSet())
             t.SetFrontMaterial(s.GetFrontMaterial());
     }
+    DropChamfersOfAMitredFront(t, x);
 }
 
 template <class F>

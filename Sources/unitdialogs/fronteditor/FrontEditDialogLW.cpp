@@ -670,12 +670,11 @@ FrontNode* FindLeafTakingNoBar(FrontAufteilungModel& model, FrontNode& root, dou
 template <class Takes>
 FrontNode* FindMitredFront(FrontNode& root, Takes takes)
 {
+    // A door over drawers is a segment with children (the drawers behind it): it is a front all the same.
     return FirstDepthFirst(root, [&](FrontNode& n) {
-        if (n.GetFirstChild())
-            return false;
-        const FrontElement* e = n.HasDoor()     ? &n.Door()
-                                : n.HasDrawer() ? &n.Drawer()
-                                                : nullptr;
+        const FrontElement* e = n.HasDoor()                          ? &n.Door()
+                                : n.HasDrawer() && !n.GetFirstChild() ? &n.Drawer()
+                                                                      : nullptr;
         return e && e->GetTypeCode() == 'g' && takes(*e);
     });
 }

@@ -223,6 +223,10 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
         // A drawer front lies from its lower edge up: its upper long edge, the lists' edge 1, on the far side.
         {{16, false}, {3, 2, 0, 1}},
         {{16, true}, {2, 3, 0, 1}},
+        // A blind front is laid as a door from its right front corner: its left (edge 1) on the program's right,
+        // its top (edge 3) at the far side.
+        {{62, false}, {1, 0, 2, 3}},
+        {{62, true}, {0, 1, 2, 3}},
         {{17, false, 'l', 2}, {2, 3, 1, 0}},
         {{17, false, 'l', 3}, {3, 2, 0, 1}},
         {{20, true}, {2, 3, 0, 1}},
