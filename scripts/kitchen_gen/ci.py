@@ -7,6 +7,7 @@ import re
 from .choices import NOT_DRAWN, choice_table, drawn_choices, frame_width, mods_of
 from .commands import drawn_commands
 from .draw import draw_kitchen
+from .drawer_room import low_drawer_box
 
 
 # The CI set: of the seeds 1 to CI_SEARCH, the fewest (taken greedily: each time the seed that draws the most
@@ -106,13 +107,12 @@ def framed_door_rail_too_short(k):
 
 
 def framed_drawer_box_too_low(k):
-    """Whether a design of fixed drawer fronts stands on a face frame wider than the preset's 60, whose rail may
-    leave its top drawer a box lower than its runner of 45 ("Kitchen three drawers" on 70: 13.5 once it rises
-    to the 32 mm grid), which the front editor and the Case dialog refuse. The kitchen is drawn again, without
-    its choices."""
-    return any(("face_frame" in mods_of(c) and frame_width(mods_of(c)["face_frame"]) > 60 and
-                c["front"].get("design") in ("Kitchen three drawers", "Three drawers"))
-               for c in k["cabinets"] if c["kind"] != "poly")
+    """Whether a design of fixed drawers whose top drawer takes the rest of the front stands on a face frame
+    whose rails leave that drawer a box lower than its sides take ("Kitchen three drawers" 700 high on rails of
+    60: 35.5 once it rises to the 32 mm grid), which the front editor and the Case dialog refuse. The kitchen is
+    drawn again, without its choices."""
+    return any(low_drawer_box(c, frame_width(mods_of(c)["face_frame"]))
+               for c in k["cabinets"] if c["kind"] != "poly" and "face_frame" in mods_of(c))
 
 
 def frames_a_polygon(k):
@@ -130,10 +130,15 @@ def steel_sides_too_low(k):
                for c in k["cabinets"] if c["kind"] != "poly")
 
 
-def refused(k):
-    return steel_sides_too_low(k) or hangs_a_door_on_a_stop(k) or hinges_toward_a_blind_front(k) or hangs_a_door_on_no_board(k) or \
-        leaves_a_leaf_too_narrow(k) or leaves_a_column_too_narrow(k) or framed_doors_too_short(k) or framed_flap_too_narrow(k) or \
-        framed_door_rail_too_short(k) or framed_drawer_box_too_low(k) or frames_a_polygon(k) or mitred_front_on_a_face_frame(k)
+# What the dialogs refuse of a kitchen as drawn, each a test of the kitchen.
+REFUSALS = (steel_sides_too_low, hangs_a_door_on_a_stop, hinges_toward_a_blind_front, hangs_a_door_on_no_board,
+            leaves_a_leaf_too_narrow, leaves_a_column_too_narrow, framed_doors_too_short, framed_flap_too_narrow,
+            framed_door_rail_too_short, framed_drawer_box_too_low, frames_a_polygon, mitred_front_on_a_face_frame)
+
+
+def refused(k, but=()):
+    """Whether a dialog refuses kitchen k as drawn (the tests `but` left out)."""
+    return any(test(k) for test in REFUSALS if test not in but)
 
 
 def ci_kitchens():

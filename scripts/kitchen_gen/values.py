@@ -7,7 +7,8 @@ to every other rule)."""
 
 import random
 
-from .choices import FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, RUNNER_KINDS, SIZES, mods_of
+from .choices import FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, RUNNER_KINDS, SIZES, frame_width, mods_of
+from .drawer_room import low_drawer_box
 
 # The Case dialog's Face frame page (after letting go of the document preset): its on box and thickness.
 FACE_FRAME_ON, FACE_FRAME_THICKNESS = 8293, 8295
@@ -84,6 +85,9 @@ def draw_values(seed, attempt, k):
     offered = [(what, weight) for what, weight, fits in (("frame", 3, True), ("thickness", 1.5, True),
                                                          ("box", 40, drawers), ("size", 1.5, True),
                                                          ("plinth", 2, plinths)) if fits]
+    # What the values typed so far made of each unit, by name: its height, its face frame's rails (a value the
+    # dialogs refuse makes neither).
+    heights, rails = {}, {c["name"]: frame_width(mods_of(c)["face_frame"]) for c in cabinets if "face_frame" in mods_of(c)}
     for _ in range(rng.randint(1, 2)):
         what = rng.choices([w for w, _ in offered], [weight for _, weight in offered])[0]
         c = rng.choice(cabinets)
@@ -123,7 +127,7 @@ def draw_values(seed, attempt, k):
                     m["value"] = rng.choice(AS_DEFAULT_WITHIN[page])
                     # Saved from a unit whose fronts its Case dialog refuses on a frame, the save is refused too:
                     # typed in its dialog then.
-                    if frame_refused(c, m):
+                    if frame_refused(c, m, heights.get(c["name"])):
                         del m["way"]
         elif what == "size":
             how = rng.choice(sorted(PAGES["main dialog, size"]))
@@ -143,6 +147,7 @@ def draw_values(seed, attempt, k):
             m = {"page": "Plinth page, height", "how": how, "value": rng.choice(PLINTH_HEIGHTS[how])}
         m.update({"command": "Value", "cabinets": [c["name"]]})
         m.setdefault("way", "the unit's dialog")
+        take_value(c, m, heights, rails)
         if m["way"] != "the unit's dialog":
             # The units follow the document's case favourite "Kitchen" as drawn: the default favourite made the
             # document's first (every unit that follows it changes), then the favourite saved as the default
@@ -153,6 +158,19 @@ def draw_values(seed, attempt, k):
             m["cabinets"] = everyone
         values.append(m)
     return values
+
+
+def take_value(c, m, heights, rails):
+    """What value m, typed on cabinet c, makes of its height and its face frame's rails, where its dialog takes
+    it (a height that leaves its top drawer too low a box on its frame is refused)."""
+    name = c["name"]
+    if beyond(m["how"]):
+        return
+    if m["page"] == "main dialog, size" and m["size"] == "height":
+        if name not in rails or not low_drawer_box(c, rails[name], m["value"]):
+            heights[name] = m["value"]
+    elif m["page"].startswith("Face frame page") and not frame_refused(c, m, heights.get(name)):
+        rails[name] = m["value"] if m["page"].endswith("stiles and rails") else 60
 
 
 def name_every_cabinet(k):
@@ -173,14 +191,18 @@ def name_every_cabinet(k):
         m["cabinets"] = m["cabinets"][:1] + [c["name"] for c in k["cabinets"] if c["name"] != m["cabinets"][0]]
 
 
-def frame_refused(c, m):
-    """Whether the dialogs refuse cabinet c the face frame of value m, as the CI search judges it."""
-    from .ci import refused
+def frame_refused(c, m, height=None):
+    """Whether the dialogs refuse cabinet c, at its height or `height`, the face frame of value m: its fronts
+    as the front editor lays them out on the frame (a drawer box, a door's stiles, a handle's rail), as the CI
+    search judges them."""
+    from .ci import framed_drawer_box_too_low, refused
     width = m["value"] if m["page"].endswith("stiles and rails") else 60
+    framed = dict(c, height=height or c["height"],
+                  mods=c["mods"] + [{"mod": "face_frame", "kind": m["kind"], "width": width}])
     # Its doors one above the other lose the frame's rails of their height (the search counts 40 of gaps).
-    framed = dict(c, mods=c["mods"] + [{"mod": "face_frame", "kind": m["kind"], "width": width}],
-                  height=c["height"] - 2 * width + 40)
-    return refused({"cabinets": [framed]})
+    doors = dict(framed, height=framed["height"] - 2 * width + 40)
+    return framed_drawer_box_too_low({"cabinets": [framed]}) or \
+        refused({"cabinets": [doors]}, but=(framed_drawer_box_too_low,))
 
 
 def describe_value(m):

@@ -24,7 +24,7 @@ import unittest
 
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(CHECKOUT, "scripts"))
-from kitchen_gen import choices, ci, coverage, draw, rules, shrink, uiscript, values  # noqa: E402
+from kitchen_gen import choices, ci, coverage, draw, drawer_room, rules, shrink, uiscript, values  # noqa: E402
 
 LWHOST, CHECK, WORK = (sys.argv[1:4] + [None] * 3)[:3]
 
@@ -568,6 +568,86 @@ class Refusal(unittest.TestCase):
         self.assertIsNone(rules.refusal(self.transcript("alert [question] The NC-Export requires the Top/Plan view. | "
                                                       "answer 1 (scripted)\n  ok\n"), "K0001"))
         self.assertIsNone(rules.refusal(os.path.join(WORK or "/tmp", "none"), "K0001"))
+
+
+def three_drawers(height):
+    return {"kind": "base", "name": "Base 1", "width": 600, "height": height, "depth": 560, "mods": [],
+            "front": {"design": "Kitchen three drawers", "gives": "other"}}
+
+
+def frame_value(rails):
+    return {"command": "Value", "page": "Face frame page, stiles and rails", "how": "within", "value": rails,
+            "kind": "mitred", "way": "the unit's dialog", "cabinets": ["Base 1"]}
+
+
+class FramedDrawerRoom(unittest.TestCase):
+    # "Kitchen three drawers" (drawers of 300 and 240, the top one the rest) on a face frame: the box the
+    # Case dialog names when it refuses the frame ("leaves its drawer a box 35.5 high"), None where it takes it.
+    BOXES = [(700, 40, None), (700, 50, None), (700, 60, 35.5), (700, 70, 20), (700, 80, 0), (710, 60, None),
+             (710, 70, 3.5), (710, 80, 10), (720, 70, 13.5), (740, 80, 23.5), (750, 70, 43.5), (750, 80, 33.5),
+             (760, 70, None), (760, 80, 43.5), (770, 80, None), (800, 100, 31.5), (800, 120, 11.5)]
+
+    def test_the_top_drawers_box_as_the_dialog_names_it(self):
+        for height, rails, box in self.BOXES:
+            c = three_drawers(height)
+            found = drawer_room.top_drawer_box(c, rails)
+            if box is not None:
+                self.assertEqual((box, 45), found, (height, rails))
+            framed = dict(c, mods=[{"mod": "face_frame", "kind": "flush", "width": rails}])
+            self.assertEqual(box is not None, ci.framed_drawer_box_too_low({"cabinets": [framed]}), (height, rails))
+            self.assertEqual(box is not None, values.frame_refused(c, frame_value(rails)), (height, rails))
+        # Its drawers of a share of the front each, and a door over a drawer, take every frame drawn.
+        for design in ("Three drawers", "Chamfered drawers", "Door over drawer", "Kitchen door"):
+            c = dict(three_drawers(700), front={"design": design, "gives": "other"})
+            self.assertIsNone(drawer_room.top_drawer_box(c, 80), design)
+
+    def test_a_favourite_saved_as_default_only_from_a_unit_whose_dialog_takes_it(self):
+        # Seed 96133: the frame of 60 as a favourite saved from Base 1, 700 high, which its Case dialog refuses
+        # (the save dialog never opened): typed in its own dialog, which refuses it with its message.
+        k = draw.draw_kitchen(96133)
+        frame = [m for m in k["commands"] if m.get("page") == "Face frame page, thickness"]
+        self.assertEqual(["the unit's dialog"], [m["way"] for m in frame])
+        self.assertEqual(["Base 1"], frame[0]["cabinets"])
+        self.assertNotIn("MatSaveDialog", uiscript.render(k))
+        self.assertEqual([], [m for m in k["commands"] if m.get("page") == values.DOCUMENT_CASE])
+
+    def test_a_height_typed_before_the_frame(self):
+        # 700 high, then 760: rails of 70 taken; a unit framed on 70 refuses 750, and keeps its height.
+        c = three_drawers(700)
+        heights, rails = {}, {}
+        values.take_value(c, {"page": "main dialog, size", "size": "height", "how": "within", "value": 760},
+                          heights, rails)
+        self.assertFalse(values.frame_refused(c, frame_value(70), heights.get("Base 1")))
+        self.assertTrue(values.frame_refused(c, frame_value(70)))
+        heights, rails = {}, {"Base 1": 70}
+        c = three_drawers(760)
+        values.take_value(c, {"page": "main dialog, size", "size": "height", "how": "within", "value": 750},
+                          heights, rails)
+        self.assertEqual({}, heights)
+        values.take_value(c, {"page": "main dialog, size", "size": "height", "how": "within", "value": 800},
+                          heights, rails)
+        self.assertEqual({"Base 1": 800}, heights)
+
+    @unittest.skipUnless(LWHOST, "needs LWHOST")
+    def test_the_prediction_is_the_products(self):
+        # A unit drawn, then the frame typed in its Case dialog: refused where the generator says so.
+        for height, rails in ((700, 60), (710, 60), (750, 70), (760, 70), (760, 80), (770, 80)):
+            c = three_drawers(height)
+            k = {"seed": 1, "attempt": 0, "materials": "White", "worktop": False, "sink": None, "saw": None,
+                 "handles_from_front": False, "cabinets": [c], "commands": [frame_value(rails)]}
+            folder = os.path.join(WORK or "/tmp", "frame-%d-%d" % (height, rails))
+            shutil.rmtree(folder, ignore_errors=True)
+            os.makedirs(folder)
+            script = os.path.join(folder, "K.uiscript")
+            with open(script, "w") as f:
+                f.write(uiscript.render(k))
+            subprocess.run([LWHOST, "--program-folder", os.path.join(CHECKOUT, "data"), "--user-folder", folder,
+                            "--ui-log", os.path.join(folder, "ui.txt"), "--action", "1", "--ui-script", script],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+            with open(os.path.join(folder, "ui.txt"), encoding="utf-8", errors="replace") as f:
+                refused = "leaves its drawer a box" in f.read()
+            shutil.rmtree(folder, ignore_errors=True)
+            self.assertEqual(values.frame_refused(c, frame_value(rails)), refused, (height, rails))
 
 
 class HungRoad(unittest.TestCase):

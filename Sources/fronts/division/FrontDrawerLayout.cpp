@@ -559,10 +559,19 @@ double FrontAufteilungModel::DrawerBoxHeight(FrontNode& node, double& least)
     // Its sides carry the runner over the runner's height and rise over the bottom they hold; a runner under
     // the box ('Z') and a bought-in box bring their own sides.
     const char kind = Upper(node.GetSFLetter());
-    // A steel side stands on the box's bottom at its own height: the box's room must take it.
+    // A steel side stands on the box's bottom at its own height, the front piece and back between the profiles:
+    // the box takes it as high as they reach over the lowest of them and the bottom (their tops recessed below
+    // the room's as the Box page gives a steel-side box, 3 for the back and 13 for the front piece).
     if (kind == 'Z') {
         least = SteelSideHeight(runner);
-        return height;
+        const bool frontPiece = node.GetDrawerSideCount() == 4 && !FrontlessPieceRunsTheFront(node);
+        double recess = node.GetSRValue(1);
+        double lowest = std::min(DrawerBottomRaise(node), GetBackLowerOffset(&node, node.GetSRValue(2)));
+        if (frontPiece) {
+            recess = std::min(recess, node.GetSVValue(1));
+            lowest = std::min(lowest, GetFrontPieceLowerOffset(&node, node.GetSVValue(2)));
+        }
+        return height - recess - lowest;
     }
     if (node.GetDrawerP(2) != 0)
         return height;

@@ -495,7 +495,9 @@ double FrontNode::GetFrontZoneDepth() const
 {
     double r = 0;
     // A framed door's thickness is its panel's: the zone is as deep as its frame, as its fittings count it.
-    for (const FrontNode* n = this; n; n = n->fParent)
+    // Behind a face frame a door set in stands in the frame, before the carcass: it takes no depth of it.
+    const bool inFaceFrame = GetRoot()->GetFaceFrameFlag();
+    for (const FrontNode* n = this; n && !inFaceFrame; n = n->fParent)
         if (n->Door().GetTypeCode() == 'z') {
             r = n->Door().GetFrontThickness();
             break;
