@@ -108,6 +108,7 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // A leaf drawn so already (a design's narrow leaves, their handles clear of the hinges along the edge) is
     // the design's: the command refuses only the leaves it makes so.
     const bool handleOnHingesBefore = TellHandleOnHingeFixings(driver.GetUnit(), driver.GetOutline(), false);
+    const auto hingeCountsBefore = KMUIDriver(object).HingeCountsOfSize();
     // Only a unit that took the settings is written: the others keep their stored fronts.
     if (!driver.ApplyFrontExchange(&settings))
         return;
@@ -152,6 +153,10 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     if ((settings.changeKind || settings.changeGaps || settings.changeHandle) && !handleOnHingesBefore &&
         TellHandleOnHingeFixings(unit, driver.GetOutline()))
         return keeps();
+    // A door the change makes higher or lower (set in, laid on) hangs on the hinge count of its new height, as
+    // the door dialog counts it; a count its height does not change stays the user's.
+    if (driver.HingeCountsOfSize() != hingeCountsBefore)
+        driver.RecountHingesOfSize();
     driver.RebuildObject();
     Host().Document().ResetObject(object);
 }
