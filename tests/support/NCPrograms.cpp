@@ -58,8 +58,9 @@ Program ReadProgram(const fs::path& file)
     static const std::regex grid("^\\(GRID ([0-9]+) X ([0-9.]+)\\)");
     static const std::regex gridStart("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) R2 T([0-9]+)$");
     static const std::regex gridRepeat("^G91 X([0-9.]+) L([0-9]+)");
-    static const std::regex mitre("^\\(MITRE ([0-9.]+) X ([0-9.]+) AT ([-0-9.]+) DEGREES");
-    bool horizontalNext = false, gridNext = false, mitreNext = false;
+    static const std::regex mitre("^\\((MITRE|CHAMFER) ([0-9.]+) X ([0-9.]+) AT ([-0-9.]+) DEGREES");
+    bool horizontalNext = false, gridNext = false;
+    std::vector<Mitre>* cutNext = nullptr;  // the mitres or chamfers whose last one's path comes next
     std::string runStart;
     double atX = 0, atY = 0, runLength = 0;
     bool plunged = false, arc = false;
@@ -78,12 +79,12 @@ Program ReadProgram(const fs::path& file)
         }
         if (std::regex_search(line, m, mitre)) {
             Mitre cut;
-            cut.width = std::stod(m[1]);
-            cut.depth = std::stod(m[2]);
-            cut.angle = std::stod(m[3]);
+            cut.width = std::stod(m[2]);
+            cut.depth = std::stod(m[3]);
+            cut.angle = std::stod(m[4]);
             cut.lineNumber = number;
-            p.mitres.push_back(cut);
-            mitreNext = true;
+            cutNext = m[1] == "MITRE" ? &p.mitres : &p.chamfers;
+            cutNext->push_back(cut);
         }
         if (std::regex_search(line, m, grid)) {
             p.grids.push_back({0, 0, 0, std::stod(m[2]), std::stoi(m[1]), -1, ""});
@@ -116,8 +117,8 @@ Program ReadProgram(const fs::path& file)
             continue;
         }
         if (std::regex_search(line, m, start)) {
-            if (mitreNext) {
-                Mitre& cut = p.mitres.back();
+            if (cutNext) {
+                Mitre& cut = cutNext->back();
                 cut.x = cut.xe = std::stod(m[1]);
                 cut.y = cut.ye = std::stod(m[2]);
             }
@@ -130,9 +131,9 @@ Program ReadProgram(const fs::path& file)
             plunged = !runStart.empty();
         } else if (plunged && std::regex_search(line, m, feed)) {
             const double x = std::stod(m[2]), y = std::stod(m[3]);
-            if (mitreNext) {
-                p.mitres.back().xe = x;
-                p.mitres.back().ye = y;
+            if (cutNext) {
+                cutNext->back().xe = x;
+                cutNext->back().ye = y;
             }
             arc = arc || m[1] != "1";
             runLength += std::hypot(x - atX, y - atY);
@@ -142,7 +143,8 @@ Program ReadProgram(const fs::path& file)
             if (plunged && !arc && runLength < 1e-6)
                 p.emptyRuns.push_back(runStart);
             runStart.clear();
-            plunged = mitreNext = false;
+            plunged = false;
+            cutNext = nullptr;
         }
         if (std::regex_search(line, m, tool))
             current = m[1];

@@ -65,6 +65,7 @@ struct Program {
     std::vector<Hole> holes;              // every face hole, a grid's each; centre punches are marks, not holes
     std::vector<EdgeHole> edges;          // the drillings into an edge, with the side they come from
     std::vector<Mitre> mitres;
+    std::vector<Mitre> chamfers;  // cut as a mitre is, through part of the board
 
     std::vector<const Drilling*> Cups() const;
     // The unit folder and file, as a finding names the program.

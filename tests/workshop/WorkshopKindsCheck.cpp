@@ -1329,55 +1329,90 @@ Point FaceNormal(const std::vector<Point>& f)
     return n;
 }
 
+// A board's edge faces leaning across its faces (its largest polygon): those through its whole thickness (mitres)
+// and those through part of it (chamfers, bevels).
+struct LeaningEdges {
+    int through = 0, partial = 0;
+};
+LeaningEdges LeaningEdgeFaces(const Board& b)
+{
+    LeaningEdges found;
+    const auto length = [](const Point& n) { return std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z); };
+    Point face;
+    for (const std::vector<Point>& f : b.faces) {
+        const Point n = FaceNormal(f);
+        if (length(n) > length(face))
+            face = n;
+    }
+    if (length(face) < kTolerance)
+        return found;
+    for (const std::vector<Point>& f : b.faces) {
+        const Point n = FaceNormal(f);
+        // Below a square millimetre (twice that, the normal's length) a sliver, not an edge.
+        if (length(n) < 2)
+            continue;
+        const double across = std::fabs(n.x * face.x + n.y * face.y + n.z * face.z) / (length(n) * length(face));
+        if (!(across > 0.05 && across < 0.95))
+            continue;
+        double low = 1e100, high = -1e100;
+        for (const Point& q : f) {
+            const double depth = (q.x * face.x + q.y * face.y + q.z * face.z) / length(face);
+            low = std::min(low, depth), high = std::max(high, depth);
+        }
+        ++(high - low >= b.thickness - kTolerance ? found.through : found.partial);
+    }
+    return found;
+}
+
+// The cuts of a board's programs (its face's and its back side's) by a program's list of them, and the
+// programs' names.
+size_t CutsOf(const Cabinet& c, const Board& b, std::vector<road::Mitre> road::Program::*cuts, std::string& names)
+{
+    size_t cut = 0;
+    for (const Program* p : ProgramsOf(c, *b.program)) {
+        cut += (p->*cuts).size();
+        names += (names.empty() ? "" : " and ") + p->Name();
+    }
+    return cut;
+}
+
 // A board drawn with an edge face leaning across its faces through its whole thickness (a mitre) is cut so by one
 // of its programs: its face's or its back side's, with the saw tilted either way. A shop cuts only what a
 // program holds: each such edge face needs a mitre in them, and a square edge none.
 std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
 {
     std::vector<Finding> found;
-    const auto length = [](const Point& n) { return std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z); };
     for (const Cabinet& c : w.cabinets)
         for (const Board& b : c.boards) {
             if (!b.program || b.faces.size() < 3)
                 continue;
-            // The board's face: its largest polygon.
-            Point face;
-            for (const std::vector<Point>& f : b.faces) {
-                const Point n = FaceNormal(f);
-                if (length(n) > length(face))
-                    face = n;
-            }
-            if (length(face) < kTolerance)
-                continue;
-            int leaning = 0;
-            for (const std::vector<Point>& f : b.faces) {
-                const Point n = FaceNormal(f);
-                // Below a square millimetre (twice that, the normal's length) a sliver, not an edge.
-                if (length(n) < 2)
-                    continue;
-                const double across =
-                    std::fabs(n.x * face.x + n.y * face.y + n.z * face.z) / (length(n) * length(face));
-                if (!(across > 0.05 && across < 0.95))
-                    continue;
-                // Through the board's thickness: a chamfer or a grip bevel takes only part of it.
-                double low = 1e100, high = -1e100;
-                for (const Point& q : f) {
-                    const double depth = (q.x * face.x + q.y * face.y + q.z * face.z) / length(face);
-                    low = std::min(low, depth), high = std::max(high, depth);
-                }
-                if (high - low >= b.thickness - kTolerance)
-                    ++leaning;
-            }
-            const std::vector<const Program*> programs = ProgramsOf(c, *b.program);
-            size_t cut = 0;
+            const int leaning = LeaningEdgeFaces(b).through;
             std::string names;
-            for (const Program* p : programs) {
-                cut += p->mitres.size();
-                names += (names.empty() ? "" : " and ") + p->Name();
-            }
+            const size_t cut = CutsOf(c, b, &road::Program::mitres, names);
             if (cut != size_t(leaning))
                 found.push_back({c.name, b.program->Name(), "drawing",
                                  "drawn with " + std::to_string(leaning) + " mitred edges, " + names + " cut " +
+                                     std::to_string(cut)});
+        }
+    return found;
+}
+
+// A front drawn with an edge chamfered (a face leaning across through part of its thickness) has it cut by one of
+// its programs, its face's or its back side's: a front chamfered on its visible face and programmed from its
+// inner one alone (a drawer front) still needs the chamfers in that program.
+std::vector<Finding> EveryChamferedEdgeCutByAProgram(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const Board& b : c.boards) {
+            if (!b.front || !b.program || b.faces.size() < 3)
+                continue;
+            const int leaning = LeaningEdgeFaces(b).partial;
+            std::string names;
+            const size_t cut = CutsOf(c, b, &road::Program::chamfers, names);
+            if (cut != size_t(leaning))
+                found.push_back({c.name, b.program->Name(), "drawing",
+                                 "drawn with " + std::to_string(leaning) + " chamfered edges, " + names + " cut " +
                                      std::to_string(cut)});
         }
     return found;
@@ -1418,6 +1453,10 @@ const std::vector<Rule>& KindsRules()
          "every edge the drawing mitres through a board cut by one of its programs (its face's or its back side's), no "
          "other",
          EveryMitredEdgeCutByAProgram},
+        {"EveryChamferedEdgeCutByAProgram",
+         "every edge the drawing chamfers on a front cut by one of its programs (its face's or its back side's), no "
+         "other",
+         EveryChamferedEdgeCutByAProgram},
     };
     return rules;
 }

@@ -120,6 +120,11 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED "
          "TOWARD 0.00)\nG0 X0.00 Y9.50\nG1 Z-19.00\nG1 X716.00 Y9.50\nG0 Z5\n",
          "Base 1", "drawn with 0 mitred edges, Base 1/015_LW-Tuer.nc cut 1"},
+        {"EveryChamferedEdgeCutByAProgram", "a chamfer cut along a door's square edge", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+         "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",
+         "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n(CHAMFER 3.00 X 3.00 AT -45.00 DEGREES)\nG0 X0.00 "
+         "Y1.50\nG1 Z-3.00\nG1 X716.00 Y1.50\nG0 Z5\n",
+         "Base 1", "drawn with 0 chamfered edges, Base 1/015_LW-Tuer.nc cut 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
@@ -687,4 +692,24 @@ TEST(WorkshopKindsFaultsTest, TheSideBesideAHingeIsTheCarcassSideNotTheFrameStil
     const workshop::Board* side = workshop::SideBesideHinge(k.w, k.c, {318 + 22.5, -30, 300});
     ASSERT_NE(nullptr, side);
     EXPECT_EQ("LW-Mittelwand", side->className);
+}
+
+// A drawer front chamfered 3 x 3 on its four visible edges has no back-side program: its only program cuts
+// them, the saw tilted toward the other face. One of them left out is an edge the shop cannot make.
+TEST(WorkshopKindsFaultsTest, AChamferedDrawerFrontsProgramCutsEachOfItsChamfers)
+{
+    const char* kitchen = "ChamferedDrawers";
+    const fs::path road = road::FixtureFolder(kitchen);
+    const workshop::Workshop sample = workshop::Workshop::Read(road, kitchen, SourceDir() / "data");
+    const char* rule = "EveryChamferedEdgeCutByAProgram";
+    EXPECT_TRUE(workshop::FindingTexts(workshop::KindsRules(), sample, rule).empty())
+        << Shown(workshop::FindingTexts(workshop::KindsRules(), sample, rule));
+    const auto found = PlantedFindings(road, kitchen, "NC/ChamferedDrawers/Base 2/062_LW-Schublade-Front.nc",
+                                       "(CHAMFER 3.00 X 3.00 AT -45.00 DEGREES)\r\nG0 X1.50 Y0.00\r\nG1 Z-3.00\r\nG1 "
+                                       "X1.50 Y249.08\r\nG0 Z5\r\n",
+                                       "", rule);
+    ASSERT_TRUE(found) << "the road wrote no such chamfer in Base 2's first drawer front";
+    const std::string finding = "Base 2, Base 2/062_LW-Schublade-Front.nc, drawing: drawn with 4 chamfered edges, "
+                                "Base 2/062_LW-Schublade-Front.nc cut 3";
+    EXPECT_NE(std::string::npos, Shown(*found).find(finding)) << finding << "; findings:" << Shown(*found);
 }

@@ -1,5 +1,6 @@
 #include "LWNCBoards/machinings/NCFase.h"
 
+#include <cmath>
 #include <utility>
 
 #include "LWNCBoards/programs/NCBearbeitungOutput.h"
@@ -8,7 +9,7 @@
 #include "LWNCBoards/machinings/NCToolGeometry.h"
 
 NCFase::NCFase(const WorldPt& position, double width, double toolAngle, std::vector<WorldPt> outline)
-    : NCNichtLinienWerkzeugBase(position, width, NCToolAngleDepth(width, toolAngle), std::move(outline), 0),
+    : NCNichtLinienWerkzeugBase(position, width, NCToolAngleDepth(width, std::fabs(toolAngle)), std::move(outline), 0),
       fToolAngle(toolAngle)
 {
 }

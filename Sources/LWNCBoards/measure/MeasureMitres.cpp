@@ -123,15 +123,19 @@ int MeasureKM::AddFrontChamfers()
     // Flag bits 0 to 3 (front face) and 4 to 7 (back face) stand for the element sides 3, 4, 1, 2; each
     // flag has its pair of values in that order.
     static const int kSides[4] = {3, 4, 1, 2};
-    if (CurrentBoard && CurrentBoard->IsReverseSide()) {
+    // The front face's chamfers are cut from the back side's program; a front with none (a drawer front) has
+    // them cut from its only one, the saw tilted the other way, as a mitre leaning toward the other face.
+    const bool reverse = CurrentBoard && CurrentBoard->IsReverseSide();
+    if (reverse || (fCurrentPart && !fCurrentPart->GetPartner())) {
         for (int bit = 0; bit < 4; ++bit) {
             if (!element->HasChamferBit(bit))
                 continue;
             const double first = element->GetFrontChamfer(2 * bit), second = element->GetFrontChamfer(2 * bit + 1);
             if (MCObjectHandle path = MakeEdgePath(0, kSides[bit], first))
-                AddChamferOrMitre(path, first, second, false);
+                AddChamferOrMitre(path, first, second, false, !reverse);
         }
-        return 0;
+        if (reverse)
+            return 0;
     }
     const double thickness = element->GetThickness();
     // Grip bevels by handle-strip edge: 0 left, 1 right, 2 top, 3 bottom.
@@ -175,11 +179,12 @@ MCObjectHandle MeasureKM::MakeEdgePath(int face, int elementSide, double width)
     return MakeClosedPolygon(points);
 }
 
-void MeasureKM::AddChamferOrMitre(MCObjectHandle path, double a, double b, bool mirror)
+void MeasureKM::AddChamferOrMitre(MCObjectHandle path, double a, double b, bool mirror, bool fromOtherFace)
 {
     if (!path)
         return;
-    const double angle = b != 0 ? std::atan(a / b) * kDegrees : 90;
+    const double tilt = b != 0 ? std::atan(a / b) * kDegrees : 90;
+    const double angle = fromOtherFace ? -tilt : tilt;
     if (std::fabs(a - PartThickness) > 1e-9) {
         PIOCreateFase chamfer;
         if (!chamfer.CreateAlongPath(path)) {

@@ -469,16 +469,28 @@ TEST_F(GroovesAndHandlesTest, FrontChamfersAreMadeOnTheReverseEntryAndGripBevels
     node.SetDoor(door);
     fMeasure.CurrentNode = &node;
 
+    // A front with a back-side program cuts its front face's chamfers there; one without (a drawer front) from
+    // its only program, the saw tilted toward the other face.
+    PartListRecord otherFace;
+    fPart.SetPartner(&otherFace);
     MakeBoard(3, 600, 700, 19);
     EXPECT_EQ(0, fMeasure.AddFrontChamfers());
-    EXPECT_TRUE(Objects().empty()) << "the main entry makes the front face's chamfers not";
-    MakeBoard(3, 600, 700, 19, 0, 0, 0, true);
-    EXPECT_EQ(0, fMeasure.AddFrontChamfers());
-    auto made = Objects();
-    ASSERT_EQ(1u, made.size());
-    EXPECT_EQ(KindName(21963), made[0].type);
-    EXPECT_NEAR(3, made[0].Real("Breite"), 1e-9);
-    EXPECT_NEAR(45, made[0].Real("Winkel"), 1e-9);
+    EXPECT_TRUE(Objects().empty()) << "the main entry of a front with a back side makes the front face's chamfers not";
+    std::vector<Made> made;
+    for (const bool reverse : {true, false}) {
+        SCOPED_TRACE(reverse ? "the reverse entry" : "a front without a back side");
+        fPart = PartListRecord();
+        fPart.SetPartner(reverse ? &otherFace : nullptr);
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(3, 600, 700, 19, 0, 0, 0, reverse);
+        EXPECT_EQ(0, fMeasure.AddFrontChamfers());
+        made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_EQ(KindName(21963), made[0].type);
+        EXPECT_NEAR(3, made[0].Real("Breite"), 1e-9);
+        EXPECT_NEAR(reverse ? 45 : -45, made[0].Real("Winkel"), 1e-9);
+    }
 
     // A grip bevel 2 wide through the whole panel: a mitre, mirrored on side 4 only.
     for (const int type : {1, 4}) {
