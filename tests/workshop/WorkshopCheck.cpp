@@ -654,16 +654,24 @@ bool FindHingeEdge(const Program& p, HingeEdge& edge)
     for (const Drilling* c : cups)
         edge.oneLine = edge.oneLine && Near(Across(*c, edge.along), edge.across);
     const double width = Extent(p, 1 - edge.along);
-    edge.far = edge.across > width / 2;
     // A mitred leaf's cups sit in its back face, whose edge is the mitre's inner line: the cup distance
     // counts from there. A mitre cut with the saw tilted the other way (a negative angle) takes the other
     // face in and leaves this one whole to the blank's edge.
-    for (const Mitre& m : p.mitres) {
-        const double from = edge.along == 0 ? m.y : m.x, to = edge.along == 0 ? m.ye : m.xe;
-        const double in = edge.far ? width - from : from;
-        if (m.angle > 0 && Near(from, to) && in >= 0 && in < m.width)
-            edge.inset = std::max(edge.inset, in + m.width / 2);
-    }
+    const auto insetAt = [&](bool far) {
+        double inset = 0;
+        for (const Mitre& m : p.mitres) {
+            const double from = edge.along == 0 ? m.y : m.x, to = edge.along == 0 ? m.ye : m.xe;
+            const double in = far ? width - from : from;
+            if (m.angle > 0 && Near(from, to) && in >= 0 && in < m.width)
+                inset = std::max(inset, in + m.width / 2);
+        }
+        return inset;
+    };
+    const double nearInset = insetAt(false), farInset = insetAt(true);
+    // The cups lie on the hinge edge's half of that face: a narrow leaf mitred on its hinge edge has them
+    // past the blank's middle.
+    edge.far = edge.across > (nearInset + width - farInset) / 2;
+    edge.inset = edge.far ? farInset : nearInset;
     return true;
 }
 

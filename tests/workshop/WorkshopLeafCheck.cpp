@@ -725,7 +725,23 @@ bool HingedAtTopOrBottom(const Door& door)
 double LeafMiddle(const Cabinet& cabinet, const Door& door)
 {
     const Box& closed = door.Closed();
-    return closed.Empty() ? cabinet.width / 2 : (closed.min[0] + closed.max[0]) / 2;
+    if (closed.Empty())
+        return cabinet.width / 2;
+    // A leaf standing square to the front has its cups in its back face, which a mitre on an edge takes in to
+    // its inner line: they lie on the hinge edge's half of that face.
+    Box back;
+    bool square = !door.box.Empty();
+    for (const Board& b : cabinet.boards)
+        if (b.door == door.number - 1)
+            for (const std::vector<Point>& face : b.faces)
+                for (const Point& q : face) {
+                    if (Near(q.y, door.box.max[1], 0.5))
+                        back.Add(q);
+                    else if (!Near(q.y, door.box.min[1], 0.5))
+                        square = false;
+                }
+    const Box& face = square && !back.Empty() ? back : closed;
+    return (face.min[0] + face.max[0]) / 2;
 }
 
 const std::vector<Rule>& LeafRules()

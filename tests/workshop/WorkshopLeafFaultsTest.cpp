@@ -1,6 +1,6 @@
-// Each rule of a leaf's own kind fails where the workshop would refuse the outputs: a copy of a regression
-// kitchen's road with one output changed as a fault would change it, and the rule's new finding names the
-// cabinet and the value of the fault.
+// Each rule of a leaf's own kind, and each door rule on a leaf of its own shape, fails where the workshop would
+// refuse the outputs: a copy of a regression kitchen's road with one output changed as a fault would change it,
+// and the rule's new finding names the cabinet and the value of the fault.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
 {
+    const char* kNarrowLeaf = "NC/MitredDoor/Wall 5/187_LW-Tuer.nc";
     const struct {
         const char* kitchen;
         const char* rule;
@@ -120,6 +121,24 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "DrawersBehindClosedDoor-dump.txt", "(33,16,123.5) (33,16,441) (49,16,441) (49,16,123.5)",
          "(33,-284,123.5) (33,-284,441) (49,-284,441) (49,-284,123.5)", "Base 1",
          "drawer 1, drawing: drawn from y -284 behind door 1, closed from y -19.5 to -0.5"},
+        // A pair's leaf 81.5 wide mitred on its hinge edge (door 6, hinged on its right) has its cups 22.5 from
+        // the mitre's inner line, 40 from its blank's free edge: past the blank's middle, on the hinge edge's
+        // half of its back face. Every rule reads that edge as the hinge edge, and still finds a fault of it.
+        {"MitredDoor", "CupsOnTheHingeEdge", "a narrow mitred leaf's cup 5 nearer its free edge", kNarrowLeaf,
+         "G81 X486.5 Y40 Z-12.5", "G81 X486.5 Y35 Z-12.5", "Wall 5", "cup centre 27.5 from the door's edge"},
+        {"MitredDoor", "FixingsBesideEachCup", "a narrow mitred leaf's fixings drilled toward its hinge edge",
+         kNarrowLeaf, "G81 X464 Y30.5 Z-9.5 R2 F2000 (D8.00)\nT2 M6 S6000 M3\nG81 X509 Y30.5 Z-9.5",
+         "G81 X464 Y49.5 Z-9.5 R2 F2000 (D8.00)\nT2 M6 S6000 M3\nG81 X509 Y49.5 Z-9.5", "Wall 5",
+         "G81 X486.5 Y40 Z-12.5 R2 F2000 (D35.00): no pair of fixings"},
+        {"MitredDoor", "HandleAwayFromTheCups", "a narrow mitred leaf's handle moved beside its hinge edge",
+         kNarrowLeaf, "G81 X198.00 Y30.00 Z-20", "G81 X198.00 Y60.00 Z-20", "Wall 5",
+         "a handle hole 21.5 from the hinge edge, on the half of the cups"},
+        {"MitredDoor", "ListAndProgramBandTheSameEdges", "a narrow leaf's band programmed on its mitred hinge edge",
+         kNarrowLeaf, "(EDGES LEFT= RIGHT= FRONT=EB-W2 BACK=)", "(EDGES LEFT= RIGHT= FRONT= BACK=EB-W2)", "Wall 5",
+         "bands edges 1 bare, 2 EB-W2, 3 bare, 4 bare; the program bands BACK EB-W2, FRONT bare"},
+        {"MitredDoor", "PlateAtItsHingesReachOnABoardOrPacking", "a narrow mitred leaf's plate drawn on the side's "
+         "outer face", "MitredDoor-dump.txt", "locus3d class=15 at=(531,56,1521.5)",
+         "locus3d class=15 at=(551,56,1521.5)", "Wall 5", "its face 3 outside the door's hinge edge"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
@@ -129,9 +148,9 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         ASSERT_TRUE(workshop::CopyRoadWithFault(road, copy.path(), c.kitchen, c.file, c.text, c.faulty))
             << "the road wrote no such text in " << c.file;
 
-        const std::set<std::string> before = workshop::FindingTexts(workshop::LeafRules(), sample, c.rule);
+        const std::set<std::string> before = workshop::FindingTexts(workshop::AllRules(), sample, c.rule);
         const std::set<std::string> after = workshop::FindingTexts(
-            workshop::LeafRules(), workshop::Workshop::Read(copy.path(), c.kitchen, SourceDir() / "data"), c.rule);
+            workshop::AllRules(), workshop::Workshop::Read(copy.path(), c.kitchen, SourceDir() / "data"), c.rule);
         const auto named = [&](const std::set<std::string>& found) {
             return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
                 return f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
