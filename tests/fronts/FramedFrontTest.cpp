@@ -21,6 +21,7 @@
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/records/LWUUIDObject.h"
 #include "materials/MaterialTemplateObject.h"
+#include "model/records/DediroVedodir.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/ListedSizes.h"
@@ -379,6 +380,7 @@ struct BuiltPart {
     WorldCube cube;
     TXString material;
     double listedThickness = 0;
+    int32_t classIndex = 0;
 };
 
 void CollectParts(MCObjectHandle in, std::vector<BuiltPart>& out)
@@ -393,7 +395,8 @@ void CollectParts(MCObjectHandle in, std::vector<BuiltPart>& out)
                 continue;
             CuttingListInfo record;
             record.ReadFromObject(r);
-            BuiltPart p{record.GetPartType(), WorldCube(), record.GetMaterialName(), ListedThicknessOfRecord(record)};
+            BuiltPart p{record.GetPartType(), WorldCube(), record.GetMaterialName(), ListedThicknessOfRecord(record),
+                        Doc().GetClassIndex(m)};
             Doc().Get3DBounds(m, p.cube);
             out.push_back(p);
             found = true;
@@ -406,10 +409,12 @@ void CollectParts(MCObjectHandle in, std::vector<BuiltPart>& out)
 class FramePartsFrontTest : public FramedFrontTest {
 protected:
     // raised: the panel profile's margin, step, bevel height and bevel width (panel values E to H).
-    std::vector<BuiltPart> BuildDoor(char frameType, char hinge = 'l', int bars = 0, std::array<double, 4> raised = {})
+    // blind: the frame built as the node's blind front, not its door.
+    std::vector<BuiltPart> BuildDoor(char frameType, char hinge = 'l', int bars = 0, std::array<double, 4> raised = {},
+                                     bool blind = false)
     {
         FrontNode* root = MakeRoot(600, 720, 'H');
-        FrontElement& e = root->GetDoor();
+        FrontElement& e = blind ? root->GetBlindFront() : root->GetDoor();
         FramedDoor(e, hinge);
         e.SetKind(1);
         e.SetFrameType(frameType);
@@ -471,6 +476,35 @@ TEST_F(FramePartsFrontTest, TheFrameTypeDecidesWhichMembersRunThrough)
 
 // A raised panel is moulded out of a board of the panel's thickness: it is listed at that thickness, not at
 // the panel's thickness plus its profile's step and bevel.
+// A blind front built of frame parts lists its stiles, rails and panel under a blind front's kinds and classes,
+// as the modern frame does, not a door's: the lists and programs name them so, and the handle on them is the
+// blind front's.
+TEST_F(FramePartsFrontTest, ABlindFrontsMembersAreABlindFrontsNotADoors)
+{
+    struct Case {
+        const char* name;
+        bool blind;
+        int16_t stile, rail, panel;
+        int32_t stileEntry, railEntry, panelEntry;
+    } cases[] = {
+        {"a door", false, 33, 15, 13, 25, 24, 22},
+        {"a blind front", true, 64, 63, 65, 30, 29, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<BuiltPart> parts = BuildDoor('H', 'l', 0, {}, c.blind);
+        for (const auto& [kind, entry, count] :
+             {std::tuple{c.stile, c.stileEntry, 2u}, std::tuple{c.rail, c.railEntry, 2u},
+              std::tuple{c.panel, c.panelEntry, 1u}}) {
+            const std::vector<BuiltPart> of = Of(parts, kind);
+            ASSERT_EQ(count, of.size()) << "kind " << kind;
+            for (const BuiltPart& p : of)
+                EXPECT_EQ(DediroVedodir::Instance()->GetClassID(entry, true), p.classIndex) << "kind " << kind;
+        }
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+    }
+}
+
 TEST_F(FramePartsFrontTest, ARaisedPanelIsListedAtTheThicknessOfTheBoardItIsCutFrom)
 {
     const struct {

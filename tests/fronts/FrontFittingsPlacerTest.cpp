@@ -445,30 +445,41 @@ TEST_F(FrontFittingsPlacerTest, AFlapHangsOnItsHingeEdgeWithItsPlatesOnTheBoardT
     }
 }
 
-// Where a door's plate sits across the carcass side: its catalogue offset less the front's thickness (a
-// framed front's is its frame's, not the panel's its thickness field holds), or on the side's front row when
-// the plate is on the hole grid, whatever the front and the plate's offset.
+// Where a door's plate sits across the carcass side: its catalogue offset behind the door's front face (less
+// the front's thickness, a framed front's is its frame's, not the panel's its thickness field holds), or on
+// the side's front row, 37 behind the door's back face, when the plate is on the hole grid. A door set in has
+// its front face on the carcass front, or on the face frame's front with its back face on the carcass front;
+// an overlaid door on a face frame closes on the frame's front face.
 TEST_F(FrontFittingsPlacerTest, APlateOnTheGridSitsOnTheFrontRowAndAnotherTakesItsOffsetLessTheFrontsThickness)
 {
     struct Case {
         const char* name;
         bool framed, onGrid;
         double plateOffset, expected;
+        char type = 'a';
+        bool faceFrame = false;
     } cases[] = {
         {"a board off the grid", false, false, 56, 37},
         {"a framed door off the grid", true, false, 56, 36},
         {"a board on the grid", false, true, 56, 37},
         {"a framed door on the grid", true, true, 56, 37},
         {"a plate of no offset on the grid", false, true, 0, 37},
+        {"a board set in off the grid", false, false, 56, 56, 'z'},
+        {"a board set in on the grid", false, true, 56, 56, 'z'},
+        {"a board set into a face frame off the grid", false, false, 56, 37, 'z', true},
+        {"a board set into a face frame on the grid", false, true, 56, 37, 'z', true},
+        {"a board on a face frame off the grid", false, false, 56, 18, 'a', true},
+        {"a board on a face frame on the grid", false, true, 56, 18, 'a', true},
     };
     unit->SetHoleRowDistanceFront(37);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         unit->GetLeftSidePositions().Clear();
         Fittings().Clear();
-        BuildDivider('V', 'M', false, [](FrontNode& door) {
+        unit->SetFaceFrameKind(c.faceFrame ? 'F' : 'N');
+        BuildDivider('V', 'M', false, [&c](FrontNode& door) {
             door.GetDoor().SetState(1);
-            door.GetDoor().SetTypeCode('a');
+            door.GetDoor().SetTypeCode(c.type);
             door.GetDoor().SetHingeSide('l');
             door.GetDoor().SetThickness(19);
             door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);

@@ -22,15 +22,16 @@ namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
 
-// Class entries and part kinds of the parts: drawer front, door.
+// Class entries and part kinds of the parts: drawer front, door, blind front (as the frame object names a blind
+// front's members; its muntins have no kind of their own and stay the door's).
 struct PartOfFrame {
-    int32_t drawerEntry, doorEntry;
-    int16_t drawerKind, doorKind;
+    int32_t drawerEntry, doorEntry, blindEntry;
+    int16_t drawerKind, doorKind, blindKind;
 };
-constexpr PartOfFrame kStile{56, 25, 45, 33};
-constexpr PartOfFrame kRail{55, 24, 44, 15};
-constexpr PartOfFrame kPanel{57, 22, 46, 13};
-constexpr PartOfFrame kMuntin{58, 23, 47, 14};
+constexpr PartOfFrame kStile{56, 25, 30, 45, 33, 64};
+constexpr PartOfFrame kRail{55, 24, 29, 44, 15, 63};
+constexpr PartOfFrame kPanel{57, 22, 31, 46, 13, 65};
+constexpr PartOfFrame kMuntin{58, 23, 23, 47, 14, 14};
 
 constexpr int kGroupA = 1, kGroupB = 2, kGroupC = 3, kGroupD = 4;
 
@@ -69,6 +70,8 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
         return;
     CabinetUnit& unit = *fUnit;
     const bool drawer = node->HasDrawer();
+    // A blind front's rails, stiles and panel are listed and programmed as a blind front's, not a door's.
+    const bool blind = !drawer && !node->HasDoor() && node->HasBlindFront();
     const int mode = part.outlineKind;
     const char frameType = char(e.GetFrameType());
     const bool mitred = frameType == 'G';
@@ -106,8 +109,8 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
 
     // The part's class, kind, material and appearance, then the element's group in their place.
     auto setUp = [&](const PartOfFrame& p, int groupIndex, bool groupFirst) {
-        const int16_t kind = drawer ? p.drawerKind : p.doorKind;
-        const int32_t entry = drawer ? p.drawerEntry : p.doorEntry;
+        const int16_t kind = drawer ? p.drawerKind : blind ? p.blindKind : p.doorKind;
+        const int32_t entry = drawer ? p.drawerEntry : blind ? p.blindEntry : p.doorEntry;
         const ConstructionGroupRef ref = e.GetConstructionGroup(groupIndex);
         auto applyGroup = [&]() {
             if (ref.IsUserNamed()) {

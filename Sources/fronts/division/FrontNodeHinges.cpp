@@ -329,8 +329,11 @@ double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, Ca
     // front stands thicker than the plate was chosen for).
     if (plate && HingePlatesOnTheRow(onGrid, unit, edge))
         return offset + unit.GetHoleRowDistanceFront();
+    // The plate's catalogue offset counts from the door's front face. A door set in gives its back face as the
+    // fitting offset (in the carcass, or on the carcass front when it stands in a face frame): its thickness
+    // comes off as an overlaid door's does.
     double depth = offset + (plate ? plate->GetD25() : 0);
-    if (type == 'a' || type == 'b')
+    if (type == 'a' || type == 'b' || type == 'z')
         depth -= Door().GetFrontThickness();
     // An overlaid door on a face frame closes on the frame's front face: its hinge arm reaches the plate as
     // far behind the door as without a frame, the frame's thickness further forward in the carcass.
