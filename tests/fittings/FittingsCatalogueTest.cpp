@@ -106,7 +106,7 @@ TEST(FittingStatementsTest, HingeStatementsDifferOnlyInTheirFirstColumn)
     size_t at = 0;
     for (const char* piece : {" WHERE (? = ? OR hinges_sales.supplier = ?)",
                               " AND (((? - hingesplatesdims.cup_distance) <= ?) AND ((? - hingesplatesdims.cup_distance) >= 0))",
-                              " AND (hinges.usage_angle = 90) AND (abs (hinges.usage_angle - ?) < 0.5) ",
+                              " AND (abs (hinges.usage_angle - ?) < 0.5) ",
                               " AND mountingplates_sales.supplier = hinges_sales.supplier",
                               " AND ((? = -99) OR ( (((? - hingesplatesdims.door_overlay) <= 1) AND ((? - "
                               "hingesplatesdims.door_overlay) >= 0)) ))",
@@ -170,6 +170,9 @@ TEST_F(FittingsCatalogueTest, HingeListFollowsAngleOverlayAndSupplier)
     } cases[] = {
         {90, 16, "All Suppliers", "Ignore", "NB-HI110|OB-HI1"},
         {90.5, 16, "All Suppliers", "Ignore", ""},
+        // A side leaning in at 45 degrees takes the hinge made for that angle, and no other.
+        {45, 16, "All Suppliers", "Ignore", "NB-HIA45"},
+        {45.5, 16, "All Suppliers", "Ignore", ""},
         {90.4, 0.5, "All Suppliers", "Ignore", "NB-HI110|OB-HI1"},
         {90, 12, "All Suppliers", "Ignore", ""},  // no plate between 11 and 12
         {90, -99, "All Suppliers", "Ignore", "NB-HI110|OB-HI1"},

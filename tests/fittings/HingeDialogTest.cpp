@@ -597,28 +597,33 @@ TEST_F(HingeRemoverTest, TheStoredCupDistanceIsTheOneThePaneShows)
 }
 
 // The opening angle the remover filters a door's hinges by is the one the hinge dialog offered them by: the
-// corner between the front and the carcass side the door is hinged on, 101.31 degrees where that side
-// leans out 100 over a depth of 500 (either side), 90 at a square corner, at a side with a neighbour
-// node and in a rotation mode other than 0.
-TEST(HingeOpeningAngle, TheRemoverTakesTheCornerTheHingeDialogOfferedTheHingesFor)
+// angle between the door and the face its plates stand on. On a side leaning in 100 over a depth of 500
+// (either side) that is the corner between the front and that side, 78.69 degrees; a side leaning out as
+// far (a corner of 101.31) carries them on a block square to the door, 90; so do a square corner, a side
+// with a neighbour node and a rotation mode other than 0.
+TEST(HingeOpeningAngle, TheRemoverTakesTheAngleTheHingeDialogOfferedTheHingesFor)
 {
-    const double leaning = 90 + std::atan(100.0 / 500.0) * 180 / M_PI;
+    const double out = 90 + std::atan(100.0 / 500.0) * 180 / M_PI, in = 90 - std::atan(100.0 / 500.0) * 180 / M_PI;
     struct Case {
         const char* name;
         std::vector<WorldPt> points;
         int side;
         int32_t neighbour;
         int rotationMode;
-        double angle;
+        double corner, face;
     };
     const std::vector<WorldPt> leftOut = {{0, 0}, {600, 0}, {600, 500}, {-100, 500}};
     const std::vector<WorldPt> rightOut = {{0, 0}, {600, 0}, {700, 500}, {0, 500}};
+    const std::vector<WorldPt> leftIn = {{0, 0}, {600, 0}, {600, 500}, {100, 500}};
+    const std::vector<WorldPt> rightIn = {{0, 0}, {600, 0}, {500, 500}, {0, 500}};
     const Case cases[] = {
-        {"left side leaning out", leftOut, 1, -1, 0, leaning},
-        {"right side leaning out", rightOut, 2, -2, 0, leaning},
-        {"square corner on the left", rightOut, 1, -1, 0, 90},
-        {"left side beside a node", leftOut, 1, 7, 0, 90},
-        {"rotation mode 1", leftOut, 1, -1, 1, 90},
+        {"left side leaning out", leftOut, 1, -1, 0, out, 90},
+        {"right side leaning out", rightOut, 2, -2, 0, out, 90},
+        {"left side leaning in", leftIn, 1, -1, 0, in, in},
+        {"right side leaning in", rightIn, 2, -2, 0, in, in},
+        {"square corner on the left", rightOut, 1, -1, 0, 90, 90},
+        {"left side beside a node", leftIn, 1, 7, 0, 90, 90},
+        {"rotation mode 1", leftIn, 1, -1, 1, in, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -627,14 +632,18 @@ TEST(HingeOpeningAngle, TheRemoverTakesTheCornerTheHingeDialogOfferedTheHingesFo
         node.SetSideNeighbours(c.side == 1 ? c.neighbour : -1, c.side == 2 ? c.neighbour : -2, -3, -4);
         CabinetUnit unit;
         unit.SetRotationModeForTesting(c.rotationMode);
-        const double dialog =
-            CDoorDoorTab::CornerAngleOfCosine(node.Outline().CornerCosine(5, c.side == 1 ? 3 : 4));
-        if (c.neighbour < 0 && c.rotationMode == 0) {
-            EXPECT_NEAR(c.angle, dialog, 1e-6) << "the dialog's angle";
+        if (c.neighbour < 0) {
+            const double corner =
+                CDoorDoorTab::CornerAngleOfCosine(node.Outline().CornerCosine(5, c.side == 1 ? 3 : 4));
+            EXPECT_NEAR(c.corner, corner, 1e-6) << "the corner";
+            if (c.rotationMode == 0)
+                EXPECT_NEAR(c.face, FrontAufteilungModel::HingePlateFaceAngle(node.Outline(), c.side == 1 ? 'l' : 'r', corner), 1e-6)
+                    << "the dialog's angle";
         }
-        EXPECT_NEAR(c.angle, BaenderRemover::GetOpeningAngle(c.side, &node, &unit), 1e-6);
+        EXPECT_NEAR(c.face, BaenderRemover::GetOpeningAngle(c.side, &node, &unit), 1e-6);
     }
 }
+
 // Opened on a door without a hinge, the empty detail pane still shows the door's count and its positions.
 TEST_F(HingeDialogTest, WithoutAHingeThePaneShowsTheDoorsCountAndPositions)
 {
@@ -648,4 +657,69 @@ TEST_F(HingeDialogTest, WithoutAHingeThePaneShowsTheDoorsCountAndPositions)
         s.cancel();
     });
     dialog.Run();
+}
+
+// A leaf hinged on a side leaning in at 45 degrees (a trapezoid's right side) hangs on the catalogue's hinge made
+// for that angle from its plate's supplier, named and priced as it is ordered, its count and cup distance kept;
+// a leaf on a square side or on a side flaring outward (its plate on a block square to the door) keeps a straight
+// hinge, and one hung on the angle hinge there takes the straight one back; a supplier without an angle hinge
+// leaves the leaf's as it is.
+TEST_F(HingeDialogTest, ALeafHingedOnASideLeaningInTakesTheHingeMadeForItsAngle)
+{
+    const std::vector<WorldPt> trapezoid = {{0, 0}, {931, 0}, {300, 631}, {0, 631}};
+    const std::vector<WorldPt> square = {{0, 0}, {931, 0}, {931, 631}, {0, 631}};
+    const std::vector<WorldPt> flaring = {{0, 0}, {620, 0}, {800, 280}, {800, 631}, {0, 631}};
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        std::vector<int32_t> codes;
+        const char *hinge, *order, *description, *supplier, *plate;
+        const char *left, *right;  // each leaf's hinge article, order number and description after the build
+    };
+    const Case cases[] = {
+        {"trapezoid", trapezoid, {5, 4, 6, 3}, "HI-110", "NB-HI110", "Hinge 110 degrees", "Nordbeschlag", "MP-K-NB",
+         "HI-110 NB-HI110 Hinge 110 degrees", "HI-A45 NB-HIA45 Angle hinge 45 degrees"},
+        {"square sides", square, {5, 4, 6, 3}, "HI-110", "NB-HI110", "Hinge 110 degrees", "Nordbeschlag", "MP-K-NB",
+         "HI-110 NB-HI110 Hinge 110 degrees", "HI-110 NB-HI110 Hinge 110 degrees"},
+        {"a side flaring outward", flaring, {5, 4, 4, 6, 3}, "HI-110", "NB-HI110", "Hinge 110 degrees", "Nordbeschlag", "MP-0-NB",
+         "HI-110 NB-HI110 Hinge 110 degrees", "HI-110 NB-HI110 Hinge 110 degrees"},
+        {"the angle hinge on square sides", square, {5, 4, 6, 3}, "HI-A45", "NB-HIA45", "Angle hinge 45 degrees", "Nordbeschlag", "MP-K-NB",
+         "HI-110 NB-HI110 Hinge 110 degrees", "HI-110 NB-HI110 Hinge 110 degrees"},
+        {"a supplier without an angle hinge", trapezoid, {5, 4, 6, 3}, "HI-155", "HS-HI155", "Hinge 155 degrees", "Holm & Sohn", "MP-0-HS",
+         "HI-155 HS-HI155 Hinge 155 degrees", "HI-155 HS-HI155 Hinge 155 degrees"},
+    };
+    constexpr int32_t kRightLeaf = 11 + 987654321;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fittings().Clear();
+        for (const int32_t id : {11, kRightLeaf})
+            for (const int16_t kind : {int16_t(2), int16_t(9)}) {
+                FittingRecord r;
+                r.SetComponentCode(kDoor);
+                r.SetComponentId(id);
+                r.SetFittingKind(kind);
+                r.SetArticleId(kind == 2 ? c.hinge : c.plate);
+                r.SetOrderNumber(kind == 2 ? c.order : "");
+                r.SetDescription(kind == 2 ? c.description : "");
+                r.SetSupplier(c.supplier);
+                r.SetQuantity(3);
+                r.SetD27(6);
+                Fittings().Add(r);
+            }
+        fNode.SetOutline(PlanOutline(c.points, c.codes, 931, 631));
+        fNode.SetSideNeighbours(-1, -2, -3, -4);
+        fNode.GetDoor().SetState(2);
+        FrontAufteilungModel model(&fUnit, false);
+        model.FitLeafHingesToTheirPlateFaces(fNode);
+        for (const auto& [id, wanted] : {std::pair{11, c.left}, std::pair{kRightLeaf, c.right}}) {
+            const FittingRecord* hinge = Fittings().FindDoorFitting(id, 2);
+            ASSERT_NE(nullptr, hinge);
+            EXPECT_EQ(wanted, std::string(hinge->GetArticleId().bytes()) + " " + hinge->GetOrderNumber().bytes() + " " +
+                                  hinge->GetDescription().bytes())
+                << id;
+            EXPECT_EQ(3, hinge->GetQuantity()) << id;
+            EXPECT_EQ(6, hinge->GetD27()) << id;
+            EXPECT_EQ(c.plate, std::string(Fittings().FindDoorFitting(id, 9)->GetArticleId().bytes())) << id;
+        }
+    }
 }

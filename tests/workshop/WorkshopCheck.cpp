@@ -72,6 +72,8 @@ std::map<std::string, HingeArticle> CatalogueHinges(const fs::path& programFolde
         h.cupDepth = road::Number(row.at("cup_depth"));
         h.fixingDistance = road::Number(row.at("drilling_distance"));
         h.fixingDepth = road::Number(row.at("drilling_depth"));
+        if (row.count("usage_angle"))
+            h.usageAngle = road::Number(row.at("usage_angle"));
         h.cupDistances.push_back(road::Number(row.at("cup_distance")));
         groups[row.at("id")] = row.at("group_link_type");
     }

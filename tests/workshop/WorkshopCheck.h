@@ -155,6 +155,7 @@ struct Cabinet {
 // distance from the door edge to the cup's rim).
 struct HingeArticle {
     double cupDiameter = 0, cupDepth = 0, fixingDistance = 0, fixingDepth = 0;
+    double usageAngle = 90;  // the angle between the door and the face its plate is screwed to
     std::vector<double> cupDistances;
     std::vector<double> overlays;  // the door overlays its group's plates are made for, sorted
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -428,24 +429,35 @@ std::vector<Finding> DrawerBehindAClosedDoorDrawnClosed(const Workshop& w)
     return found;
 }
 
+std::optional<Point> SlantedFaceUnder(const Cabinet& c, const Fitting& plate);
+
 // The hinge a plate serves: beside a door's hinge at the hinge's height (a flap's, at its place along the flap),
-// the nearest one on the hinge's side.
-const Fitting* PlateOfHinge(const Cabinet& c, const Fitting& hinge, char edge)
+// the nearest one on the hinge's side; with none there, the nearest one behind the leaf on a face slanted in
+// plan (a side leaning in carries it inside the hinge edge), whose reach then tells.
+const Fitting* PlateOfHinge(const Cabinet& c, const Door& d, const Fitting& hinge, char edge)
 {
     const bool flap = edge == 'o' || edge == 'u';
+    const int axis = flap ? 2 : 0;
+    const Box& leaf = d.Closed();
     const Fitting* best = nullptr;
-    double distance = 1e100;
+    const Fitting* behind = nullptr;
+    double distance = 1e100, behindDistance = 1e100;
     for (const Fitting& plate : c.plates) {
         if (!Near(flap ? plate.at.x : plate.at.z, flap ? hinge.at.x : hinge.at.z, 1))
             continue;
         const double across = flap ? plate.at.z - hinge.at.z : plate.at.x - hinge.at.x;
         // A plate on the hinge's side of the cup: left of a left-hinged door's cup, under a bottom-hinged flap's.
-        if ((edge == 'l' || edge == 'u') ? across > 1 : across < -1)
+        if ((edge == 'l' || edge == 'u') ? across > 1 : across < -1) {
+            const double at = flap ? plate.at.z : plate.at.x;
+            if (!flap && !leaf.Empty() && at >= leaf.min[axis] && at <= leaf.max[axis] &&
+                std::fabs(across) < behindDistance && SlantedFaceUnder(c, plate))
+                behind = &plate, behindDistance = std::fabs(across);
             continue;
+        }
         if (std::fabs(across) < distance)
             best = &plate, distance = std::fabs(across);
     }
-    return best;
+    return best ? best : behind;
 }
 
 // Whether a point lies on a face of the box across that axis, within the box along the other two.
@@ -459,8 +471,8 @@ bool OnAFace(const Box& b, const Point& p, int axis)
 }
 
 // Whether a point lies on one of a board's drawn faces: in its plane and within its extent (a side slanted in
-// plan has its faces across its box).
-bool OnABoardFace(const Board& b, const Point& p)
+// plan has its faces across its box); with `normal`, that face's unit normal.
+bool OnABoardFace(const Board& b, const Point& p, Point* normal = nullptr)
 {
     for (const std::vector<Point>& face : b.faces) {
         if (face.size() < 3)
@@ -481,10 +493,47 @@ bool OnABoardFace(const Board& b, const Point& p)
         const double off = ((p.x - o.x) * n.x + (p.y - o.y) * n.y + (p.z - o.z) * n.z) / length;
         if (std::fabs(off) <= 0.5 && p.x >= extent.min[0] - 0.5 && p.x <= extent.max[0] + 0.5 &&
             p.y >= extent.min[1] - 0.5 && p.y <= extent.max[1] + 0.5 && p.z >= extent.min[2] - 0.5 &&
-            p.z <= extent.max[2] + 0.5)
+            p.z <= extent.max[2] + 0.5) {
+            if (normal)
+                *normal = {n.x / length, n.y / length, n.z / length};
             return true;
+        }
     }
     return false;
+}
+
+// The normal of the face a plate stands on when that face is slanted in plan (a side leaning inward), none on
+// a square face or a packing.
+std::optional<Point> SlantedFaceUnder(const Cabinet& c, const Fitting& plate)
+{
+    constexpr double kSquare = 0.01;
+    if (std::any_of(c.blocks.begin(), c.blocks.end(), [&](const Box& b) { return OnAFace(b, plate.at, 0); }))
+        return std::nullopt;
+    for (const Board& b : c.boards) {
+        Point n;
+        if (b.front || b.door >= 0 || b.drawer >= 0 || b.box.Empty() || OnAFace(b.box, plate.at, 0) ||
+            !OnABoardFace(b, plate.at, &n))
+            continue;
+        if (std::fabs(n.z) < kSquare && std::fabs(n.y) > kSquare && std::fabs(n.x) > kSquare)
+            return n;
+    }
+    return std::nullopt;
+}
+
+// The corners of a leaf in plan: of its boards' drawn faces, else of its extent.
+std::vector<Point> LeafCorners(const Cabinet& c, const Door& d)
+{
+    std::vector<Point> corners;
+    for (const Board& b : c.boards)
+        if (b.door == d.number - 1)
+            for (const std::vector<Point>& face : b.faces)
+                corners.insert(corners.end(), face.begin(), face.end());
+    const Box& leaf = d.Closed();
+    if (corners.empty() && !leaf.Empty())
+        for (const double x : {leaf.min[0], leaf.max[0]})
+            for (const double y : {leaf.min[1], leaf.max[1]})
+                corners.push_back({x, y, leaf.min[2]});
+    return corners;
 }
 
 // A door's hinge reaches its plate across the hinge edge by the overlays its group's plates are made for: the
@@ -536,14 +585,37 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
                                 : edge == 'u' ? d.box.min[2]
                                               : d.box.max[2];
             for (const Fitting& hinge : d.hinges) {
-                const Fitting* plate = PlateOfHinge(c, hinge, edge);
+                const Fitting* plate = PlateOfHinge(c, d, hinge, edge);
                 if (!plate)
                     continue;  // the plates' rules tell
                 const double at = axis == 0 ? plate->at.x : plate->at.z;
                 // How far the door overlays the plate's face past its hinge edge.
-                const double reach = edge == 'l' || edge == 'u' ? at - line : line - at;
+                double reach = edge == 'l' || edge == 'u' ? at - line : line - at;
                 const std::string what = "the plate of " + d.Name() + "'s hinge at " + (axis == 0 ? "z " : "x ") +
                                          Number(axis == 0 ? hinge.at.z : hinge.at.x);
+                // A plate on a side slanted in plan stands on a face at an angle to the door: the hinge is made
+                // for that angle, and the door overlays that face as far as its edge stands past the face's
+                // plane, square to it.
+                if (const std::optional<Point> n = axis == 0 ? SlantedFaceUnder(c, *plate) : std::nullopt) {
+                    const double outward = edge == 'l' ? -1 : 1;
+                    // The face's run from the front toward the back, and its angle with the leaf's back face
+                    // (which runs from the hinge edge inward).
+                    const double runX = n->x > 0 ? -n->y : n->y, runY = std::fabs(n->x);
+                    const double angle = std::acos(std::clamp(-outward * runX, -1.0, 1.0)) * 180 / M_PI;
+                    constexpr double kAnglePlay = 0.5;
+                    if (h != w.hinges.end() && std::fabs(angle - h->second.usageAngle) > kAnglePlay)
+                        found.push_back({c.name, d.Name(), "drawing",
+                                         what + " stands on a face at " + Number(angle) +
+                                             " degrees to the door, where " + hinge.article + " is made for " +
+                                             Number(h->second.usageAngle)});
+                    // Square to the face, toward the side's outside (away from the carcass's middle).
+                    Point away{runY, -runX, 0};
+                    if (away.x * outward < 0)
+                        away = {-away.x, -away.y, 0};
+                    reach = -1e100;
+                    for (const Point& q : LeafCorners(c, d))
+                        reach = std::max(reach, (q.x - plate->at.x) * away.x + (q.y - plate->at.y) * away.y);
+                }
                 // The overlays are counted to the door's edge less its gap, which the hinge's adjustment takes.
                 constexpr double kPlay = 2;
                 // Less than the gap across the depth: a hole's rounding.

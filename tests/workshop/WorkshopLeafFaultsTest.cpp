@@ -106,6 +106,17 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"FaceFrameFlap", "PlateAtItsHingesReachOnABoardOrPacking", "a packing left out of the cabinet's list",
          "Lists/Cabinets/List (Functional Hardware) - Wall 1.csv", ",NB-PP41,Hinge plate packing 41,Nordbeschlag,Wall 1,2,",
          ",NB-PP41,Hinge plate packing 41,Nordbeschlag,Wall 1,1,", "Wall 1", "2 plate packings drawn, 1 listed"},
+        // The trapezoid's right leaf, hinged on the side leaning in at 45 degrees, its plates on the slanted face.
+        {"TrapezoidDoubleDoor", "PlateAtItsHingesReachOnABoardOrPacking",
+         "the leaf on the slanted face hung on a straight hinge", "TrapezoidDoubleDoor-dump.txt",
+         "300FEFF0000000000020008000048492D413435", "300FEFF0000000000020008000048492D313130", "Trapezoid 1",
+         "the plate of door 2's hinge at z 221.5 stands on a face at 45 degrees to the door, where HI-110 is made for 90"},
+        {"TrapezoidDoubleDoor", "PlateAtItsHingesReachOnABoardOrPacking",
+         "the leaf on the slanted face drawn 10 wider at its hinge edge", "TrapezoidDoubleDoor-dump.txt",
+         "(947.671572876,-0.5,102) (947.671572876,-0.5,818) (928.671572876,18.5,818)",
+         "(957.671572876,-0.5,102) (957.671572876,-0.5,818) (928.671572876,18.5,818)", "Trapezoid 1",
+         "the plate of door 2's hinge at z 221.5: its face 24.07 inside the door's hinge edge, where HI-A45's plates "
+         "take a door overlaying them by 0 to 17"},
         {"DrawersBehindClosedDoor", "DrawerBehindAClosedDoorDrawnClosed", "a drawer's side drawn pulled out",
          "DrawersBehindClosedDoor-dump.txt", "(33,16,123.5) (33,16,441) (49,16,441) (49,16,123.5)",
          "(33,-284,123.5) (33,-284,441) (49,-284,441) (49,-284,123.5)", "Base 1",

@@ -202,7 +202,8 @@ SQLStatement BaenderFilter::Build(const char* firstColumn) const
     s.params.insert(s.params.end(), {fSupplierChoice, AllSuppliers(), fSupplierChoice});
     s.sql += " AND (((? - hingesplatesdims.cup_distance) <= ?) AND ((? - hingesplatesdims.cup_distance) >= 0))";
     s.params.insert(s.params.end(), {TwoDecimals(fCupDistance), TwoDecimals(fTolerance), TwoDecimals(fCupDistance)});
-    s.sql += " AND (hinges.usage_angle = 90) AND (abs (hinges.usage_angle - ?) < 0.5) ";
+    // A hinge is made for the angle between the door and its plate's face (90 on a square side).
+    s.sql += " AND (abs (hinges.usage_angle - ?) < 0.5) ";
     s.params.emplace_back(fOpeningAngle);
     s.sql += " AND mountingplates_sales.supplier = hinges_sales.supplier";
     const double overlay = TwoDecimals(fDoorOverlay);

@@ -15,6 +15,7 @@
 #include "database/tables/BeschlaegeFilter.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "database/tables/FittingsCatalogue.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "model/unit/CabinetUnit.h"
 
@@ -70,9 +71,9 @@ int32_t BaenderRemover::GetLeafNumber(const FittingRecord& record) const
 
 double BaenderRemover::GetOpeningAngle(int32_t outlineSide, const FrontNode* node, const CabinetUnit* unit)
 {
-    if (!node || (unit && unit->GetRotationMode() != 0))
+    if (!node || (unit && unit->GetRotationMode() != 0) || (outlineSide != 1 && outlineSide != 2))
         return 90;
-    return node->GetHingeCornerAngle(outlineSide);
+    return FrontAufteilungModel::HingePlateFaceAngle(*node, outlineSide == 2 ? 'r' : 'l');
 }
 
 double BaenderRemover::GetDoorOverlay(int32_t leaf) const
@@ -93,10 +94,12 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     if (!hinge)
         return false;
     const FittingRecord* plate = fFittings->FindDoorFitting(componentId, 9);
-    const char side = element->GetHingeSide();
+    // A pair's leaves are hinged on their own sides.
+    const int32_t leaf = GetLeafNumber(*hinge);
+    const char side = leaf == 3 ? 'l' : leaf == 4 ? 'r' : element->GetHingeSide();
     const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode, fUnit);
     const double cup = hinge->GetD27();
-    const double overlay = GetDoorOverlay(GetLeafNumber(*hinge));
+    const double overlay = GetDoorOverlay(leaf);
 
     BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), overlay, angle, side, kUsage, cup);
     const SQLStatement offered = hinges.BuildIdQuery();

@@ -194,6 +194,18 @@ public:
     // hinge's reach, so the plate stands square to the door on a block cut to the side's slant.
     bool HingePlateOnSlantBlock(const FrontNode& node, char side) const;
     static bool SideFlaresOutward(const Extended2DPoly& outline, char side);
+    // Whether the side at that end of the front ('l', 'r') leans inward in plan (a trapezoid's slanted side).
+    static bool SideLeansInward(const Extended2DPoly& outline, char side);
+    // The angle between the door and the face its hinge plates stand on at its hinge edge ('l', 'r'): 90 on a
+    // square side, a middle side or a block cut to a flaring side's slant; a side leaning inward carries them
+    // on its slanted face, at the angle the front's corner makes there.
+    static double HingePlateFaceAngle(const FrontNode& node, char side);
+    // The same for an outline whose corner at that side has the angle given.
+    static double HingePlateFaceAngle(const Extended2DPoly& outline, char side, double cornerAngle);
+    // Each leaf of the node's door hangs on a hinge made for the angle of its plates' face: a leaf whose hinge
+    // is made for another angle takes the catalogue's hinge of that angle from the same supplier that takes
+    // its plate. With none in the catalogue the leaf keeps its hinge.
+    void FitLeafHingesToTheirPlateFaces(const FrontNode& node);
     // The catalogue's article of that block.
     static constexpr const char* kPlateSlantBlockArticle = "MI-PB";
     static TXString RunnerSpacerArticle(double thickness, TXString* size = nullptr);

@@ -288,6 +288,8 @@ uint8_t FrontAufteilungModel::BuildFronts(FrontNode* node, bool noPullOut)
         GiveSecondLeafItsHinges(*node);
         r = LayoutFrontCornerLeaves(node, noPullOut) ? 1 : 0;
     } else {
+        if (node->IsDoorState1() || node->IsDoorState2())
+            FitLeafHingesToTheirPlateFaces(*node);
         if (node->IsDoorState1() || node->IsBlindFrontState1())
             LayoutSingleFront(node, noPullOut, r);
         if (node->IsDoorState2() || node->IsBlindFrontState2())

@@ -287,7 +287,11 @@ double FrontAufteilungModel::HingePlatePacking(FrontNode& node, char side) const
     return member > board ? PackingAsBought(member - board, kPlatePackingStep) : 0;
 }
 
-bool FrontAufteilungModel::SideFlaresOutward(const Extended2DPoly& o, char side)
+namespace {
+
+// How a side's edge runs from the front's end toward the back: 1 away from the front's middle (flaring
+// outward), -1 toward it (leaning inward), 0 square to the front or no such edge.
+int SideSlantInPlan(const Extended2DPoly& o, char side)
 {
     constexpr double kSamePoint = 1e-3, kMinBack = 0.1, kMaxBack = 0.999;
     const int n = std::min<int>(o.GetVertexCount(), Extended2DPoly::kMaxEdges);
@@ -300,7 +304,7 @@ bool FrontAufteilungModel::SideFlaresOutward(const Extended2DPoly& o, char side)
             continue;
         const WorldPt a = o.GetStartPoint(i), b = o.GetEndPoint(i);
         if (hasFront || std::fabs(b.y - a.y) > kSamePoint)
-            return false;
+            return 0;
         end = (side == 'r') == (b.x > a.x) ? b : a, hasFront = true;
     }
     const int32_t code = side == 'r' ? kSideRight : side == 'l' ? kSideLeft : 0;
@@ -312,14 +316,22 @@ bool FrontAufteilungModel::SideFlaresOutward(const Extended2DPoly& o, char side)
             std::swap(a, b);
         if (std::hypot(a.x - end.x, a.y - end.y) >= kSamePoint)
             continue;
-        // The side's edge from the front's end toward the back: outward when it runs away from the front's
-        // middle, slanted as far as the carcass builder turns a plate on it.
+        // The side's edge from the front's end toward the back, slanted as far as the carcass builder turns a
+        // plate on it.
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         const double back = length > kSamePoint ? std::fabs(b.y - a.y) / length : 0;
-        return back > kMinBack && back <= kMaxBack && (side == 'r' ? b.x - a.x : a.x - b.x) > 0;
+        if (back <= kMinBack || back > kMaxBack)
+            return 0;
+        return (side == 'r' ? b.x - a.x : a.x - b.x) > 0 ? 1 : -1;
     }
-    return false;
+    return 0;
 }
+
+}  // namespace
+
+bool FrontAufteilungModel::SideFlaresOutward(const Extended2DPoly& o, char side) { return SideSlantInPlan(o, side) > 0; }
+
+bool FrontAufteilungModel::SideLeansInward(const Extended2DPoly& o, char side) { return SideSlantInPlan(o, side) < 0; }
 
 bool FrontAufteilungModel::HingePlateOnSlantBlock(const FrontNode& node, char side) const
 {

@@ -16,6 +16,7 @@
 #include "fittings/connectors/VerbinderFilter.h"
 #include "fittings/connectors/VerbinderTabView.h"
 #include "fronts/builders/DividerFittingsTraversers.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
@@ -749,7 +750,9 @@ void CFELWBeschlaegeTab::OnDoorFittings(int door)
     const int32_t id = node->GetId(), second = id + kSecondLeafIdOffset;
     if (node->HasDoor()) {
         const bool pair = node->Door().GetState() > 1;
-        RunHingePicker(pair ? (door == 2 ? 4 : 3) : 0, node->GetHingeCornerAngle(door == 2 ? 2 : 1));
+        // The hinges offered are those made for the face the leaf's plates stand on.
+        const char side = pair ? (door == 2 ? 'r' : 'l') : node->Door().GetHingeSide();
+        RunHingePicker(pair ? (door == 2 ? 4 : 3) : 0, FrontAufteilungModel::HingePlateFaceAngle(*node, side));
         // The other leaf of a pair takes the same hinges when it has none and is hinged alike.
         const bool alike = node->GetHingeEdgeOffset(3, *fUnit) == node->GetHingeEdgeOffset(4, *fUnit);
         const int32_t from = door == 2 ? second : id, to = door == 2 ? id : second;

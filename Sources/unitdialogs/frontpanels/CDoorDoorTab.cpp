@@ -606,7 +606,10 @@ double CDoorDoorTab::CornerAngle(int side) const
         else if (side == 2 && fNode->GetSideNeighbour2() == -2)
             c = fOutline->CornerCosine(5, 4);
     }
-    return CornerAngleOfCosine(c);
+    // The hinges offered are those made for the face their plates stand on at that corner.
+    if (!fOutline)
+        return CornerAngleOfCosine(c);
+    return FrontAufteilungModel::HingePlateFaceAngle(*fOutline, side == 2 ? 'r' : 'l', CornerAngleOfCosine(c));
 }
 
 bool CDoorDoorTab::CanAssignHinge(int box)
