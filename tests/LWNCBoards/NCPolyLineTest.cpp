@@ -171,6 +171,29 @@ TEST_F(NCPolyLineTest, PolyLineMachiningIsPreparedAndWritten)
     EXPECT_EQ(-1, NCPolyLine().GetDefinitionNumber());
 }
 
+TEST_F(NCPolyLineTest, AContourMirroredOnceToItsCornerKeepsItsCutterOnTheSameSideOfTheEdge)
+{
+    // A board's outline run anticlockwise, the cutter on its right (outside the board): each corner mirrors the
+    // path by none, one or both axes, and one mirror runs it clockwise, the outside on its left.
+    const struct {
+        int corner;
+        int32_t drawn, written;
+    } cases[] = {{1, 2, 2}, {2, 2, 1}, {3, 2, 2}, {4, 2, 1}, {2, 1, 2}, {4, 1, 2}, {2, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("corner " + std::to_string(c.corner) + ", drawn " + std::to_string(c.drawn));
+        auto board = TestBoard(600, 400, 19, false);
+        board->SetAnschlagPosition(NCPartOrigin(c.corner));
+        NCPolyLineParameters attributes;
+        attributes.radiusCorrection = c.drawn;
+        auto owned = std::make_unique<NCPolyLine>(
+            WorldPt(0, 0), Lines({WorldPt(0, 0), WorldPt(600, 0), WorldPt(600, 300), WorldPt(0, 0)}), attributes);
+        NCPolyLine* p = owned.get();
+        board->AddMachining(std::move(owned));
+        board->PrepareForExport(tmpl);
+        EXPECT_EQ(c.written, p->GetAttributes().radiusCorrection);
+    }
+}
+
 TEST_F(NCPolyLineTest, MalformedPolylineIsLogged)
 {
     NCPolyLineSegmentList list = Lines({WorldPt(0, 0), WorldPt(10, 0)});

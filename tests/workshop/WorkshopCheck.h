@@ -11,6 +11,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NCPrograms.h"
@@ -291,6 +292,17 @@ Box CarcassOf(const Workshop& w, const Cabinet& c);
 // The rules of where a unit and what it holds stand (WorkshopPlaceCheck.cpp): a unit at its insertion point at
 // any angle, a front insertable within its unit.
 const std::vector<Rule>& PlaceRules();
+// The project export's finished and cut contours (plan corners) of the boards a program may machine: those of its
+// parts export row's (its unit folder, part ID and size) position file, name, board article and size
+// (WorkshopListCheck.cpp); none without.
+struct ExportedContour {
+    std::string file;
+    std::vector<std::pair<double, double>> finished, cut;
+};
+std::vector<ExportedContour> ExportedContours(const Workshop& w, const road::Program& p);
+// The rule of the boards of other shapes than rectangles (WorkshopOutlineCheck.cpp): each routed along its
+// drawn outline less its bands.
+const std::vector<Rule>& OutlineRules();
 // Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.
 const std::vector<Rule>& AllRules();
 

@@ -948,7 +948,55 @@ std::vector<Finding> UnitListCountsEveryCabinet(const Workshop& w)
     return found;
 }
 
+// The corners of a contour of the project export, by its segments' starting points.
+std::vector<std::pair<double, double>> ContourCorners(const MoxSection& contour)
+{
+    std::vector<std::pair<double, double>> corners;
+    for (const MoxSection& segment : contour.sections) {
+        std::istringstream p1(segment.Value("P1"));
+        double x = 0, y = 0;
+        if (segment.name == "Segment" && p1 >> x >> y)
+            corners.emplace_back(x, y);
+    }
+    return corners;
+}
+
 }  // namespace
+
+std::vector<ExportedContour> ExportedContours(const Workshop& w, const road::Program& p)
+{
+    std::vector<ExportedContour> contours;
+    bool marks = false;
+    const std::vector<ExportRow> rows = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const ExportRow& e) {
+        return e.folder == p.unit && e.label == p.label && SameSize(e.length, e.width, e.thickness, p.x, p.y, p.thickness);
+    });
+    if (row == rows.end())
+        return contours;
+    const std::string position = row->item.substr(0, 8);
+    const fs::path file = w.folder / "Project" / ((position.empty() ? std::string("Pos ") : position) + ".MOX");
+    if (!fs::exists(file))
+        return contours;
+    ForEachSection(ReadMox(ReadFileBytes(file)), "Objekt", [&](const MoxSection& board) {
+        const MoxSection *sizes = board.Find("Dimension"), *curves = board.Find("Randkurven"),
+                         *material = board.Find("Material");
+        const MoxSection* listed = sizes ? sizes->Find("Fertig") : nullptr;
+        const MoxSection* plate = material ? material->Find("Platte") : nullptr;
+        const MoxSection* article = plate ? plate->Find("Artikel") : nullptr;
+        if (!listed || !curves || !article || board.Value("Verwendung") != row->name ||
+            article->Value("Bezeichnung") != row->article ||
+            !SameSize(road::Number(listed->Value("Laenge")), road::Number(listed->Value("Breite")),
+                      road::Number(plate->Value("Staerke")), row->length, row->width, row->thickness))
+            return;
+        const MoxSection *finishedContour = curves->Find("Fertig"), *cutContour = curves->Find("Zuschnitt");
+        if (!finishedContour || !cutContour)
+            return;
+        ExportedContour c{file.filename().string(), ContourCorners(*finishedContour), ContourCorners(*cutContour)};
+        if (c.finished.size() >= 3 && c.finished.size() == c.cut.size())
+            contours.push_back(c);
+    });
+    return contours;
+}
 
 const std::vector<Rule>& ListRules()
 {

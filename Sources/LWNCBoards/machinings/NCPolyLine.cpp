@@ -420,6 +420,10 @@ void NCPolyLine::ComputeGeometry(NCTemplate&)
             fSegments.MirrorX(workpiece->GetWsX());
         if (workpiece->GetAnschlagPosition().MirrorsY())
             fSegments.MirrorY(workpiece->GetWsY());
+        // A path mirrored once runs the other way round: the cutter stays on the side of the edge it was drawn on.
+        if (workpiece->GetAnschlagPosition().MirrorsX() != workpiece->GetAnschlagPosition().MirrorsY() &&
+            (fAttributes.radiusCorrection == 1 || fAttributes.radiusCorrection == 2))
+            fAttributes.radiusCorrection = 3 - fAttributes.radiusCorrection;
     }
     // Like every other machining's position, the points are measured from the edge stop; their finished
     // forms add it back, so a contour meets the drilling it was drawn to.

@@ -9,6 +9,8 @@
 
 // The method of a contour that cuts a worktop's joint between two of its pieces.
 inline constexpr const char* kCountertopCutMethod = "Countertop-Cut";
+// The method of the router's cut along a board's outline, a board of another shape than a rectangle.
+inline constexpr const char* kBoardOutlineMethod = "Board-Outline";
 
 struct NCPolyLineParameters {
     double width = 0.0;

@@ -1283,6 +1283,40 @@ void MeasureBoard::ApplyEdgeThicknesses(const std::array<double, 4>& byFace)
     }
 }
 
+std::vector<WorldPt> MeasureBoard::CutOutline(const std::array<double, 4>& byFace)
+{
+    const auto front = fFront, back = fBack, outline = fOutline;
+    const auto adjacency = fOutlineAdjacency;
+    const int count = fOutlineCount;
+    const MCObjectHandle polygon = fOutlinePolygon;
+    ApplyEdgeThicknesses(byFace);
+    fOutlineCount = 0;
+    WorldPt start;
+    CreateOutlinePolygon(start, 0, 0);
+    std::vector<WorldPt> cut;
+    for (int i = 0; i < fOutlineCount; ++i)
+        cut.emplace_back(fOutline[size_t(i)].x, fOutline[size_t(i)].y);
+    fFront = front, fBack = back, fOutline = outline;
+    fOutlineAdjacency = adjacency;
+    fOutlineCount = count;
+    fOutlinePolygon = polygon;
+    return cut;
+}
+
+bool MeasureBoard::OutlineIsRectangle() const
+{
+    if (fOutlineCount != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const WorldPt3 &a = fOutline[size_t(i)], &b = fOutline[size_t((i + 1) % 4)], &c = fOutline[size_t((i + 2) % 4)];
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
+        if (lengths <= 0 || std::fabs(ux * vx + uy * vy) > 1e-6 * lengths)
+            return false;
+    }
+    return true;
+}
+
 int32_t MeasureBoard::Classify()
 {
     // Stretches are one board: its plain body tells what it is.

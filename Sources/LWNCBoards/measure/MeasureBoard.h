@@ -152,6 +152,12 @@ public:
     // Moves every edge of both main faces that lies on an edge face by the given thickness of that face
     // (0 to 3), inwards.
     void ApplyEdgeThicknesses(const std::array<double, 4>& byFace);
+    // The outline with every edge on an edge face moved in by that face's band (0 to 3): what the router
+    // cuts before the bands go on, in the outline's frame. The faces and the outline stay as measured;
+    // empty when the moved faces give no outline.
+    std::vector<WorldPt> CutOutline(const std::array<double, 4>& byFace);
+    // The measured outline has four corners, each square.
+    bool OutlineIsRectangle() const;
     // The board's class for the exports: kContouredBoard for a body of six faces, else 0.
     int32_t Classify();
     // Reads and measures the body and fills the contour; false when the board is not contoured. The piece

@@ -654,6 +654,8 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
             doc.AddToContainer(object3, WorkpieceGroup);
             placement = WorldPt(-start.x, -start.y);
             CreateMacroObject(polygon, origin);
+            if (!horizontal)
+                CreateOutlineContour(board, start, workpiece.GetReal("Staerke"));
         } else {
             WorldRect box;
             if (doc.Get2DBounds(polygon, box))

@@ -416,6 +416,10 @@ public:
     void SetWorkpieceEdges(class PIOCreateWerkStueck& workpiece, const MeasureBoard& board);
     // Measure kind 2: the measured board's outline moved in by the thickness of each band.
     void MoveOutlineInByBands(MeasureBoard& board);
+    // A board of another shape than a rectangle gets the router's cut along its outline less its bands, on
+    // its main face's workpiece (start: the outline's first corner, which the workpiece moved to 0, 0); the
+    // saw cuts a rectangle.
+    void CreateOutlineContour(MeasureBoard& board, const WorldPt& start, double thickness);
     // The thickness of the band on each edge face (0-3) of a measured board: a body holds its edge faces in
     // the order of its kind's drawing, not of the list's edges, so each face takes the band of the record
     // edge EdgesByFace names it (the side of the laid board it lies on, or its kind's for a face turning a

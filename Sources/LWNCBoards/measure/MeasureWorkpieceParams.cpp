@@ -7,6 +7,7 @@
 
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/machinings/NCPolyLineParameters.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/partlists/PartListRecord.h"
 #include "model/jobdata/JobData.h"
@@ -348,6 +349,48 @@ void MeasureKM::MoveOutlineInByBands(MeasureBoard& board)
     if (board.GetFrontCount() < 3 || !board.LoadPartInfo(nullptr))
         return;
     board.ApplyEdgeThicknesses(BandsByFace(board, this, 0, 0));
+}
+
+void MeasureKM::CreateOutlineContour(MeasureBoard& board, const WorldPt& start, double thickness)
+{
+    // The router cuts through the board onto the spoilboard, as a through hole goes.
+    constexpr double kBreakthrough = 1, kCutterWidth = 10;
+    if (!WorkpieceGroup || board.OutlineIsRectangle())
+        return;
+    // Kind 2 measured the outline less its bands already.
+    std::array<double, 4> bands{};
+    if (MeasureKind != 2 && board.LoadPartInfo(nullptr))
+        bands = BandsByFace(board, this, 0, 0);
+    const std::vector<WorldPt> cut = board.CutOutline(bands);
+    if (cut.size() < 3)
+        return;
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle path = doc.CreatePolygon();
+    if (!path)
+        return;
+    double twiceArea = 0;
+    for (size_t i = 0; i < cut.size(); ++i) {
+        const WorldPt &a = cut[i], &b = cut[(i + 1) % cut.size()];
+        twiceArea += a.x * b.y - b.x * a.y;
+        doc.AddVertex(path, WorldPt(a.x - start.x, a.y - start.y), 0, 0, true);
+    }
+    doc.SetClosed(path, true);
+    PIOCreateKonturzug contour(LegacyPartLayout);
+    const MCObjectHandle object = contour.CreateAlongPath(path);
+    if (!object) {
+        doc.DeleteObject(path, false);
+        return;
+    }
+    NCPolyLineParameters p;
+    p.width = kCutterWidth;
+    p.startZ = p.endZ = thickness + kBreakthrough;
+    // The cutter runs outside the board: on the right of a path running anticlockwise.
+    p.radiusCorrection = twiceArea > 0 ? 2 : 1;
+    contour.SetContourParameters(p);
+    contour.SetText("Method", kBoardOutlineMethod);
+    contour.SetClassName(BohrungClass);
+    doc.ResetObject(object);
+    doc.AddToContainer(object, WorkpieceGroup);
 }
 
 // ---- parameters ----

@@ -635,10 +635,10 @@ bool NCMachineTemplate::WritePolyLine(const NCPolyLine& polyline, const NCSortGr
     SectionFrame frame("POLYEXEC - Standard");
     const bool definitions = HasPolyDefSections();
     bool written = false;
-    // A worktop's joint is routed through the worktop: the part layout knows no machine, so the template's
-    // router cuts it.
+    // A worktop's joint is routed through the worktop, a board of another shape than a rectangle along its
+    // outline: the part layout knows no machine, so the template's router cuts them.
     TXString router;
-    if (polyline.GetMethod() == kCountertopCutMethod && fTools)
+    if ((polyline.GetMethod() == kCountertopCutMethod || polyline.GetMethod() == kBoardOutlineMethod) && fTools)
         router = fTools->FindFirstToolId(NCWerkzeugIDFile::kTypeF);
     ForEachPass(polyline, fZustellung, router, [&](const TXString& toolId, const NCInfeedPass& pass) {
         const TXString text = definitions ? WritePolyExec(polyline, toolId, pass, false)

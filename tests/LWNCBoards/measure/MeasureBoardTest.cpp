@@ -848,3 +848,56 @@ TEST_F(MeasureBoardTest, AStretchersSideKindsFollowItsTurnedWorkpiece)
         EXPECT_EQ(c.corner, b.GetPartOrigin()) << what;
     }
 }
+
+// A corner unit's top lying flat, 800 x 600 with its front left corner cut from (0, 200) to (200, 0): its edge
+// faces left (2) and right (3), its front (1) along y 0 and the cut, its back (0). The router's cut outline has
+// each edge moved in by its face's band; the board keeps its outline as measured.
+TEST_F(MeasureBoardTest, TheCutOutlineMovesEachEdgeInByItsFacesBand)
+{
+    const auto at = [](double x, double y, double z) { return WorldPt3(x, y, z); };
+    const WorldPt3 front[5] = {at(200, 0, 0), at(800, 0, 0), at(800, 600, 0), at(0, 600, 0), at(0, 200, 0)};
+    WorldPt3 back[5];
+    for (int i = 0; i < 5; ++i)
+        back[i] = front[i] + WorldPt3(0, 0, 19);
+    MeasureBoard b(nullptr, false, 0, nullptr);
+    b.SetKind(2);
+    b.SetFaces(front, 5, back, 5);
+    const int faceOfEdge[5] = {1, 3, 0, 2, 1};  // the edge from corner i to i + 1
+    for (int i = 0; i < 5; ++i) {
+        const int j = (i + 1) % 5;
+        const WorldPt3 points[4] = {front[i], front[j], back[j], back[i]};
+        b.AddEdgePolygon(faceOfEdge[i], points, 4);
+    }
+    b.ComputeEdgeAdjacency();
+    WorldPt start;
+    b.CreateOutlinePolygon(start, 0, 0);
+    ASSERT_EQ(5, b.GetOutlineCount());
+    EXPECT_FALSE(b.OutlineIsRectangle());
+    const std::vector<WorldPt> cut = b.CutOutline({1, 2, 0, 0});
+    ASSERT_EQ(5u, cut.size());
+    // The back 1 in, the front and the cut 2 in, the sides bare: the cut's line x + y = 200 moves 2 along its
+    // normal, 2 * sqrt(2) along each axis.
+    const double c = 200 + 2 * std::sqrt(2.0);
+    const WorldPt want[5] = {{c - 2, 2}, {800, 2}, {800, 599}, {0, 599}, {0, c}};
+    for (const WorldPt& w : want)
+        EXPECT_TRUE(std::any_of(cut.begin(), cut.end(),
+                                [&](const WorldPt& p) { return std::hypot(p.x - w.x, p.y - w.y) < 1e-6; }))
+            << "no corner at " << w.x << " " << w.y;
+    ASSERT_EQ(5, b.GetOutlineCount()) << "the measured outline stays";
+    EXPECT_NEAR(200, b.GetOutlinePoint(0).x + b.GetOutlinePoint(0).y, 1e-9);
+    EXPECT_NEAR(800, b.GetFrontPoint(1).x, 1e-9) << "the faces stay as measured";
+    EXPECT_NEAR(0, b.GetFrontPoint(1).y, 1e-9);
+
+    // A rectangle is the saw's, a parallelogram is not.
+    MeasureBoard r(nullptr, false, 0, nullptr);
+    const WorldPt3 square[4] = {at(0, 0, 0), at(800, 0, 0), at(800, 600, 0), at(0, 600, 0)};
+    const WorldPt3 leaning[4] = {at(0, 0, 0), at(800, 0, 0), at(900, 600, 0), at(100, 600, 0)};
+    for (const WorldPt3* outline : {square, leaning}) {
+        WorldPt3 above[4];
+        for (int i = 0; i < 4; ++i)
+            above[i] = outline[i] + WorldPt3(0, 0, 19);
+        r.SetFaces(outline, 4, above, 4);
+        r.CreateOutlinePolygon(start, 0, 0);
+        EXPECT_EQ(outline == square, r.OutlineIsRectangle());
+    }
+}

@@ -1,0 +1,68 @@
+// The rule of a board of another shape than a rectangle fails where its program would not cut the board drawn: a
+// copy of the sample corner kitchen's road with the cut-corner top's contour changed as a fault would change it,
+// and the rule's finding names the cabinet and the value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+TEST(WorkshopOutlineFaultsTest, AShapedBoardsProgramNotCuttingItsOutlineIsNamed)
+{
+    const fs::path road = road::FixtureFolder("Corner");
+    const char* kRule = "ShapedBoardCutAlongItsOutline";
+    const char* kTop = "NC/Corner/Corner/004_LW-KbodenT.nc";
+    const std::set<std::string> before = workshop::FindingTexts(
+        workshop::OutlineRules(), workshop::Workshop::Read(road, "Corner", SourceDir() / "data"), kRule);
+    EXPECT_TRUE(before.empty()) << *before.begin();
+    // The top of "Corner" is 862 x 873 with its corner cut across, banded EB-EI (1 mm) at its front and back and
+    // along the cut: its program routes (862 1) (862 872) (0 872) (0 290.28) (289.28 1).
+    const struct {
+        const char* fault;
+        const char* text;
+        const char* faulty;
+        const char* value;
+    } cases[] = {
+        {"no contour, the blank only",
+         "(CONTOUR F10 Z-20.00)\nG0 X862.00 Y1.00\nG1 Z-20.00 G42\nG1 X862.00 Y872.00\nG1 X0.00 Y872.00\n"
+         "G1 X0.00 Y290.28\nG1 X289.28 Y1.00\nG1 X862.00 Y1.00 G40\nG0 Z5\n",
+         "", "line 5: (SIZE 862.00 X 873.00 X 19.00 MATERIAL EI-19 GRAIN along COUNT 1): no contour: the router is "
+             "told the blank 862 x 873, not the drawn outline"},
+        {"the blank's rectangle routed", "G1 X0.00 Y290.28\nG1 X289.28 Y1.00\n", "G1 X0.00 Y1.00\n",
+         "line 7: (CONTOUR F10 Z-20.00): its contour 4 corners, the drawn outline 5"},
+        {"the back edge left at the drawn outline, its band not taken off", "G1 X862.00 Y872.00\nG1 X0.00 Y872.00\n",
+         "G1 X862.00 Y873.00\nG1 X0.00 Y873.00\n", "(0 873) (0 290.28) (289.28 1) are not the project export's cut contour"},
+        {"the cut corner routed 5 mm into the board", "G1 X0.00 Y290.28\nG1 X289.28 Y1.00\n",
+         "G1 X0.00 Y297.35\nG1 X296.35 Y1.00\n", "(0 297.35) (296.35 1) lies 6 inside its drawn edge"},
+        {"the cut corner routed outside the board", "G1 X0.00 Y290.28\nG1 X289.28 Y1.00\n",
+         "G1 X0.00 Y283.21\nG1 X282.21 Y1.00\n", "edge (0 283.21) (282.21 1) along no edge of the drawn outline"},
+        {"the cutter inside the board", "G1 Z-20.00 G42\n", "G1 Z-20.00 G41\n",
+         "cuts with the cutter G41, in the board (the path runs anticlockwise)"},
+        {"not through the board", "(CONTOUR F10 Z-20.00)\nG0 X862.00 Y1.00\nG1 Z-20.00 G42\n",
+         "(CONTOUR F10 Z-10.00)\nG0 X862.00 Y1.00\nG1 Z-10.00 G42\n", "its contour 10 deep, not through the board of 19"},
+        {"no tool named", "(CONTOUR F10 Z-20.00)\n", "(CONTOUR  Z-20.00)\n", "its contour names no tool"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        ASSERT_TRUE(workshop::CopyRoadWithFault(road, copy.path(), "Corner", kTop, c.text, c.faulty))
+            << "the road wrote no such text in " << kTop;
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::OutlineRules(), workshop::Workshop::Read(copy.path(), "Corner", SourceDir() / "data"), kRule);
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string& f) {
+            return f.rfind("Corner, Corner/004_LW-KbodenT.nc, ", 0) == 0 && f.find(c.value) != std::string::npos;
+        })) << "no finding: " << c.value << "; findings:" << shown.str();
+    }
+}
