@@ -636,9 +636,12 @@ TEST(HingeOpeningAngle, TheRemoverTakesTheAngleTheHingeDialogOfferedTheHingesFor
             const double corner =
                 CDoorDoorTab::CornerAngleOfCosine(node.Outline().CornerCosine(5, c.side == 1 ? 3 : 4));
             EXPECT_NEAR(c.corner, corner, 1e-6) << "the corner";
-            if (c.rotationMode == 0)
-                EXPECT_NEAR(c.face, FrontAufteilungModel::HingePlateFaceAngle(node.Outline(), c.side == 1 ? 'l' : 'r', corner), 1e-6)
+            if (c.rotationMode == 0) {
+                EXPECT_NEAR(c.face,
+                            FrontAufteilungModel::HingePlateFaceAngle(node.Outline(), c.side == 1 ? 'l' : 'r', corner),
+                            1e-6)
                     << "the dialog's angle";
+            }
         }
         EXPECT_NEAR(c.face, BaenderRemover::GetOpeningAngle(c.side, &node, &unit), 1e-6);
     }
