@@ -28,7 +28,6 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/records/BoundaryThicknesses.h"
-#include "core/text/SideCodes.h"
 #include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
@@ -541,20 +540,13 @@ FramedDrawerTooSmall FramedFrontRoom(FrontAufteilungModel& model, FrontNode& roo
     found.width = leaf ? model.DoorLeafWidth(root) : root.GetOutlineMaxX() - root.GetOutlineMinX() - left - right;
     found.height = root.GetOutlineMaxY() - root.GetOutlineMinY() - top - bottom;
     // A mitred front's frame is built on its board's back face, inside the carcass boards its edges are
-    // mitred against: a leaf of a double door loses its own mitred edge, the narrower one.
+    // mitred against (as the frame builder cuts it back): a leaf of a pair loses only its own mitred edge,
+    // and the narrower leaf counts.
     if (std::tolower(static_cast<unsigned char>(e.GetTypeCode())) == 'g') {
-        BoundaryThicknesses mitres;
-        mitres.Clear();
-        BoundaryKinds kinds(BoundaryKinds::kAbsent);
-        model.FillNodeBoundaries(&root, mitres, kinds, 6);
-        const double leftMitre = kinds.GetLeftKind() != BoundaryKinds::kAbsent ? mitres.GetLeft() : 0;
-        const double rightMitre = kinds.GetRightKind() != BoundaryKinds::kAbsent ? mitres.GetRight() : 0;
-        found.width -= leaf && root.GetDoor().GetState() == 2 ? std::max(leftMitre, rightMitre)
-                                                               : leftMitre + rightMitre;
-        if (kinds.GetTopKind() != BoundaryKinds::kAbsent)
-            found.height -= mitres.GetTop();
-        if (kinds.GetBottomKind() != BoundaryKinds::kAbsent)
-            found.height -= mitres.GetBottom();
+        const BoundaryThicknesses cut = model.MitredFramePartsCutBack(&root, 6);
+        found.width -= leaf && root.GetDoor().GetState() == 2 ? std::max(cut.GetLeft(), cut.GetRight())
+                                                               : cut.GetLeft() + cut.GetRight();
+        found.height -= cut.GetTop() + cut.GetBottom();
     }
     OneDoorDialogNew::FrameMemberWidths(e, found.stile, found.rail);
     found.noPanel = found.width <= 2 * found.stile || found.height <= 2 * found.rail;
