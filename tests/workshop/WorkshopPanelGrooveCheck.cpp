@@ -165,7 +165,7 @@ std::string OffAsked(const road::Program& p, const EdgeGroove& g, const Asked& a
     if (!(alongY ? Near(g.x0, g.x1) : Near(g.y0, g.y1)) || !(Near(edge, 0) || Near(edge, span)))
         return "runs along no edge of the board " + Number(p.x) + " x " + Number(p.y);
     if (!Near(length, a.length) || !Near(span, a.across))
-        return "runs along its " + Number(span) + " wide edge, across its length " + Number(a.length);
+        return "runs along an edge " + Number(length) + " long of the member " + Number(a.length) + " long";
     if (!Near(g.depth, a.depth))
         return Number(g.depth) + " deep";
     if (!Near(g.width, a.width) || !Near(g.z - g.width / 2, a.z0))
