@@ -370,9 +370,16 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
                 continue;
             const road::Program& p = *b.program;
             const std::vector<Point> face = MainFace(b);
+            // What the program drills of the drawing: the board's holes, the cups of the hinges on it.
             std::vector<Point> holes;
             for (const DrawnHole& h : b.holes)
                 holes.push_back(h.at);
+            for (const Door& d : cab.doors)
+                for (const Fitting& h : d.hinges)
+                    if (!b.box.Empty() && h.at.x > b.box.min[0] - 1 && h.at.x < b.box.max[0] + 1 &&
+                        h.at.y > b.box.min[1] - 1 && h.at.y < b.box.max[1] + 1 && h.at.z > b.box.min[2] - 1 &&
+                        h.at.z < b.box.max[2] + 1)
+                        holes.push_back(h.at);
             const std::vector<Laid> ways = TheExportsWays(LaidInto(face, p.x, p.y, holes), p);
             if (ways.empty() || IsRectangle(ways.front().corners))
                 continue;
