@@ -51,6 +51,10 @@ def beyond(how):
     return how != "within"
 
 
+# The front designs of dividers only.
+FRONTLESS_DESIGNS = ("Two columns",)
+
+
 def hangs_on_its_sides(c):
     """Whether a front of the cabinet hangs on its sides, behind a face frame's stiles: not when its doors side by
     side each hang on a partition (the Division page hinges each on its left, the first onto the side unless
@@ -58,6 +62,9 @@ def hangs_on_its_sides(c):
     front (the blind front hangs on no hinge). A door hinged onto a stop strip is refused, so the first door of a
     unit with stops keeps its hinge on the side."""
     front, mods = c.get("front", {}), mods_of(c)
+    # Open shelves hang nothing: no packing behind the frame.
+    if front.get("front") == "open" or front.get("design") in FRONTLESS_DESIGNS:
+        return False
     if front.get("blind") and front.get("divider") and front.get("hinge") == "left":
         return False
     if front.get("front") != "door" or front.get("division") != "vertical":

@@ -174,7 +174,11 @@ class Drawing(unittest.TestCase):
                  ({"front": "door", "division": "horizontal", "count": 2}, [], True),
                  (dict(blind, divider=True, hinge="left"), [], False),
                  (dict(blind, divider=True, hinge="right"), [], True),
-                 (dict(blind, divider=False, hinge="right"), [], True)]
+                 (dict(blind, divider=False, hinge="right"), [], True),
+                 # Dividers only: stiles of 150 taken (seed 80142 Base 2).
+                 ({"design": "Two columns", "gives": "other"}, [], False),
+                 ({"design": "Door over drawer", "gives": "other"}, [], True),
+                 ({"division": "horizontal", "count": 2, "front": "open"}, [], False)]
         for front, mods, hangs in cases:
             self.assertEqual(hangs, values.hangs_on_its_sides({"front": front, "mods": mods}), (front, mods))
 
