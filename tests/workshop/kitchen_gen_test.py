@@ -175,9 +175,12 @@ class Drawing(unittest.TestCase):
                  (dict(blind, divider=True, hinge="left"), [], False),
                  (dict(blind, divider=True, hinge="right"), [], True),
                  (dict(blind, divider=False, hinge="right"), [], True),
-                 # Dividers only: stiles of 150 taken (seed 80142 Base 2).
+                 # A design of shelves alone hangs no door and runs no drawer behind the stiles (seed 82137
+                 # Base 1); drawers run on spacers as thick as a packing.
                  ({"design": "Two columns", "gives": "other"}, [], False),
-                 ({"design": "Door over drawer", "gives": "other"}, [], True),
+                 ({"design": "Three drawers", "gives": "other"}, [], True),
+                 ({"design": "Kitchen framed door", "gives": "other"}, [], True),
+                 # An open unit's shelves, the same.
                  ({"division": "horizontal", "count": 2, "front": "open"}, [], False)]
         for front, mods, hangs in cases:
             self.assertEqual(hangs, values.hangs_on_its_sides({"front": front, "mods": mods}), (front, mods))
