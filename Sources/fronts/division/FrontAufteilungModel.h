@@ -348,9 +348,6 @@ public:
     FrontNode* FindDrawerWithoutRunner(FrontNode& root, char& kind);
     // The stop strip a side of the door hangs on ('l' or 'r') that is too shallow for the leaf's plates.
     CrampedSegment FindShallowStop(FrontNode& door, char side, int leaf);
-    // Whether the door's hinges, placed as the build places them on the unit's hole grid, keep their cups (and
-    // fixings) apart: on its stiles' room for a framed door, anywhere on its edge for a plain one. True off a grid.
-    bool CupsApartOnTheGrid(FrontNode& door, const FittingRecord& hinge, bool onStiles);
     // That strip for each leaf of the door on the side its element hinges it (a double door on both).
     CrampedSegment FindDoorOnShallowStop(FrontNode& door);
     // A leaf of the door hinged on an edge it meets the next segment by with no divider between them (a blind

@@ -125,12 +125,23 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
                 double l = 0, r = 0, t = 0, b = 0, depth = 0;
                 ComputeFrontGaps(&root, l, r, t, b, depth, false);
                 const double stile = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b - 2 * rail;
+                const bool grid = fUnit->HasHoleRow32() && hinge->SnapsToHoleGrid() && fUnit->GetGridSpacing() > 0;
                 double least = FrontNode::LeastStileForTwoCups(*hinge, 0);
                 // Placed as the build places them: on a hole grid its rows decide where they can stand.
                 bool fit = stile >= least;
-                if (fit && !CupsApartOnTheGrid(root, *hinge, true)) {
-                    fit = false;
-                    least = FrontNode::LeastStileForTwoCups(*hinge, fUnit->GetGridSpacing());
+                if (fit && grid) {
+                    const FittingRecord* plate = fittings->FindMountingPlate(root.GetId());
+                    HingeRecordValues values = plate ? HingeRecordValues::OfPlate(*plate, true) : HingeRecordValues();
+                    if (!plate) {
+                        values.componentId = root.GetId();
+                        values.quantity = hinge->GetQuantity();
+                        values.snapsToHoleGrid = true;
+                    }
+                    std::pair<double, double> room;
+                    root.ComputeHingePositions(values, *fUnit, &room);
+                    fit = FrontNode::CupsApartOnStiles(root.GetDoor().GetHingePositions(), room, *hinge);
+                    if (!fit)
+                        least = FrontNode::LeastStileForTwoCups(*hinge, fUnit->GetGridSpacing());
                 }
                 if (!fit) {
                     found.stiles = true;
@@ -143,15 +154,8 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
                 double l = 0, r = 0, t = 0, b = 0, depth = 0;
                 ComputeFrontGaps(&root, l, r, t, b, depth, false);
                 const double edge = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
-                double least = FrontNode::LeastStileForTwoCups(*hinge, 0);
-                bool fit = edge >= least;
-                // On a hole grid two cups of a leaf little higher than that may fall a row apart, one into
-                // the other: the rows decide, as for a framed door's stiles.
-                if (fit && !CupsApartOnTheGrid(root, *hinge, false)) {
-                    fit = false;
-                    least = FrontNode::LeastStileForTwoCups(*hinge, fUnit->GetGridSpacing());
-                }
-                if (!fit) {
+                const double least = FrontNode::LeastStileForTwoCups(*hinge, 0);
+                if (edge < least) {
                     found.low = true;
                     found.width = std::max(0.0, edge);
                     found.needs = least;
@@ -161,26 +165,6 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
         }
     }
     return CrampedSegment();
-}
-
-bool FrontAufteilungModel::CupsApartOnTheGrid(FrontNode& door, const FittingRecord& hinge, bool onStiles)
-{
-    if (!fUnit || !fUnit->GetFittings() || !fUnit->HasHoleRow32() || !hinge.SnapsToHoleGrid() ||
-        fUnit->GetGridSpacing() <= 0)
-        return true;
-    const FittingRecord* plate = fUnit->GetFittings()->GetList().FindMountingPlate(door.GetId());
-    HingeRecordValues values = plate ? HingeRecordValues::OfPlate(*plate, true) : HingeRecordValues();
-    if (!plate) {
-        values.componentId = door.GetId();
-        values.quantity = hinge.GetQuantity();
-        values.snapsToHoleGrid = true;
-    }
-    std::pair<double, double> room;
-    door.ComputeHingePositions(values, *fUnit, &room);
-    // A plain leaf takes its cups anywhere along its edge.
-    if (!onStiles)
-        room = {-1e100, 1e100};
-    return FrontNode::CupsApartOnStiles(door.GetDoor().GetHingePositions(), room, hinge);
 }
 
 FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindDoorOnShallowStop(FrontNode& door)
