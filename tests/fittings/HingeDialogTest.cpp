@@ -28,6 +28,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "unitdialogs/fronteditor/FrontEditController.h"
+#include "unitdialogs/fronteditor/PackingsInCatalogue.h"
 #include "unitdialogs/frontpanels/CDoorDoorTab.h"
 
 namespace {
@@ -741,6 +742,8 @@ TEST_F(HingeDialogTest, ALeafHingedOnASideLeaningInTakesTheHingeMadeForItsAngle)
         EXPECT_EQ(c.wedge, model.HingePlateWedge(fNode, 'r'));
         EXPECT_NEAR(c.unfit, model.LeafHingeFaceWithoutAHinge(fNode, 'r'), 0.01);
         EXPECT_EQ(0, model.LeafHingeFaceWithoutAHinge(fNode, 'l'));
+        // The front editor and the dialogs refuse the door no hinge fits.
+        EXPECT_EQ(c.unfit > 0 ? &fNode : nullptr, TellLeafWithoutAHingeForItsFace(model, fNode));
     }
 }
 
