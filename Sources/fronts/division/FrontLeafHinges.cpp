@@ -130,10 +130,14 @@ double FrontAufteilungModel::HingePlateWedge(const FrontNode& node, char side) c
 {
     if (!fUnit || !fUnit->GetFittings() || (side != 'l' && side != 'r'))
         return 0;
+    // A square face takes no wedge: the catalogue is not asked.
+    const double face = HingePlateFaceAngle(node, side);
+    if (face > kSquare - kAngleTolerance)
+        return 0;
     const FittingRecord* hinge = fUnit->GetFittings()->GetList().FindDoorFitting(LeafId(node, side), kHingeKind);
     if (!hinge || hinge->GetArticleId().IsEmpty())
         return 0;
-    return PlateWedgeAngle(HingePlateFaceAngle(node, side), UsageAngle(hinge->GetArticleId()));
+    return PlateWedgeAngle(face, UsageAngle(hinge->GetArticleId()));
 }
 
 double FrontAufteilungModel::LeafHingeFaceWithoutAHinge(const FrontNode& node, char side) const
