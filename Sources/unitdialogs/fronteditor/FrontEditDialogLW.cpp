@@ -745,6 +745,8 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
         return packed;
+    if (FrontNode* leaf = TellLeafWithoutAHingeForItsFace(model, root))
+        return leaf;
     // A drawer's values from a favourite or default that names no runner, refused as its Box page refuses it.
     char kind = 0;
     if (FrontNode* drawer = model.FindDrawerWithoutRunner(root, kind)) {
