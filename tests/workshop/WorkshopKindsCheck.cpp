@@ -773,8 +773,10 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         for (const Board& b : c.boards) {
             if (b.box.Empty())
                 continue;
+            // A mitred blind front closes on the carcass's mitre as a mitred door does.
             if (b.className == blind)
-                fronts.push_back({"blind front " + std::to_string(++blinds), b.box});
+                fronts.push_back({"blind front " + std::to_string(++blinds), b.box, false, MitredEdge(b, true),
+                                  MitredEdge(b, false)});
             if (b.drawer >= 0 && b.className == panel) {
                 add(panels[size_t(b.drawer)], b.box);
                 mitredLow[size_t(b.drawer)] = mitredLow[size_t(b.drawer)] || MitredEdge(b, true);
