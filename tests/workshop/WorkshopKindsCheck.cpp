@@ -1105,6 +1105,18 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
     };
     std::vector<ListedPiece> pieces = CuttingPieces(w);
     const std::vector<ListedPiece> exported = ExportPieces(w);
+    // A row of several units names each part ID once: of its IDs, a unit's piece is the one the export gives
+    // that unit at the row's size and bands (two units' pieces of one ID, or one unit's two pieces of one
+    // size banded apart, would otherwise be read for each other).
+    for (ListedPiece& piece : pieces) {
+        std::set<std::string> own;
+        for (const ListedPiece& row : exported)
+            if (row.unit == piece.unit && piece.labels.count(row.label) && row.edges == piece.edges &&
+                SameSize(piece.length, piece.width, piece.thickness, row.length, row.width, row.thickness))
+                own.insert(row.label);
+        if (!own.empty())
+            piece.labels = own;
+    }
     for (ListedPiece& piece : pieces)
         for (const ListedPiece& row : exported)
             if (row.unit == piece.unit && row.grainAcross && piece.labels.count(row.label))
