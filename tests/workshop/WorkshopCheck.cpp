@@ -362,6 +362,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 classes.frameFormats.count(Attribute(l.text, "of"))) {
                 DrawerFrame& frame = cabinet.drawerFrames[node.drawer];
                 const double width = road::Number(Attribute(l.text, "1")), height = road::Number(Attribute(l.text, "2"));
+                frame.width = width;
                 frame.corners = {node.Placed({0, 0, 0}), node.Placed({width, 0, height})};
                 const Point forward = node.Placed({0, -1, 0});
                 frame.forward = {forward.x - frame.corners[0].x, forward.y - frame.corners[0].y,

@@ -118,6 +118,7 @@ struct DrawerFrame {
     std::vector<Point> corners;
     Point forward;
     double thickness = 0;
+    double width = 0;  // as its record gives it
     Box box;
 };
 

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "cabinet/object/KMUIDriver.h"
@@ -839,10 +840,8 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
     return TellHandleAtRailJoint(root);
 }
 
-namespace {
-
-bool TellLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
-                      FrontNode* (*tell)(FrontAufteilungModel&, FrontNode&))
+bool WithLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
+                      const std::function<bool(FrontAufteilungModel&, FrontNode&)>& visit)
 {
     if (!unit.HasFrontDivision())
         return false;
@@ -858,10 +857,19 @@ bool TellLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
     outline.AlignSideEdges();
     // A size the layout cannot honour is the build's to tell.
     const bool cramped = model->LayoutFront(&unit, &outline, 0, false) && model->GetRootNode() &&
-                         tell(*model, *model->GetRootNode());
+                         visit(*model, *model->GetRootNode());
     model->FreeTree();
     unit.GetFittings()->GetList() = before;
     return cramped;
+}
+
+namespace {
+
+bool TellLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
+                      FrontNode* (*tell)(FrontAufteilungModel&, FrontNode&))
+{
+    return WithLaidOutFront(unit, unitOutline,
+                            [tell](FrontAufteilungModel& model, FrontNode& root) { return tell(model, root) != nullptr; });
 }
 
 }  // namespace
