@@ -24,6 +24,8 @@ namespace {
 constexpr int16_t kTextGap = 19766, kTextOverlap = 19371, kTextType = 19405, kTextDetails = 19339;
 constexpr int16_t kTextNoFitting = 19946, kTextFaceFrameSide = 19696;
 constexpr int16_t kMessageMitreCase = 18180;
+// A hinge side no hinge of the catalogue reaches: the door's hinge set would be dropped for none.
+constexpr int16_t kMessageNoHingeForOverlay = 18521, kMessageNoHingeForOverlayAdvice = 18522;
 constexpr int kIconFirstHinge = 12000, kIconSecondHinge = 12003;
 
 constexpr int kGapFields[5] = {CDoorDoorTab::kGapTop, CDoorDoorTab::kGapBottom, CDoorDoorTab::kGapLeft,
@@ -818,7 +820,19 @@ bool CDoorDoorTab::RefuseHingeSideWithoutPlates()
         return false;
     // Checked before the hinges are: on the strip they would fit no longer and be dropped.
     bool refused = false;
-    WithPageValues([&] { refused = TellDoorWithoutPlates(*model, *fNode); });
+    WithPageValues([&] {
+        refused = TellDoorWithoutPlates(*model, *fNode);
+        // A side the door overlays further than any hinge of the catalogue reaches drops its hinges for none.
+        BaenderRemover remover(fNode, fUnit, Fittings());
+        double overlay = 0;
+        for (const int32_t leaf : {FirstLeafId(), FirstLeafId() + kSecondLeafOffset})
+            if (!refused && remover.LeavesLeafWithoutHinge(leaf, overlay)) {
+                ShowInformAlert(TXString::Formatted(GetMessageString(kMessageNoHingeForOverlay).c_str(),
+                                                    SegmentName(*fNode).c_str(), FormatLength(overlay).c_str()),
+                                GetMessageString(kMessageNoHingeForOverlayAdvice));
+                refused = true;
+            }
+    });
     if (!refused)
         return false;
     fHingeSide = fRadioHingeSide;
