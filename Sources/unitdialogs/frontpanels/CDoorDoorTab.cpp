@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/files/LWFileReader.h"
 #include "unitdialogs/frontpanels/CDrawerFrontTab.h"
@@ -820,12 +821,39 @@ bool CDoorDoorTab::RefuseHingeSideWithoutPlates()
         return false;
     // Checked before the hinges are: on the strip they would fit no longer and be dropped.
     bool refused = false;
-    WithPageValues([&] {
-        refused = TellDoorWithoutPlates(*model, *fNode);
-        // A side the door overlays further than any hinge of the catalogue reaches drops its hinges for none.
-        BaenderRemover remover(fNode, fUnit, Fittings());
+    WithPageValues([&] { refused = TellDoorWithoutPlates(*model, *fNode); });
+    if (!refused)
+        refused = RefuseHingeSideWithoutHinges();
+    if (!refused)
+        return false;
+    fHingeSide = fRadioHingeSide;
+    for (int i = 0; i < 4; ++i)
+        SetCheck(kHingeRadios[i], fHingeSide == i + 1);
+    return true;
+}
+
+bool CDoorDoorTab::RefuseHingeSideWithoutHinges()
+{
+    // The leaves whose hinge sets fit the side clicked from: one the new side would drop with no hinge of the
+    // catalogue to take its place leaves the door hanging on none (a side it overlays further than any
+    // hinge reaches).
+    BaenderRemover remover(fNode, fUnit, Fittings());
+    std::vector<int32_t> leaves = {FirstLeafId()};
+    if (IsTwoDoorsChosen())
+        leaves.push_back(FirstLeafId() + kSecondLeafOffset);
+    const int chosen = fHingeSide;
+    fHingeSide = fRadioHingeSide;
+    std::vector<int32_t> fitting;
+    WithElementValues([&] {
+        for (const int32_t leaf : leaves)
+            if (HasHinge(leaf) && !remover.MustRemove(leaf))
+                fitting.push_back(leaf);
+    });
+    fHingeSide = chosen;
+    bool refused = false;
+    WithElementValues([&] {
         double overlay = 0;
-        for (const int32_t leaf : {FirstLeafId(), FirstLeafId() + kSecondLeafOffset})
+        for (const int32_t leaf : fitting)
             if (!refused && remover.LeavesLeafWithoutHinge(leaf, overlay)) {
                 ShowInformAlert(TXString::Formatted(GetMessageString(kMessageNoHingeForOverlay).c_str(),
                                                     SegmentName(*fNode).c_str(), FormatLength(overlay).c_str()),
@@ -833,12 +861,7 @@ bool CDoorDoorTab::RefuseHingeSideWithoutPlates()
                 refused = true;
             }
     });
-    if (!refused)
-        return false;
-    fHingeSide = fRadioHingeSide;
-    for (int i = 0; i < 4; ++i)
-        SetCheck(kHingeRadios[i], fHingeSide == i + 1);
-    return true;
+    return refused;
 }
 
 bool CDoorDoorTab::CheckMitre()

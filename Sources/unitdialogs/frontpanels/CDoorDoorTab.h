@@ -110,6 +110,7 @@ public:
     // A hinge side that hangs the door where its plates find no board (a stop strip too shallow for them, or
     // the next segment with no divider between), told and taken back.
     bool RefuseHingeSideWithoutPlates();
+    bool RefuseHingeSideWithoutHinges();
     // A door count that hangs a leaf there, told and taken back.
     bool RefuseDoorCountWithoutPlates();
 
