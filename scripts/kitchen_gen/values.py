@@ -5,9 +5,12 @@ drawn kitchen ("# command: Value <page> <value> within|beyond"), so that the rul
 does: a value beyond its range is refused with its message and builds nothing, one within is built (and held
 to every other rule)."""
 
+import functools
+import os
 import random
+import re
 
-from .choices import FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, RUNNER_KINDS, SIZES, frame_width, mods_of
+from .choices import FACE_FRAMES, FACE_FRAME_WIDTH_EDITS, FAVOURITES, RUNNER_KINDS, SIZES, frame_width, mods_of
 from .drawer_room import low_drawer_box
 
 # The Case dialog's Face frame page (after letting go of the document preset): its on box and thickness.
@@ -51,13 +54,31 @@ def beyond(how):
     return how != "within"
 
 
+# A door's segment in a front design's code ("T", a framed one "TP") or a drawer's ("S3G").
+HUNG_FRONT = re.compile(r"\b(?:T\w*|S\d+G) as ")
+
+
+@functools.lru_cache(maxsize=None)
+def design_hangs_fronts(design):
+    """Whether a front design has a door or a drawer, which hang or run behind a face frame's stiles (a design
+    of shelves alone has neither)."""
+    try:
+        with open(os.path.join(FAVOURITES, "FrontDesigns", design + ".txt"), encoding="utf-8", errors="replace") as f:
+            code = re.search(r"^FrontAufteilungCode:(.*)$", f.read(), re.M)
+    except OSError:
+        return True
+    return not code or bool(HUNG_FRONT.search(code.group(1)))
+
+
 def hangs_on_its_sides(c):
     """Whether a front of the cabinet hangs on its sides, behind a face frame's stiles: not when its doors side by
     side each hang on a partition (the Division page hinges each on its left, the first onto the side unless
     hinged right onto the partition beside it), nor when its one door is hinged onto the partition beside a blind
-    front (the blind front hangs on no hinge). A door hinged onto a stop strip is refused, so the first door of a
-    unit with stops keeps its hinge on the side."""
+    front (the blind front hangs on no hinge), nor when its front design has no door or drawer at all. A door
+    hinged onto a stop strip is refused, so the first door of a unit with stops keeps its hinge on the side."""
     front, mods = c.get("front", {}), mods_of(c)
+    if front.get("design") and not design_hangs_fronts(front["design"]):
+        return False
     if front.get("blind") and front.get("divider") and front.get("hinge") == "left":
         return False
     if front.get("front") != "door" or front.get("division") != "vertical":

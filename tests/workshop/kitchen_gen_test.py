@@ -174,7 +174,12 @@ class Drawing(unittest.TestCase):
                  ({"front": "door", "division": "horizontal", "count": 2}, [], True),
                  (dict(blind, divider=True, hinge="left"), [], False),
                  (dict(blind, divider=True, hinge="right"), [], True),
-                 (dict(blind, divider=False, hinge="right"), [], True)]
+                 (dict(blind, divider=False, hinge="right"), [], True),
+                 # A design of shelves alone hangs no door and runs no drawer behind the stiles (seed 82137
+                 # Base 1); drawers run on spacers as thick as a packing.
+                 ({"design": "Two columns", "gives": "other"}, [], False),
+                 ({"design": "Three drawers", "gives": "other"}, [], True),
+                 ({"design": "Kitchen framed door", "gives": "other"}, [], True)]
         for front, mods, hangs in cases:
             self.assertEqual(hangs, values.hangs_on_its_sides({"front": front, "mods": mods}), (front, mods))
 
