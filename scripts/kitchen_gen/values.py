@@ -77,7 +77,8 @@ def hangs_on_its_sides(c):
     front (the blind front hangs on no hinge), nor when its front design has no door or drawer at all. A door
     hinged onto a stop strip is refused, so the first door of a unit with stops keeps its hinge on the side."""
     front, mods = c.get("front", {}), mods_of(c)
-    if front.get("design") and not design_hangs_fronts(front["design"]):
+    # Open shelves hang nothing either.
+    if front.get("front") == "open" or (front.get("design") and not design_hangs_fronts(front["design"])):
         return False
     if front.get("blind") and front.get("divider") and front.get("hinge") == "left":
         return False

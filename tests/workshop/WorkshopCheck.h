@@ -227,6 +227,15 @@ std::map<std::string, std::vector<double>> RunnerSidePatterns(const std::filesys
 // that join no fixed board, by their coordinate along the side, each with its holes across.
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const road::Program& side);
 
+// How far behind a side's front edge the face its program drills starts: a side mitred at its front (a
+// mitred case) has that face taken in by the mitre's width, and its front row and runners start behind the
+// mitre's inner line. 0 for a side square at its front.
+double FrontMitreInset(const road::Program& side);
+// The holes across at ys less that inset: as a side square at its front has them.
+std::vector<double> BehindFrontMitre(const road::Program& side, std::vector<double> ys);
+// Where a finding names a pattern on such a side: " behind the mitre's inner line at y ..." (nothing at 0).
+std::string BehindTheMitre(double inset);
+
 // Whether the side's holes at x, at each of ys across, are bolts that join a board to it: each of the
 // size of a bolt the cabinet's fittings list counts, with its other half (a counted cam's passage, or the
 // bolt's own drilling) in another board's end at that place along the joint.

@@ -866,12 +866,15 @@ std::vector<Finding> DrawersRunnersAlike(const Workshop& w)
             else if (!deep)
                 found.push_back({c.name, d.Name(), row,
                                  at + ": in the cabinet at depths " + ys(l->depths) + " and " + ys(r->depths)});
-            for (const Line* line : {l, r})
-                if (asked && !alike(line->ys, pattern->second))
+            for (const Line* line : {l, r}) {
+                // A side mitred at its front counts the pattern from the mitre's inner line.
+                const road::Program& wall = *(line == l ? o.left : o.right)->program;
+                if (asked && !alike(BehindFrontMitre(wall, line->ys), pattern->second))
                     found.push_back({c.name, d.Name(), row,
                                      "the runner holes at x " + Number(line->x) + " y " + ys(line->ys) + " of " +
-                                         (line == l ? o.left : o.right)->program->Name() + " where its runner " +
-                                         d.article + " asks y " + ys(pattern->second)});
+                                         wall.Name() + " where its runner " + d.article + " asks y " +
+                                         ys(pattern->second) + BehindTheMitre(FrontMitreInset(wall))});
+            }
         }
     return found;
 }

@@ -260,14 +260,18 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
             if (!IsSide(h))
                 continue;
             const double lift = LiftOverTheSide(w, c, p);
-            for (const auto& [x, ys] : RunnerLines(w, c, h)) {
-                const std::string at = "runner holes at x " + Number(x) + " y " + pattern(ys);
+            const double mitre = FrontMitreInset(h);
+            for (const auto& [x, drilled] : RunnerLines(w, c, h)) {
+                const std::string at = "runner holes at x " + Number(x) + " y " + pattern(drilled);
+                // As on a side square at its front: its pattern counts from the mitre's inner line.
+                const std::vector<double> ys = BehindFrontMitre(h, drilled);
                 if (!OnRowGrid(x + lift))
                     found.push_back({c.name, p->Name(), ProgramSizeLine(*p), at + " off the row's grid"});
                 if (!Near(ys.front(), kFrontRow))
-                    found.push_back({c.name, p->Name(), ProgramSizeLine(*p), at + ", the first not on the front row " + Number(kFrontRow)});
+                    found.push_back({c.name, p->Name(), ProgramSizeLine(*p),
+                                     at + ", the first not on the front row " + Number(kFrontRow + mitre)});
                 for (const road::Hole& row : h.holes)
-                    if (row.grid && Near(row.x, x) && Near(row.y, ys.front()))
+                    if (row.grid && Near(row.x, x) && Near(row.y, drilled.front()))
                         found.push_back({c.name, p->Name(), HoleRow(*p, row.line), "the row drills the runner's hole at x " + Number(x)});
                 // Drilled as its own runner's pattern: right, and the line the others of its depth are held to.
                 // Without such a pattern (a runner off the catalogue) alike with the first of its depth.
@@ -280,7 +284,7 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
                     found.push_back({c.name, p->Name(), ProgramSizeLine(*p),
                                      at + " where " + first.first + " of the same depth has y " + pattern(first.second)});
                 } else if (!ownPatterns.empty()) {
-                    found.push_back({c.name, p->Name(), ProgramSizeLine(*p), at + " where its runners ask y " + ownPatterns});
+                    found.push_back({c.name, p->Name(), ProgramSizeLine(*p), at + " where its runners ask y " + ownPatterns + BehindTheMitre(mitre)});
                 }
             }
         }
@@ -513,6 +517,28 @@ std::map<std::string, std::vector<double>> RunnerSidePatterns(const fs::path& pr
         patterns[row.at("id")] = ys;
     }
     return patterns;
+}
+
+double FrontMitreInset(const road::Program& side)
+{
+    // The mitre along the front edge (y 0), its cut's middle line half its width in.
+    for (const road::Mitre& m : side.mitres)
+        if (Near(m.y, m.ye) && Near(m.y, m.width / 2) && std::fabs(m.xe - m.x) > side.thickness)
+            return m.width;
+    return 0;
+}
+
+std::string BehindTheMitre(double inset)
+{
+    return inset > 0 ? " behind the mitre's inner line at y " + Number(inset) : "";
+}
+
+std::vector<double> BehindFrontMitre(const road::Program& side, std::vector<double> ys)
+{
+    const double inset = FrontMitreInset(side);
+    for (double& y : ys)
+        y -= inset;
+    return ys;
 }
 
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const Program& side)

@@ -445,6 +445,19 @@ Along InCabinetHeight(Along a, const Box& b)
     return a;
 }
 
+// A drawer part's face hole as a height in the cabinet: along the program's axis that runs up the part as it
+// stands (a framed front's rail, its members stopping at the rails that run through, lies across the front
+// with its width upright: the box side's pins are drilled across it).
+Along FaceInCabinetHeight(const Program& p, const road::Hole& h, const Box& b)
+{
+    const double up = b.Size(2);
+    if (Near(p.x, up) && !Near(p.y, up))
+        return InCabinetHeight({h.x, p.x, &p, {}, {}}, b);
+    if (Near(p.y, up) && !Near(p.x, up))
+        return InCabinetHeight({h.y, p.y, &p, {}, {}}, b);
+    return InCabinetHeight(AlongFace(p, h), b);
+}
+
 // Each wooden pin the list counts has its hole in the face of one board and in the end of the other, at the
 // same place along their joint: the carcass's and the drawer boxes' pins (a drawer's front takes its box's).
 std::vector<Finding> EveryCountedPinInBothBoards(const Workshop& w)
@@ -462,7 +475,7 @@ std::vector<Finding> EveryCountedPinInBothBoards(const Workshop& w)
                 const std::optional<Box> drawer = DrawerBoardOf(c, p);
                 for (const road::Hole& h : p->holes)
                     if (!h.grid && Near(h.diameter, pin.article->diameter))
-                        faces.push_back(drawer ? InCabinetHeight(AlongFace(*p, h), *drawer) : AlongFace(*p, h));
+                        faces.push_back(drawer ? FaceInCabinetHeight(*p, h, *drawer) : AlongFace(*p, h));
                 for (const road::EdgeHole& e : p->edges)
                     if (Near(e.diameter, pin.article->diameter) && !IsPassage(cams, e))
                         ends.push_back(drawer ? InCabinetHeight(AlongEdge(*p, e), *drawer) : AlongEdge(*p, e));

@@ -770,8 +770,10 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         for (const Board& b : c.boards) {
             if (b.box.Empty())
                 continue;
+            // A mitred blind front closes on the carcass's mitre as a mitred door does.
             if (b.className == blind)
-                fronts.push_back({"blind front " + std::to_string(++blinds), b.box});
+                fronts.push_back({"blind front " + std::to_string(++blinds), b.box, false, MitredEdge(b, true),
+                                  MitredEdge(b, false)});
             if (b.drawer >= 0 && b.className == panel) {
                 add(panels[size_t(b.drawer)], b.box);
                 mitredLow[size_t(b.drawer)] = mitredLow[size_t(b.drawer)] || MitredEdge(b, true);
@@ -1100,6 +1102,18 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
     };
     std::vector<ListedPiece> pieces = CuttingPieces(w);
     const std::vector<ListedPiece> exported = ExportPieces(w);
+    // A row of several units names each part ID once: of its IDs, a unit's piece is the one the export gives
+    // that unit at the row's size and bands (two units' pieces of one ID, or one unit's two pieces of one
+    // size banded apart, would otherwise be read for each other).
+    for (ListedPiece& piece : pieces) {
+        std::set<std::string> own;
+        for (const ListedPiece& row : exported)
+            if (row.unit == piece.unit && piece.labels.count(row.label) && row.edges == piece.edges &&
+                SameSize(piece.length, piece.width, piece.thickness, row.length, row.width, row.thickness))
+                own.insert(row.label);
+        if (!own.empty())
+            piece.labels = own;
+    }
     for (ListedPiece& piece : pieces)
         for (const ListedPiece& row : exported)
             if (row.unit == piece.unit && row.grainAcross && piece.labels.count(row.label))

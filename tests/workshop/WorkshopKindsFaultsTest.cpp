@@ -368,7 +368,7 @@ struct DrawnCabinet {
         for (const char* key : {"KseiteL", "KseiteR", "KbodenB", "KbodenT", "Konstruktionsboden", "Schublade-Front",
                                 "Schublade-Zarge", "Schublade-Vorderstueck", "Tuer", "Korpusrahmen-horizontal",
                                 "Korpusrahmen-vertikal", "Schublade-Rahmen-quer", "Schublade-Rahmen-aufrecht",
-                                "Schublade-Fuellung"})
+                                "Schublade-Fuellung", "Frontblende"})
             w.classes[key] = std::string("LW-") + key;
         c.name = "Base 1";
         Add("KseiteL", 0, 19, 0, 560, 100, 820);
@@ -453,6 +453,13 @@ struct DrawnCabinet {
         b.front = true, b.door = d.number - 1;
         b.faces.push_back({{0, 0, z1}, {600, 0, z1}, {600, 19, z1 - 19}, {0, 19, z1 - 19}});
     }
+    // A blind front in the carcass's front from z0 to z1, mitred along its top as MitredDoor is.
+    void MitredBlindFront(double z0, double z1)
+    {
+        workshop::Board& b = Add("Frontblende", 0, 600, 0, 19, z0, z1);
+        b.front = true;
+        b.faces.push_back({{0, 0, z1}, {600, 0, z1}, {600, 19, z1 - 19}, {0, 19, z1 - 19}});
+    }
     // A door laid on the carcass from z0 to z1; drawn open, the drawing gives only where it stands closed.
     void Door(double z0, double z1, bool open = false)
     {
@@ -524,6 +531,14 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
              k.Board(290.5), k.Drawer(121, 288.5, true, 128.5, 288.5), k.MitredDoor(292.5, 818);
              k.c.boards.back().faces.clear();
          }, "Base 1, door 1, drawing: the highest front ends at 818, set into the carcass, which opens to 801"},
+        {"a blind front mitred onto the carcass top over a drawer set in under the board between them",
+         [](DrawnCabinet& k) {
+             k.Board(290.5), k.Drawer(121, 288.5, true, 128.5, 288.5), k.MitredBlindFront(292.5, 818);
+         }, ""},
+        {"a blind front set into the carcass over its top, not mitred", [](DrawnCabinet& k) {
+             k.Board(290.5), k.Drawer(121, 288.5, true, 128.5, 288.5), k.MitredBlindFront(292.5, 818);
+             k.c.boards.back().faces.clear();
+         }, "Base 1, blind front 1, drawing: the highest front ends at 818, set into the carcass, which opens to 801"},
         {"a drawer set into the carcass drawn out 300",
          [](DrawnCabinet& k) { k.Drawer(121, 799, true, 128.5, 780, 0, 300); }, ""},
         {"a drawer laid on the carcass drawn out 300, short of its bottom",

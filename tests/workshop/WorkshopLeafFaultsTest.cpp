@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
 {
-    const char* kNarrowLeaf = "NC/MitredDoor/Wall 5/187_LW-Tuer.nc";
+    const char* kNarrowLeaf = "NC/MitredDoor/Wall 5/210_LW-Tuer.nc";
     const struct {
         const char* kitchen;
         const char* rule;

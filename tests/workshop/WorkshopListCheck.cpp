@@ -191,28 +191,49 @@ std::vector<Finding> EveryCutPartInTheExportWithItsMaterial(const Workshop& w)
     std::vector<ExportRow> parts = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
     if (parts.empty())
         return {{w.kitchen, ExportName(w), "-", "no parts export rows"}};
+    struct Wanted {
+        const CutRow* row;
+        std::string unit;
+        int pieces, candidates;
+    };
+    std::vector<Wanted> wanted;
     for (const CutRow& c : rows) {
         const std::string what = Sizes(c.length, c.width, c.thickness) + (c.board.empty() ? "" : " " + c.board);
         if (c.board.empty())
             found.push_back({c.units, what, RowText(cutting, c.row), "no material in the cutting list"});
         const std::set<std::string> labels = Labels(c.labels);
         for (const auto& [unit, pieces] : road::UnitsOf(c.units, c.qty)) {
-            int taken = 0;
-            for (ExportRow& e : parts) {
-                if (taken == pieces || e.left == 0 || e.unit != unit || !labels.count(e.label) ||
-                    !SameSize(c.length, c.width, c.thickness, e.length, e.width, e.thickness))
-                    continue;
-                const int n = std::min(e.left, pieces - taken);
-                e.left -= n, taken += n;
-                if (e.material.empty() || e.article.empty())
-                    found.push_back({unit, e.name + " " + e.label, ExportName(w) + " row " + std::to_string(e.row + 1),
-                                     "no material in the parts export (cutting list: \"" + c.board + "\")"});
-            }
-            if (taken != pieces)
-                found.push_back({unit, what, RowText(cutting, c.row),
-                                 std::to_string(pieces) + " pieces in the cutting list, " + std::to_string(taken) +
-                                     " in the parts export"});
+            int candidates = 0;
+            for (const ExportRow& e : parts)
+                if (e.unit == unit && labels.count(e.label) &&
+                    SameSize(c.length, c.width, c.thickness, e.length, e.width, e.thickness))
+                    candidates += e.count;
+            wanted.push_back({&c, unit, pieces, candidates});
         }
+    }
+    // A row of several units names each part ID once, so one unit's pieces of one size may match two rows:
+    // the rows of the fewest matching pieces take theirs first.
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [](const Wanted& a, const Wanted& b) { return a.candidates < b.candidates; });
+    for (const Wanted& want : wanted) {
+        const CutRow& c = *want.row;
+        const std::string what = Sizes(c.length, c.width, c.thickness) + (c.board.empty() ? "" : " " + c.board);
+        const std::set<std::string> labels = Labels(c.labels);
+        int taken = 0;
+        for (ExportRow& e : parts) {
+            if (taken == want.pieces || e.left == 0 || e.unit != want.unit || !labels.count(e.label) ||
+                !SameSize(c.length, c.width, c.thickness, e.length, e.width, e.thickness))
+                continue;
+            const int n = std::min(e.left, want.pieces - taken);
+            e.left -= n, taken += n;
+            if (e.material.empty() || e.article.empty())
+                found.push_back({want.unit, e.name + " " + e.label, ExportName(w) + " row " + std::to_string(e.row + 1),
+                                 "no material in the parts export (cutting list: \"" + c.board + "\")"});
+        }
+        if (taken != want.pieces)
+            found.push_back({want.unit, what, RowText(cutting, c.row),
+                             std::to_string(want.pieces) + " pieces in the cutting list, " + std::to_string(taken) +
+                                 " in the parts export"});
     }
     return found;
 }

@@ -179,7 +179,9 @@ class Drawing(unittest.TestCase):
                  # Base 1); drawers run on spacers as thick as a packing.
                  ({"design": "Two columns", "gives": "other"}, [], False),
                  ({"design": "Three drawers", "gives": "other"}, [], True),
-                 ({"design": "Kitchen framed door", "gives": "other"}, [], True)]
+                 ({"design": "Kitchen framed door", "gives": "other"}, [], True),
+                 # An open unit's shelves, the same.
+                 ({"division": "horizontal", "count": 2, "front": "open"}, [], False)]
         for front, mods, hangs in cases:
             self.assertEqual(hangs, values.hangs_on_its_sides({"front": front, "mods": mods}), (front, mods))
 

@@ -396,7 +396,8 @@ int MeasureKM::WalkHoleRow()
                 ++c.RightDone;
         };
         if (kind == kSliderKind) {
-            const WorldPt at = HoleRowPoint(row.front, q);
+            // The runner stands behind a mitred side's mitre, as drawn (the row's plates stay off it).
+            const WorldPt at = HoleRowPoint(row.front + FaceFrontInset(row.faceX, row.frontY), q);
             CreateSliderPattern(fitting, at.x, at.y, right && !left, c.NodeId, row.originZ + q,
                                 UnitDirectionAngle(WorldPt3(0, 1, 0)) - 90);
             markDone();

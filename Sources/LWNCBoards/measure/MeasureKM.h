@@ -697,6 +697,9 @@ private:
     void SetUpBoard();
     // The current board's extent in the unit's frame.
     bool BoardExtentInUnit(WorldPt3& low, WorldPt3& high) const;
+    // How far behind the board's front (`frontY`, the unit's y) its face at `faceX` starts: a side
+    // mitred at its front starts its inner face behind the mitre. 0 for a board square at its front.
+    double FaceFrontInset(double faceX, double frontY) const;
     // Degrees of the unit's direction in the board's plane.
     double UnitDirectionAngle(const WorldPt3& direction) const;
     const FittingRecord* RunnerOfNode(int32_t nodeId) const;

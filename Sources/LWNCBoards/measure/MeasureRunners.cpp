@@ -34,6 +34,8 @@ constexpr int32_t kGroupSlideFrontFixture = NCBohrbild::kDrawerFrontFixtureGroup
 constexpr int32_t kGroupSlideBack = NCBohrbild::kDrawerBackGroup;
 
 constexpr double kPi = 3.14159265358979323846;
+// A point of a board's face lies in the plane of that face within this.
+constexpr double kOnFaceTolerance = 0.01;
 
 }  // namespace
 
@@ -75,6 +77,23 @@ bool MeasureKM::BoardExtentInUnit(WorldPt3& low, WorldPt3& high) const
     for (int i = 0; i < CurrentBoard->GetBackCount(); ++i)
         add(CurrentBoard->GetBackPoint(i));
     return true;
+}
+
+double MeasureKM::FaceFrontInset(double faceX, double frontY) const
+{
+    if (!CurrentBoard)
+        return 0;
+    double front = 1e100;
+    auto add = [&](const WorldPt3& b) {
+        const WorldPt3 u = BoardToUnit(b);
+        if (std::fabs(u.x - faceX) < kOnFaceTolerance)
+            front = std::min(front, u.y);
+    };
+    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
+        add(CurrentBoard->GetFrontPoint(i));
+    for (int i = 0; i < CurrentBoard->GetBackCount(); ++i)
+        add(CurrentBoard->GetBackPoint(i));
+    return front < 1e99 ? std::max(0.0, front - frontY) : 0;
 }
 
 double MeasureKM::UnitDirectionAngle(const WorldPt3& direction) const
@@ -170,7 +189,10 @@ int MeasureKM::DrillSideRunnerPatterns()
         const bool mirrored = onRight && !onLeft;
         // The front row of the hole row, measured from the board's front edge.
         const double frontRow = UnitHasHoleRow32 && UnitHoleRowFront > 0 ? UnitHoleRowFront : DefaultFrontDistance;
-        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + frontRow, height);
+        // On the face the runner is screwed to: a side mitred at its front has it behind the mitre, where
+        // the drawing stands the runner behind the mitred front.
+        const double faceX = mirrored ? low.x : high.x;
+        const WorldPt3 atUnit(faceX, low.y + FaceFrontInset(faceX, low.y) + frontRow, height);
         const WorldPt3 at = UnitToBoard(atUnit);
         CreateSliderPattern(*c.Fitting, at.x, at.y, mirrored, c.NodeId, height,
                             UnitDirectionAngle(WorldPt3(0, 1, 0)) - 90);
