@@ -587,9 +587,10 @@ FramedDrawerTooSmall FindRaisedPanelWithoutField(FrontAufteilungModel& model, Fr
     for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
         if (FramedDrawerTooSmall found = FindRaisedPanelWithoutField(model, *child); found.node)
             return found;
-    const FrontElement* e = root.GetActiveElement();
-    if (root.GetFirstChild() || root.HasDrawer() || !(root.HasDoor() || root.HasBlindFront()) || !e ||
-        !e->IsKindOneOrTwo())
+    // A door over drawers is a segment with children (the drawers behind it): its leaf is a front all the same.
+    const FrontElement* e = root.HasDoor() ? &root.Door() : root.GetActiveElement();
+    if ((root.GetFirstChild() && !root.HasDoor()) || root.HasDrawer() || !(root.HasDoor() || root.HasBlindFront()) ||
+        !e || !e->IsKindOneOrTwo())
         return {};
     if (RaisedPanelBorder(*e) <= 0)
         return {};
@@ -612,9 +613,9 @@ FramedFrontShortMembers FindFramedFrontShortMembers(FrontAufteilungModel& model,
     for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
         if (FramedFrontShortMembers found = FindFramedFrontShortMembers(model, *child); found.node)
             return found;
-    if (root.GetFirstChild())
+    if (root.GetFirstChild() && !root.HasDoor())
         return {};
-    const FrontElement* e = root.GetActiveElement();
+    const FrontElement* e = root.HasDoor() ? &root.Door() : root.GetActiveElement();
     if (!e || !e->IsKindOneOrTwo() || !(root.HasDoor() || root.HasDrawer() || root.HasBlindFront()))
         return {};
     FramedFrontShortMembers found;
@@ -745,6 +746,8 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
         return packed;
+    if (FrontNode* leaf = TellLeafWithoutAHingeForItsFace(model, root))
+        return leaf;
     // A drawer's values from a favourite or default that names no runner, refused as its Box page refuses it.
     char kind = 0;
     if (FrontNode* drawer = model.FindDrawerWithoutRunner(root, kind)) {
