@@ -1006,17 +1006,8 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     if (edge.GetSegmentCount() == 0)
         return 0;
     const WorldPt3 start = edge.GetStartPoint();
-    // A mitred leaf's edge is mitred only where it closes on a carcass board or a double partition; on a
-    // divider it stays square, its cups at their distance from that edge.
-    double linked = 0;
-    if (typeLetter == 'g' && !flap) {
-        BoundaryThicknesses mitres;
-        mitres.Clear();
-        BoundaryKinds kinds('P');
-        fModel->FillNodeBoundaries(&node, mitres, kinds, 6);
-        if ((side == 'l' ? kinds.GetLeftKind() : kinds.GetRightKind()) == 'M')
-            linked = side == 'l' ? node.GetLinkedSize() : node.GetRightLinkedSize();
-    }
+    // On a divider a mitred leaf's edge stays square, its cups at their distance from that edge.
+    const double linked = flap ? 0 : fModel->HingeEdgeMitreInset(node, side, typeLetter);
 
     // The hinge positions along the door follow the plate (else the hinge); off the grid when the hinge
     // says so.

@@ -335,6 +335,10 @@ public:
     // The width of one leaf of the node's door: its outline less the door's gaps, a double door halved after
     // the gap between its leaves.
     double DoorLeafWidth(FrontNode& node);
+    // How much further from its blank's edge a mitred leaf's hinges go in on its hinge edge `side` ('l', 'r'):
+    // the board the edge is mitred against (a carcass side, a double partition's half), whose outer face the
+    // edge's back lies on; 0 for a square edge or a leaf of another type (`type`, its type letter).
+    double HingeEdgeMitreInset(FrontNode& node, char side, char type);
     // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups, with a framed
     // door's stiles too short between its rails for two cups, or hanging its door on a stop strip too shallow
     // for the plates; none when every one holds what it is given. The width it has and what it needs go to the

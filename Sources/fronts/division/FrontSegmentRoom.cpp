@@ -47,6 +47,21 @@ double FrontAufteilungModel::DoorLeafWidth(FrontNode& node)
     return (extent - left - right - (leaves - 1) * between) / leaves;
 }
 
+double FrontAufteilungModel::HingeEdgeMitreInset(FrontNode& node, char side, char type)
+{
+    // A mitred leaf's edge is mitred only where it closes on a carcass board or a double partition; on a
+    // divider it stays square.
+    if (std::tolower(static_cast<unsigned char>(type)) != 'g' || (side != 'l' && side != 'r'))
+        return 0;
+    BoundaryThicknesses mitres;
+    mitres.Clear();
+    BoundaryKinds kinds('P');
+    FillNodeBoundaries(&node, mitres, kinds, 6);
+    if ((side == 'l' ? kinds.GetLeftKind() : kinds.GetRightKind()) != 'M')
+        return 0;
+    return side == 'l' ? node.GetLinkedSize() : node.GetRightLinkedSize();
+}
+
 FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(FrontNode& root)
 {
     FittingList* fittings = fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
@@ -118,10 +133,16 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
             }
         }
         if ((side == 'l' || side == 'r' || root.GetDoor().GetState() == 2) && hinge && hinge->GetCupDiameter() > 0) {
+            // Counted from the blank's edge: a mitred hinge edge takes the cups in by the board it meets. A pair
+            // hangs its leaves on its outer edges, the narrower leaf counting.
+            const char t = root.GetDoor().GetTypeCode();
+            const double inset = root.GetDoor().GetState() == 2
+                                     ? std::max(HingeEdgeMitreInset(root, 'l', t), HingeEdgeMitreInset(root, 'r', t))
+                                     : HingeEdgeMitreInset(root, side, t);
             const double leaf = DoorLeafWidth(root);
-            if (leaf < cups) {
+            if (leaf < inset + cups) {
                 found.width = leaf;
-                found.needs = cups;
+                found.needs = inset + cups;
                 return found;
             }
             if (CrampedSegment stop = FindDoorOnShallowStop(root); stop.node)
