@@ -7,7 +7,7 @@ import re
 from .choices import NOT_DRAWN, choice_table, drawn_choices, frame_width, mods_of
 from .commands import drawn_commands
 from .draw import draw_kitchen
-from .drawer_room import low_drawer_box
+from .drawer_room import dropped_segment, low_drawer_box
 
 
 # The CI set: of the seeds 1 to CI_SEARCH, the fewest (taken greedily: each time the seed that draws the most
@@ -115,6 +115,15 @@ def framed_drawer_box_too_low(k):
                for c in k["cabinets"] if c["kind"] != "poly" and "face_frame" in mods_of(c))
 
 
+def framed_design_drops_a_segment(k):
+    """Whether a design divided by lengths stands on a face frame whose members leave its segments before the
+    last no room for the next ("Two columns" 360 wide on stiles of 60: its left column of 300 in 278; "Kitchen
+    three drawers" 700 high on rails of 100: 540 in 538), which the front editor and the Case dialog refuse. The
+    kitchen is drawn again, without its choices."""
+    return any(dropped_segment(c, frame_width(mods_of(c)["face_frame"]))
+               for c in k["cabinets"] if c["kind"] != "poly" and "face_frame" in mods_of(c))
+
+
 def frames_a_polygon(k):
     """Whether a unit drawn on a polygon is given a face frame, which the Case dialog refuses (its front is no edge
     square to its sides): the kitchen is drawn again, without its choices."""
@@ -133,7 +142,8 @@ def steel_sides_too_low(k):
 # What the dialogs refuse of a kitchen as drawn, each a test of the kitchen.
 REFUSALS = (steel_sides_too_low, hangs_a_door_on_a_stop, hinges_toward_a_blind_front, hangs_a_door_on_no_board,
             leaves_a_leaf_too_narrow, leaves_a_column_too_narrow, framed_doors_too_short, framed_flap_too_narrow,
-            framed_door_rail_too_short, framed_drawer_box_too_low, frames_a_polygon, mitred_front_on_a_face_frame)
+            framed_door_rail_too_short, framed_drawer_box_too_low, framed_design_drops_a_segment, frames_a_polygon,
+            mitred_front_on_a_face_frame)
 
 
 def refused(k, but=()):

@@ -1,6 +1,7 @@
 """The drawer box a face frame leaves the top drawer of a front design, as the product lays it out: the
 front editor, the Case dialog, the main dialog and a case favourite reaching the unit refuse a box lower
-than what its sides carry (the runner's height, or the bottom and its raise)."""
+than what its sides carry (the runner's height, or the bottom and its raise), and a design whose segments of
+a length run out of the room inside the frame's members before its last one."""
 
 import functools
 import os
@@ -15,19 +16,69 @@ RUNNER = re.compile(r" SFS ([\d.]+) ")
 # multiple of 32 over the front's bottom edge inside the frame, where the bottom rail ends (the product's
 # messages say so: 35.5 high at 700 on rails of 60, 43.5 at 760 on 80).
 GRID, GRID_LINE = 32, 28.5
+# The carcass boards a face frame's members lie on: a member takes its width less the board of the front.
+CARCASS = 19
+# A segment of the design's own division (not one within a segment): its name and its length, 0 for the rest.
+TOP_SEGMENT = re.compile(r"\[\d+ '([^']*)'\] ([\d.]+)")
 
 
-@functools.lru_cache(maxsize=None)
-def fixed_drawers(design):
-    """(the fixed drawers' height, the runner's height) of a design of drawers one above the other whose top
-    drawer takes the rest of the front; None for any other design."""
+def design_code(design):
     path = os.path.join(FAVOURITES, "FrontDesigns", design + ".txt")
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
     except OSError:
         return None
-    code = re.search(r"^FrontAufteilungCode:H mm (.*)$", text, re.M)
+    code = re.search(r"^FrontAufteilungCode:(.*)$", text, re.M)
+    return code.group(1) if code else None
+
+
+@functools.lru_cache(maxsize=None)
+def top_segments(design):
+    """(the orientation, [(name, length)...]) of a design divided by lengths in mm, its own segments in order
+    (those within a segment's parentheses left out); None for any other design."""
+    code = design_code(design)
+    if not code or not re.match(r"[HV] mm ", code):
+        return None
+    segments, depth, quote = [], 0, None
+    for i, ch in enumerate(code):
+        if quote:
+            quote = None if ch == quote else quote
+        elif ch in "'\"":
+            quote = ch
+        elif ch in "()":
+            depth += 1 if ch == "(" else -1
+        elif ch == "[" and depth == 0:
+            m = TOP_SEGMENT.match(code, i)
+            if m:
+                segments.append((m.group(1), float(m.group(2))))
+    return (code[0], segments) if segments else None
+
+
+def dropped_segment(c, frame, height=None):
+    """The segment of cabinet c's front design, at its height or `height`, that the layout drops on a face frame
+    of stiles and rails `frame` wide (the product refuses the design then): the first after the one at which the
+    lengths reach the room inside the members; None where every segment has room."""
+    design = c.get("front", {}).get("design")
+    top = top_segments(design) if design else None
+    if not top:
+        return None
+    orientation, segments = top
+    room = (c["width"] if orientation == "V" else height or c["height"]) - 2 * (frame - CARCASS)
+    taken = 0
+    # The last segment takes the rest when none before it does; one before the last drops those after it.
+    for i, (_, length) in enumerate(segments[:-1]):
+        taken += length
+        if length and taken >= room - 1e-6:
+            return segments[i + 1][0]
+    return None
+
+
+@functools.lru_cache(maxsize=None)
+def fixed_drawers(design):
+    """(the fixed drawers' height, the runner's height) of a design of drawers one above the other whose top
+    drawer takes the rest of the front; None for any other design."""
+    code = re.match(r"H mm (.*)$", design_code(design) or "")
     if not code:
         return None
     segments = SEGMENT.findall(code.group(1))

@@ -24,7 +24,8 @@ BOX_LENGTH = 11021
 STEEL_SIDE_RANGE = (270, 550)
 
 # Per page, the values drawn within its range and beyond it (and whose range that is).
-FRAME_WIDTHS = {"within": (40, 50, 60, 70, 80), "beyond the room": (-10, 1000000000),
+# Rails of 100 leave "Kitchen three drawers" 700 high no room for its top drawer: the fronts refuse them.
+FRAME_WIDTHS = {"within": (40, 50, 60, 70, 80, 100), "beyond the room": (-10, 1000000000),
                 "beyond the catalogue": (150,)}
 # Both material sets have boards 19 and 25 thick (Oak also 20 and 22), neither 30.
 FRAME_THICKNESSES = {"within": (19, 25), "beyond the room": (0, -5), "beyond the catalogue": (30,)}
@@ -217,14 +218,14 @@ def frame_refused(c, m, height=None):
     """Whether the dialogs refuse cabinet c, at its height or `height`, the face frame of value m: its fronts
     as the front editor lays them out on the frame (a drawer box, a door's stiles, a handle's rail), as the CI
     search judges them."""
-    from .ci import framed_drawer_box_too_low, refused
+    from .ci import framed_design_drops_a_segment, framed_drawer_box_too_low, refused
     width = m["value"] if m["page"].endswith("stiles and rails") else 60
     framed = dict(c, height=height or c["height"],
                   mods=c["mods"] + [{"mod": "face_frame", "kind": m["kind"], "width": width}])
     # Its doors one above the other lose the frame's rails of their height (the search counts 40 of gaps).
     doors = dict(framed, height=framed["height"] - 2 * width + 40)
-    return framed_drawer_box_too_low({"cabinets": [framed]}) or \
-        refused({"cabinets": [doors]}, but=(framed_drawer_box_too_low,))
+    laid_out = (framed_drawer_box_too_low, framed_design_drops_a_segment)
+    return any(test({"cabinets": [framed]}) for test in laid_out) or refused({"cabinets": [doors]}, but=laid_out)
 
 
 def describe_value(m):

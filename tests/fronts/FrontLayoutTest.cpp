@@ -980,6 +980,43 @@ TEST_F(FrontLayoutTest, OnAFaceFrameFrontsWithNothingBetweenThemMeetWithinTheirG
     EXPECT_EQ(58, left);
 }
 
+// Three drawers of 300, 240 and the rest stacked in a front 700 high: rails of 100 leave the front less than the
+// two fixed drawers take, so the layout gives the middle one the rest and drops the top one. The drop is kept
+// on the node for the dialogs to refuse (a frame's rails of 60 leave it room; without a frame there is none
+// of its making to tell).
+TEST_F(FrontLayoutTest, ASegmentTheFaceFrameLeavesNoRoomIsDroppedAndFound)
+{
+    struct Case {
+        char kind;
+        double rails;
+        const char* dropped;
+        int children;
+    };
+    for (const Case& c : {Case{'N', 0, "", 3}, Case{'H', 60, "", 3}, Case{'H', 100, "Top drawer", 2}}) {
+        SCOPED_TRACE(c.rails);
+        unit->SetFaceFrameKind(c.kind);
+        unit->SetFaceFrameWidthTop(c.rails);
+        unit->SetFaceFrameWidthBottom(c.rails);
+        FrontNode* root = MakeRoot(900, 700, 'H');
+        const char* names[] = {"Bottom drawer", "Middle drawer", "Top drawer"};
+        const char* sizes[] = {"300", "240", "0"};
+        for (int i = 0; i < 3; ++i)
+            Add(root, sizes[i], Model())->SetName(names[i]);
+        root->Layout(Model(), 0, 0, false);
+        EXPECT_EQ(c.children, root->CountChildren());
+        EXPECT_EQ(c.dropped, root->GetDroppedOnFrame());
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*root);
+        EXPECT_EQ(c.dropped, found.dropped);
+        if (*c.dropped) {
+            EXPECT_EQ(root, found.node);
+            EXPECT_NEAR(540, found.needs, 1e-9) << "the two fixed drawers";
+            const double frame = root->GetFaceFrameAllowance('H', unit.get(), nullptr);
+            EXPECT_GT(frame, 0);
+            EXPECT_NEAR(700 - frame, found.width, 1e-9) << "the front inside the rails";
+        }
+    }
+}
+
 TEST_F(FrontLayoutTest, LengthTextsInMillimetreAndFeetDocuments)
 {
     EXPECT_FALSE(DocumentIsFeetAndInch());

@@ -608,6 +608,21 @@ class FramedDrawerRoom(unittest.TestCase):
             c = dict(three_drawers(700), front={"design": design, "gives": "other"})
             self.assertIsNone(drawer_room.top_drawer_box(c, 80), design)
 
+    def test_a_design_whose_lengths_run_out_inside_the_frame(self):
+        # The segment the layout drops: the room inside the members is the unit's size less each member's width
+        # over the carcass board it lies on (the product's message: 538 in 700 on rails of 100).
+        columns = dict(three_drawers(700), width=360, front={"design": "Two columns", "gives": "other"})
+        clips = dict(columns, front={"design": "Connectors and clips", "gives": "other"})
+        for c, frame, dropped in ((three_drawers(700), 100, "Top drawer"), (three_drawers(700), 90, None),
+                                  (three_drawers(720), 100, None), (columns, 60, "Right column"),
+                                  (dict(columns, width=450), 60, None), (dict(clips, width=380), 60, "Right column"),
+                                  (dict(clips, width=390), 60, None), (dict(three_drawers(700), width=300), 60, None)):
+            self.assertEqual(dropped, drawer_room.dropped_segment(c, frame), (c["front"]["design"], c["width"], frame))
+            framed = dict(c, mods=[{"mod": "face_frame", "kind": "flush", "width": frame}])
+            self.assertEqual(dropped is not None, ci.framed_design_drops_a_segment({"cabinets": [framed]}))
+        self.assertTrue(values.frame_refused(columns, frame_value(60)))
+        self.assertFalse(values.frame_refused(dict(columns, width=450), frame_value(60)))
+
     def test_a_favourite_saved_as_default_only_from_a_unit_whose_dialog_takes_it(self):
         # Seed 96133: the frame of 60 as a favourite saved from Base 1, 700 high, which its Case dialog refuses
         # (the save dialog never opened): typed in its own dialog, which refuses it with its message.
@@ -637,8 +652,9 @@ class FramedDrawerRoom(unittest.TestCase):
 
     @unittest.skipUnless(LWHOST, "needs LWHOST")
     def test_the_prediction_is_the_products(self):
-        # A unit drawn, then the frame typed in its Case dialog: refused where the generator says so.
-        for height, rails in ((700, 60), (710, 60), (750, 70), (760, 70), (760, 80), (770, 80)):
+        # A unit drawn, then the frame typed in its Case dialog: refused where the generator says so; rails of 100
+        # leave the top drawer no room at all (the layout dropped it, and the frame was taken).
+        for height, rails in ((700, 60), (710, 60), (750, 70), (760, 70), (760, 80), (770, 80), (700, 100)):
             c = three_drawers(height)
             k = {"seed": 1, "attempt": 0, "materials": "White", "worktop": False, "sink": None, "saw": None,
                  "handles_from_front": False, "cabinets": [c], "commands": [frame_value(rails)]}
@@ -652,7 +668,8 @@ class FramedDrawerRoom(unittest.TestCase):
                             "--ui-log", os.path.join(folder, "ui.txt"), "--action", "1", "--ui-script", script],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
             with open(os.path.join(folder, "ui.txt"), encoding="utf-8", errors="replace") as f:
-                refused = "leaves its drawer a box" in f.read()
+                told = f.read()
+                refused = "leaves its drawer a box" in told or "no room: the segments before it take" in told
             shutil.rmtree(folder, ignore_errors=True)
             self.assertEqual(values.frame_refused(c, frame_value(rails)), refused, (height, rails))
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -337,6 +338,7 @@ public:
         bool steelSide = false;  // that box on steel sides, lower than its drawer profile
         bool shelf = false;      // a fixed shelf shorter than its cams' bolt passages into both its ends
         bool setIn = false;      // a door set in further from its plates' board than its hinges adjust
+        std::string dropped;     // a segment the layout dropped inside a face frame: its name (width: the room)
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);

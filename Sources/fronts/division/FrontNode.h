@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -198,6 +199,11 @@ struct FrontNodeFields {
     int32_t fAutomaticHingeMarker = INT32_MIN;
     // The height of the drawer runner's drilling line as the last layout built the box; unset without.
     double fRunnerLine = 1e100;
+    // The first child a layout dropped where the length sizes ran out of the room a face frame's members
+    // leave (its name or id), with that room and what the children before it took; empty without. The
+    // layout tells no one: the dialogs refuse such a front.
+    std::string fDroppedOnFrame;
+    double fDroppedRoom = 0, fDroppedTaken = 0;
 };
 
 // What the front editor's preferences give a divider of one kind (the node reads no preference file).
@@ -601,6 +607,11 @@ public:
     double GetRunnerLine() const { return fRunnerLine; }
     void SetRunnerLine(double y) { fRunnerLine = y; }
     void ClearRunnerLine() { fRunnerLine = 1e100; }
+    // The child a layout dropped for want of room inside the unit's face frame (empty for none), the room
+    // there and what the children before it took.
+    const std::string& GetDroppedOnFrame() const { return fDroppedOnFrame; }
+    double GetDroppedRoom() const { return fDroppedRoom; }
+    double GetDroppedTaken() const { return fDroppedTaken; }
 
     // ---- joint edges of the built boards (index 0 the first board, 1 the second) ----
     // The board builders keep board i's edges in pairs 2i and 2i + 1: a middle side its upper end edge

@@ -503,6 +503,13 @@ bool FrontNode::LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, Fitti
             if (added != 0)
                 shares += 1;
             FrontNode* cut = c->fNextSibling;
+            // Dropped for a face frame's members, kept for the dialogs to refuse.
+            if (cut && fDroppedOnFrame.empty() && GetFaceFrameAllowance(vertical ? 'V' : 'H', unit, nullptr) > 0) {
+                const std::string name = cut->fName.c_str();
+                fDroppedOnFrame = name.empty() ? std::to_string(cut->fId) : name;
+                fDroppedRoom = s;
+                fDroppedTaken = fixed + added;
+            }
             c->fNextSibling = nullptr;
             while (cut) {
                 FrontNode* following = cut->fNextSibling;

@@ -50,6 +50,16 @@ double FrontAufteilungModel::DoorLeafWidth(FrontNode& node)
 FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(FrontNode& root)
 {
     FittingList* fittings = fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
+    // A segment of the design that the layout dropped: the face frame's members left it no room after the
+    // segments before it, and the front would be built without it.
+    if (!root.GetDroppedOnFrame().empty() && fUnit && fUnit->HasFaceFrame()) {
+        CrampedSegment found;
+        found.node = &root;
+        found.dropped = root.GetDroppedOnFrame();
+        found.width = root.GetDroppedRoom();
+        found.needs = root.GetDroppedTaken();
+        return found;
+    }
     for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
         if (CrampedSegment found = FindCrampedSegment(*child); found.node)
             return found;

@@ -72,6 +72,7 @@ constexpr int16_t kMsgShortStiles = 18304, kMsgShortStilesAdvice = 18305;
 constexpr int16_t kMsgLowDoor = 18308, kMsgLowDoorAdvice = 18309;
 // A drawer whose box, as built in its segment, is lower than its runner or its bottom.
 constexpr int16_t kMsgLowDrawerBox = 18312, kMsgLowDrawerBoxAdvice = 18313;
+constexpr int16_t kMsgSegmentDroppedOnFrame = 18540, kMsgSegmentDroppedOnFrameAdvice = 18541;
 // A fixed shelf shorter across its segment than its cams' bolt passages into both its ends.
 constexpr int16_t kMsgShortFixedShelf = 18388, kMsgShortFixedShelfAdvice = 18389;
 // Its box on steel sides, lower than the drawer profile.
@@ -363,6 +364,13 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
     if (!cramped.node)
         return nullptr;
     const std::string name = SegmentName(*cramped.node);
+    if (!cramped.dropped.empty()) {
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgSegmentDroppedOnFrame).c_str(),
+                                            cramped.dropped.c_str(), TGSDialog::FormatLength(cramped.needs).c_str(),
+                                            TGSDialog::FormatLength(cramped.width).c_str()),
+                        GetMessageString(kMsgSegmentDroppedOnFrameAdvice));
+        return cramped.node;
+    }
     if (cramped.bare) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgNoBoardToHangOn).c_str(), name.c_str()),
                         GetMessageString(kMsgNoBoardToHangOnAdvice));
