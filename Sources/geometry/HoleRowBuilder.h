@@ -45,6 +45,8 @@ struct HoleRowBlocker {
     double packing = 0;
     // The plate stands square to the door on a block cut to a side flaring outward in plan.
     uint8_t onSlantBlock = 0;
+    // The wedge (degrees) the plate stands on, on a side leaning inward further than its hinge is made for.
+    double wedge = 0;
 };
 
 // The cabinet unit's values the rows are laid out with. The unit lives above this layer: the unit model fills

@@ -1,7 +1,6 @@
 """The CI set: the fewest seeds that draw every choice of the table, of the kitchens the dialogs take and
 that draw no kind of KNOWN_FAULTS."""
 
-import math
 import re
 
 from .choices import NOT_DRAWN, choice_table, drawn_choices, frame_width, mods_of
@@ -218,17 +217,6 @@ def any_cabinet(test):
 # test of a kitchen that draws it: --ci draws its set from the kitchens of none of these kinds (so that the
 # tests' fixed seeds hold every rule), every other run draws them. A mended kind leaves this table.
 KNOWN_FAULTS = {
-    "a trapezoid's double door whose slanted side leans at an angle the catalogue has no hinge for": (
-        "PlateAtItsHingesReachOnABoardOrPacking", "the right leaf is hinged on the side leaning in, its plates on the "
-        "slanted face, where only a hinge made for that angle reaches them; the sample catalogue has one for 45 "
-        "degrees (HI-A45, which the leaf takes there: regression TrapezoidDoubleDoor), so at any other angle the leaf "
-        "keeps the design's HI-110 (seed 400 Trapezoid 1, arms 950 and 750, 390 deep: \"stands on a face at 62.85 "
-        "degrees to the door, where HI-110 is made for 90\"); a plate wedge bringing the face to a hinge's angle, or "
-        "hinges of more angles, are not built",
-        lambda k: any(c["kind"] == "poly" and c["shape"] == "trapezoid" and
-                      c["front"].get("design") == "Kitchen double door" and
-                      abs(math.degrees(math.atan2(c["depth"], c["arms"][0] - c["arms"][1])) - 45) >= 0.5
-                      for c in k["cabinets"])),
 }
 
 

@@ -28,6 +28,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "unitdialogs/fronteditor/FrontEditController.h"
+#include "unitdialogs/fronteditor/PackingsInCatalogue.h"
 #include "unitdialogs/frontpanels/CDoorDoorTab.h"
 
 namespace {
@@ -672,12 +673,19 @@ TEST_F(HingeDialogTest, ALeafHingedOnASideLeaningInTakesTheHingeMadeForItsAngle)
     const std::vector<WorldPt> trapezoid = {{0, 0}, {931, 0}, {300, 631}, {0, 631}};
     const std::vector<WorldPt> square = {{0, 0}, {931, 0}, {931, 631}, {0, 631}};
     const std::vector<WorldPt> flaring = {{0, 0}, {620, 0}, {800, 280}, {800, 631}, {0, 631}};
+    // Leaning at 62.85 degrees (seed 400's trapezoid), at 40 and at 45.3 (the angle hinge's within its play).
+    const std::vector<WorldPt> steep = {{0, 0}, {950, 0}, {750, 390}, {0, 390}};
+    const std::vector<WorldPt> sharp = {{0, 0}, {931, 0}, {931 - 631 / std::tan(40 * M_PI / 180), 631}, {0, 631}};
+    const std::vector<WorldPt> nearly = {{0, 0}, {931, 0}, {931 - 631 / std::tan(45.3 * M_PI / 180), 631}, {0, 631}};
     struct Case {
         const char* name;
         std::vector<WorldPt> points;
         std::vector<int32_t> codes;
         const char *hinge, *order, *description, *supplier, *plate;
         const char *left, *right;  // each leaf's hinge article, order number and description after the build
+        double wedge = 0;          // the right leaf's plate wedge
+        double unfit = 0;          // the right leaf's face angle no hinge of its supplier fits, 0 where one does
+        double width = 931, depth = 631;
     };
     const Case cases[] = {
         {"trapezoid", trapezoid, {5, 4, 6, 3}, "HI-110", "NB-HI110", "Hinge 110 degrees", "Nordbeschlag", "MP-K-NB",
@@ -689,7 +697,13 @@ TEST_F(HingeDialogTest, ALeafHingedOnASideLeaningInTakesTheHingeMadeForItsAngle)
         {"the angle hinge on square sides", square, {5, 4, 6, 3}, "HI-A45", "NB-HIA45", "Angle hinge 45 degrees", "Nordbeschlag", "MP-K-NB",
          "HI-110 NB-HI110 Hinge 110 degrees", "HI-110 NB-HI110 Hinge 110 degrees"},
         {"a supplier without an angle hinge", trapezoid, {5, 4, 6, 3}, "HI-155", "HS-HI155", "Hinge 155 degrees", "Holm & Sohn", "MP-0-HS",
-         "HI-155 HS-HI155 Hinge 155 degrees", "HI-155 HS-HI155 Hinge 155 degrees"},
+         "HI-155 HS-HI155 Hinge 155 degrees", "HI-155 HS-HI155 Hinge 155 degrees", 0, 45},
+        {"a trapezoid leaning at 62.85 degrees", steep, {5, 4, 6, 3}, "HI-110", "NB-HI110", "Hinge 110 degrees", "Nordbeschlag", "MP-K-NB",
+         "HI-110 NB-HI110 Hinge 110 degrees", "HI-A45 NB-HIA45 Angle hinge 45 degrees", 18, 0, 950, 390},
+        {"a trapezoid leaning at 40 degrees", sharp, {5, 4, 6, 3}, "HI-110", "NB-HI110", "Hinge 110 degrees", "Nordbeschlag", "MP-K-NB",
+         "HI-110 NB-HI110 Hinge 110 degrees", "HI-110 NB-HI110 Hinge 110 degrees", 0, 40},
+        {"a trapezoid leaning at 45.3 degrees", nearly, {5, 4, 6, 3}, "HI-110", "NB-HI110", "Hinge 110 degrees", "Nordbeschlag", "MP-K-NB",
+         "HI-110 NB-HI110 Hinge 110 degrees", "HI-A45 NB-HIA45 Angle hinge 45 degrees"},
     };
     constexpr int32_t kRightLeaf = 11 + 987654321;
     for (const Case& c : cases) {
@@ -709,7 +723,7 @@ TEST_F(HingeDialogTest, ALeafHingedOnASideLeaningInTakesTheHingeMadeForItsAngle)
                 r.SetD27(6);
                 Fittings().Add(r);
             }
-        fNode.SetOutline(PlanOutline(c.points, c.codes, 931, 631));
+        fNode.SetOutline(PlanOutline(c.points, c.codes, c.width, c.depth));
         fNode.SetSideNeighbours(-1, -2, -3, -4);
         fNode.GetDoor().SetState(2);
         FrontAufteilungModel model(&fUnit, false);
@@ -724,5 +738,22 @@ TEST_F(HingeDialogTest, ALeafHingedOnASideLeaningInTakesTheHingeMadeForItsAngle)
             EXPECT_EQ(6, hinge->GetD27()) << id;
             EXPECT_EQ(c.plate, std::string(Fittings().FindDoorFitting(id, 9)->GetArticleId().bytes())) << id;
         }
+        EXPECT_EQ(0, model.HingePlateWedge(fNode, 'l'));
+        EXPECT_EQ(c.wedge, model.HingePlateWedge(fNode, 'r'));
+        EXPECT_NEAR(c.unfit, model.LeafHingeFaceWithoutAHinge(fNode, 'r'), 0.01);
+        EXPECT_EQ(0, model.LeafHingeFaceWithoutAHinge(fNode, 'l'));
+        // The front editor and the dialogs refuse the door no hinge fits.
+        EXPECT_EQ(c.unfit > 0 ? &fNode : nullptr, TellLeafWithoutAHingeForItsFace(model, fNode));
     }
+}
+
+TEST(PlateWedge, TurnsAFaceLeaningInToItsHingesAngleInWholeDegrees)
+{
+    struct Case {
+        double face, hinge, wedge;
+    };
+    for (const Case& c : {Case{62.85, 45, 18}, Case{62.5, 45, 18}, Case{45.6, 45, 1}, Case{45.3, 45, 0},
+                          Case{87.4, 45, 42}, Case{89.7, 45, 0}, Case{40, 45, 0}, Case{62.85, 0, 0}})
+        EXPECT_EQ(c.wedge, FrontAufteilungModel::PlateWedgeAngle(c.face, c.hinge)) << c.face << " " << c.hinge;
+    EXPECT_EQ("MI-PW18", std::string(FrontAufteilungModel::PlateWedgeArticle(18).bytes()));
 }

@@ -575,22 +575,35 @@ TEST(FrontElementTest, AFramedDoorsHandleGoesOntoTheStileItOpensAt)
 }
 
 // The bar's end stands as far below the rail as it stood below the door's edge, yet 10 at least: a door
-// whose handle sat at its edge (or beyond) would have its holes' rims on the rail's joint.
+// whose handle sat at its edge (or beyond) would have its holes' rims on the rail's joint. On a door too low
+// for the bar there (148 long, 338.5 high, rails 70: its far end 60.5 from the other edge, its hole on that
+// rail's joint) it comes back toward its edge until its far end is 10 clear of the other rail, yet no nearer
+// its own rail than 10; a bar at the bottom alike.
 TEST(FrontElementTest, AFramedDoorsBarStandsClearOfTheRailsJoint)
 {
     const struct {
-        double rail, fromEdge, along;
-    } cases[] = {{60, 60, 120}, {60, 10, 70}, {60, 4, 70}, {60, 0, 70}, {60, -8, 70}, {70, 0, 80}, {70, 25, 95}};
+        double rail, fromEdge, length, height, along;
+        char row = 'o';
+    } cases[] = {{60, 60, 0, 0, 120},          {60, 10, 0, 0, 70},       {60, 4, 0, 0, 70},
+                 {60, 0, 0, 0, 70},            {60, -8, 0, 0, 70},       {70, 0, 0, 0, 80},
+                 {70, 25, 0, 0, 95},           {70, 60, 148, 365.5, 130}, {70, 60, 148, 338.5, 110.5},
+                 {70, 60, 148, 338.5, 110.5, 'u'}, {70, 0, 148, 300, 80},  {70, 60, 148, 250, 80},
+                 {70, 60, 148, 0, 130}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "rail " << c.rail << ", " << c.fromEdge << " below the edge");
+        SCOPED_TRACE(::testing::Message() << "rail " << c.rail << ", " << c.fromEdge << " from the edge " << c.row
+                                          << ", bar " << c.length << " on a door " << c.height << " high");
         FrontElement e;
         e.Reset(true);
         e.SetHingeSide('l');
         e.SetHandleCount(1);
-        e.SetHandleVerticalLetter(0, 'o');
+        e.SetHandleVerticalLetter(0, c.row);
         e.SetHandlePositionValue(0, c.fromEdge);
         e.SetHandleRotation(0, 0);
-        e.PlaceHandleOnOpeningStile(c.rail, c.rail, false, 0);
+        e.PlaceHandleOnOpeningStile(c.rail, c.rail, false, c.length, c.height);
+        EXPECT_EQ(c.row, e.GetHandleVerticalLetter(0));
+        EXPECT_DOUBLE_EQ(c.along, e.GetHandleVerticalOffset(0));
+        // Placed again (a later change of the hanging) it stays.
+        e.PlaceHandleOnOpeningStile(c.rail, c.rail, false, c.length, c.height);
         EXPECT_DOUBLE_EQ(c.along, e.GetHandleVerticalOffset(0));
     }
 }

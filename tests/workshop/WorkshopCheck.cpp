@@ -362,6 +362,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 classes.frameFormats.count(Attribute(l.text, "of"))) {
                 DrawerFrame& frame = cabinet.drawerFrames[node.drawer];
                 const double width = road::Number(Attribute(l.text, "1")), height = road::Number(Attribute(l.text, "2"));
+                frame.width = width;
                 frame.corners = {node.Placed({0, 0, 0}), node.Placed({width, 0, height})};
                 const Point forward = node.Placed({0, -1, 0});
                 frame.forward = {forward.x - frame.corners[0].x, forward.y - frame.corners[0].y,
@@ -475,6 +476,31 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                         for (const double z : {bottom, top})
                             b.Add(node.Placed({x, y, z}));
                 cabinet.blocks.push_back(b);
+            }
+        }
+        // A wedge among the carcass's fittings: an outline extruded, in the connectors' class.
+        if (node.kind == "polygon" && parent && parent->kind == "extrude" && parent->board < 0 && parent->door < 0 &&
+            parent->drawer < 0 && !parent->front && parent->className == fronts.connector) {
+            static const std::regex vertex("\\(([-0-9.e]+),([-0-9.e]+)\\)");
+            const double bottom = road::Number(Attribute(parent->text, "bottom")),
+                         top = road::Number(Attribute(parent->text, "top"));
+            std::vector<Point> low, high;
+            for (auto m = std::sregex_iterator(l.text.begin(), l.text.end(), vertex); m != std::sregex_iterator(); ++m) {
+                low.push_back(node.Placed({std::stod((*m)[1]), std::stod((*m)[2]), bottom}));
+                high.push_back(node.Placed({std::stod((*m)[1]), std::stod((*m)[2]), top}));
+            }
+            if (low.size() >= 3) {
+                Board wedge;
+                wedge.faces = {low, high};
+                for (size_t i = 0; i < low.size(); ++i) {
+                    const size_t j = (i + 1) % low.size();
+                    wedge.faces.push_back({low[i], low[j], high[j], high[i]});
+                }
+                for (const Point& p : low)
+                    wedge.box.Add(p);
+                for (const Point& p : high)
+                    wedge.box.Add(p);
+                cabinet.wedges.push_back(wedge);
             }
         }
         // A leaf drawn open at a side is turned about an upright axis: its height stands as drawn.
@@ -981,8 +1007,16 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
                 continue;
             }
             const double x = hinge.at.z - side->box.min[2];
+            // A plate on a wedge keeps the row's depth, lifted off the face: its holes lie under it, farther
+            // along the face than the row by the wedge's lift.
+            double pastRow = 0;
+            for (const Fitting& f : cabinet.plates)
+                if (Point foot, n; Near(f.at.z, hinge.at.z) && WedgeUnder(cabinet, f, nullptr, &foot, &n) &&
+                                   std::fabs(n.x) > 0.01 && side->box.min[0] - kTolerance <= foot.x &&
+                                   foot.x <= side->box.max[0] + kTolerance)
+                    pastRow = (foot.y - f.at.y) / std::fabs(n.x);
             if (std::any_of(faces.begin(), faces.end(), [&](const Program* face) {
-                    const double row = frontRow(*face);
+                    const double row = frontRow(*face) + pastRow;
                     return std::any_of(face->punches.begin(), face->punches.end(),
                                        [&](const Drilling& punch) {
                                            return Near(punch.x, x) && Near(fromFront(*face, punch.y), row);

@@ -118,6 +118,7 @@ struct DrawerFrame {
     std::vector<Point> corners;
     Point forward;
     double thickness = 0;
+    double width = 0;  // as its record gives it
     Box box;
 };
 
@@ -143,6 +144,9 @@ struct Cabinet {
     void AddFramedDrawerFronts(const Workshop& w, std::vector<Box>& panels) const;
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
     std::vector<Box> blocks;      // solids drawn among the carcass's fittings (a plate's packing), in its frame
+    // Wedges drawn among the carcass's fittings (a plate's on a side leaning in further than its hinge is made
+    // for: an outline in plan extruded): their faces, in its frame.
+    std::vector<Board> wedges;
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point
     int lockRods = 0;              // the espagnolette rods drawn (extrusions of the lock rods' class)
     std::vector<road::Program> programs;
@@ -336,5 +340,10 @@ std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c);
 // The packings the hinge plates of a cabinet stand on, read from its drawing: a block with a plate on its
 // face; by the catalogue's packing of their thickness (the miscellaneous fittings' MI-PP<thickness>) -> pieces.
 std::map<std::string, int> PlatePackings(const Cabinet& c);
+// The wedge a plate stands on, standing itself on a board's face of the carcass: with `angle`, the angle between
+// its two faces (the plate's and the board's); with `foot` and `footNormal`, the middle of its face on the
+// board and that face's normal (into the board).
+const Board* WedgeUnder(const Cabinet& c, const Fitting& plate, double* angle = nullptr, Point* foot = nullptr,
+                        Point* footNormal = nullptr);
 
 }  // namespace workshop

@@ -441,12 +441,15 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
     }
     for (const auto& [drawer, programs] : framed) {
         // Members of a frame object are drawn by it alone: its record gives the front's height. Without it a
-        // front wider than high (216 x 346) took its rails, the longer, for the members that run through.
+        // front wider than high (216 x 346) took its rails, the longer, for the members that run through; and
+        // without its width one as much wider than high as its stiles are wide (226 x 346, every member 226)
+        // was taken for a mitred one.
         Box box = framedBox[drawer];
-        if (const auto frame = c.drawerFrames.find(drawer); box.Empty() && frame != c.drawerFrames.end())
+        const auto frame = c.drawerFrames.find(drawer);
+        if (box.Empty() && frame != c.drawerFrames.end())
             box = frame->second.box;
         AddFramedFront(boards, c, "drawer " + std::to_string(drawer + 1), programs, programs,
-                       box.Empty() ? 0 : box.Size(2), 0);
+                       box.Empty() ? 0 : box.Size(2), frame != c.drawerFrames.end() ? frame->second.width : 0);
     }
     return boards;
 }

@@ -509,6 +509,12 @@ std::optional<Point> SlantedFaceUnder(const Cabinet& c, const Fitting& plate)
     constexpr double kSquare = 0.01;
     if (std::any_of(c.blocks.begin(), c.blocks.end(), [&](const Box& b) { return OnAFace(b, plate.at, 0); }))
         return std::nullopt;
+    // On a wedge the plate stands on the wedge's face.
+    for (const Board& b : c.wedges) {
+        Point n;
+        if (OnABoardFace(b, plate.at, &n) && std::fabs(n.z) < kSquare && std::fabs(n.y) > kSquare && std::fabs(n.x) > kSquare)
+            return n;
+    }
     for (const Board& b : c.boards) {
         Point n;
         if (b.front || b.door >= 0 || b.drawer >= 0 || b.box.Empty() || OnAFace(b.box, plate.at, 0) ||
@@ -519,6 +525,41 @@ std::optional<Point> SlantedFaceUnder(const Cabinet& c, const Fitting& plate)
     }
     return std::nullopt;
 }
+
+}  // namespace
+
+const Board* WedgeUnder(const Cabinet& c, const Fitting& plate, double* angle, Point* foot, Point* footNormal)
+{
+    for (const Board& wedge : c.wedges) {
+        Point top;
+        if (!OnABoardFace(wedge, plate.at, &top))
+            continue;
+        for (const std::vector<Point>& face : wedge.faces) {
+            Point middle{0, 0, 0};
+            for (const Point& p : face)
+                middle = {middle.x + p.x / double(face.size()), middle.y + p.y / double(face.size()),
+                          middle.z + p.z / double(face.size())};
+            Point n;
+            if (!OnABoardFace(wedge, middle, &n) || std::fabs(n.z) > 0.01 || std::fabs(n.x * top.x + n.y * top.y) > 0.999)
+                continue;
+            const bool onBoard = std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& b) {
+                return !b.front && b.door < 0 && b.drawer < 0 && !b.box.Empty() && OnABoardFace(b, middle);
+            });
+            if (!onBoard)
+                continue;
+            if (angle)
+                *angle = 180 - std::acos(std::clamp(n.x * top.x + n.y * top.y, -1.0, 1.0)) * 180 / M_PI;
+            if (foot)
+                *foot = middle;
+            if (footNormal)
+                *footNormal = n;
+            return &wedge;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
 
 // The corners of a leaf in plan: of its boards' drawn faces, else of its extent.
 std::vector<Point> LeafCorners(const Cabinet& c, const Door& d)
@@ -655,7 +696,8 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
                            (OnAFace(b.box, plate->at, axis) || OnABoardFace(b, plate->at));
                 });
                 const bool onPacking = std::any_of(c.blocks.begin(), c.blocks.end(),
-                                                   [&](const Box& b) { return OnAFace(b, plate->at, axis); });
+                                                   [&](const Box& b) { return OnAFace(b, plate->at, axis); }) ||
+                                       WedgeUnder(c, *plate);
                 if (!onBoard && !onPacking)
                     found.push_back({c.name, d.Name(), "drawing",
                                      what + " stands on no board's face nor on a packing, at x " +
@@ -693,6 +735,10 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
 std::map<std::string, int> PlatePackings(const Cabinet& c)
 {
     std::map<std::string, int> packings;
+    // A wedge is sold by its angle in whole degrees.
+    for (const Fitting& plate : c.plates)
+        if (double angle = 0; WedgeUnder(c, plate, &angle))
+            ++packings["MI-PW" + Number(std::round(angle))];
     for (const Box& b : c.blocks)
         for (const int axis : {0, 2})
             if (const auto plate = std::find_if(c.plates.begin(), c.plates.end(),

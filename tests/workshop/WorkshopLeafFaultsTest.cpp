@@ -117,6 +117,18 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "(957.671572876,-0.5,102) (957.671572876,-0.5,818) (928.671572876,18.5,818)", "Trapezoid 1",
          "the plate of door 2's hinge at z 221.5: its face 24.07 inside the door's hinge edge, where HI-A45's plates "
          "take a door overlaying them by 0 to 17"},
+        // The trapezoid leaning at 62.85 degrees: its right leaf on the angle hinge, its plates on wedges of 18.
+        {"TrapezoidDoubleDoor", "PlateAtItsHingesReachOnABoardOrPacking", "a plate drawn on the face beside its wedge",
+         "TrapezoidDoubleDoor-dump.txt", "locus3d class=14 at=(888.6523906304751,56,1521.5)",
+         "locus3d class=14 at=(899.9293572816254,56,1521.5)", "Trapezoid 7",
+         "the plate of door 2's hinge at z 1521.5 stands on a face at 62.85 degrees to the door, where HI-A45 is made "
+         "for 45"},
+        {"TrapezoidDoubleDoor", "PlateAtItsHingesReachOnABoardOrPacking", "a wedge left out of the list",
+         "Lists/Cabinets/List (Functional Hardware) - Trapezoid 7.csv", ",Trapezoid 7,2,piece,0.80,1.60,",
+         ",Trapezoid 7,1,piece,0.80,0.80,", "Trapezoid 7", "MI-PW18: 2 plate packings drawn, 1 listed"},
+        {"TrapezoidDoubleDoor", "PlateAtEachCupOnTheHingeSide", "a plate on a wedge punched on the row",
+         "NC/TrapezoidDoubleDoor/Trapezoid 7/071_LW-KseiteR.nc", "G81 X121.50 Y56.47", "G81 X121.50 Y51.33",
+         "Trapezoid 7", "no plate punched at x 121.5 on the front row y 51.33 for door 2's hinge 1521.5 high"},
         {"DrawersBehindClosedDoor", "DrawerBehindAClosedDoorDrawnClosed", "a drawer's side drawn pulled out",
          "DrawersBehindClosedDoor-dump.txt", "(33,16,123.5) (33,16,441) (49,16,441) (49,16,123.5)",
          "(33,-284,123.5) (33,-284,441) (49,-284,441) (49,-284,123.5)", "Base 1",

@@ -288,14 +288,16 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
 
     const TXString pattern = HandlePatternName(name, article);
     const bool inside = at.x >= -0.01 && at.y >= -0.01 && at.x <= extent.x + 0.01 && at.y <= extent.y + 0.01;
-    if (!inside)
-        return nextHandle(-1);
-    // A handle whose holes run off the board (a bar across a frame's narrow stile) is not drilled on it.
+    // A handle whose holes run off the board (a bar across a frame's narrow stile) is not drilled on it. A bar
+    // a little longer than a narrow drawer front is wide has its ends, its insertion among them, over the
+    // front's sides and its holes on the board: drilled where the drawing has it.
     HolesOfPattern holes;
+    const bool patterned = ReadDrillingPatternFile(pattern, &holes) && !holes.points.empty();
+    if (!inside && !patterned)
+        return nextHandle(-1);
     const double r = angle * std::numbers::pi / 180, up = mirroredUp ? -1 : 1;
-    if (ReadDrillingPatternFile(pattern, &holes) &&
-        HolesOnBoard(holes, WorldPt3(at.x, at.y, 0), WorldPt3(std::cos(r), std::sin(r), 0),
-                     WorldPt3(-up * std::sin(r), up * std::cos(r), 0)) != holes.points.size()) {
+    if (patterned && HolesOnBoard(holes, WorldPt3(at.x, at.y, 0), WorldPt3(std::cos(r), std::sin(r), 0),
+                                  WorldPt3(-up * std::sin(r), up * std::cos(r), 0)) != holes.points.size()) {
         LWLogger::Instance().AddMessage("The handle " + name + " of " + UnitName + " runs off " +
                                         (CurrentBoard ? CurrentBoard->GetName() : TXString("its board")) +
                                         ": none of its holes are drilled there");

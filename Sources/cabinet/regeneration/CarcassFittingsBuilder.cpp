@@ -1098,6 +1098,12 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
                 packing = block;
             }
         }
+        // On a side leaning inward further than its hinge is made for, the plate stands on a wedge that turns it
+        // to the hinge's angle, its thin end toward the front, its centre at the front row's depth as on the
+        // face; the plate's holes are drilled in the face under it.
+        TransformMatrix drilled = frame;
+        if (item.wedge > 0 && !item.onSlantBlock && std::fabs(slant) > 0.1 && std::fabs(slant) <= 0.999)
+            PlateOnWedge(item.wedge, item.fitting->GetD22(), plateAngle, left, drilled, onPacking, locus);
         const TXString name = item.fitting->GetT16();
         MCObjectHandle placed = nullptr;
         if (MCObjectHandle definition = name.IsEmpty() ? nullptr : Definition(kHingeLibrary, name))
@@ -1110,10 +1116,52 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
             fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
         if (placed && fClassIndex > 0)
             Doc().SetClassIndex(placed, fClassIndex);
-        AddFittingMachiningRecord(left ? -1 : -2, frame, 0, *item.fitting, 0, sideObject, placed,
+        AddFittingMachiningRecord(left ? -1 : -2, drilled, 0, *item.fitting, 0, sideObject, placed,
                                   item.secondCode != 0);
         PlaceHingePlatePacking(frame.Offset(), inward, packing, item.fitting->GetD22(), fGroup);
     }
+}
+
+void CarcassFittingsBuilder::PlateOnWedge(double wedge, double length, double plateAngle, bool left,
+                                          TransformMatrix& drilled, TransformMatrix& onWedge, WorldPt3& locus)
+{
+    // The thickness of the wedge's thin end.
+    constexpr double kThinEnd = 2;
+    if (!(length > 0))
+        return;
+    const double rad = plateAngle * kPi / 180;
+    const WorldPt3 along(-std::sin(rad), std::cos(rad), 0);
+    WorldPt3 inward(along.y, -along.x, 0);
+    if (inward.x * (left ? 1 : -1) < 0)
+        inward = WorldPt3(-inward.x, -inward.y, 0);
+    // Turned toward the door: the plate's run leans further over the front.
+    double turn = wedge;
+    const auto turned = [&](double degrees) {
+        const double t = degrees * kPi / 180;
+        return WorldPt3(along.x * std::cos(t) - along.y * std::sin(t), along.x * std::sin(t) + along.y * std::cos(t), 0);
+    };
+    if (std::fabs(turned(-turn).x) > std::fabs(turned(turn).x))
+        turn = -turn;
+    const WorldPt3 run = turned(turn);
+    const double middle = kThinEnd + length / 2 * std::sin(wedge * kPi / 180);
+    // Along the face so far back that the plate's centre, lifted off it, keeps the front row's depth.
+    const double back = std::fabs(along.y) > 1e-6 ? -inward.y * middle / along.y : 0;
+    const WorldPt3 foot = drilled.Offset() + Mul(along, back);
+    const WorldPt3 centre = foot + Mul(inward, middle);
+    drilled.SetOffset(foot);
+    onWedge = drilled;
+    onWedge.SetOffset(WorldPt3(0, 0, 0));
+    onWedge = onWedge.Then(TransformMatrix::RotationZ(turn));
+    onWedge.SetOffset(centre);
+    locus = centre;
+    // In plan: its face on the side from under the plate's front end to under its back end, and the plate's.
+    std::vector<WorldPt> plan;
+    for (const double end : {-length / 2, length / 2}) {
+        const WorldPt3 top = centre + Mul(run, end);
+        const WorldPt3 under = foot + Mul(along, (top.x - foot.x) * along.x + (top.y - foot.y) * along.y);
+        plan.insert(plan.begin() + long(plan.size() / 2), {WorldPt(under.x, under.y), WorldPt(top.x, top.y)});
+    }
+    PlaceHingePlateWedge(plan, centre.z - length / 2, centre.z + length / 2, fGroup);
 }
 
 namespace {

@@ -105,6 +105,9 @@ private:
     // last piece twice.
     std::vector<std::pair<int, BoxBody>> SidePiecesWithBodies(bool left, int pieces) const;
     void PlatesOfSide(bool left);
+    // A plate on a wedge at a side leaning inward: where its holes are drilled, where it stands, the wedge drawn.
+    void PlateOnWedge(double wedge, double length, double plateAngle, bool left, TransformMatrix& drilled,
+                      TransformMatrix& onWedge, WorldPt3& locus);
     HoleRowPositions& SideList(bool left) const;
 
     const Extended2DPoly* fOutline = nullptr;

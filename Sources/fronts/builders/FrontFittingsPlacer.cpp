@@ -1175,6 +1175,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         marker.secondCode = plateOnRow ? 1 : 0;
         marker.packing = fModel->HingePlatePacking(node, side);
         marker.onSlantBlock = fModel->HingePlateOnSlantBlock(node, side) ? 1 : 0;
+        marker.wedge = fModel->HingePlateWedge(node, side);
         if (flap) {
             PlaceFlapPlate(node, side, P, plateOffset, *plate, marker.packing);
             continue;
@@ -1211,6 +1212,24 @@ MCObjectHandle PlaceHingePlatePacking(const WorldPt3& onBoard, const WorldPt3& i
         Doc().SetClassIndex(block, cls);
     Doc().AddToContainer(block, container);
     return block;
+}
+
+MCObjectHandle PlaceHingePlateWedge(const std::vector<WorldPt>& plan, double bottom, double top, MCObjectHandle container)
+{
+    if (plan.size() < 3 || !(top > bottom) || !container)
+        return nullptr;
+    MCObjectHandle outline = Doc().CreatePolygon();
+    MCObjectHandle wedge = outline ? Doc().CreateExtrude(bottom, top) : nullptr;
+    if (!wedge)
+        return nullptr;
+    for (const WorldPt& p : plan)
+        Doc().AddVertex(outline, p, 0, 0, true);
+    Doc().SetClosed(outline, true);
+    Doc().AddToContainer(outline, wedge);
+    if (const int32_t cls = DediroVedodir::Instance()->GetClassID(FrontFittingsPlacer::kConnectorClassEntry, true); cls > 0)
+        Doc().SetClassIndex(wedge, cls);
+    Doc().AddToContainer(wedge, container);
+    return wedge;
 }
 
 void FrontFittingsPlacer::PlaceMountingPlate(int32_t neighbourId, char side, double offset, double height,

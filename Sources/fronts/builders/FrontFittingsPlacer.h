@@ -24,6 +24,8 @@ class FrontNode;
 // Drawn in the plate's class, in `container`; the plate's holes run through it into the board.
 MCObjectHandle PlaceHingePlatePacking(const WorldPt3& onBoard, const WorldPt3& inward, double thickness, double size,
                                       MCObjectHandle container);
+// A wedge a hinge plate stands on: its outline in plan extruded from `bottom` to `top`, among the connectors.
+MCObjectHandle PlaceHingePlateWedge(const std::vector<WorldPt>& plan, double bottom, double top, MCObjectHandle container);
 
 class FrontFittingsPlacer {
 public:

@@ -206,7 +206,20 @@ public:
     // Each leaf of the node's door hangs on a hinge made for the angle of its plates' face: a leaf whose hinge
     // is made for another angle takes the catalogue's hinge of that angle from the same supplier that takes
     // its plate. With none in the catalogue the leaf keeps its hinge.
+    // A face leaning in further than every hinge of the leaf's supplier is made for takes the hinge of the
+    // nearest angle under it, its plates on a wedge cut to the difference (a wedge the catalogue sells).
     void FitLeafHingesToTheirPlateFaces(const FrontNode& node);
+    // The wedge a plate stands on where its face leans at `faceAngle` and its hinge is made for `hingeAngle`:
+    // the difference in the catalogue's whole degrees, which leaves the plate within half a degree of the
+    // hinge's angle; 0 where the face is the hinge's (or leans less, which no wedge mends).
+    static double PlateWedgeAngle(double faceAngle, double hingeAngle);
+    // The wedge under the plates of the node's door at its hinge edge ('l', 'r'), by the leaf's hinge.
+    double HingePlateWedge(const FrontNode& node, char side) const;
+    // The catalogue's article of a wedge of that angle ("MI-PW18").
+    static TXString PlateWedgeArticle(double degrees);
+    // The face's angle ('l', 'r') where no hinge of the leaf's supplier taking its plate fits it, with or
+    // without a wedge (a face leaning further than any such hinge is made for); 0 where one fits.
+    double LeafHingeFaceWithoutAHinge(const FrontNode& node, char side) const;
     // The catalogue's article of that block.
     static constexpr const char* kPlateSlantBlockArticle = "MI-PB";
     static TXString RunnerSpacerArticle(double thickness, TXString* size = nullptr);

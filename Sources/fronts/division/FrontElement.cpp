@@ -296,7 +296,8 @@ void FrontElement::PlaceHandleOnTopRail(double railWidth)
         PlaceHandlesOnRail('o', railWidth);
 }
 
-void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth)
+void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double size,
+                                             double height)
 {
     if (fHandleCount <= 0 || fHandleRailFlag || stileWidth <= 0)
         return;
@@ -322,7 +323,7 @@ void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth
         if (knob) {
             fVertical[slot] = 'm';
             fFirstValue[slot] = 0;
-            fHorizontalOffset[slot] = std::max(0.0, (stileWidth - knobWidth) / 2);
+            fHorizontalOffset[slot] = std::max(0.0, (stileWidth - size) / 2);
             if (!fFloorFlag[slot])
                 fVerticalOffset[slot] = 0;
             continue;
@@ -333,8 +334,15 @@ void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth
             fVertical[slot] = 'm';
         // A handle already clear of the rail stays: placed again (a later change of the hanging) it would
         // move a rail's width further each time.
-        else if (!fFloorFlag[slot] && fVerticalOffset[slot] < std::max(railWidth, 0.0) + kHandleClearOfRail)
-            fVerticalOffset[slot] = std::max(railWidth, 0.0) + std::max(fVerticalOffset[slot], kHandleClearOfRail);
+        else if (!fFloorFlag[slot]) {
+            const double rail = std::max(railWidth, 0.0);
+            if (fVerticalOffset[slot] < rail + kHandleClearOfRail)
+                fVerticalOffset[slot] = rail + std::max(fVerticalOffset[slot], kHandleClearOfRail);
+            // A door too low for it there: its far end and holes would stand on the other rail's joint.
+            const double farthest = height - rail - kHandleClearOfRail - size;
+            if (height > 0 && size > 0 && fVerticalOffset[slot] > farthest)
+                fVerticalOffset[slot] = std::max(rail + kHandleClearOfRail, farthest);
+        }
     }
 }
 

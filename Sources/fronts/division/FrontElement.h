@@ -44,8 +44,10 @@ public:
     // the row it had, as far from the rail as it stood from the door's edge but 10 at least (its holes' rims
     // clear of the rail's joint); a knob, knobWidth wide, sits in the middle of the stile. A flap hinged at
     // its top or bottom takes its handle along the middle of the rail it opens at, centred across the flap (one
-    // placed from the floor keeps its place). Handle strips keep theirs.
-    void PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth);
+    // placed from the floor keeps its place). Handle strips keep theirs. `size` is the handle's length along its
+    // first axis (a knob's width, a bar's length); on a door `height` high (0: not known) a bar that would reach
+    // the far rail so comes back toward its edge, as far as it stays 10 clear of the rail at its own.
+    void PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double size, double height = 0);
     // A framed drawer front's handles along the middle of its top rail, centred: its panel takes no drilling.
     void PlaceHandleOnTopRail(double railWidth);
     void MirrorChamfers();

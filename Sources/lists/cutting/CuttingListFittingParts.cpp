@@ -290,8 +290,8 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         AddDrawerParts(f, cabinet, w, list, position, unitIndex, unitName);
         break;
     case 9: {
-        // The packing each plate of a door stands on behind a face frame's member, named by its thickness, or
-        // the block it stands on at a side flaring outward in plan.
+        // The packing each plate of a door stands on behind a face frame's member, named by its thickness, the
+        // block it stands on at a side flaring outward in plan, or its wedge.
         FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
         const int32_t id = f.GetComponentId();
         const bool second = id >= UnitFittingsList::kSecondLeafIdOffset;
@@ -304,6 +304,14 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         if (model->HingePlateOnSlantBlock(*node, side)) {
             accessory(FrontAufteilungModel::kPlateSlantBlockArticle, kSpacerPartKind, "miscellaneous",
                       "Hinge plate block");
+            add();
+            break;
+        }
+        // On a side leaning inward further than its hinge is made for: the wedge, named by its angle.
+        if (const double wedge = model->HingePlateWedge(*node, side); wedge > 0) {
+            TXString fallback = "Hinge plate wedge ";
+            fallback << int(std::lround(wedge));
+            accessory(FrontAufteilungModel::PlateWedgeArticle(wedge), kSpacerPartKind, "miscellaneous", fallback);
             add();
             break;
         }

@@ -1,5 +1,7 @@
 #include "unitdialogs/exchange/FrontChangeCommand.h"
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "cabinet/object/FrontChangeSettings.h"
@@ -35,19 +37,41 @@ constexpr int16_t kNameDesignsFolder = 20698, kNameDesignsDefault = 20697;
 constexpr int16_t kMsgUnitKeepsItsFronts = 18398, kMsgUnitKeepsItsFrontsAdvice = 18399;
 
 // A front made framed has its handle drilled in a member: a door's on the stile it opens at, as the door
-// dialog puts it there, a drawer's along its top rail.
-void PlaceHandlesOnMembers(FrontNode* node, bool doors, bool drawers)
+// dialog puts it there, clear of both rails at its height (by segment, as the front's layout makes it), a
+// drawer's along its top rail.
+void PlaceHandlesOnMembers(FrontNode* node, bool doors, bool drawers, const std::map<int32_t, double>& heights)
 {
     for (; node; node = node->GetNextSibling()) {
-        if (doors && node->HasDoor())
-            OneDoorDialogNew::PlaceHandleOnStile(node->GetDoor());
+        if (doors && node->HasDoor()) {
+            const auto height = heights.find(node->GetId());
+            OneDoorDialogNew::PlaceHandleOnStile(node->GetDoor(), height != heights.end() ? height->second : 0);
+        }
         if (drawers && node->HasDrawer() && node->GetDrawer().IsKindOneOrTwo()) {
             double stile = 0, rail = 0;
             OneDoorDialogNew::FrameMemberWidths(node->GetDrawer(), stile, rail);
             node->GetDrawer().PlaceHandleOnTopRail(rail);
         }
-        PlaceHandlesOnMembers(node->GetFirstChild(), doors, drawers);
+        PlaceHandlesOnMembers(node->GetFirstChild(), doors, drawers, heights);
     }
+}
+
+// The height of each door of the unit's front, by its segment, as the build lays the front out: the unit's
+// own tree has no outlines.
+std::map<int32_t, double> DoorHeights(CabinetUnit& unit, const Extended2DPoly& outline)
+{
+    std::map<int32_t, double> heights;
+    const std::function<void(FrontAufteilungModel&, FrontNode&)> add = [&](FrontAufteilungModel& model,
+                                                                          FrontNode& node) {
+        if (node.HasDoor())
+            heights[node.GetId()] = OneDoorDialogNew::DoorHeight(model, node);
+        for (FrontNode* child = node.GetFirstChild(); child; child = child->GetNextSibling())
+            add(model, *child);
+    };
+    WithLaidOutFront(unit, outline, [&](FrontAufteilungModel& model, FrontNode& root) {
+        add(model, root);
+        return true;
+    });
+    return heights;
 }
 
 // A modern frame's members are as wide as its sections, which the build stores on the door as it builds the
@@ -128,13 +152,17 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
     // A handle placed in the same change is the user's placement: it stays where the Handle group put it. A
     // framed door hung anew by the Type group takes its handle onto the member it opens at, as a door made
     // framed does: the plain door's place lies on the rails' joints.
+    const bool widths = settings.changeFrame && settings.applyToDoors;
+    const bool handles = (settings.changeFrame || settings.changeKind) && !settings.changeHandle;
+    // Laid out apart, the front's tree freed: built again from its code, which holds the change.
+    const std::map<int32_t, double> heights =
+        handles ? DoorHeights(unit, driver.GetOutline()) : std::map<int32_t, double>();
+    unit.EnsureFrontTree();
     if (FrontNode* root = unit.GetFrontNode(); root) {
-        const bool widths = settings.changeFrame && settings.applyToDoors;
-        const bool handles = (settings.changeFrame || settings.changeKind) && !settings.changeHandle;
         if (widths)
             TakeSectionWidthsOnDoors(root);
         if (handles)
-            PlaceHandlesOnMembers(root, settings.applyToDoors, settings.changeFrame && settings.applyToDrawers);
+            PlaceHandlesOnMembers(root, settings.applyToDoors, settings.changeFrame && settings.applyToDrawers, heights);
         if (widths || handles)
             unit.RebuildFrontCode();
     }

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "cabinet/object/KMUIDriver.h"
@@ -587,9 +588,10 @@ FramedDrawerTooSmall FindRaisedPanelWithoutField(FrontAufteilungModel& model, Fr
     for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
         if (FramedDrawerTooSmall found = FindRaisedPanelWithoutField(model, *child); found.node)
             return found;
-    const FrontElement* e = root.GetActiveElement();
-    if (root.GetFirstChild() || root.HasDrawer() || !(root.HasDoor() || root.HasBlindFront()) || !e ||
-        !e->IsKindOneOrTwo())
+    // A door over drawers is a segment with children (the drawers behind it): its leaf is a front all the same.
+    const FrontElement* e = root.HasDoor() ? &root.Door() : root.GetActiveElement();
+    if ((root.GetFirstChild() && !root.HasDoor()) || root.HasDrawer() || !(root.HasDoor() || root.HasBlindFront()) ||
+        !e || !e->IsKindOneOrTwo())
         return {};
     if (RaisedPanelBorder(*e) <= 0)
         return {};
@@ -612,9 +614,9 @@ FramedFrontShortMembers FindFramedFrontShortMembers(FrontAufteilungModel& model,
     for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
         if (FramedFrontShortMembers found = FindFramedFrontShortMembers(model, *child); found.node)
             return found;
-    if (root.GetFirstChild())
+    if (root.GetFirstChild() && !root.HasDoor())
         return {};
-    const FrontElement* e = root.GetActiveElement();
+    const FrontElement* e = root.HasDoor() ? &root.Door() : root.GetActiveElement();
     if (!e || !e->IsKindOneOrTwo() || !(root.HasDoor() || root.HasDrawer() || root.HasBlindFront()))
         return {};
     FramedFrontShortMembers found;
@@ -745,6 +747,8 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
         return cramped;
     if (FrontNode* packed = TellPackingNotInCatalogue(model, root))
         return packed;
+    if (FrontNode* leaf = TellLeafWithoutAHingeForItsFace(model, root))
+        return leaf;
     // A drawer's values from a favourite or default that names no runner, refused as its Box page refuses it.
     char kind = 0;
     if (FrontNode* drawer = model.FindDrawerWithoutRunner(root, kind)) {
@@ -836,10 +840,8 @@ FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
     return TellHandleAtRailJoint(root);
 }
 
-namespace {
-
-bool TellLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
-                      FrontNode* (*tell)(FrontAufteilungModel&, FrontNode&))
+bool WithLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
+                      const std::function<bool(FrontAufteilungModel&, FrontNode&)>& visit)
 {
     if (!unit.HasFrontDivision())
         return false;
@@ -855,10 +857,19 @@ bool TellLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
     outline.AlignSideEdges();
     // A size the layout cannot honour is the build's to tell.
     const bool cramped = model->LayoutFront(&unit, &outline, 0, false) && model->GetRootNode() &&
-                         tell(*model, *model->GetRootNode());
+                         visit(*model, *model->GetRootNode());
     model->FreeTree();
     unit.GetFittings()->GetList() = before;
     return cramped;
+}
+
+namespace {
+
+bool TellLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
+                      FrontNode* (*tell)(FrontAufteilungModel&, FrontNode&))
+{
+    return WithLaidOutFront(unit, unitOutline,
+                            [tell](FrontAufteilungModel& model, FrontNode& root) { return tell(model, root) != nullptr; });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // paste, the enclosing segment and the zoom. The tree and the fittings list are edited in place; the
 // caller writes the tree back as front code after OK (GetFrontCode) and stores nothing after Cancel.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -231,6 +232,10 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);
 // or not, whose handle along its top or bottom edge reaches over that edge. Told in an alert: the front, or
 // null.
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root);
+// The unit's front laid out at its current sizes and face frame, as the build will lay it, given to `visit`
+// (its result returned) and freed; the unit keeps its fittings. False without a front division.
+bool WithLaidOutFront(CabinetUnit& unit, const Extended2DPoly& unitOutline,
+                      const std::function<bool(FrontAufteilungModel&, FrontNode&)>& visit);
 // The unit's front laid out at its current sizes and face frame, as the build will lay it, and its first
 // cramped segment told: the OK of the main dialog and of the Case dialog. False without a front division.
 bool TellCrampedFront(CabinetUnit& unit, const Extended2DPoly& unitOutline);

@@ -11,6 +11,7 @@
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "model/unit/CabinetUnit.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "unitdialogs/frontpanels/CDoorDoorTab.h"
 #include "fittings/doors/SchloesserDialogLW.h"
 #include "frame/LWRahmenPIO.h"
@@ -403,8 +404,11 @@ void OneDoorDialogNew::StoreValues()
     // A framed door hung anew at its top or bottom takes its handle onto the rail it now opens at, as a door
     // made framed does.
     const char hinge = fNode ? char(std::tolower(static_cast<unsigned char>(fNode->Door().GetHingeSide()))) : 0;
-    if (fNode && (!fWasFramed || ((hinge == 'o' || hinge == 'u') && hinge != fLoadedHingeSide)))
-        PlaceHandleOnStile(fNode->GetDoor());
+    if (fNode && (!fWasFramed || ((hinge == 'o' || hinge == 'u') && hinge != fLoadedHingeSide))) {
+        CabinetUnit* unit = GetCabinetUnit();
+        FrontAufteilungModel* model = unit ? unit->GetFrontAufteilungModel() : nullptr;
+        PlaceHandleOnStile(fNode->GetDoor(), model && fNode->GetOutlineHeight() > 0 ? DoorHeight(*model, *fNode) : 0);
+    }
     // A door that can no longer take a lock loses its lock records.
     CabinetUnit* unit = GetCabinetUnit();
     if (fNode && unit && unit->GetFittings() && !CanNodeHaveLock())
@@ -450,7 +454,14 @@ void OneDoorDialogNew::FrameMemberWidths(const FrontElement& e, double& stile, d
 
 // The plain door's handle place lies on the frame's rails and joints: a door made framed here takes its
 // handle onto the stile it opens at, where that stile's program drills it.
-void OneDoorDialogNew::PlaceHandleOnStile(FrontElement& e)
+double OneDoorDialogNew::DoorHeight(FrontAufteilungModel& model, const FrontNode& node)
+{
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    model.ComputeFrontGaps(&node, left, right, top, bottom, depth, false);
+    return node.GetOutlineMaxY() - node.GetOutlineMinY() - top - bottom;
+}
+
+void OneDoorDialogNew::PlaceHandleOnStile(FrontElement& e, double height)
 {
     if (e.GetKind() != 1 && e.GetKind() != 2)
         return;
@@ -459,7 +470,7 @@ void OneDoorDialogNew::PlaceHandleOnStile(FrontElement& e)
     const SymbolExtent handle{TXString(e.GetHandleName())};
     if (!handle.HasBounds() || handle.IsFlat())
         return;
-    e.PlaceHandleOnOpeningStile(stile, rail, handle.IsSquareInXZ(), handle.GetFirstSize());
+    e.PlaceHandleOnOpeningStile(stile, rail, handle.IsSquareInXZ(), handle.GetFirstSize(), height);
 }
 
 // ---------------------------------------------------------------------------------------------

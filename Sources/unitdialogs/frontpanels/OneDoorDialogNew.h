@@ -17,6 +17,7 @@ class CDoorDoorTab;
 class CDoorFrameTab;
 class CDoorHandleTab;
 class Extended2DPoly;
+class FrontAufteilungModel;
 class FrontElement;
 class FrontNode;
 class ImportedResourceCleanup;
@@ -117,8 +118,10 @@ public:
     // the drawing has none yet); the rails as wide as the stiles where none is given.
     static void FrameMemberWidths(const FrontElement& element, double& stile, double& rail);
     // A framed door's handle onto the stile it opens at (a flap's onto its rail), where that member's program
-    // drills it; a board door's stays.
-    static void PlaceHandleOnStile(FrontElement& element);
+    // drills it, clear of both rails on a door `height` high (0: not known); a board door's stays.
+    static void PlaceHandleOnStile(FrontElement& element, double height = 0);
+    // The height of a laid-out segment's door, its gaps taken off.
+    static double DoorHeight(FrontAufteilungModel& model, const FrontNode& node);
 
 protected:
     virtual void OnUseDocumentPresetClicked();
