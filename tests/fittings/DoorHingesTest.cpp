@@ -208,6 +208,48 @@ TEST_F(DoorHingesTest, TheHingeDialogOffersTheHingesOfTheDoorsOverlay)
     }
 }
 
+// A side the door overlays further than any hinge of the catalogue reaches (the sample's take 18 at most)
+// would drop its hinge set with none to take its place: the click is told and taken back, and the door keeps
+// its side and its hinges. A side a hinge reaches takes the click and keeps the set.
+TEST_F(DoorHingesTest, AHingeSideNoHingeReachesIsRefusedAndTheDoorKeepsItsHinges)
+{
+    const struct {
+        double right;  // the board on the right, the door's gap 2 off its edge
+        bool refused;
+    } cases[] = {{19, false}, {45, true}};
+    for (const auto& c : cases) {
+        NewDoor();
+        fNode->SetOutline(Extended2DPoly(600, 720, 1));
+        fNode->GetDoor().SetGapsAll(2, 2, 2, 2, 2);
+        fNode->SetFirstSideDimension(19);
+        fNode->SetSecondSideDimension(c.right);
+        EXPECT_EQ(1, Run(
+                         [&](ui::Session& s) {
+            s.check(Page::kSecondHinge, 1);
+            s.click(Page::kSecondHingeButton);
+            s.ok();
+                         },
+                         nullptr, true));
+        ASSERT_EQ(2, Count(11)) << "HI-110 and its plate on the left, overlaid 17";
+        const size_t before = alerts().Records().size();
+        int left = -1;
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            s.click(Page::kHingeRight);
+            left = s.checked(Page::kHingeLeft);
+            s.ok();
+        }));
+        ASSERT_EQ(c.refused ? before + 1 : before, alerts().Records().size()) << c.right;
+        if (c.refused)
+            EXPECT_NE(std::string::npos,
+                      alerts().Records().back().text.bytes().find(
+                          "hangs its door over its hinge side by 43: no hinge of the catalogue takes so large an overlay"))
+                << alerts().Records().back().text.bytes();
+        EXPECT_EQ(c.refused ? 1 : 0, left) << c.right;
+        EXPECT_EQ(c.refused ? 'l' : 'r', fNode->GetDoor().GetHingeSide()) << c.right;
+        EXPECT_EQ(2, Count(11)) << c.right;
+    }
+}
+
 // The document's door defaults keep the hinge set of the favourite read into them (their page offers no
 // hinge of its own): saved as it was read, and a fresh door reads it back.
 TEST_F(DoorHingesTest, TheDoorFavouriteCarriesTheHingeSetAndReadsItBack)

@@ -337,6 +337,8 @@ std::map<std::string, std::map<std::string, int>> WorktopFittings(const Workshop
 // thickness (the miscellaneous fittings' "Spacer" MI-DS<thickness>, "-" for a thickness the catalogue has
 // none of) -> pieces.
 std::map<std::string, int> RunnerSpacers(const Workshop& w, const Cabinet& c);
+// Those spacers' boards.
+std::vector<const Board*> SpacerBoards(const Workshop& w, const Cabinet& c);
 // The packings the hinge plates of a cabinet stand on, read from its drawing: a block with a plate on its
 // face; by the catalogue's packing of their thickness (the miscellaneous fittings' MI-PP<thickness>) -> pieces.
 std::map<std::string, int> PlatePackings(const Cabinet& c);

@@ -550,35 +550,6 @@ std::vector<Finding> BackGrooveDrawnAsCut(const Workshop& w)
 
 // ---- drawers behind a door clear its hinges ----
 
-// The spacers a cabinet's runners stand on: each slide of a drawer with another of its slides against its
-// inner face (toward the drawer's middle), over the same height.
-std::vector<const Board*> SpacerBoards(const Workshop& w, const Cabinet& c)
-{
-    const std::string slide = ClassOf(w, "Auszug");
-    std::map<int, Box> drawers;  // the extent of each drawer's parts
-    for (const Board& b : c.boards)
-        if (b.drawer >= 0)
-            AddBox(drawers[b.drawer], b.box);
-    std::vector<const Board*> spacers;
-    for (const Board& s : c.boards) {
-        if (s.drawer < 0 || s.className != slide || s.box.Empty())
-            continue;
-        const Box& d = drawers[s.drawer];
-        const bool left = s.box.min[0] + s.box.max[0] < d.min[0] + d.max[0];
-        const bool carries = std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& r) {
-            // As high as the slide it carries: a steel side's runner stands against a side far higher.
-            return &r != &s && r.drawer == s.drawer && r.className == slide && !r.box.Empty() &&
-                   r.box.Size(0) > kTolerance && std::fabs(r.box.min[2] - s.box.min[2]) < kTolerance &&
-                   std::fabs(r.box.max[2] - s.box.max[2]) < kTolerance &&
-                   (left ? std::fabs(r.box.min[0] - s.box.max[0]) < kTolerance
-                         : std::fabs(r.box.max[0] - s.box.min[0]) < kTolerance);
-        });
-        if (carries)
-            spacers.push_back(&s);
-    }
-    return spacers;
-}
-
 // A mounting plate stands off the face of the board it is screwed to by its height, over its width up the
 // board: no part of a drawer's box may run there (a drawer runs past the plate's place along the whole depth
 // as it opens). A box given way to the plates (spacers, a narrower box) or hinges placed between the drawers
@@ -665,6 +636,35 @@ std::vector<Finding> DrawersClearTheHingePlates(const Workshop& w)
 }
 
 }  // namespace
+
+// The spacers a cabinet's runners stand on: each slide of a drawer with another of its slides against its
+// inner face (toward the drawer's middle), over the same height.
+std::vector<const Board*> SpacerBoards(const Workshop& w, const Cabinet& c)
+{
+    const std::string slide = ClassOf(w, "Auszug");
+    std::map<int, Box> drawers;  // the extent of each drawer's parts
+    for (const Board& b : c.boards)
+        if (b.drawer >= 0)
+            AddBox(drawers[b.drawer], b.box);
+    std::vector<const Board*> spacers;
+    for (const Board& s : c.boards) {
+        if (s.drawer < 0 || s.className != slide || s.box.Empty())
+            continue;
+        const Box& d = drawers[s.drawer];
+        const bool left = s.box.min[0] + s.box.max[0] < d.min[0] + d.max[0];
+        const bool carries = std::any_of(c.boards.begin(), c.boards.end(), [&](const Board& r) {
+            // As high as the slide it carries: a steel side's runner stands against a side far higher.
+            return &r != &s && r.drawer == s.drawer && r.className == slide && !r.box.Empty() &&
+                   r.box.Size(0) > kTolerance && std::fabs(r.box.min[2] - s.box.min[2]) < kTolerance &&
+                   std::fabs(r.box.max[2] - s.box.max[2]) < kTolerance &&
+                   (left ? std::fabs(r.box.min[0] - s.box.max[0]) < kTolerance
+                         : std::fabs(r.box.max[0] - s.box.min[0]) < kTolerance);
+        });
+        if (carries)
+            spacers.push_back(&s);
+    }
+    return spacers;
+}
 
 // The carcass: the extent of its two sides.
 Box CarcassOf(const Workshop& w, const Cabinet& c)

@@ -145,6 +145,39 @@ TEST(WorkshopCloseFaultsTest, SpacersDrawnAreListed)
     })) << (found.empty() ? std::string("no finding") : *found.begin());
 }
 
+// A spacer is screwed to the carcass side: Base 1's lowest left spacer (x 19 to 28, 450 long from the front)
+// drawn 150 out, as a drawer drawn out would take it, stands before the cabinet's front.
+TEST(WorkshopCloseFaultsTest, ASpacerDrawnOutWithItsDrawerIsFound)
+{
+    const fs::path road = road::FixtureFolder("DrawersOnSpacers");
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), "DrawersOnSpacers");
+    const fs::path dump = copy.path() / "DrawersOnSpacers-dump.txt";
+    std::string text = ReadFileBytes(dump);
+    const size_t face = text.find("vertices=(19,0,119) (19,0,164) (28,0,164) (28,0,119)");
+    ASSERT_NE(std::string::npos, face) << "Base 1 has no spacer at the front of x 19 to 28";
+    // The spacer's faces, from its front face to the next slide's group.
+    const size_t from = face, to = text.find("group class=23 fill=0", face);
+    ASSERT_NE(std::string::npos, from);
+    std::string group = text.substr(from, to - from);
+    for (const auto& [was, is] : {std::pair<std::string, std::string>{",0,", ",-150,"}, {",450,", ",300,"}})
+        for (size_t at = group.find(was); at != std::string::npos; at = group.find(was, at + is.size()))
+            group.replace(at, was.size(), is);
+    WriteFileBytes(dump, text.replace(from, to - from, group));
+    const auto of = [](const fs::path& folder) {
+        return workshop::FindingTexts(workshop::DrawerRules(),
+                                      workshop::Workshop::Read(folder, "DrawersOnSpacers", SourceDir() / "data"),
+                                      "RunnersPlacedAndDrilled");
+    };
+    EXPECT_TRUE(of(road).empty());
+    const std::set<std::string> found = of(copy.path());
+    ASSERT_EQ(1u, found.size());
+    EXPECT_NE(std::string::npos, found.begin()->find("Base 1, drawer 1, ")) << *found.begin();
+    EXPECT_NE(std::string::npos,
+              found.begin()->find("the left spacer drawn from y -150 to 300, before the cabinet's front at y 0"))
+        << *found.begin();
+}
+
 TEST(WorkshopCloseFaultsTest, ATopsBackGrooveStoppedInItsProgramIsNoLongerTheOneDrawn)
 {
     // The top's program of the grooved back's unit stops its groove half way, while the drawing shows it the whole

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -689,6 +690,14 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
             found.push_back({c.name, "-", first ? PartsRow(w, *first) : std::string("-"),
                              std::to_string(runners) + " runner pairs in the parts for " +
                                  std::to_string(boxes.size()) + " drawer boxes"});
+        const std::vector<const Board*> spacers = SpacerBoards(w, c);
+        // The cabinet's front: its face frame's, which stands before the carcass, or the carcass's.
+        const std::set<std::string> frameClasses = {ClassOf(w, "Korpusrahmen-vertikal"),
+                                                    ClassOf(w, "Korpusrahmen-horizontal")};
+        std::optional<double> frameFront;
+        for (const Board& b : c.boards)
+            if (b.drawer < 0 && !b.box.Empty() && frameClasses.count(b.className))
+                frameFront = std::min(frameFront.value_or(b.box.min[1]), b.box.min[1]);
         for (const Drawer& d : drawers) {
             const Opening& o = d.opening;
             if (!d.Beside())
@@ -743,6 +752,17 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                     });
                     return onFace && (heights.empty() || overLine);
                 });
+                // A spacer is screwed to the carcass side: a drawer drawn out leaves it where the closed drawer's
+                // box starts, within the cabinet's front.
+                const double front = frameFront ? std::min(*frameFront, o.front) : o.front;
+                for (const Board* s : beside)
+                    if (std::find(spacers.begin(), spacers.end(), s) != spacers.end() &&
+                        s->box.min[1] < front - kTolerance)
+                        found.push_back({c.name, d.Name(), BoxRow(d),
+                                         std::string("the ") + name + " spacer drawn from y " + Number(s->box.min[1]) +
+                                             " to " + Number(s->box.max[1]) + ", before the cabinet's front at y " +
+                                             Number(front) + ": screwed to the carcass side, it went out with the "
+                                                             "drawer drawn " + Number(d.PulledOut()) + " out"});
                 if (!mounted) {
                     const Box& b = beside.front()->box;
                     found.push_back({c.name, d.Name(), BoxRow(d),
@@ -1029,7 +1049,8 @@ const std::vector<Rule>& DrawerRules()
          DrawerGroovesStopWithinTheBox},
         {"RunnersPlacedAndDrilled",
          "every runner the parts and the fittings list count drilled in both carcass sides and drawn where it is "
-         "mounted: on each side's inner face beside its box, over the runner's line",
+         "mounted: on each side's inner face beside its box, over the runner's line, a spacer under it within the "
+         "cabinet's front however far the drawer is drawn out",
          RunnersPlacedAndDrilled},
         {"DrawersRunnersAlike",
          "every drawer's runner drilled at one height and one depth on its two walls, as its runner's pattern asks",

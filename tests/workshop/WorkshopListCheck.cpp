@@ -194,38 +194,63 @@ std::vector<Finding> EveryCutPartInTheExportWithItsMaterial(const Workshop& w)
     struct Wanted {
         const CutRow* row;
         std::string unit;
-        int pieces, candidates;
+        int pieces;
     };
     std::vector<Wanted> wanted;
     for (const CutRow& c : rows) {
         const std::string what = Sizes(c.length, c.width, c.thickness) + (c.board.empty() ? "" : " " + c.board);
         if (c.board.empty())
             found.push_back({c.units, what, RowText(cutting, c.row), "no material in the cutting list"});
-        const std::set<std::string> labels = Labels(c.labels);
-        for (const auto& [unit, pieces] : road::UnitsOf(c.units, c.qty)) {
-            int candidates = 0;
-            for (const ExportRow& e : parts)
-                if (e.unit == unit && labels.count(e.label) &&
-                    SameSize(c.length, c.width, c.thickness, e.length, e.width, e.thickness))
-                    candidates += e.count;
-            wanted.push_back({&c, unit, pieces, candidates});
-        }
+        for (const auto& [unit, pieces] : road::UnitsOf(c.units, c.qty))
+            wanted.push_back({&c, unit, pieces});
     }
     // A row of several units names each part ID once, so one unit's pieces of one size may match two rows:
-    // the rows of the fewest matching pieces take theirs first.
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const Wanted& a, const Wanted& b) { return a.candidates < b.candidates; });
-    for (const Wanted& want : wanted) {
+    // the rows take the export's parts as a matching, a part taken by one row handed on where another row can
+    // take it instead.
+    std::vector<std::vector<size_t>> fits(wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const CutRow& c = *wanted[i].row;
+        const std::set<std::string> labels = Labels(c.labels);
+        for (size_t k = 0; k < parts.size(); ++k)
+            if (parts[k].unit == wanted[i].unit && labels.count(parts[k].label) &&
+                SameSize(c.length, c.width, c.thickness, parts[k].length, parts[k].width, parts[k].thickness))
+                fits[i].push_back(k);
+    }
+    std::vector<std::vector<int>> flow(wanted.size(), std::vector<int>(parts.size(), 0));
+    std::vector<bool> seen;
+    const std::function<bool(size_t)> take = [&](size_t i) {
+        for (size_t k : fits[i]) {
+            if (seen[k])
+                continue;
+            seen[k] = true;
+            if (parts[k].left > 0) {
+                --parts[k].left, ++flow[i][k];
+                return true;
+            }
+            for (size_t j = 0; j < wanted.size(); ++j)
+                if (j != i && flow[j][k] > 0 && take(j)) {
+                    --flow[j][k], ++flow[i][k];
+                    return true;
+                }
+        }
+        return false;
+    };
+    for (size_t i = 0; i < wanted.size(); ++i)
+        for (int n = 0; n < wanted[i].pieces; ++n) {
+            seen.assign(parts.size(), false);
+            if (!take(i))
+                break;
+        }
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const Wanted& want = wanted[i];
         const CutRow& c = *want.row;
         const std::string what = Sizes(c.length, c.width, c.thickness) + (c.board.empty() ? "" : " " + c.board);
-        const std::set<std::string> labels = Labels(c.labels);
         int taken = 0;
-        for (ExportRow& e : parts) {
-            if (taken == want.pieces || e.left == 0 || e.unit != want.unit || !labels.count(e.label) ||
-                !SameSize(c.length, c.width, c.thickness, e.length, e.width, e.thickness))
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (flow[i][k] == 0)
                 continue;
-            const int n = std::min(e.left, want.pieces - taken);
-            e.left -= n, taken += n;
+            taken += flow[i][k];
+            const ExportRow& e = parts[k];
             if (e.material.empty() || e.article.empty())
                 found.push_back({want.unit, e.name + " " + e.label, ExportName(w) + " row " + std::to_string(e.row + 1),
                                  "no material in the parts export (cutting list: \"" + c.board + "\")"});

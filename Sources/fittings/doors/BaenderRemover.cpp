@@ -94,18 +94,9 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     if (!hinge)
         return false;
     const FittingRecord* plate = fFittings->FindDoorFitting(componentId, 9);
-    // A pair's leaves are hinged on their own sides.
     const int32_t leaf = GetLeafNumber(*hinge);
-    const char side = leaf == 3 ? 'l' : leaf == 4 ? 'r' : element->GetHingeSide();
-    const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode, fUnit);
-    const double cup = hinge->GetD27();
     const double overlay = GetDoorOverlay(leaf);
-
-    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), overlay, angle, side, kUsage, cup);
-    const SQLStatement offered = hinges.BuildIdQuery();
-    ColumnCollector ids;
-    SQLiteDB::Instance()->Query(offered.sql, ids, offered.params);
-    if (!Contains(ids.values, hinge->GetArticleId()))
+    if (!Contains(OfferedHinges(*hinge), hinge->GetArticleId()))
         return true;
 
     TXString supplier = hinge->GetSupplier();
@@ -113,7 +104,7 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     if (supplier.IsEmpty() && table.FindByIdSupplier(hinge->GetArticleId(), hinge->GetOrderNumber(), supplier))
         supplier = table.GetSupplier();
     TXStringArray fitting;
-    GrundplatteFilter plates(hinge->GetArticleId(), overlay, &fitting, supplier, cup, kUsage);
+    GrundplatteFilter plates(hinge->GetArticleId(), overlay, &fitting, supplier, hinge->GetD27(), kUsage);
     const SQLStatement s = plates.BuildQuery();
     struct Offer : SQLiteCursorProcessor {
         explicit Offer(BeschlaegeFilter& f) : filter(f) {}
@@ -128,6 +119,32 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     if (plate)
         return !Contains(fitting, plate->GetOrderNumber());
     return fitting.GetSize() == 0;
+}
+
+TXStringArray BaenderRemover::OfferedHinges(const FittingRecord& hinge) const
+{
+    const FrontElement* element = fNode ? fNode->GetActiveElement() : nullptr;
+    if (!element)
+        return TXStringArray();
+    // A pair's leaves are hinged on their own sides.
+    const int32_t leaf = GetLeafNumber(hinge);
+    const char side = leaf == 3 ? 'l' : leaf == 4 ? 'r' : element->GetHingeSide();
+    const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode, fUnit);
+    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), GetDoorOverlay(leaf), angle, side,
+                         kUsage, hinge.GetD27());
+    const SQLStatement offered = hinges.BuildIdQuery();
+    ColumnCollector ids;
+    SQLiteDB::Instance()->Query(offered.sql, ids, offered.params);
+    return ids.values;
+}
+
+bool BaenderRemover::LeavesLeafWithoutHinge(int32_t componentId, double& overlay)
+{
+    const FittingRecord* hinge = fFittings ? fFittings->FindDoorFitting(componentId, 2) : nullptr;
+    if (!hinge || !MustRemove(componentId) || OfferedHinges(*hinge).GetSize() > 0)
+        return false;
+    overlay = GetDoorOverlay(GetLeafNumber(*hinge));
+    return true;
 }
 
 void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool countAnew)

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sdk/TXStringArray.h"
+
 class CabinetUnit;
 class FittingList;
 class FittingRecord;
@@ -26,6 +28,11 @@ public:
     void RemoveUnfitting();
     bool MustRemove(int32_t componentId);
     int32_t RemoveDoorFittings(int32_t componentId);
+    // The ids of the catalogue's hinges for the hinge's leaf as it now hangs: its side, overlay and cup.
+    TXStringArray OfferedHinges(const FittingRecord& hinge) const;
+    // Whether the leaf's hinge set no longer fits and the catalogue offers it no hinge at all in its place
+    // (a side it overlays further than any hinge reaches); then the overlay it asks.
+    bool LeavesLeafWithoutHinge(int32_t componentId, double& overlay);
     // 0 unless the door is a pair; then 3 for the node id, 4 for the second leaf's id.
     int32_t GetLeafNumber(const FittingRecord& record) const;
     // The corner between the front and the carcass side on the hinge side, as the hinge dialog offers the

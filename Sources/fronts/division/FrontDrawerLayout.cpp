@@ -1023,14 +1023,25 @@ CADObjectGroup BuildSlidePart(const SlideSetup& s, const BoxBody& body, int mode
     return group;
 }
 
+// How far a part screwed to the carcass side goes back from a body moved out with the drawer by the given
+// share of its pull-out: it stays where the closed drawer leaves it.
+WorldPt3 BackToClosed(const FrontNode& node, const BoxBody& moved, bool noPullOut, double share)
+{
+    const double pull = noPullOut ? 0 : node.Drawer().GetDrawerOpening();
+    return Scaled(UnitDirection(moved.GetEdgeLine(8)), pull * share);
+}
+
 // The spacer a runner stands on, clear of a door's plates: as high and long as the slide whose body is
-// given, between it and the carcass side.
+// given, between it and the carcass side, where the slide stands with the drawer closed (moved back by
+// `closed`): it is screwed to the side.
 void AddSpacer(const SlideSetup& setup, CADObjectGroup& drawer, const BoxBody& slide, int mode, bool right,
-               double thickness, const std::vector<std::pair<double, double>>& plates, double behind)
+               double thickness, const std::vector<std::pair<double, double>>& plates, double behind,
+               const WorldPt3& closed)
 {
     if (!(thickness > 0))
         return;
     BoxBody body = slide;
+    body.Translate(closed);
     if (right)
         body.InsetFace3(mode, thickness);
     else
@@ -1128,7 +1139,8 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
             AddTo(drawer, slide);
         }
         if (!nRunner)
-            AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind);
+            AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind,
+                      BackToClosed(node, body, noPullOut, 0.5));
     }
 }
 
@@ -1159,7 +1171,7 @@ int FrontAufteilungModel::BuildSlidesN(FrontNode* node, Extended2DPoly& outline,
 }
 
 int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer,
-                                       BoxBody& left, BoxBody& right, bool listFlag, bool)
+                                       BoxBody& left, BoxBody& right, bool listFlag, bool noPullOut)
 {
     if (!node || !fUnit)
         return 0;
@@ -1219,7 +1231,8 @@ int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline,
         AddTo(sub, BuildSlidePart(setup, member, mode, side == 1, slideThickness, 0, side == 0 ? 2 : 3,
                                   side == 0 ? 8 : 9, side == 0 ? 0 : 2, 0));
         drawer.AddHandle(sub.GetHandle());
-        AddSpacer(setup, drawer, member, mode, side == 1, spacers[side], plates, behind);
+        AddSpacer(setup, drawer, member, mode, side == 1, spacers[side], plates, behind,
+                  BackToClosed(n, member, noPullOut, 1));
     }
     return 0;
 }
@@ -1261,7 +1274,8 @@ bool BuildConcealedSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& dr
         else
             body.InsetFace3(mode, room);
         AddTo(drawer, BuildSlidePart(setup, body, mode, side == 1, room, 0, side == 0 ? 2 : 3, 8, 0, 0));
-        AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind);
+        AddSpacer(setup, drawer, body, mode, side == 1, spacers[side], plates, behind,
+                  BackToClosed(node, body, noPullOut, 0.5));
     }
     return true;
 }

@@ -510,7 +510,8 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
             else
                 break;
         }
-        if (n > 1 && clear == 0 && k - g < kLeastHingeSpacing && last - first >= kLeastHingeSpacing) {
+        // Set that far apart about the middle above, their distance may come a rounding short of it.
+        if (n > 1 && clear == 0 && k - g < kLeastHingeSpacing && last - first >= kLeastHingeSpacing - 1e-6) {
             // No two holes of the row far enough apart on this plain door, which has room for its hinges apart
             // off them: its plates leave the row and stand at the hinges' own heights, on holes of their own.
             grid = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/files/LWFileReader.h"
 #include "unitdialogs/frontpanels/CDrawerFrontTab.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int16_t kTextGap = 19766, kTextOverlap = 19371, kTextType = 19405, kTextDetails = 19339;
 constexpr int16_t kTextNoFitting = 19946, kTextFaceFrameSide = 19696;
 constexpr int16_t kMessageMitreCase = 18180;
+// A hinge side no hinge of the catalogue reaches: the door's hinge set would be dropped for none.
+constexpr int16_t kMessageNoHingeForOverlay = 18521, kMessageNoHingeForOverlayAdvice = 18522;
 constexpr int kIconFirstHinge = 12000, kIconSecondHinge = 12003;
 
 constexpr int kGapFields[5] = {CDoorDoorTab::kGapTop, CDoorDoorTab::kGapBottom, CDoorDoorTab::kGapLeft,
@@ -820,11 +823,45 @@ bool CDoorDoorTab::RefuseHingeSideWithoutPlates()
     bool refused = false;
     WithPageValues([&] { refused = TellDoorWithoutPlates(*model, *fNode); });
     if (!refused)
+        refused = RefuseHingeSideWithoutHinges();
+    if (!refused)
         return false;
     fHingeSide = fRadioHingeSide;
     for (int i = 0; i < 4; ++i)
         SetCheck(kHingeRadios[i], fHingeSide == i + 1);
     return true;
+}
+
+bool CDoorDoorTab::RefuseHingeSideWithoutHinges()
+{
+    // The leaves whose hinge sets fit the side clicked from: one the new side would drop with no hinge of the
+    // catalogue to take its place leaves the door hanging on none (a side it overlays further than any
+    // hinge reaches).
+    BaenderRemover remover(fNode, fUnit, Fittings());
+    std::vector<int32_t> leaves = {FirstLeafId()};
+    if (IsTwoDoorsChosen())
+        leaves.push_back(FirstLeafId() + kSecondLeafOffset);
+    const int chosen = fHingeSide;
+    fHingeSide = fRadioHingeSide;
+    std::vector<int32_t> fitting;
+    WithElementValues([&] {
+        for (const int32_t leaf : leaves)
+            if (HasHinge(leaf) && !remover.MustRemove(leaf))
+                fitting.push_back(leaf);
+    });
+    fHingeSide = chosen;
+    bool refused = false;
+    WithElementValues([&] {
+        double overlay = 0;
+        for (const int32_t leaf : fitting)
+            if (!refused && remover.LeavesLeafWithoutHinge(leaf, overlay)) {
+                ShowInformAlert(TXString::Formatted(GetMessageString(kMessageNoHingeForOverlay).c_str(),
+                                                    SegmentName(*fNode).c_str(), FormatLength(overlay).c_str()),
+                                GetMessageString(kMessageNoHingeForOverlayAdvice));
+                refused = true;
+            }
+    });
+    return refused;
 }
 
 bool CDoorDoorTab::CheckMitre()

@@ -110,6 +110,9 @@ public:
     // A hinge side that hangs the door where its plates find no board (a stop strip too shallow for them, or
     // the next segment with no divider between), told and taken back.
     bool RefuseHingeSideWithoutPlates();
+    // A hinge side the door overlays further than any hinge of the catalogue reaches, told (the caller takes
+    // it back).
+    bool RefuseHingeSideWithoutHinges();
     // A door count that hangs a leaf there, told and taken back.
     bool RefuseDoorCountWithoutPlates();
 
