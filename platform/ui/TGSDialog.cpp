@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "sdk/IHost.h"
 #include "sdk/IHostModalUI.h"
@@ -90,6 +91,22 @@ bool TGSDialog::ParseReal(const TXString& text, double& value)
 }
 
 TXString TGSDialog::FormatLength(double value) { return FormatReal(value); }
+
+TXString TGSDialog::FormatLengthToRead(double value)
+{
+    const double rounded = std::round(value * 100) / 100;
+    char buf[400];
+    const std::to_chars_result res =
+        std::to_chars(buf, buf + sizeof buf, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 2);
+    if (res.ec != std::errc())
+        return TXString::FromDouble(rounded);
+    std::string text(buf, static_cast<size_t>(res.ptr - buf));
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return TXString(text.c_str());
+}
 
 bool TGSDialog::ParseLength(const TXString& text, double& value)
 {

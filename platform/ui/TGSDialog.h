@@ -38,6 +38,9 @@ public:
     static TXString FormatReal(double value);
     static bool ParseReal(const TXString& text, double& value);
     static TXString FormatLength(double value);
+    // A length in a message's text, to a hundredth as a workshop reads it (a field keeps FormatLength's places,
+    // which its OK reads back).
+    static TXString FormatLengthToRead(double value);
     static bool ParseLength(const TXString& text, double& value);
     // Reads a control's number: on failure the user hears a beep, the control gets the focus and
     // the answer is false.

@@ -387,6 +387,26 @@ TEST_F(FrontDesignRoomJobTest, TheDivisionPageRefusesFramedDoorsWhoseStilesCanno
     }
 }
 
+// Three doors one above the other in a base unit 300 x 740, given a classic frame by "Change Front...": each
+// door is a third of the front, its stiles 123.666... long between the rails, too short for two cups and their
+// fixings (181). The message gives the length as a workshop reads it, to a hundredth (seed 82096 Base 1).
+TEST_F(FrontDesignRoomJobTest, ARefusalGivesItsLengthsToAHundredth)
+{
+    const std::string script =
+        "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
+        "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 300\n  set 9012 740\n  set 10816 640\n  click 9539\n"
+        "  ok\ndialog #11197\n  set 6482 3\n  click 7489\n  click 9179\n  check 7743 1\n  select 7755 \"Two hinges\"\n"
+        "  click 7045\n  ok\npalette select Base-1\ncommand ChangeFronts\ndialog FrontChangeDlgNew\n"
+        "  select 8695 \"Classic frame\"\n  check 8246 1\n  click 8245\n  ok\ndialog FrontenTauschRahmenDialog\n"
+        "  click 10146\n  ok\n";
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script, log, dump));
+    EXPECT_NE(log.find("alert [inform] The segment '2' gives a framed door whose stiles are 123.67 long between its "
+                       "rails: too short for two hinges, whose cups and fixings take 181 of them."),
+              std::string::npos)
+        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+}
+
 // Doors side by side on the Division page with no divider between them: two are each hinged on the carcass
 // side; of three the middle one has no board on either edge, and the front editor refuses it with the message.
 TEST_F(FrontDesignRoomJobTest, TheDivisionPageRefusesADoorWithNoBoardOnEitherEdge)

@@ -387,8 +387,8 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                             : cramped.drawer ? kMsgNarrowDrawerSegment
                                              : kMsgNarrowDoorSegment;
     const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
-                                              TGSDialog::FormatLength(cramped.width).c_str(),
-                                              TGSDialog::FormatLength(cramped.needs).c_str());
+                                              TGSDialog::FormatLengthToRead(cramped.width).c_str(),
+                                              TGSDialog::FormatLengthToRead(cramped.needs).c_str());
     const int16_t advice = cramped.shelf    ? kMsgShortFixedShelfAdvice
                            : cramped.stiles   ? kMsgShortStilesAdvice
                            : cramped.steelSide ? kMsgLowSteelSidesAdvice
@@ -759,10 +759,10 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
     double width = 0, height = 0, length = 0, needs = 0;
     if (FrontNode* leaf = FindLeafTakingNoBar(model, root, width, height, length, needs)) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgLeafTakesNoBar).c_str(), SegmentName(*leaf).c_str(),
-                                            TGSDialog::FormatLength(width).c_str(),
-                                            TGSDialog::FormatLength(height).c_str(),
-                                            TGSDialog::FormatLength(length).c_str(),
-                                            TGSDialog::FormatLength(needs).c_str()),
+                                            TGSDialog::FormatLengthToRead(width).c_str(),
+                                            TGSDialog::FormatLengthToRead(height).c_str(),
+                                            TGSDialog::FormatLengthToRead(length).c_str(),
+                                            TGSDialog::FormatLengthToRead(needs).c_str()),
                         GetMessageString(kMsgLeafTakesNoBarAdvice));
         return leaf;
     }
@@ -771,7 +771,7 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
 
 FrontNode* TellFramedFrontTooSmall(FrontAufteilungModel& model, FrontNode& root)
 {
-    const auto length = [](double v) { return TGSDialog::FormatLength(v); };
+    const auto length = [](double v) { return TGSDialog::FormatLengthToRead(v); };
     // A modern frame is built square on the path of the board's back face, inside its mitres: a frame smaller
     // than the front, at the carcass's inner face, or none at all. The dialogs never let such a front be
     // mitred; a classic frame's pieces are mitred with it.

@@ -103,7 +103,7 @@ bool AtRailJoint(double at, double rail, double rim)
     return at >= -1e-6 && at <= rail + 1e-6 && (at < rim - 1e-6 || at > rail - rim + 1e-6);
 }
 
-std::string Length(double v) { return TGSDialog::FormatLength(v).c_str(); }
+std::string Length(double v) { return TGSDialog::FormatLengthToRead(v).c_str(); }
 
 // How far from its hinge edge a leaf's hinge drills: its cup's rim, and its fixings' rims beyond the cup.
 double HingeDrillingReach(const FittingRecord& hinge)

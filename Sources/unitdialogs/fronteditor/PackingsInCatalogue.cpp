@@ -92,7 +92,8 @@ FrontNode* TellPackingNotInCatalogue(FrontAufteilungModel& model, FrontNode& roo
         name = std::to_string(missing.node->GetId());
     const TXString what = GetMessageString(missing.plate ? kMsgPlatePacking : kMsgRunnerSpacer);
     ShowInformAlert(TXString::Formatted(GetMessageString(kMsgPackingNotInCatalogue).c_str(), name.c_str(), what.c_str(),
-                                        TGSDialog::FormatLength(missing.thickness).c_str(), missing.article.c_str()),
+                                        TGSDialog::FormatLengthToRead(missing.thickness).c_str(),
+                                        missing.article.c_str()),
                     GetMessageString(kMsgPackingNotInCatalogueAdvice));
     return missing.node;
 }

@@ -288,7 +288,7 @@ bool CFaceFrameTab::HasInputError()
             return false;
         constexpr int16_t kMsgFrameOfNoBoard = 18369, kMsgFrameOfNoBoardAdvice = 18370;
         refusal.text = TXString::Formatted(GetMessageString(kMsgFrameOfNoBoard).c_str(),
-                                           TGSDialog::FormatLength(frame.thickness).c_str());
+                                           TGSDialog::FormatLengthToRead(frame.thickness).c_str());
         refusal.advice = GetMessageString(kMsgFrameOfNoBoardAdvice);
         refusal.part = -1;
     }

@@ -13,7 +13,7 @@ enum : int { kTop, kBottom, kLeft, kRight };
 // The member names of the messages, by part: "top rail" ... (strings 18350 to 18353).
 constexpr int16_t kMsgMemberNames = 18350;
 
-TXString Length(double value) { return TGSDialog::FormatLength(value); }
+TXString Length(double value) { return TGSDialog::FormatLengthToRead(value); }
 
 double WidthOf(const FaceFrameSizes& frame, int part) { return frame.present[size_t(part)] ? frame.widths[size_t(part)] : 0; }
 

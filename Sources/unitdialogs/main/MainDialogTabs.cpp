@@ -261,7 +261,8 @@ bool CCabinetTab::HasInputError()
         if (size > 0)
             continue;
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgSizeNotPositive).c_str(),
-                                            GetMessageString(int16_t(name)).c_str(), TGSDialog::FormatLength(size).c_str()),
+                                            GetMessageString(int16_t(name)).c_str(),
+                                            TGSDialog::FormatLengthToRead(size).c_str()),
                         GetMessageString(kMsgSizeNotPositiveAdvice));
         FocusItem(control, true);
         return true;

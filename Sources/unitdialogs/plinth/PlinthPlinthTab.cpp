@@ -403,7 +403,7 @@ bool PlinthPlinthTab::HasInputError()
     ReadControls();
     if (fHeight < 0) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgPlinthBelowFloor).c_str(),
-                                            TGSDialog::FormatLength(fHeight).c_str()),
+                                            TGSDialog::FormatLengthToRead(fHeight).c_str()),
                         GetMessageString(kMsgPlinthBelowFloorAdvice));
         FocusItem(kHeight, true);
         return true;
