@@ -316,6 +316,9 @@ std::vector<ExportedContour> ExportedContours(const Workshop& w, const road::Pro
 // The rule of the boards of other shapes than rectangles (WorkshopOutlineCheck.cpp): each routed along its
 // drawn outline less its bands.
 const std::vector<Rule>& OutlineRules();
+// The rule of a front's frame members round a panel (WorkshopPanelGrooveCheck.cpp): each grooved by its program
+// where the drawing lets the panel in.
+const std::vector<Rule>& PanelGrooveRules();
 // Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.
 const std::vector<Rule>& AllRules();
 

@@ -4,6 +4,7 @@
 // it.
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -158,10 +159,13 @@ bool IsRectangle(const std::vector<P2>& p)
 }
 
 // The face laid into a program's box of x by y, each way it fits: along one of its edges, from either face,
-// turned by quarters; every corner in the program's frame.
-std::vector<std::vector<P2>> LaidInto(const std::vector<Point>& face, double x, double y)
+// turned by quarters; every corner in the program's frame, and the points (the board's drawn holes) laid with it.
+struct Laid {
+    std::vector<P2> corners, points;
+};
+std::vector<Laid> LaidInto(const std::vector<Point>& face, double x, double y, const std::vector<Point>& points = {})
 {
-    std::vector<std::vector<P2>> ways;
+    std::vector<Laid> ways;
     if (face.size() < 3)
         return ways;
     Point normal;
@@ -180,32 +184,56 @@ std::vector<std::vector<P2>> LaidInto(const std::vector<Point>& face, double x, 
             continue;
         u = {u.x / ul, u.y / ul, u.z / ul};
         const Point v = CrossOf(normal, u);
-        std::vector<P2> flat;
+        std::vector<P2> flat, flatPoints;
         double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;
         for (const Point& q : face) {
             const P2 p{Dot(q, u), Dot(q, v)};
             flat.push_back(p);
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
+        for (const Point& q : points)
+            flatPoints.push_back({Dot(q, u), Dot(q, v)});
         for (bool turned : {false, true}) {
             const double w = turned ? y1 - y0 : x1 - x0, h = turned ? x1 - x0 : y1 - y0;
             if (std::fabs(w - x) > 0.1 || std::fabs(h - y) > 0.1)
                 continue;
             for (int flip = 0; flip < 4; ++flip) {
-                std::vector<P2> laid;
-                for (const P2& p : flat) {
+                const auto lay = [&](const P2& p) {
                     P2 q = turned ? P2{p.y - y0, p.x - x0} : P2{p.x - x0, p.y - y0};
                     if (flip & 1)
                         q.x = w - q.x;
                     if (flip & 2)
                         q.y = h - q.y;
-                    laid.push_back(q);
-                }
+                    return q;
+                };
+                Laid laid;
+                std::transform(flat.begin(), flat.end(), std::back_inserter(laid.corners), lay);
+                std::transform(flatPoints.begin(), flatPoints.end(), std::back_inserter(laid.points), lay);
                 ways.push_back(laid);
             }
         }
     }
     return ways;
+}
+
+// The ways the export lays the board into its program: those that put the most of its drawn holes on the
+// program's holes, its own face's, where any do (every way, for a board drawn with none it drills).
+std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const road::Program& p)
+{
+    std::vector<size_t> onHoles;
+    for (const Laid& way : ways)
+        onHoles.push_back(size_t(std::count_if(way.points.begin(), way.points.end(), [&](const P2& q) {
+            return std::any_of(p.holes.begin(), p.holes.end(),
+                               [&](const road::Hole& h) { return std::hypot(h.x - q.x, h.y - q.y) <= 0.1; });
+        })));
+    const size_t most = onHoles.empty() ? 0 : *std::max_element(onHoles.begin(), onHoles.end());
+    if (most == 0)
+        return ways;
+    std::vector<Laid> kept;
+    for (size_t i = 0; i < ways.size(); ++i)
+        if (onHoles[i] == most)
+            kept.push_back(ways[i]);
+    return kept;
 }
 
 std::map<std::string, double> BandThicknesses(const Workshop& w)
@@ -342,12 +370,22 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
                 continue;
             const road::Program& p = *b.program;
             const std::vector<Point> face = MainFace(b);
-            const std::vector<std::vector<P2>> ways = LaidInto(face, p.x, p.y);
-            if (ways.empty() || IsRectangle(ways.front()))
+            // What the program drills of the drawing: the board's holes, the cups of the hinges on it.
+            std::vector<Point> holes;
+            for (const DrawnHole& h : b.holes)
+                holes.push_back(h.at);
+            for (const Door& d : cab.doors)
+                for (const Fitting& h : d.hinges)
+                    if (!b.box.Empty() && h.at.x > b.box.min[0] - 1 && h.at.x < b.box.max[0] + 1 &&
+                        h.at.y > b.box.min[1] - 1 && h.at.y < b.box.max[1] + 1 && h.at.z > b.box.min[2] - 1 &&
+                        h.at.z < b.box.max[2] + 1)
+                        holes.push_back(h.at);
+            const std::vector<Laid> ways = TheExportsWays(LaidInto(face, p.x, p.y, holes), p);
+            if (ways.empty() || IsRectangle(ways.front().corners))
                 continue;
             const std::vector<Contour> contours = Contours(p);
             std::string why = "no contour: the router is told the blank " + Number(p.x) + " x " + Number(p.y) +
-                              ", not the drawn outline " + PointsText(ways.front());
+                              ", not the drawn outline " + PointsText(ways.front().corners);
             std::string row = ProgramSizeLine(p);
             for (const Contour& c : contours) {
                 if (c.arcs)
@@ -362,12 +400,12 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
                     off = "cuts with the cutter " + (c.side.empty() ? std::string("on the path") : c.side) +
                           ", in the board (the path runs " + (anticlockwise ? "anticlockwise" : "clockwise") + ")";
                 else {
-                    // The drawn outline laid in the box some way it fits; the fault of the way it follows furthest
-                    // tells.
+                    // The drawn outline laid in the box as the export lays it (the ways its holes allow); the
+                    // fault of the way it follows furthest tells.
                     size_t furthest = 0;
-                    for (const std::vector<P2>& laid : ways) {
+                    for (const Laid& laid : ways) {
                         size_t along = 0;
-                        const std::string alongIt = OffOutline(laid, c, catalogue, along);
+                        const std::string alongIt = OffOutline(laid.corners, c, catalogue, along);
                         if (alongIt.empty()) {
                             off.clear();
                             break;

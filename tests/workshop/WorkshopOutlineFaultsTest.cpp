@@ -66,3 +66,28 @@ TEST(WorkshopOutlineFaultsTest, AShapedBoardsProgramNotCuttingItsOutlineIsNamed)
         })) << "no finding: " << c.value << "; findings:" << shown.str();
     }
 }
+
+// The export lays a board into its program one way: the outline laid the other way round its holes (a mitred hinge
+// stile's contour mirrored across the stile, its cups and fixings left where they are) is no cut of that board.
+TEST(WorkshopOutlineFaultsTest, AnOutlineMirroredAgainstTheBoardsHolesIsNamed)
+{
+    const char* kKitchen = "FramedWallDoorHandles";
+    const fs::path road = road::FixtureFolder(kKitchen);
+    const char* kStile = "NC/FramedWallDoorHandles/Wall 1/007_LW-Tuer-Rahmen-aufrecht.nc";
+    const char* kRule = "ShapedBoardCutAlongItsOutline";
+    const std::set<std::string> before = workshop::FindingTexts(
+        workshop::OutlineRules(), workshop::Workshop::Read(road, kKitchen, SourceDir() / "data"), kRule);
+    EXPECT_TRUE(before.empty()) << *before.begin();
+    // The stile 70 x 597, mitred at both ends toward its inner edge (x 70), its cups at x 22.5.
+    TempFolder copy;
+    ASSERT_TRUE(workshop::CopyRoadWithFault(
+        road, copy.path(), kKitchen, kStile,
+        "G0 X0.00 Y0.00\nG1 Z-23.00 G41\nG1 X0.00 Y597.00\nG1 X70.00 Y527.00\nG1 X70.00 Y70.00\nG1 X0.00 Y0.00 G40\n",
+        "G0 X70.00 Y0.00\nG1 Z-23.00 G41\nG1 X0.00 Y70.00\nG1 X0.00 Y527.00\nG1 X70.00 Y597.00\nG1 X70.00 Y0.00 G40\n"))
+        << "the road wrote no such text in " << kStile;
+    const std::set<std::string> after = workshop::FindingTexts(
+        workshop::OutlineRules(), workshop::Workshop::Read(copy.path(), kKitchen, SourceDir() / "data"), kRule);
+    EXPECT_TRUE(after.count("Wall 1, Wall 1/007_LW-Tuer-Rahmen-aufrecht.nc, line 19: (CONTOUR F10 Z-23.00): its "
+                            "contour edge (70 597) (0 527) along no edge of the drawn outline"))
+        << (after.empty() ? std::string("no finding") : *after.begin());
+}

@@ -10,7 +10,7 @@ const std::vector<Rule>& AllRules()
         std::vector<Rule> all = DoorRules();
         for (const std::vector<Rule>* table : {&InteriorRules(), &JointRules(), &DrawerRules(), &PriceRules(),
                                                &ListRules(), &WorktopRules(), &KindsRules(), &LeafRules(),
-                                               &CloseRules(), &PlaceRules(), &OutlineRules(), &DialogRules(),
+                                               &CloseRules(), &PlaceRules(), &OutlineRules(), &PanelGrooveRules(), &DialogRules(),
                                                &CommandRules()})
             all.insert(all.end(), table->begin(), table->end());
         return all;

@@ -1019,6 +1019,7 @@ void MeasureBoard::ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTu
 
 bool MeasureBoard::Measure(const WorldPt3& unitInsertionPoint)
 {
+    fInsertion = unitInsertionPoint;
     WorldPt3 first, second;
     LongestEdgeAxes(first, second);
     bool quarterTurn = false;

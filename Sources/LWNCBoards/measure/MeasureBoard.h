@@ -177,6 +177,8 @@ public:
     int32_t GetMergedMainFace() const { return fMergedMainFace; }
     const TransformMatrix& GetTransform(bool reverse) const { return fTransforms[reverse ? 1 : 0]; }
     const TransformMatrix& GetCurrentTransform() const { return fTransforms[fReverse ? 1 : 0]; }
+    // A point of the drawing in the board's own frame, as its faces were measured.
+    WorldPt3 ToBoard(const WorldPt3& drawn) const { return GetCurrentTransform().TransformPoint(drawn - fInsertion); }
     // The first point of face a equal (within 0.0001) to a point of faces b and c; false when none.
     bool FindCorner(int a, int b, int c, WorldPt3& out) const;
     // Face 0 to 3 an edge face (top, bottom, left, right) with its polygon, 4 the front, 5 the back face;
@@ -242,6 +244,7 @@ private:
     int fFrontPolygonCount = 0;
     int fBackPolygonCount = 0;
     std::array<TransformMatrix, 2> fTransforms{};
+    WorldPt3 fInsertion{0, 0, 0};
     std::array<std::array<std::array<WorldPt3, kMaxEdgePoints>, kMaxEdgePolygons>, 4> fEdgeFaces{};
     std::array<std::array<int16_t, kMaxEdgePolygons>, 4> fEdgeFaceCounts{};
     double fDimensionOffsetLow = 0;

@@ -678,6 +678,12 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         ran("AddBackPanelRabbets");
         AddBackPanelRabbets();
     }
+    // A front's frame member takes its panel in a groove, cut on the member's one entry (its main one of two).
+    if (IsFramePieceKind(PartKind) && !FrameOfCurrentBoard() &&
+        (!ReverseSide || (fCurrentPart && !fCurrentPart->GetPartner()))) {
+        ran("AddPanelGroove");
+        AddPanelGroove();
+    }
     if (IsSideKind(PartKind) || PartKind == 5) {
         ran("AddNotchCutOuts");
         AddNotchCutOuts();

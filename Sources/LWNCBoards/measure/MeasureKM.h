@@ -625,6 +625,10 @@ public:
     int AddBackGroove(double angleDegrees);
     int AddDrawerBottomGroove();
     int AddBackPanelRabbets();
+    // The groove a front's frame member takes its panel in, where the drawing lets the panel into it: 1 when
+    // made. The panel's polygons are those of the nearest group above the member holding a panel.
+    int AddPanelGroove();
+    std::vector<MCObjectHandle> PanelPolygonsBeside(const MeasureBoard& board) const;
     int AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                           int handleIndex);
     // A member of a frame object: each of the element's handles drawn beside the frame (in the front's
