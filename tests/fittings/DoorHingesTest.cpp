@@ -239,11 +239,12 @@ TEST_F(DoorHingesTest, AHingeSideNoHingeReachesIsRefusedAndTheDoorKeepsItsHinges
             s.ok();
         }));
         ASSERT_EQ(c.refused ? before + 1 : before, alerts().Records().size()) << c.right;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_NE(std::string::npos,
                       alerts().Records().back().text.bytes().find(
                           "hangs its door over its hinge side by 43: no hinge of the catalogue takes so large an overlay"))
                 << alerts().Records().back().text.bytes();
+        }
         EXPECT_EQ(c.refused ? 1 : 0, left) << c.right;
         EXPECT_EQ(c.refused ? 'l' : 'r', fNode->GetDoor().GetHingeSide()) << c.right;
         EXPECT_EQ(2, Count(11)) << c.right;
