@@ -586,10 +586,11 @@ int MeasureKM::DrillBottomTopJoints()
         // 11. The run of positions along the joint.
         JointRun run;
         if (onPartition && !lNode && !IsTraverseKind(PartKind)) {
-            double span = width + frontEdge + backEdge - first - last - frontInset - backInset;
-            const bool heldHere = (PartKind == 1 && backInBottom) || (PartKind == 32 && backInTop);
-            if ((node && node->GetMode() == 2) || heldHere)
-                span -= inclinedTop ? backCorrection / rise : backCorrection;
+            // The partition ends short of this board's back by the back correction wherever the board reaches
+            // past it (a back held in this board, stood free inside the carcass or mitred onto it), so its last
+            // drilling stands as far from the partition's own back end as the partition's program has it.
+            const double span = width + frontEdge + backEdge - first - last - frontInset - backInset -
+                                (inclinedTop ? backCorrection / rise : backCorrection);
             run.alongY = true;
             run.start = pos;
             run.end = WorldPt(pos.x, ReverseSide ? pos.y - span : pos.y + span);
