@@ -763,6 +763,26 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                                              " to " + Number(s->box.max[1]) + ", before the cabinet's front at y " +
                                              Number(front) + ": screwed to the carcass side, it went out with the "
                                                              "drawer drawn " + Number(d.PulledOut()) + " out"});
+                // So is a steel-side runner's cabinet member, the slide nearest the carcass side; its steel side
+                // goes out with the box.
+                if (d.OnSteelSides()) {
+                    const Board* member = nullptr;
+                    double nearest = 0;
+                    for (const Board* s : beside) {
+                        if (std::find(spacers.begin(), spacers.end(), s) != spacers.end())
+                            continue;
+                        const double gap = std::fabs((left ? s->box.min[0] : s->box.max[0]) - face);
+                        if (!member || gap < nearest)
+                            member = s, nearest = gap;
+                    }
+                    if (member && member->box.min[1] < front - kTolerance)
+                        found.push_back({c.name, d.Name(), BoxRow(d),
+                                         std::string("the ") + name + " runner's cabinet member drawn from y " +
+                                             Number(member->box.min[1]) + " to " + Number(member->box.max[1]) +
+                                             ", before the cabinet's front at y " + Number(front) +
+                                             ": screwed to the carcass side, it went out with the drawer drawn " +
+                                             Number(d.PulledOut()) + " out"});
+                }
                 if (!mounted) {
                     const Box& b = beside.front()->box;
                     found.push_back({c.name, d.Name(), BoxRow(d),

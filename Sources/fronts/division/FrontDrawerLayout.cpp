@@ -1228,11 +1228,13 @@ int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline,
         inner.OffsetFace1(mode, lower);
         inner.OffsetFace0(mode, sideHeight - lower - height);
         inner.MakeInsetLayer(member, mode, face, slideThickness);
+        // Screwed to the carcass side, it stays where the closed drawer leaves it when the box is drawn out.
+        member.Translate(BackToClosed(n, member, noPullOut, 1));
+        member.UpdateBounds();
         AddTo(sub, BuildSlidePart(setup, member, mode, side == 1, slideThickness, 0, side == 0 ? 2 : 3,
                                   side == 0 ? 8 : 9, side == 0 ? 0 : 2, 0));
         drawer.AddHandle(sub.GetHandle());
-        AddSpacer(setup, drawer, member, mode, side == 1, spacers[side], plates, behind,
-                  BackToClosed(n, member, noPullOut, 1));
+        AddSpacer(setup, drawer, member, mode, side == 1, spacers[side], plates, behind, WorldPt3(0, 0, 0));
     }
     return 0;
 }
