@@ -733,12 +733,12 @@ std::vector<int> Orientations(const Door& door, const Program& p, const HingeEdg
     return ways;
 }
 
-// The leaf's height: the drawing's, else its frame object's (a stile between rails is shorter than the
-// leaf), else the main program's along its cups.
+// The leaf's height: the drawing's, closed (a leaf drawn open by its members' extent), else its frame
+// object's, else the main program's along its cups (a stile between rails is shorter than the leaf).
 double DoorHeight(const Door& door, const Program* main, const HingeEdge* edge)
 {
-    if (!door.box.Empty())
-        return door.box.Size(2);
+    if (!door.Closed().Empty())
+        return door.Closed().Size(2);
     if (door.frameHeight > 0)
         return door.frameHeight;
     return main && edge ? Extent(*main, edge->along) : 0;

@@ -603,11 +603,11 @@ std::vector<Finding> PlateAtItsHingesReachOnABoardOrPacking(const Workshop& w)
             const auto h = w.hinges.find(d.hinges.front().article);
             // A leaf the drawing gives no extent of (a frame door's members) stands closed where its hinges lie
             // along one line just in front of the carcass, its hinge edge the cup distance out from them. Not a
-            // leaf drawn open: turned 45 its hinges lie on such a line too.
+            // leaf drawn open, of boards or a frame object: turned 45 or 90 its cups lie on such a line too.
             const Fitting& first = d.hinges.front();
             const bool closedByHinges =
-                d.box.Empty() && d.turnedBox.Empty() && h != w.hinges.end() && !h->second.cupDistances.empty() && first.at.y < 1 &&
-                first.at.y > -25 &&
+                d.box.Empty() && d.turnedBox.Empty() && !d.frameOpen && h != w.hinges.end() &&
+                !h->second.cupDistances.empty() && first.at.y < 1 && first.at.y > -25 &&
                 std::all_of(d.hinges.begin(), d.hinges.end(), [&](const Fitting& f) { return Near(f.at.y, first.at.y, 0.5); });
             if (!DrawnClosed(c, d) && !closedByHinges)
                 continue;

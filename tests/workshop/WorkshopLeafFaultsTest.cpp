@@ -151,6 +151,11 @@ TEST(WorkshopLeafFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"MitredDoor", "PlateAtItsHingesReachOnABoardOrPacking", "a narrow mitred leaf's plate drawn on the side's "
          "outer face", "MitredDoor-dump.txt", "locus3d class=15 at=(531,56,1521.5)",
          "locus3d class=15 at=(551,56,1521.5)", "Wall 5", "its face 3 outside the door's hinge edge"},
+        // A framed leaf drawn open, 2054 high on 5 hinges: counted by its height, not by its stile of 1934 between
+        // the rails, which asks 4.
+        {"FrameDoorFavourites", "HingeCountOfTheHeight", "a framed leaf drawn open a hinge short",
+         "NC/FrameDoorFavourites/Tall 7/119_LW-Tuer-Rahmen-aufrecht.nc", "G81 X22.5 Y983.5 Z-12.5 R2 F2000 (D35.00)\n",
+         "", "Tall 7", "4 hinges on a door 2054 high; 5 by the height rule"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
