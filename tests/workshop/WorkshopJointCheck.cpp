@@ -24,6 +24,7 @@ namespace workshop {
 namespace {
 
 constexpr double kTolerance = 0.01;
+constexpr int kDepthAxis = 1;  // the cabinet's y, from its front
 // A plate's centre from its screw holes, each written to a hundredth, against its leveller's drawn point.
 constexpr double kLevellerTolerance = 0.05;
 
@@ -182,6 +183,7 @@ struct Along {
     // In the cabinet along the cabinet's axis the place runs, where the drawing gives the board: a stop
     // between the sides meets the bottom at its own x across the unit, not at a like distance from an end.
     std::vector<std::pair<int, double>> places;
+    bool acrossWidth = false;  // `at` runs along the program's y, from the board's front edge
     bool Meets(const Along& o) const
     {
         if (!heights.empty() && !o.heights.empty())
@@ -207,18 +209,20 @@ Along AlongFace(const Program& p, const road::Hole& h)
     const double fromEdge = std::min(h.y, p.y - h.y), fromEnd = std::min(h.x, p.x - h.x);
     if (fromEdge < p.thickness && fromEnd > p.thickness)
         return {h.x, p.x, &p, {}, {}};
-    return {h.y, p.y, &p, {}, {}};
+    return {h.y, p.y, &p, {}, {}, true};
 }
 // A drilling into an end: along that end.
 Along AlongEdge(const Program& p, const road::EdgeHole& e)
 {
-    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p, {}, {}} : Along{e.x, p.x, &p, {}, {}};
+    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p, {}, {}, true} : Along{e.x, p.x, &p, {}, {}};
 }
 
-// A carcass board's place taken in the cabinet, from either end of each board the drawing makes by its
-// program (or by the main program of the face a back-side program drills: a stretcher set back from the
-// front has its cams there), on each axis the board's extent runs along; unchanged where the drawing gives
-// no board.
+// A carcass board's place taken in the cabinet, on each axis the board's extent runs along, where the drawing
+// makes the board by its program (or by the main program of the face a back-side program drills: a stretcher
+// set back from the front has its cams there); unchanged where the drawing gives no board. Across the
+// cabinet's depth a program's y counts from the board's front edge, so the place is taken from that end
+// alone (a partition short of the back meets the top 50 from its own back, not 50 from the top's); along
+// the other axes either end, as a board may be programmed from either face.
 Along InCabinet(Along a, const Cabinet& c)
 {
     const auto faceOf = [&a](const Program* p) {
@@ -230,7 +234,8 @@ Along InCabinet(Along a, const Cabinet& c)
             for (int axis = 0; axis < 3; ++axis)
                 if (Near(b.box.Size(axis), a.extent)) {
                     a.places.emplace_back(axis, b.box.min[axis] + a.at);
-                    a.places.emplace_back(axis, b.box.max[axis] - a.at);
+                    if (axis != kDepthAxis || !a.acrossWidth)
+                        a.places.emplace_back(axis, b.box.max[axis] - a.at);
                 }
     return a;
 }
