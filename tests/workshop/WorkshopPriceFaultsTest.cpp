@@ -138,7 +138,7 @@ TEST(WorkshopPriceFaultsTest, AHandleStripIsPlacedAsAHandleIs)
     const fs::path road = road::FixtureFolder("Kitchen");
     // The rows go in after Base 1's door (whose lock stands in place of a handle).
     const std::string handle =
-        "\"1\";25;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";"
+        "\"1\";26;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";"
         "\"EB-W2\";\"EB-W2\";;\"P1-SP-W19\";\"1\";\"yes\"";
     const struct {
         const char* row;
