@@ -424,9 +424,12 @@ std::vector<Finding> EveryCountedSocketDrilled(const Workshop& w)
     return found;
 }
 
+// The width of a drawer front standing in the box (its depth is the front's thickness).
+double FrontWidth(const Box& b) { return std::max(b.Size(0), b.Size(1)); }
+
 // Where a drawer's part of the drawing stands, whose program it is; none for the carcass's and the doors'
-// parts. A member of a framed front's object has no extents of its own: a stile as high as the front stands
-// where the front does.
+// parts. A member of a framed front's object has no extents of its own: a stile as high as the front, or a
+// rail as wide as it, stands where the front does.
 std::optional<Box> DrawerBoardOf(const Cabinet& c, const Program* p)
 {
     for (const Board& b : c.boards) {
@@ -435,9 +438,12 @@ std::optional<Box> DrawerBoardOf(const Cabinet& c, const Program* p)
         if (!b.box.Empty())
             return b.box;
         const auto frame = c.drawerFrames.find(b.drawer);
-        if (frame != c.drawerFrames.end() && !frame->second.box.Empty() &&
-            Near(std::max(p->x, p->y), frame->second.box.Size(2)))
-            return frame->second.box;
+        if (frame == c.drawerFrames.end() || frame->second.box.Empty())
+            continue;
+        const Box& front = frame->second.box;
+        const double longest = std::max(p->x, p->y);
+        if (Near(longest, front.Size(2)) || Near(longest, FrontWidth(front)))
+            return front;
     }
     return std::nullopt;
 }
@@ -460,6 +466,15 @@ Along FaceInCabinetHeight(const Program& p, const road::Hole& h, const Box& b)
         return InCabinetHeight({h.x, p.x, &p, {}, {}}, b);
     if (Near(p.y, up) && !Near(p.x, up))
         return InCabinetHeight({h.y, p.y, &p, {}, {}}, b);
+    // A rail of a framed front's object runs its whole width at its top or its bottom edge: the hole stands
+    // across the rail, from whichever of its edges the program counts.
+    const double width = FrontWidth(b);
+    if (Near(p.x, width) != Near(p.y, width) && std::min(p.x, p.y) < up) {
+        const double across = Near(p.y, width) ? h.x : h.y, rail = std::min(p.x, p.y);
+        Along a{across, rail, &p, {}, {}};
+        a.heights = {b.min[2] + across, b.min[2] + rail - across, b.max[2] - across, b.max[2] - rail + across};
+        return a;
+    }
     return InCabinetHeight(AlongFace(p, h), b);
 }
 
