@@ -271,13 +271,13 @@ def frame_refused(c, m, height=None):
     """Whether the dialogs refuse cabinet c, at its height or `height`, the face frame of value m: its fronts
     as the front editor lays them out on the frame (a drawer box, a door's stiles, a handle's rail), as the CI
     search judges them."""
-    from .ci import framed_design_drops_a_segment, framed_drawer_box_too_low, refused
+    from .ci import framed_column_drawer_too_narrow, framed_design_drops_a_segment, framed_drawer_box_too_low, refused
     width = m["value"] if m["page"].endswith("stiles and rails") else 60
     framed = dict(c, height=height or c["height"],
                   mods=c["mods"] + [{"mod": "face_frame", "kind": m["kind"], "width": width}])
     # Its doors one above the other lose the frame's rails of their height (the search counts 40 of gaps).
     doors = dict(framed, height=framed["height"] - 2 * width + 40)
-    laid_out = (framed_drawer_box_too_low, framed_design_drops_a_segment)
+    laid_out = (framed_drawer_box_too_low, framed_design_drops_a_segment, framed_column_drawer_too_narrow)
     return any(test({"cabinets": [framed]}) for test in laid_out) or refused({"cabinets": [doors]}, but=laid_out)
 
 

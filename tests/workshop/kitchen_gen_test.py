@@ -675,6 +675,26 @@ class FramedDrawerRoom(unittest.TestCase):
         self.assertNotIn("MatSaveDialog", uiscript.render(k))
         self.assertEqual([], [m for m in k["commands"] if m.get("page") == values.DOCUMENT_CASE])
 
+    def test_a_column_drawer_too_narrow_inside_the_stiles(self):
+        # "Connectors and clips" on stiles: the drawer's column is the unit's width less both stiles, the door's
+        # column and the partition; below its runners' and box sides' 63 the Case dialog refuses the frame (the
+        # product's messages: 39.5 at 450 on 60, 29.5 at 480 on 80, 59.5 at 450 on 50).
+        clips = dict(three_drawers(720), front={"design": "Connectors and clips", "gives": "other"})
+        for width, stiles, refused in ((450, 60, True), (480, 80, True), (450, 50, True), (500, 60, False),
+                                       (520, 70, False), (460, 50, False)):
+            c = dict(clips, width=width)
+            self.assertEqual(refused, drawer_room.narrow_column_drawer(c, stiles), (width, stiles))
+            framed = dict(c, mods=[{"mod": "face_frame", "kind": "flush", "width": stiles}])
+            self.assertEqual(refused, ci.framed_column_drawer_too_narrow({"cabinets": [framed]}), (width, stiles))
+            self.assertEqual(refused, values.frame_refused(c, frame_value(stiles)), (width, stiles))
+        # Seed 74408 (its second draw): the thickness 25 as a favourite saved from Base 4, 450 wide, whose Case
+        # dialog refuses the frame of 60: the save dialog never opened and the road's steps stopped. Typed in
+        # its own dialog now, which refuses it with its message.
+        k = draw.draw_kitchen(74408, 1)
+        frame = [m for m in k["commands"] if m.get("page") == "Face frame page, thickness"]
+        self.assertEqual([("the unit's dialog", ["Base 4"])], [(m["way"], m["cabinets"]) for m in frame])
+        self.assertNotIn("MatSaveDialog", uiscript.render(k))
+
     def test_a_height_typed_before_the_frame(self):
         # 700 high, then 760: rails of 70 taken; a unit framed on 70 refuses 750, and keeps its height.
         c = three_drawers(700)
