@@ -10,6 +10,7 @@
 
 #include "bodies/BoxBody.h"
 #include "fronts/builders/BoardPartBuilder.h"
+#include "bodies/BoardConstructionKit.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -312,6 +313,9 @@ MCObjectHandle FrontAufteilungModel::BuildPlainFront(const FrontPartRequest& par
         FillNodeBoundaries(node, thicknesses, kinds, skip);
     }
     builder.SetPartReference(node->GetId(), node->GetName().c_str());
+    // A leaf of a folding door is listed as its piece of the door: the NC export finds its neighbours by it.
+    if (isDoor)
+        builder.SetPieceNumberOffset(part.mirrorBits);
     builder.SetBuildOptions(0, 1, 1, 0);
     builder.SetAngleOffsets(0, kHalfPi, kHalfPi);
     builder.SetReferenceEdges(7, 6);
@@ -339,6 +343,8 @@ void FrontAufteilungModel::BuildChamferedFront(MCObjectHandle frontGroup, const 
     const double p = thicknesses.GetFront();
     builder.SetShape3(ChamferShape(e, p).data());
     builder.SetPartReference(node->GetId(), node->GetName().c_str());
+    if (node->HasDoor())
+        builder.SetPieceNumberOffset(part.mirrorBits);
     builder.SetBuildOptions(0, 1, 1, 0);
     CADObjectGroup board(true);
     builder.BuildBodyType4(board, part.outlineKind, *part.body, kinds, thicknesses, part.hingeCode);
@@ -479,9 +485,13 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
     if (request.wantsAxis) {
         request.axis = axis;
         const EdgeLine3D nearLine = f.GetEdgeLine(nearEdge), farLine = f.GetEdgeLine(farEdge);
-        request.nearPoint =
-            nearLine.GetStartPoint() - Scaled(UnitDirection(nearLine), request.extendBefore);
-        request.farPoint = farLine.GetStartPoint() + Scaled(UnitDirection(farLine), request.extendAfter);
+        // The points move apart across the leaf, into the gaps to its neighbours, where the centre hinges'
+        // axes lie: along the axis edges they would stand each leaf of a fold the gap higher than the last.
+        WorldPt3 across = UnitDirection(f.GetEdgeLine(hinge == 'o' || hinge == 'u' ? 2 : 1));
+        if (board_kit::Dot(across, farLine.GetStartPoint() - nearLine.GetStartPoint()) < 0)
+            across = Scaled(across, -1);
+        request.nearPoint = nearLine.GetStartPoint() - Scaled(across, request.extendBefore);
+        request.farPoint = farLine.GetStartPoint() + Scaled(across, request.extendAfter);
         request.opening = opening;
     }
 
