@@ -216,16 +216,37 @@ std::vector<Laid> LaidInto(const std::vector<Point>& face, double x, double y, c
     return ways;
 }
 
-// The ways the export lays the board into its program: those that put the most of its drawn holes on the
-// program's holes, its own face's, where any do (every way, for a board drawn with none it drills).
-std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const road::Program& p)
+// Whether a program drills at the point: a hole there, or a fitting's pattern round it (a leveller's plate:
+// the point midway between two of its holes).
+bool DrilledAt(const road::Program& p, const P2& q)
+{
+    const auto near = [](double x, double y, const P2& at) { return std::hypot(x - at.x, y - at.y) <= 0.1; };
+    for (size_t i = 0; i < p.holes.size(); ++i) {
+        const road::Hole& h = p.holes[i];
+        if (near(h.x, h.y, q))
+            return true;
+        for (size_t j = i + 1; j < p.holes.size(); ++j)
+            if (std::hypot(p.holes[j].x - h.x, p.holes[j].y - h.y) < 100 &&
+                near((h.x + p.holes[j].x) / 2, (h.y + p.holes[j].y) / 2, q))
+                return true;
+    }
+    return false;
+}
+
+// The ways the export lays the board into its program: those that put the most of its drawn holes and fittings
+// on the holes of its programs, where any do (every way, for a board drawn with none they drill). A top's or
+// bottom's back side is measured from the corner the board turned over brings to the face's stop: its X and Y
+// are the face's, as a rectangular bottom's plates lie in its back side.
+std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const std::vector<const road::Program*>& faces)
 {
     std::vector<size_t> onHoles;
-    for (const Laid& way : ways)
-        onHoles.push_back(size_t(std::count_if(way.points.begin(), way.points.end(), [&](const P2& q) {
-            return std::any_of(p.holes.begin(), p.holes.end(),
-                               [&](const road::Hole& h) { return std::hypot(h.x - q.x, h.y - q.y) <= 0.1; });
-        })));
+    for (const Laid& way : ways) {
+        size_t on = 0;
+        for (const road::Program* face : faces)
+            for (const P2& q : way.points)
+                on += DrilledAt(*face, q) ? 1 : 0;
+        onHoles.push_back(on);
+    }
     const size_t most = onHoles.empty() ? 0 : *std::max_element(onHoles.begin(), onHoles.end());
     if (most == 0)
         return ways;
@@ -370,17 +391,24 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
                 continue;
             const road::Program& p = *b.program;
             const std::vector<Point> face = MainFace(b);
-            // What the program drills of the drawing: the board's holes, the cups of the hinges on it.
+            // What the programs drill of the drawing: the board's holes, the cups of the hinges on it and the
+            // fittings placed on its faces (a leveller's plate under a bottom).
             std::vector<Point> holes;
             for (const DrawnHole& h : b.holes)
                 holes.push_back(h.at);
+            const auto onBoard = [&b](const Point& at) {
+                return !b.box.Empty() && at.x > b.box.min[0] - 1 && at.x < b.box.max[0] + 1 &&
+                       at.y > b.box.min[1] - 1 && at.y < b.box.max[1] + 1 && at.z > b.box.min[2] - 1 &&
+                       at.z < b.box.max[2] + 1;
+            };
             for (const Door& d : cab.doors)
                 for (const Fitting& h : d.hinges)
-                    if (!b.box.Empty() && h.at.x > b.box.min[0] - 1 && h.at.x < b.box.max[0] + 1 &&
-                        h.at.y > b.box.min[1] - 1 && h.at.y < b.box.max[1] + 1 && h.at.z > b.box.min[2] - 1 &&
-                        h.at.z < b.box.max[2] + 1)
+                    if (onBoard(h.at))
                         holes.push_back(h.at);
-            const std::vector<Laid> ways = TheExportsWays(LaidInto(face, p.x, p.y, holes), p);
+            for (const Fitting& f : cab.symbols)
+                if (onBoard(f.at))
+                    holes.push_back(f.at);
+            const std::vector<Laid> ways = TheExportsWays(LaidInto(face, p.x, p.y, holes), ProgramsOf(cab, p));
             if (ways.empty() || IsRectangle(ways.front().corners))
                 continue;
             const std::vector<Contour> contours = Contours(p);
