@@ -160,8 +160,18 @@ bool IsRectangle(const std::vector<P2>& p)
 
 // The face laid into a program's box of x by y, each way it fits: along one of its edges, from either face,
 // turned by quarters; every corner in the program's frame, and the points (the board's drawn holes) laid with it.
+// A level face (a top, a bottom) also gives the program's directions the cabinet's x and y take.
 struct Laid {
     std::vector<P2> corners, points;
+    bool level = false;
+    P2 alongX, alongY;
+    // The plan seen from below (a top from its inner face), as the export lays every top and bottom.
+    bool FromBelow() const { return alongX.x * alongY.y - alongX.y * alongY.x < 0; }
+    bool SameTurn(const Laid& o) const
+    {
+        return std::hypot(alongX.x - o.alongX.x, alongX.y - o.alongX.y) < 1e-6 &&
+               std::hypot(alongY.x - o.alongY.x, alongY.y - o.alongY.y) < 1e-6;
+    }
 };
 std::vector<Laid> LaidInto(const std::vector<Point>& face, double x, double y, const std::vector<Point>& points = {})
 {
@@ -209,6 +219,10 @@ std::vector<Laid> LaidInto(const std::vector<Point>& face, double x, double y, c
                 Laid laid;
                 std::transform(flat.begin(), flat.end(), std::back_inserter(laid.corners), lay);
                 std::transform(flatPoints.begin(), flatPoints.end(), std::back_inserter(laid.points), lay);
+                const P2 at = lay({0, 0}), x1 = lay({u.x, v.x}), y1 = lay({u.y, v.y});
+                laid.level = std::fabs(normal.z) > 0.999;
+                laid.alongX = {x1.x - at.x, x1.y - at.y};
+                laid.alongY = {y1.x - at.x, y1.y - at.y};
                 ways.push_back(laid);
             }
         }
@@ -234,10 +248,11 @@ bool DrilledAt(const road::Program& p, const P2& q)
 }
 
 // The ways the export lays the board into its program: those that put the most of its drawn holes and fittings
-// on the holes of its programs, where any do (every way, for a board drawn with none they drill). A top's or
-// bottom's back side is measured from the corner the board turned over brings to the face's stop: its X and Y
-// are the face's, as a rectangular bottom's plates lie in its back side.
-std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const std::vector<const road::Program*>& faces)
+// on the holes of its programs, where any do; `pinned` tells. A top's or bottom's back side is measured from the
+// corner the board turned over brings to the face's stop: its X and Y are the face's, as a rectangular bottom's
+// plates lie in its back side.
+std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const std::vector<const road::Program*>& faces,
+                                 bool& pinned)
 {
     std::vector<size_t> onHoles;
     for (const Laid& way : ways) {
@@ -248,13 +263,30 @@ std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const std::vector<const
         onHoles.push_back(on);
     }
     const size_t most = onHoles.empty() ? 0 : *std::max_element(onHoles.begin(), onHoles.end());
-    if (most == 0)
+    pinned = most > 0;
+    if (!pinned)
         return ways;
     std::vector<Laid> kept;
     for (size_t i = 0; i < ways.size(); ++i)
         if (onHoles[i] == most)
             kept.push_back(ways[i]);
     return kept;
+}
+
+// A level board its programs drill nothing of (a corner unit's top) lies as the export lays its unit's other level
+// boards that they do pin (the bottom, by its back side's plates): the cabinet's x and y along the same program
+// directions; without one, or where its box allows no such way, seen from below as every top and bottom lies.
+std::vector<Laid> LaidLikeItsUnit(const std::vector<Laid>& ways, const std::vector<std::vector<Laid>>& pinned)
+{
+    std::vector<Laid> kept;
+    for (const Laid& way : ways)
+        if (std::any_of(pinned.begin(), pinned.end(), [&](const std::vector<Laid>& other) {
+                return std::any_of(other.begin(), other.end(), [&](const Laid& o) { return way.SameTurn(o); });
+            }))
+            kept.push_back(way);
+    if (kept.empty())
+        std::copy_if(ways.begin(), ways.end(), std::back_inserter(kept), [](const Laid& way) { return way.FromBelow(); });
+    return kept.empty() ? ways : kept;
 }
 
 std::map<std::string, double> BandThicknesses(const Workshop& w)
@@ -385,8 +417,12 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
 {
     std::vector<Finding> found;
     const std::map<std::string, double> catalogue = BandThicknesses(w);
-    for (const Cabinet& cab : w.cabinets)
-        for (const Board& b : cab.boards) {
+    for (const Cabinet& cab : w.cabinets) {
+        // Each board's ways, and the level shaped boards its programs pin.
+        std::vector<std::vector<Laid>> boardWays(cab.boards.size()), pinnedLevel;
+        std::vector<bool> pinned(cab.boards.size(), false);
+        for (size_t i = 0; i < cab.boards.size(); ++i) {
+            const Board& b = cab.boards[i];
             if (!b.program)
                 continue;
             const road::Program& p = *b.program;
@@ -408,9 +444,21 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
             for (const Fitting& f : cab.symbols)
                 if (onBoard(f.at))
                     holes.push_back(f.at);
-            const std::vector<Laid> ways = TheExportsWays(LaidInto(face, p.x, p.y, holes), ProgramsOf(cab, p));
+            bool drilled = false;
+            boardWays[i] = TheExportsWays(LaidInto(face, p.x, p.y, holes), ProgramsOf(cab, p), drilled);
+            pinned[i] = drilled;
+            if (drilled && !boardWays[i].empty() && boardWays[i].front().level &&
+                !IsRectangle(boardWays[i].front().corners))
+                pinnedLevel.push_back(boardWays[i]);
+        }
+        for (size_t i = 0; i < cab.boards.size(); ++i) {
+            std::vector<Laid> ways = boardWays[i];
             if (ways.empty() || IsRectangle(ways.front().corners))
                 continue;
+            if (!pinned[i] && ways.front().level)
+                ways = LaidLikeItsUnit(ways, pinnedLevel);
+            const Board& b = cab.boards[i];
+            const road::Program& p = *b.program;
             const std::vector<Contour> contours = Contours(p);
             std::string why = "no contour: the router is told the blank " + Number(p.x) + " x " + Number(p.y) +
                               ", not the drawn outline " + PointsText(ways.front().corners);
@@ -454,6 +502,7 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
             if (!why.empty())
                 found.push_back({cab.name, p.Name(), row, why});
         }
+    }
     return found;
 }
 
