@@ -859,8 +859,9 @@ TEST_F(FrontBuildTest, ADoorSetInFurtherFromItsPlatesThanItsHingesAdjustIsFound)
 }
 
 // A door hung on a stop strip has its plates screwed to the strip's face: a strip of 19 (the board it is cut
-// from) cannot take holes 37 behind its front, and the front editor is told; a strip deep enough, a door
-// hinged away from it or on a partition is no fault.
+// from) cannot take holes 37 behind its front, and the front editor is told; nor can a strip deep enough for
+// the holes take a plate wider than its depth about them. A strip deep enough, a door hinged away from it or
+// on a partition is no fault.
 TEST_F(FrontBuildTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsFound)
 {
     unit->SetHoleRowDistanceFront(37);
@@ -875,6 +876,8 @@ TEST_F(FrontBuildTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsFound)
         bool onGrid;
         bool found;
         double needs;
+        double plateWidth = 0;
+        bool narrowerThanPlate = false;
     } cases[] = {
         {"hinged left on the strip", true, 19, 1, 'l', 1, false, true, 39.5},
         {"hinged right on the strip", true, 19, 0, 'r', 1, false, true, 39.5},
@@ -884,6 +887,10 @@ TEST_F(FrontBuildTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsFound)
         {"a strip a hole's half too shallow", true, 39, 1, 'l', 1, false, true, 39.5},
         {"a double door's first leaf on the strip", true, 19, 1, 'l', 2, false, true, 39.5},
         {"hinged on a partition", false, 19, 1, 'l', 1, false, false, 0},
+        {"deep enough for the holes, not for the plate", true, 40, 1, 'l', 1, false, true, 52, 52, true},
+        {"the plate's back half beyond the strip", true, 62, 1, 'l', 1, false, true, 52, 52, true},
+        {"deep enough for the plate", true, 63, 1, 'l', 1, false, false, 0, 52},
+        {"too shallow for the holes, whatever the plate", true, 19, 1, 'l', 1, false, true, 39.5, 52},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -909,6 +916,7 @@ TEST_F(FrontBuildTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsFound)
                 FittingRecord plate = Record(kCodeDOOR, id, ' ', 9);
                 plate.SetArticleId("MP-1");
                 plate.SetD25(56);
+                plate.SetD22(c.plateWidth);
                 Fittings().Add(plate);
             }
         const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*LaidOut(-1));
@@ -918,8 +926,9 @@ TEST_F(FrontBuildTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsFound)
         }
         EXPECT_EQ(LaidOut(c.doorAt), found.node);
         EXPECT_TRUE(found.stop);
+        EXPECT_EQ(c.narrowerThanPlate, found.plateWidth);
         EXPECT_NEAR(c.thickness, found.width, 1e-6) << "the strip's depth";
-        EXPECT_NEAR(c.needs, found.needs, 1e-6) << "the plate's holes and half a hole behind the strip's front";
+        EXPECT_NEAR(c.needs, found.needs, 1e-6) << "the plate's holes and half a hole behind the strip's front, or its width";
     }
 }
 

@@ -284,6 +284,12 @@ const std::vector<Rule>& WorktopRules();
 // every drawn face a proper outline, a clothes rail fitting between its
 // sides, the drawer fronts filling the front with their boxes within them.
 const std::vector<Rule>& KindsRules();
+// A face's normal by its corners (Newell's sum), of the length twice its area.
+Point FaceNormal(const std::vector<Point>& f);
+// Two of the kinds rules (WorkshopEdgeCutCheck.cpp): every mitre the drawing makes through a board cut by one of
+// its programs, and every chamfer of a front, of the width and depth drawn, along an edge of the board.
+std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w);
+std::vector<Finding> EveryChamferedEdgeCutByAProgram(const Workshop& w);
 // A leaf hinged at its top or bottom (a flap): two hinges or more, all drawn at one height; the door rules
 // of side-hinged leaves leave it to the flap's rule (WorkshopLeafCheck.cpp).
 bool HingedAtTopOrBottom(const Door& door);

@@ -520,6 +520,40 @@ TEST(WorkshopCheckFaultsTest, ASetBackStretchersCamsMeetTheSidesBoltsWhereItStan
         EXPECT_NE(std::string::npos, Shown(*found).find(finding)) << finding << "; findings:" << Shown(*found);
 }
 
+// Partitions short of the top's depth, by the back's 8 inside the carcass (MitredBack's Wall 3, its back
+// free-standing) or by a mitred front's 19 before them (MitredDoor's Base 7): the top's drilling meets the
+// partition's where the partition stands, read from the boards' fronts. The top's drilling as far from the
+// top's own back or front as the partition's is from its own (as both were drilled before) is a half alone,
+// though it lies as far from an end of its board as the partition's half from an end of its own.
+TEST(WorkshopCheckFaultsTest, APartitionShortOfTheTopsDepthMeetsItWhereItStands)
+{
+    const char* rule = "EveryCountedBoltInTheBoardItJoins";
+    const struct {
+        const char* kitchen;
+        const char* unit;
+        const char* board;
+        const char* line;
+        const char* faulty;
+        const char* finding;
+    } cases[] = {
+        {"MitredBack", "Wall 3", "068_LW-KbodenT.nc", "G81 X487.5 Y332 Z-10 R2 F2000 (D10.00)",
+         "G81 X487.5 Y340 Z-10 R2 F2000 (D10.00)",
+         "Wall 3, Wall 3/068_LW-KbodenT.nc, -: a bolt's half of a joint at 340 of 390 without its other half"},
+        {"MitredDoor", "Base 7", "121_LW-KbodenT.nc", "G81 X500 Y56 Z-8 R2 F2000 (D5.00)",
+         "G81 X500 Y37 Z-8 R2 F2000 (D5.00)",
+         "Base 7, Base 7/121_LW-KbodenT.nc, -: a bolt's half of a joint at 37 of 632 without its other half"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kitchen);
+        const fs::path road = road::FixtureFolder(c.kitchen);
+        const std::set<std::string> sample = Findings(workshop::Workshop::Read(road, c.kitchen, SourceDir() / "data"), rule);
+        EXPECT_TRUE(sample.empty()) << Shown(sample);
+        const auto found = PlantedFindings(road, c.kitchen, c.board, c.line, c.faulty, rule, c.unit);
+        ASSERT_TRUE(found) << "the road wrote no such text in " << c.board;
+        EXPECT_NE(std::string::npos, Shown(*found).find(c.finding)) << c.finding << "; findings:" << Shown(*found);
+    }
+}
+
 TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOtherHalfIsWrong)
 {
     const fs::path road = road::FixtureFolder("Corner");

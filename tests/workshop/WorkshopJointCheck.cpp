@@ -24,6 +24,7 @@ namespace workshop {
 namespace {
 
 constexpr double kTolerance = 0.01;
+constexpr int kDepthAxis = 1;  // the cabinet's y, from its front
 // A plate's centre from its screw holes, each written to a hundredth, against its leveller's drawn point.
 constexpr double kLevellerTolerance = 0.05;
 
@@ -182,6 +183,7 @@ struct Along {
     // In the cabinet along the cabinet's axis the place runs, where the drawing gives the board: a stop
     // between the sides meets the bottom at its own x across the unit, not at a like distance from an end.
     std::vector<std::pair<int, double>> places;
+    bool acrossWidth = false;  // `at` runs along the program's y, from the board's front edge
     bool Meets(const Along& o) const
     {
         if (!heights.empty() && !o.heights.empty())
@@ -207,18 +209,20 @@ Along AlongFace(const Program& p, const road::Hole& h)
     const double fromEdge = std::min(h.y, p.y - h.y), fromEnd = std::min(h.x, p.x - h.x);
     if (fromEdge < p.thickness && fromEnd > p.thickness)
         return {h.x, p.x, &p, {}, {}};
-    return {h.y, p.y, &p, {}, {}};
+    return {h.y, p.y, &p, {}, {}, true};
 }
 // A drilling into an end: along that end.
 Along AlongEdge(const Program& p, const road::EdgeHole& e)
 {
-    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p, {}, {}} : Along{e.x, p.x, &p, {}, {}};
+    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p, {}, {}, true} : Along{e.x, p.x, &p, {}, {}};
 }
 
-// A carcass board's place taken in the cabinet, from either end of each board the drawing makes by its
-// program (or by the main program of the face a back-side program drills: a stretcher set back from the
-// front has its cams there), on each axis the board's extent runs along; unchanged where the drawing gives
-// no board.
+// A carcass board's place taken in the cabinet, on each axis the board's extent runs along, where the drawing
+// makes the board by its program (or by the main program of the face a back-side program drills: a stretcher
+// set back from the front has its cams there); unchanged where the drawing gives no board. Across the
+// cabinet's depth a program's y counts from the board's front edge, so the place is taken from that end
+// alone (a partition short of the back meets the top 50 from its own back, not 50 from the top's); along
+// the other axes either end, as a board may be programmed from either face.
 Along InCabinet(Along a, const Cabinet& c)
 {
     const auto faceOf = [&a](const Program* p) {
@@ -230,7 +234,8 @@ Along InCabinet(Along a, const Cabinet& c)
             for (int axis = 0; axis < 3; ++axis)
                 if (Near(b.box.Size(axis), a.extent)) {
                     a.places.emplace_back(axis, b.box.min[axis] + a.at);
-                    a.places.emplace_back(axis, b.box.max[axis] - a.at);
+                    if (axis != kDepthAxis || !a.acrossWidth)
+                        a.places.emplace_back(axis, b.box.max[axis] - a.at);
                 }
     return a;
 }
@@ -419,9 +424,12 @@ std::vector<Finding> EveryCountedSocketDrilled(const Workshop& w)
     return found;
 }
 
+// The width of a drawer front standing in the box (its depth is the front's thickness).
+double FrontWidth(const Box& b) { return std::max(b.Size(0), b.Size(1)); }
+
 // Where a drawer's part of the drawing stands, whose program it is; none for the carcass's and the doors'
-// parts. A member of a framed front's object has no extents of its own: a stile as high as the front stands
-// where the front does.
+// parts. A member of a framed front's object has no extents of its own: a stile as high as the front, or a
+// rail as wide as it, stands where the front does.
 std::optional<Box> DrawerBoardOf(const Cabinet& c, const Program* p)
 {
     for (const Board& b : c.boards) {
@@ -430,9 +438,12 @@ std::optional<Box> DrawerBoardOf(const Cabinet& c, const Program* p)
         if (!b.box.Empty())
             return b.box;
         const auto frame = c.drawerFrames.find(b.drawer);
-        if (frame != c.drawerFrames.end() && !frame->second.box.Empty() &&
-            Near(std::max(p->x, p->y), frame->second.box.Size(2)))
-            return frame->second.box;
+        if (frame == c.drawerFrames.end() || frame->second.box.Empty())
+            continue;
+        const Box& front = frame->second.box;
+        const double longest = std::max(p->x, p->y);
+        if (Near(longest, front.Size(2)) || Near(longest, FrontWidth(front)))
+            return front;
     }
     return std::nullopt;
 }
@@ -455,6 +466,15 @@ Along FaceInCabinetHeight(const Program& p, const road::Hole& h, const Box& b)
         return InCabinetHeight({h.x, p.x, &p, {}, {}}, b);
     if (Near(p.y, up) && !Near(p.x, up))
         return InCabinetHeight({h.y, p.y, &p, {}, {}}, b);
+    // A rail of a framed front's object runs its whole width at its top or its bottom edge: the hole stands
+    // across the rail, from whichever of its edges the program counts.
+    const double width = FrontWidth(b);
+    if (Near(p.x, width) != Near(p.y, width) && std::min(p.x, p.y) < up) {
+        const double across = Near(p.y, width) ? h.x : h.y, rail = std::min(p.x, p.y);
+        Along a{across, rail, &p, {}, {}};
+        a.heights = {b.min[2] + across, b.min[2] + rail - across, b.max[2] - across, b.max[2] - rail + across};
+        return a;
+    }
     return InCabinetHeight(AlongFace(p, h), b);
 }
 

@@ -695,7 +695,6 @@ std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
 // it meets. A board flush with the carcass's front that runs across a column closes it where it stands: the
 // fronts may end at it, as under an open compartment or beside a board's edge between two fronts. So does a
 // rail of a face frame, which stands before the carcass: the fronts laid on the frame reach over its rails.
-Point FaceNormal(const std::vector<Point>& f);
 
 // Whether a drawer front's lower (upper) edge is mitred: an edge face there leaning across its thickness,
 // closing on the carcass's bottom (top) the way a front laid on the carcass reaches over it.
@@ -1329,108 +1328,6 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
                     found.push_back({c.name, p.Name(), piece.where,
                                      "the list bands " + std::to_string(piece.banded) + " of the mitred piece's edges, its program " +
                                          std::to_string(banded)});
-        }
-    return found;
-}
-// A face's normal by its corners (Newell's sum), of the length twice its area.
-Point FaceNormal(const std::vector<Point>& f)
-{
-    Point n;
-    for (size_t i = 0; i < f.size(); ++i) {
-        const Point& a = f[i];
-        const Point& b = f[(i + 1) % f.size()];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
-    }
-    return n;
-}
-
-// A board's edge faces leaning across its faces (its largest polygon): those through its whole thickness (mitres)
-// and those through part of it (chamfers, bevels).
-struct LeaningEdges {
-    int through = 0, partial = 0;
-};
-LeaningEdges LeaningEdgeFaces(const Board& b)
-{
-    LeaningEdges found;
-    const auto length = [](const Point& n) { return std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z); };
-    Point face;
-    for (const std::vector<Point>& f : b.faces) {
-        const Point n = FaceNormal(f);
-        if (length(n) > length(face))
-            face = n;
-    }
-    if (length(face) < kTolerance)
-        return found;
-    for (const std::vector<Point>& f : b.faces) {
-        const Point n = FaceNormal(f);
-        // Below a square millimetre (twice that, the normal's length) a sliver, not an edge.
-        if (length(n) < 2)
-            continue;
-        const double across = std::fabs(n.x * face.x + n.y * face.y + n.z * face.z) / (length(n) * length(face));
-        if (!(across > 0.05 && across < 0.95))
-            continue;
-        double low = 1e100, high = -1e100;
-        for (const Point& q : f) {
-            const double depth = (q.x * face.x + q.y * face.y + q.z * face.z) / length(face);
-            low = std::min(low, depth), high = std::max(high, depth);
-        }
-        ++(high - low >= b.thickness - kTolerance ? found.through : found.partial);
-    }
-    return found;
-}
-
-// The cuts of a board's programs (its face's and its back side's) by a program's list of them, and the
-// programs' names.
-size_t CutsOf(const Cabinet& c, const Board& b, std::vector<road::Mitre> road::Program::*cuts, std::string& names)
-{
-    size_t cut = 0;
-    for (const Program* p : ProgramsOf(c, *b.program)) {
-        cut += (p->*cuts).size();
-        names += (names.empty() ? "" : " and ") + p->Name();
-    }
-    return cut;
-}
-
-// A board drawn with an edge face leaning across its faces through its whole thickness (a mitre) is cut so by one
-// of its programs: its face's or its back side's, with the saw tilted either way. A shop cuts only what a
-// program holds: each such edge face needs a mitre in them, and a square edge none.
-std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
-{
-    std::vector<Finding> found;
-    for (const Cabinet& c : w.cabinets)
-        for (const Board& b : c.boards) {
-            if (!b.program || b.faces.size() < 3)
-                continue;
-            const int leaning = LeaningEdgeFaces(b).through;
-            std::string names;
-            const size_t cut = CutsOf(c, b, &road::Program::mitres, names);
-            if (cut != size_t(leaning))
-                found.push_back({c.name, b.program->Name(), "drawing",
-                                 "drawn with " + std::to_string(leaning) + " mitred edges, " + names + " cut " +
-                                     std::to_string(cut)});
-        }
-    return found;
-}
-
-// A front drawn with an edge chamfered (a face leaning across through part of its thickness) has it cut by one of
-// its programs, its face's or its back side's: a front chamfered on its visible face and programmed from its
-// inner one alone (a drawer front) still needs the chamfers in that program.
-std::vector<Finding> EveryChamferedEdgeCutByAProgram(const Workshop& w)
-{
-    std::vector<Finding> found;
-    for (const Cabinet& c : w.cabinets)
-        for (const Board& b : c.boards) {
-            if (!b.front || !b.program || b.faces.size() < 3)
-                continue;
-            const int leaning = LeaningEdgeFaces(b).partial;
-            std::string names;
-            const size_t cut = CutsOf(c, b, &road::Program::chamfers, names);
-            if (cut != size_t(leaning))
-                found.push_back({c.name, b.program->Name(), "drawing",
-                                 "drawn with " + std::to_string(leaning) + " chamfered edges, " + names + " cut " +
-                                     std::to_string(cut)});
         }
     return found;
 }

@@ -709,9 +709,12 @@ TEST(WorkshopKindsFaultsTest, TheSideBesideAHingeIsTheCarcassSideNotTheFrameStil
     EXPECT_EQ("LW-Mittelwand", side->className);
 }
 
-// A drawer front chamfered 3 x 3 on its four visible edges has no back-side program: its only program cuts
-// them, the saw tilted toward the other face. One of them left out is an edge the shop cannot make.
-TEST(WorkshopKindsFaultsTest, AChamferedDrawerFrontsProgramCutsEachOfItsChamfers)
+// Chamfered fronts (the fixture's drawer fronts 3 x 3 on their four visible edges; Base 3's door 4 wide and 2 deep
+// on its long edges, 3 x 3 at its top, none at its bottom): each chamfer is cut by a program as drawn, along its
+// edge. A drawer front has no back-side program: its only program cuts them, the saw tilted toward the other
+// face. A chamfer left out, its width and depth swapped, one cut as a mitre through the board, and one whose path
+// lies its width in from the edge (the taken-in face's edge, not the blank's) are each a fault.
+TEST(WorkshopKindsFaultsTest, AChamferedFrontsProgramCutsEachChamferAsDrawn)
 {
     const char* kitchen = "ChamferedDrawers";
     const fs::path road = road::FixtureFolder(kitchen);
@@ -719,12 +722,34 @@ TEST(WorkshopKindsFaultsTest, AChamferedDrawerFrontsProgramCutsEachOfItsChamfers
     const char* rule = "EveryChamferedEdgeCutByAProgram";
     EXPECT_TRUE(workshop::FindingTexts(workshop::KindsRules(), sample, rule).empty())
         << Shown(workshop::FindingTexts(workshop::KindsRules(), sample, rule));
-    const auto found = PlantedFindings(road, kitchen, "NC/ChamferedDrawers/Base 2/062_LW-Schublade-Front.nc",
-                                       "(CHAMFER 3.00 X 3.00 AT -45.00 DEGREES)\r\nG0 X1.50 Y0.00\r\nG1 Z-3.00\r\nG1 "
-                                       "X1.50 Y249.08\r\nG0 Z5\r\n",
-                                       "", rule);
-    ASSERT_TRUE(found) << "the road wrote no such chamfer in Base 2's first drawer front";
-    const std::string finding = "Base 2, Base 2/062_LW-Schublade-Front.nc, drawing: drawn with 4 chamfered edges, "
-                                "Base 2/062_LW-Schublade-Front.nc cut 3";
-    EXPECT_NE(std::string::npos, Shown(*found).find(finding)) << finding << "; findings:" << Shown(*found);
+    const char* drawerFront = "NC/ChamferedDrawers/Base 2/062_LW-Schublade-Front.nc";
+    const char* door = "NC/ChamferedDrawers/Base 3/085_LW-Tuer.nc";
+    struct Case {
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        const char* finding;
+    } cases[] = {
+        {"a drawer front's chamfer left out", drawerFront,
+         "(CHAMFER 3.00 X 3.00 AT -45.00 DEGREES)\r\nG0 X1.50 Y0.00\r\nG1 Z-3.00\r\nG1 X1.50 Y249.08\r\nG0 Z5\r\n", "",
+         "Base 2, Base 2/062_LW-Schublade-Front.nc, drawing: drawn with 4 chamfered edges, "
+         "Base 2/062_LW-Schublade-Front.nc cut 3"},
+        {"width and depth swapped", door, "(CHAMFER 4.00 X 2.00 AT -26.57 DEGREES)\r\nG0 X0.00 Y594.00",
+         "(CHAMFER 2.00 X 4.00 AT -63.43 DEGREES)\r\nG0 X0.00 Y594.00",
+         "drawn with chamfers 3 x 3, 4 x 2, 4 x 2 (width x depth), Base 3/085_LW-Tuer.nc cut 2 x 4, 3 x 3, 4 x 2"},
+        {"a chamfer cut as a mitre through the board", door,
+         "(CHAMFER 4.00 X 2.00 AT -26.57 DEGREES)\r\nG0 X0.00 Y2.00",
+         "(MITRE 4.00 X 19.00 AT -78.11 DEGREES, SAW TILTED TOWARD 0.00)\r\nG0 X0.00 Y2.00",
+         "drawn with 3 chamfered edges, Base 3/085_LW-Tuer.nc cut 2"},
+        {"its path off the edge", door, "G0 X1.50 Y596.00\r\nG1 Z-3.00\r\nG1 X1.50 Y0.00",
+         "G0 X4.50 Y596.00\r\nG1 Z-3.00\r\nG1 X4.50 Y0.00",
+         "line 33: a chamfer 3 wide along X4.5 Y596 to X4.5 Y0, not half its width in from an edge of 756 x 596"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const auto found = PlantedFindings(road, kitchen, c.file, c.text, c.faulty, rule);
+        ASSERT_TRUE(found) << "the road wrote no such text in " << c.file;
+        EXPECT_NE(std::string::npos, Shown(*found).find(c.finding)) << c.finding << "; findings:" << Shown(*found);
+    }
 }

@@ -688,13 +688,16 @@ bool MeasureBoard::ScanFaces()
         return ScanSteppedPanel();
     static const int32_t kOrder[] = {5, 6, 3, 4, 1, 2};
     static const int32_t kLying[] = {1, 2, 3, 4, 5, 6};
+    // A chamfered front draws its back face first, then its front face.
+    static const int32_t kChamfered[] = {6, 5, 3, 4, 1, 2};
     const bool lying = (fKind == 26 || fKind == 41) && std::islower(static_cast<unsigned char>(fRecord.GetListLetter()));
+    const int32_t* order = lying ? kLying : IsChamferedFront() ? kChamfered : kOrder;
     const CADObject group(fFaceSource ? fFaceSource : fBoardObject);
     int used = 0;
     for (CADObject m = group.GetFirstMember(); m.IsValid() && used < 6; m = group.GetNextObject(m)) {
         if (!m.Is3DPolygon() && !m.IsGroup())
             continue;
-        const int32_t code = MapFaceCode((lying ? kLying : kOrder)[used++], fKind, fPositionCode);
+        const int32_t code = MapFaceCode(order[used++], fKind, fPositionCode);
         if (!StoreFaceMember(m.GetHandle(), code))
             return false;
     }

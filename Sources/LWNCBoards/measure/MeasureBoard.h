@@ -76,6 +76,11 @@ public:
     const TXString& GetName() const { return fName; }
     const CuttingListInfo& GetRecord() const { return fRecord; }
     bool HasRecord() const { return fRecordLoaded; }
+    // A front drawn with its chamfers (or grip bevels): its sloped edges are those, no mitres.
+    bool IsChamferedFront() const
+    {
+        return fRecordLoaded && fRecord.GetConstructionKind() == CuttingListInfo::kChamferedConstruction;
+    }
     // A record given by the caller in place of the board object's own.
     void SetRecord(const CuttingListInfo& record)
     {

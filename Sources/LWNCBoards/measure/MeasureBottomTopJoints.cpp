@@ -371,13 +371,23 @@ int MeasureKM::DrillBottomTopJoints()
                 CurrentBoard->ScaleA = BodyEdgePoints[size_t(at)].x;
         }
         // An unset edge (no unit body) is no slanted one.
-        if (UnitOutlineKind == 0 && c.PartKind == 5 && 12 + EdgeIndex < int(BodyEdgePoints.size()) &&
-            BodyEdgePoints[size_t(12 + EdgeIndex)].IsSet() && std::fabs(BodyEdgePoints[size_t(12 + EdgeIndex)].z) > 0.01) {
+        const bool slanted = UnitOutlineKind == 0 && c.PartKind == 5 && 12 + EdgeIndex < int(BodyEdgePoints.size()) &&
+                             BodyEdgePoints[size_t(12 + EdgeIndex)].IsSet() &&
+                             std::fabs(BodyEdgePoints[size_t(12 + EdgeIndex)].z) > 0.01;
+        if (slanted) {
             width = std::fabs(c.PartSize.x);
             if (!(node && node->GetMode() == 2) && ((PartKind == 1 && backInBottom) || (PartKind == 32 && backInTop))) {
                 width -= UnitBackAllowance;
                 first -= 2 * UnitBackAllowance;
             }
+        }
+        // A partition standing further back than the zones in front of it say (behind a mitred front) starts its
+        // own depth short of its back end: its first drilling is as far from that front as in its program.
+        if (onPartition && !lNode && !slanted && !inclinedTop && endKind == 0 && !IsTraverseKind(PartKind)) {
+            const double depth = std::fabs(c.PartSize.x);
+            const double front = width + frontEdge + backEdge - backInset - backCorrection - depth;
+            if (depth > 0 && front > frontInset + 0.01 && front < width)
+                frontInset = front;
         }
         const double scaleA = IsSet(CurrentBoard->ScaleA) ? CurrentBoard->ScaleA : 1;
         const double scaleB = IsSet(CurrentBoard->ScaleB) ? CurrentBoard->ScaleB : 1;
@@ -586,10 +596,11 @@ int MeasureKM::DrillBottomTopJoints()
         // 11. The run of positions along the joint.
         JointRun run;
         if (onPartition && !lNode && !IsTraverseKind(PartKind)) {
-            double span = width + frontEdge + backEdge - first - last - frontInset - backInset;
-            const bool heldHere = (PartKind == 1 && backInBottom) || (PartKind == 32 && backInTop);
-            if ((node && node->GetMode() == 2) || heldHere)
-                span -= inclinedTop ? backCorrection / rise : backCorrection;
+            // The partition ends short of this board's back by the back correction wherever the board reaches
+            // past it (a back held in this board, stood free inside the carcass or mitred onto it), so its last
+            // drilling stands as far from the partition's own back end as the partition's program has it.
+            const double span = width + frontEdge + backEdge - first - last - frontInset - backInset -
+                                (inclinedTop ? backCorrection / rise : backCorrection);
             run.alongY = true;
             run.start = pos;
             run.end = WorldPt(pos.x, ReverseSide ? pos.y - span : pos.y + span);

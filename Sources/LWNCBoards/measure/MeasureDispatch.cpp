@@ -662,10 +662,13 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         ran("AddSlopedEdgeMitres");
         AddSlopedEdgeMitres();
     }
-    // A drawer front's bevels are its chamfers (below), but a mitred one's are mitres on the carcass's edges.
+    // A drawer front's bevels are its chamfers (below), but a mitred one's are mitres on the carcass's edges;
+    // a door's or blind front's are mitres unless it is drawn with chamfers.
     const FrontElement* element = CurrentNode ? CurrentNode->GetActiveElement() : nullptr;
     const bool mitredDrawerFront = PartKind == 16 && element && element->GetTypeCode() == 'g';
-    if (IsTopFillingKind(PartKind) || IsIn(PartKind, {3, 62, 20, 25, 17, 8}) || mitredDrawerFront) {
+    const bool chamferedFront = CurrentBoard && CurrentBoard->IsChamferedFront();
+    if (IsTopFillingKind(PartKind) || IsIn(PartKind, {20, 25, 17, 8}) || (IsIn(PartKind, {3, 62}) && !chamferedFront) ||
+        mitredDrawerFront) {
         ran("AddSlopedEdgeMitres");
         AddSlopedEdgeMitres();
     }

@@ -675,8 +675,9 @@ public:
     // The closed strip along the edge of the element side (1-4) on face 0 (front) or 1 (back); null for a
     // width of 0 or less.
     MCObjectHandle MakeEdgePath(int face, int elementSide, double width);
-    // A mitre when a spans the whole part thickness, else a chamfer; angle atan(a / b).
-    void AddChamferOrMitre(MCObjectHandle path, double a, double b, bool mirror, bool fromOtherFace = false);
+    // A mitre when the depth spans the whole part thickness, else a chamfer; the saw at atan(depth / width)
+    // to the face.
+    void AddChamferOrMitre(MCObjectHandle path, double depth, double width, bool mirror, bool fromOtherFace = false);
     // The cut-outs of notches (x width, y and z the two heights along the board) at the front and at the
     // back edge, shifted along the board by heightShift; mirrored for a right side or a partition seen
     // from its other face.

@@ -120,9 +120,11 @@ int MeasureKM::AddFrontChamfers()
     const FrontElement* element = CurrentNode ? CurrentNode->GetActiveElement() : nullptr;
     if (!element)
         return -1;
-    // Flag bits 0 to 3 (front face) and 4 to 7 (back face) stand for the element sides 3, 4, 1, 2; each
-    // flag has its pair of values in that order.
+    // Flag bits 0 to 3 (front face) and 4 to 7 (back face) stand for the element sides 3, 4, 1, 2 (left,
+    // right, top, bottom); each side's width across the face and depth stand in the chamfer blocks at these
+    // places (the blocks run top, left, bottom, right).
     static const int kSides[4] = {3, 4, 1, 2};
+    static const int kValues[4] = {2, 6, 0, 4};
     // The front face's chamfers are cut from the back side's program; a front with none (a drawer front) has
     // them cut from its only one, the saw tilted the other way, as a mitre leaning toward the other face.
     const bool reverse = CurrentBoard && CurrentBoard->IsReverseSide();
@@ -130,9 +132,10 @@ int MeasureKM::AddFrontChamfers()
         for (int bit = 0; bit < 4; ++bit) {
             if (!element->HasChamferBit(bit))
                 continue;
-            const double first = element->GetFrontChamfer(2 * bit), second = element->GetFrontChamfer(2 * bit + 1);
-            if (MCObjectHandle path = MakeEdgePath(0, kSides[bit], first))
-                AddChamferOrMitre(path, first, second, false, !reverse);
+            const double width = element->GetFrontChamfer(kValues[bit]);
+            const double depth = element->GetFrontChamfer(kValues[bit] + 1);
+            if (MCObjectHandle path = MakeEdgePath(0, kSides[bit], width))
+                AddChamferOrMitre(path, depth, width, false, !reverse);
         }
         if (reverse)
             return 0;
@@ -146,9 +149,9 @@ int MeasureKM::AddFrontChamfers()
             if (MCObjectHandle path = MakeEdgePath(1, side, grip))
                 AddChamferOrMitre(path, thickness, grip, side == 4 || side == 2);
         } else if (element->HasChamferBit(4 + k)) {
-            const double first = element->GetBackChamfer(2 * k), second = element->GetBackChamfer(2 * k + 1);
-            if (MCObjectHandle path = MakeEdgePath(1, side, second))
-                AddChamferOrMitre(path, first, second, false);
+            const double width = element->GetBackChamfer(kValues[k]), depth = element->GetBackChamfer(kValues[k] + 1);
+            if (MCObjectHandle path = MakeEdgePath(1, side, width))
+                AddChamferOrMitre(path, depth, width, false);
         }
     }
     return 0;
@@ -163,8 +166,11 @@ MCObjectHandle MeasureKM::MakeEdgePath(int face, int elementSide, double width)
     static const int16_t kBackFaces[5] = {0, 2, 3, 0, 1};
     const int16_t edgeFace = (front ? kFrontFaces : kBackFaces)[elementSide];
     std::array<WorldPt3, MeasureBoard::kMaxFacePoints> plain{}, moved{};
-    const int count = InwardEdgePoints(*CurrentBoard, front ? 0 : 1, edgeFace, 0, plain);
-    InwardEdgePoints(*CurrentBoard, front ? 0 : 1, edgeFace, width, moved);
+    // A front drawn with its chamfers has this face taken in by them: the path starts at the blank's edge,
+    // the other face's.
+    const int list = front != CurrentBoard->IsChamferedFront() ? 0 : 1;
+    const int count = InwardEdgePoints(*CurrentBoard, list, edgeFace, 0, plain);
+    InwardEdgePoints(*CurrentBoard, list, edgeFace, width, moved);
     const std::vector<int> chain = EdgeChain(plain.data(), count);
     if (chain.size() < 2)
         return nullptr;
@@ -179,20 +185,20 @@ MCObjectHandle MeasureKM::MakeEdgePath(int face, int elementSide, double width)
     return MakeClosedPolygon(points);
 }
 
-void MeasureKM::AddChamferOrMitre(MCObjectHandle path, double a, double b, bool mirror, bool fromOtherFace)
+void MeasureKM::AddChamferOrMitre(MCObjectHandle path, double depth, double width, bool mirror, bool fromOtherFace)
 {
     if (!path)
         return;
-    const double tilt = b != 0 ? std::atan(a / b) * kDegrees : 90;
+    const double tilt = width != 0 ? std::atan(depth / width) * kDegrees : 90;
     const double angle = fromOtherFace ? -tilt : tilt;
-    if (std::fabs(a - PartThickness) > 1e-9) {
+    if (std::fabs(depth - PartThickness) > 1e-9) {
         PIOCreateFase chamfer;
         if (!chamfer.CreateAlongPath(path)) {
             Host().Document().DeleteObject(path, false);
             return;
         }
         chamfer.SetIgnore3D(Ignore3D);
-        chamfer.SetWidth(b);
+        chamfer.SetWidth(width);
         chamfer.SetAngle(angle);
         PlaceEdgeMachining(chamfer, WorkpieceGroup);
         return;
@@ -204,7 +210,7 @@ void MeasureKM::AddChamferOrMitre(MCObjectHandle path, double a, double b, bool 
         return;
     }
     mitre.SetMirrorLength(mirror);
-    mitre.SetWidth(b);
+    mitre.SetWidth(width);
     mitre.SetIgnore3D(Ignore3D);
     mitre.SetAngle(angle);
     PlaceEdgeMachining(mitre, WorkpieceGroup);

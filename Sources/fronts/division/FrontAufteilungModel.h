@@ -348,6 +348,7 @@ public:
         FrontNode* node = nullptr;
         bool drawer = false;
         bool stop = false;
+        bool plateWidth = false;  // with stop: deep enough for the plates' holes, not for the plates (needs: their width)
         bool bare = false;  // hinged on an edge where no board stands
         bool stiles = false;  // a framed door's stiles too short between its rails for two cups
         bool low = false;     // another leaf hung on its side too low for two cups

@@ -249,13 +249,22 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindShallowStop(Front
     const bool onGrid = fUnit->HasHoleRow32() && hinge->SnapsToHoleGrid() && fUnit->GetGridSpacing() > 0;
     const double holes = door.GetHingePlateDepth(plate, onGrid, *fUnit) - stop->GetDividerSideValue();
     const double radius = fUnit->GetHoleRowDiameter() / 2;
-    if (holes - radius >= 0 && holes + radius <= stop->GetThickness())
-        return CrampedSegment();
     CrampedSegment found;
     found.node = &door;
     found.stop = true;
     found.width = stop->GetThickness();
-    found.needs = holes + radius;
+    if (holes - radius < 0 || holes + radius > stop->GetThickness()) {
+        found.needs = holes + radius;
+        return found;
+    }
+    // The plate itself, as wide across its holes as its packing is drawn, stands on that face too: on a
+    // strip shallower than the plate (on a face frame, whose thickness brings the holes nearer its front)
+    // it has no face to stand on, and its holes go into the strip's edge.
+    const double plateWidth = plate->GetD22();
+    if (holes - plateWidth / 2 >= 0 && holes + plateWidth / 2 <= stop->GetThickness())
+        return CrampedSegment();
+    found.plateWidth = true;
+    found.needs = plateWidth;
     return found;
 }
 

@@ -186,6 +186,8 @@ public:
     int16_t GetMachiningCode1() const { return Get<int16_t>(kMachiningCode1); }
     int16_t GetMachiningCode2() const { return Get<int16_t>(kMachiningCode2); }
     char GetMachiningKind() const { return char(Get<uint8_t>(kMachiningKind)); }
+    // The board builder's construction: a chamfered front is drawn by its own (its back face first).
+    static constexpr int32_t kChamferedConstruction = 3;
     // Kept twice: 16 bits at 1392 and 32 bits at 1668.
     void SetConstructionKind(int32_t kind);
     int32_t GetConstructionKind() const { return Get<int32_t>(kConstructionKind); }

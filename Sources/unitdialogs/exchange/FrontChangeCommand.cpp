@@ -27,6 +27,7 @@
 #include "unitdialogs/fronteditor/CFELWRueckwandTab.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 #include "unitdialogs/exchange/FAExchangeDlgNew.h"
+#include "unitdialogs/exchange/FrontChamferCheck.h"
 #include "unitdialogs/exchange/FrontChangeDlgNew.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 
@@ -148,6 +149,9 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
                         GetMessageString(kMsgUnitKeepsItsFrontsAdvice));
     };
     if (FrontNode* root = unit.GetFrontNode(); model && root && TellMitredFrontOnFaceFrame(*model, *root))
+        return keeps();
+    // Chamfers its boards cannot take (through the board, or meeting across its face).
+    if (settings.changeBoard && TellChamfersTooLarge(unit, driver.GetOutline()))
         return keeps();
     // A handle placed in the same change is the user's placement: it stays where the Handle group put it. A
     // framed door hung anew by the Type group takes its handle onto the member it opens at, as a door made

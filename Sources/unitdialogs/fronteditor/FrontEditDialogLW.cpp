@@ -100,6 +100,8 @@ constexpr int16_t kMsgMitredModernFrame = 18485, kMsgMitredModernFrameAdvice = 1
 constexpr int16_t kMsgMitredFrontOnFaceFrame = 18316, kMsgMitredFrontOnFaceFrameAdvice = 18317;
 // A door hung on a stop strip too shallow for its plates.
 constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
+// The same strip deep enough for the plates' holes but narrower than the plates.
+constexpr int16_t kMsgStopNarrowerThanPlate = 18597;
 constexpr int16_t kMsgSetInBeyondAdjustment = 18471, kMsgSetInBeyondAdjustmentAdvice = 18472;
 // A door hinged on the edge it meets the next segment by, with no divider between them.
 constexpr int16_t kMsgNoBoardToHangOn = 18274, kMsgNoBoardToHangOnAdvice = 18275;
@@ -382,7 +384,7 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
                             : cramped.steelSide ? kMsgLowSteelSides
                             : cramped.lowBox ? kMsgLowDrawerBox
                             : cramped.low    ? kMsgLowDoor
-                            : cramped.stop ? kMsgShallowStop
+                            : cramped.stop ? (cramped.plateWidth ? kMsgStopNarrowerThanPlate : kMsgShallowStop)
                             : cramped.setIn ? kMsgSetInBeyondAdjustment
                             : cramped.drawer ? kMsgNarrowDrawerSegment
                                              : kMsgNarrowDoorSegment;

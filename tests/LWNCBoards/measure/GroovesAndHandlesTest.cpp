@@ -463,9 +463,11 @@ TEST_F(GroovesAndHandlesTest, FrontChamfersAreMadeOnTheReverseEntryAndGripBevels
     FrontElement door;
     door.SetState(1);
     door.SetThickness(19);
-    door.SetChamferBit(2, true);  // front face, element side 1
-    door.SetFrontChamfer(4, 3);
-    door.SetFrontChamfer(5, 3);
+    door.SetChamferBit(2, true);  // front face, element side 1 (the top): 4 wide, 2 deep
+    door.SetFrontChamfer(0, 4);
+    door.SetFrontChamfer(1, 2);
+    door.SetFrontChamfer(4, 7);  // the bottom's, whose bit is clear
+    door.SetFrontChamfer(5, 7);
     node.SetDoor(door);
     fMeasure.CurrentNode = &node;
 
@@ -488,8 +490,9 @@ TEST_F(GroovesAndHandlesTest, FrontChamfersAreMadeOnTheReverseEntryAndGripBevels
         made = Objects();
         ASSERT_EQ(1u, made.size());
         EXPECT_EQ(KindName(21963), made[0].type);
-        EXPECT_NEAR(3, made[0].Real("Breite"), 1e-9);
-        EXPECT_NEAR(reverse ? 45 : -45, made[0].Real("Winkel"), 1e-9);
+        EXPECT_NEAR(4, made[0].Real("Breite"), 1e-9);
+        const double tilt = std::atan(2.0 / 4) * 180 / M_PI;
+        EXPECT_NEAR(reverse ? tilt : -tilt, made[0].Real("Winkel"), 1e-9);
     }
 
     // A grip bevel 2 wide through the whole panel: a mitre, mirrored on side 4 only.
