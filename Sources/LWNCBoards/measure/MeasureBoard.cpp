@@ -946,6 +946,18 @@ void MeasureBoard::LongestEdgeAxes(WorldPt3& first, WorldPt3& second) const
         second = WorldPt3(-second.x, -second.y, -second.z);
 }
 
+int MeasureBoard::EdgesAlong(const WorldPt3& axis) const
+{
+    const double l = Length2(axis);
+    int along = 0;
+    for (int i = 0; l > 0 && i < fFrontCount; ++i) {
+        const WorldPt3 e = fFront[size_t((i + 1) % fFrontCount)] - fFront[size_t(i)];
+        const double le = Length2(e);
+        along += le > 0 && Length2(Cross(e, axis)) <= 1e-12 * le * l;
+    }
+    return along;
+}
+
 double MeasureBoard::UnitPlanTurn() const
 {
     if (!fOwner || !fOwner->Unit || fOwner->UnitOutlineKind != 0)
@@ -1051,6 +1063,11 @@ bool MeasureBoard::Measure(const WorldPt3& unitInsertionPoint)
     if (l1 > 0 && l2 > 0 && std::fabs(Dot(first, second)) / std::sqrt(l1 * l2) < 0.9999) {
         // The longer axis stays; a side keeps the one that runs along more of the drawing's axes.
         bool keepSecond = l1 <= l2;
+        // A mitred member keeps the one along its inner and outer edges, parallel to each other: its mitre,
+        // along no other edge, is the longer where the member is shorter inside than it is wide.
+        if (const bool alongFirst = EdgesAlong(first) >= 2, alongSecond = EdgesAlong(second) >= 2;
+            alongFirst != alongSecond)
+            keepSecond = alongSecond;
         if (IsIn(fKind, {0, 31, 10, 36, 51, 52}))
             keepSecond = ZeroCoordinates(second) >= ZeroCoordinates(first);
         WorldPt3 e1 = Normalized(first), e2 = Normalized(second);

@@ -224,6 +224,8 @@ private:
     bool ReadPolygon(MCObjectHandle polygon, WorldPt3* out, int max, int& count) const;
     void AlignBackToFront();
     void LongestEdgeAxes(WorldPt3& first, WorldPt3& second) const;
+    // How many edges of the front face run parallel to the axis.
+    int EdgesAlong(const WorldPt3& axis) const;
     void ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTurn);
     // The plan turn of a unit drawn turned (outline kind 0), in degrees; 0 otherwise.
     double UnitPlanTurn() const;
