@@ -169,6 +169,10 @@ TEST_F(FrontBuildTest, DoorLeavesShareTheOpeningAndEverySecondLeafIsMirrored)
     ASSERT_EQ(2u, folding.size());
     const double leaf = (600 - 4 - 3) / 2.0;
     EXPECT_NEAR(leaf / 1.3, folding[0].cube.minX - plain[0].cube.minX, 1e-6) << "a folding door shifts by w / 1.3";
+    for (const std::vector<Part>* leaves : {&plain, &folding}) {
+        EXPECT_NEAR((*leaves)[0].cube.minZ, (*leaves)[1].cube.minZ, 1e-6) << "the leaves of a fold at one height";
+        EXPECT_NEAR((*leaves)[0].cube.maxZ, (*leaves)[1].cube.maxZ, 1e-6);
+    }
 
     // No leaf at all: nothing is built and nothing divided.
     FrontNode* again = LaidOut(-1);

@@ -10,6 +10,7 @@
 
 #include "bodies/BoxBody.h"
 #include "fronts/builders/BoardPartBuilder.h"
+#include "bodies/BoardConstructionKit.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -484,9 +485,13 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
     if (request.wantsAxis) {
         request.axis = axis;
         const EdgeLine3D nearLine = f.GetEdgeLine(nearEdge), farLine = f.GetEdgeLine(farEdge);
-        request.nearPoint =
-            nearLine.GetStartPoint() - Scaled(UnitDirection(nearLine), request.extendBefore);
-        request.farPoint = farLine.GetStartPoint() + Scaled(UnitDirection(farLine), request.extendAfter);
+        // The points move apart across the leaf, into the gaps to its neighbours, where the centre hinges'
+        // axes lie: along the axis edges they would stand each leaf of a fold the gap higher than the last.
+        WorldPt3 across = UnitDirection(f.GetEdgeLine(hinge == 'o' || hinge == 'u' ? 2 : 1));
+        if (board_kit::Dot(across, farLine.GetStartPoint() - nearLine.GetStartPoint()) < 0)
+            across = Scaled(across, -1);
+        request.nearPoint = nearLine.GetStartPoint() - Scaled(across, request.extendBefore);
+        request.farPoint = farLine.GetStartPoint() + Scaled(across, request.extendAfter);
         request.opening = opening;
     }
 
