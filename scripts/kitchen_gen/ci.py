@@ -6,7 +6,7 @@ import re
 from .choices import NOT_DRAWN, choice_table, drawn_choices, frame_width, mods_of
 from .commands import drawn_commands
 from .draw import draw_kitchen
-from .drawer_room import CARCASS, dropped_segment, low_drawer_box
+from .drawer_room import CARCASS, dropped_segment, low_drawer_box, narrow_column_drawer
 
 
 # The CI set: of the seeds 1 to CI_SEARCH, the fewest (taken greedily: each time the seed that draws the most
@@ -131,6 +131,14 @@ def framed_design_drops_a_segment(k):
     three drawers" 700 high on rails of 100: 540 in 538), which the front editor and the Case dialog refuse. The
     kitchen is drawn again, without its choices."""
     return any(dropped_segment(c, frame_width(mods_of(c)["face_frame"]))
+               for c in k["cabinets"] if c["kind"] != "poly" and "face_frame" in mods_of(c))
+
+
+def framed_column_drawer_too_narrow(k):
+    """Whether "Connectors and clips" stands on a face frame whose stiles leave its drawer's column narrower than
+    the drawer's runners and box sides take (39.5 of 63 at 450 on stiles of 60), which the Case dialog and the
+    front editor refuse."""
+    return any(narrow_column_drawer(c, frame_width(mods_of(c)["face_frame"]))
                for c in k["cabinets"] if c["kind"] != "poly" and "face_frame" in mods_of(c))
 
 

@@ -7,7 +7,7 @@ import random
 from . import choices
 from .commands import draw_commands
 from .kinds import draw_kinds
-from .values import draw_values, name_every_cabinet
+from .values import draw_chamfers, draw_values, name_every_cabinet
 from .choices import (BACK_KINDS, DEEP_KINDS, DESIGNS, DESIGN_KINDS, DIVIDER_FRAME_WIDTHS, FACE_FRAMES,
                       FACE_FRAME_WIDTHS, FRAME_FILLINGS, FRAME_PROFILES, HINGE_SIDES, INSERTION_CORNERS, NOT_DRAWN,
                       RUNNER_KINDS, SIZES, WIDTHS, mods_of)
@@ -200,7 +200,7 @@ def draw_kitchen(seed, attempt=0):
             c["mods"].append({"mod": "runner", "kind": runners.choice(DRAWN_RUNNER_KINDS)})
     # The commands a user runs on the kitchen once drawn: a generator of their own too.
     # The values typed on the pages come first, on the cabinets as drawn (a generator of their own).
-    k["commands"] = draw_values(seed, attempt, k) + draw_commands(seed, attempt, k)
+    k["commands"] = draw_values(seed, attempt, k) + draw_chamfers(seed, attempt, k) + draw_commands(seed, attempt, k)
     # The kinds drawn apart from the runs, after the commands: a generator of their own too.
     draw_kinds(seed, attempt, k)
     name_every_cabinet(k)

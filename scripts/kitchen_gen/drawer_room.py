@@ -111,3 +111,16 @@ def low_drawer_box(c, rail, height=None):
     lower than its sides take."""
     box = top_drawer_box(c, rail, height)
     return box is not None and box[0] < box[1] - 1e-6
+
+
+# "Connectors and clips": its door's column 300 wide, then a partition and the drawer's column, whose drawer's
+# runners and box sides take 63 (the product's messages: 39.5 at 450 on stiles of 60, 29.5 at 480 on 80).
+CLIPS_COLUMNS, CLIPS_DRAWER = 290.5, 63
+
+
+def narrow_column_drawer(c, frame):
+    """Whether the drawer of cabinet c's "Connectors and clips" is narrower between its boards than its runners
+    and box sides take on a face frame of stiles `frame` wide, which the Case dialog and the front editor refuse."""
+    if c.get("front", {}).get("design") != "Connectors and clips" or "width" not in c:
+        return False
+    return c["width"] - 2 * frame - CLIPS_COLUMNS < CLIPS_DRAWER - 1e-6

@@ -35,11 +35,23 @@ PLINTH_HEIGHTS = {"within": (60, 100, 150), "beyond the unit": (-50,)}
 
 AS_DEFAULT_WITHIN = {"Face frame page, stiles and rails": (50, 60), "Face frame page, thickness": (19, 25)}
 
+# Chamfers typed in Change Front's Board group, on the front face's edges (each width across the face, then
+# depth): within, a few millimetres on any board; beyond the board, deeper than any board of the catalogue is
+# thick; beyond the front, the left and right edges together wider than any front is.
+CHAMFER_PAGE = "Change Front, Board group, chamfers"
+CHAMFER_WIDTHS = (2, 3, 4, 5)
+CHAMFER_DEPTHS = (1, 2, 3, 4)
+CHAMFERS = {"within": None, "beyond the board": (30, 50), "beyond the front": (650, 1300)}
+# Each edge's picture in the group (its click switches the edge's chamfer on) and its width and depth edits.
+CHAMFER_EDGES = {"left": (10018, 9997, 10001), "right": (10023, 9999, 10003), "top": (10019, 9998, 10002),
+                 "bottom": (10024, 10000, 10004)}
+
 PAGES = {
     "Face frame page, stiles and rails": FRAME_WIDTHS,
     "Face frame page, thickness": FRAME_THICKNESSES,
     "main dialog, size": dict(UNIT_SIZES, within=None),
     "Plinth page, height": PLINTH_HEIGHTS,
+    CHAMFER_PAGE: CHAMFERS,
 }
 DOCUMENT_CASE = "document presets, case favourite"
 BOX_PAGE = "Box page, drawer length, runner kind "
@@ -183,6 +195,47 @@ def draw_values(seed, attempt, k):
     return values
 
 
+def has_fronts(c):
+    """Whether the cabinet has fronts the Board group reaches: not open shelves alone."""
+    front = c.get("front", {})
+    return front.get("front") != "open" and not (front.get("design") and not design_hangs_fronts(front["design"]))
+
+
+def draw_chamfers(seed, attempt, k):
+    """Now and then chamfers typed in Change Front's Board group on a cabinet with fronts, within or beyond the
+    range its boards take; from a generator of their own, so that every other choice of the seed stays."""
+    rng = random.Random("kitchen-gen chamfers %d %d" % (seed, attempt))
+    fronted = [c for c in k["cabinets"] if c["kind"] != "poly" and has_fronts(c)]
+    if not fronted or rng.random() < 0.6:
+        return []
+    c = rng.choice(fronted)
+    how = rng.choices(sorted(CHAMFERS), [1, 1, 3])[0]
+    edges = [e for e in CHAMFER_EDGES if rng.random() < 0.6] or [rng.choice(sorted(CHAMFER_EDGES))]
+    chamfers = {e: [rng.choice(CHAMFER_WIDTHS), rng.choice(CHAMFER_DEPTHS)] for e in edges}
+    if how == "beyond the board":
+        chamfers[rng.choice(edges)][1] = rng.choice(CHAMFERS[how])
+    elif how == "beyond the front":
+        # Wider together than any front: one edge alone, or both side edges.
+        wide = rng.choice(CHAMFERS[how])
+        for e in ("left", "right") if wide < 1200 else (rng.choice(("left", "right")),):
+            chamfers[e] = [wide, rng.choice(CHAMFER_DEPTHS)]
+    value = " ".join("%s %dx%d" % (e, w, d) for e, (w, d) in sorted(chamfers.items(), key=lambda i: list(CHAMFER_EDGES).index(i[0])))
+    return [{"command": "Value", "page": CHAMFER_PAGE, "how": how, "value": value, "chamfers": chamfers,
+             "way": "the unit's dialog", "cabinets": [c["name"]]}]
+
+
+def render_chamfers(m, uid):
+    """Change Front with its Board group, the chamfers typed in the group's dialog."""
+    lines = ["palette select " + uid, "command ChangeFronts", "dialog FrontChangeDlgNew", "  check 8254 1",
+             "  click 8253", "  ok", "dialog FrontenTauschPlatteDialog"]
+    for edge in CHAMFER_EDGES:
+        if edge in m["chamfers"]:
+            picture, width, depth = CHAMFER_EDGES[edge]
+            lines += ["  click %d" % picture, "  set %d %s" % (width, m["chamfers"][edge][0]),
+                      "  set %d %s" % (depth, m["chamfers"][edge][1])]
+    return lines + ["  ok"]
+
+
 def take_value(c, m, heights, rails):
     """What value m, typed on cabinet c, makes of its height and its face frame's rails, where its dialog takes
     it (a height that leaves its top drawer too low a box on its frame is refused)."""
@@ -218,13 +271,13 @@ def frame_refused(c, m, height=None):
     """Whether the dialogs refuse cabinet c, at its height or `height`, the face frame of value m: its fronts
     as the front editor lays them out on the frame (a drawer box, a door's stiles, a handle's rail), as the CI
     search judges them."""
-    from .ci import framed_design_drops_a_segment, framed_drawer_box_too_low, refused
+    from .ci import framed_column_drawer_too_narrow, framed_design_drops_a_segment, framed_drawer_box_too_low, refused
     width = m["value"] if m["page"].endswith("stiles and rails") else 60
     framed = dict(c, height=height or c["height"],
                   mods=c["mods"] + [{"mod": "face_frame", "kind": m["kind"], "width": width}])
     # Its doors one above the other lose the frame's rails of their height (the search counts 40 of gaps).
     doors = dict(framed, height=framed["height"] - 2 * width + 40)
-    laid_out = (framed_drawer_box_too_low, framed_design_drops_a_segment)
+    laid_out = (framed_drawer_box_too_low, framed_design_drops_a_segment, framed_column_drawer_too_narrow)
     return any(test({"cabinets": [framed]}) for test in laid_out) or refused({"cabinets": [doors]}, but=laid_out)
 
 
@@ -243,6 +296,8 @@ def render_value(m, k, uid):
     page = m["page"]
     if page == DOCUMENT_CASE:
         return lines + ["command DocumentPresets", "dialog #11129", "  select 7571 " + quote(m["value"]), "  ok"]
+    if page == CHAMFER_PAGE:
+        return render_chamfers(m, uid)
     lines += ["palette dblclick", "dialog #11217"]
     if page.startswith("Face frame page"):
         # The page's other sizes as a workshop builds them: stiles and rails 60, 19 thick.

@@ -790,6 +790,13 @@ TEST_F(FrontBuildTest, ADoubleDoorOnASideViewHasTwoLeavesEachHalfTheOpening)
             right.UpdateBounds();
             EXPECT_NEAR(298.5, left.GetMaxX(), 1e-6);
             EXPECT_NEAR(301.5, right.GetMinX(), 1e-6);
+        } else {
+            // The first leaf hangs on the carcass: the node keeps its body and group, which its hinges go by.
+            BoxBody first = root->GetBody(4);
+            first.UpdateBounds();
+            EXPECT_NEAR(2, first.GetMinX(), 1e-6);
+            EXPECT_NEAR(298.5, first.GetMaxX(), 1e-6);
+            EXPECT_NE(nullptr, root->GetObjectHandle(kFrontHandleGroup, 0));
         }
     }
 }

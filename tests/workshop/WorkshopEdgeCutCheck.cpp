@@ -57,26 +57,37 @@ LeaningEdges LeaningEdgeFaces(const Board& b)
         if (length(n) < 2)
             continue;
         const double across = std::fabs(n.x * face.x + n.y * face.y + n.z * face.z) / (length(n) * length(face));
-        if (!(across > 0.05 && across < 0.95))
+        // A face lying within a degree of the board's faces is one of them.
+        if (!(across > 0.05 && across < 0.9998))
             continue;
         double low = 1e100, high = -1e100;
         for (const Point& q : f) {
             const double depth = (q.x * face.x + q.y * face.y + q.z * face.z) / length(face);
             low = std::min(low, depth), high = std::max(high, depth);
         }
+        // Its extent across the face, along the part of its normal that lies in the face, and the board's.
+        const double along = (n.x * face.x + n.y * face.y + n.z * face.z) / (length(face) * length(face));
+        const Point in{n.x - along * face.x, n.y - along * face.y, n.z - along * face.z};
+        const auto extent = [&](const std::vector<Point>& points, double& nearest, double& farthest) {
+            for (const Point& q : points) {
+                const double at = (q.x * in.x + q.y * in.y + q.z * in.z) / length(in);
+                nearest = std::min(nearest, at), farthest = std::max(farthest, at);
+            }
+        };
+        double nearest = 1e100, farthest = -1e100, boardNearest = 1e100, boardFarthest = -1e100;
+        extent(f, nearest, farthest);
+        for (const std::vector<Point>& g : b.faces)
+            extent(g, boardNearest, boardFarthest);
+        // A face flatter than 18 degrees to the board's counts where it runs out to the board's edge (a wide
+        // chamfer), not inside it (a raised panel's field).
+        if (across >= 0.95 && std::fabs(farthest - boardFarthest) > kTolerance &&
+            std::fabs(nearest - boardNearest) > kTolerance)
+            continue;
         if (high - low >= b.thickness - kTolerance) {
             ++found.through;
             continue;
         }
         ++found.partial;
-        // Its width: its extent across the face, along the part of its normal that lies in the face.
-        const double along = (n.x * face.x + n.y * face.y + n.z * face.z) / (length(face) * length(face));
-        const Point in{n.x - along * face.x, n.y - along * face.y, n.z - along * face.z};
-        double nearest = 1e100, farthest = -1e100;
-        for (const Point& q : f) {
-            const double across = (q.x * in.x + q.y * in.y + q.z * in.z) / length(in);
-            nearest = std::min(nearest, across), farthest = std::max(farthest, across);
-        }
         found.chamfers.emplace_back(farthest - nearest, high - low);
     }
     return found;

@@ -710,10 +710,11 @@ TEST(WorkshopKindsFaultsTest, TheSideBesideAHingeIsTheCarcassSideNotTheFrameStil
 }
 
 // Chamfered fronts (the fixture's drawer fronts 3 x 3 on their four visible edges; Base 3's door 4 wide and 2 deep
-// on its long edges, 3 x 3 at its top, none at its bottom): each chamfer is cut by a program as drawn, along its
+// on its long edges, 6 x 1 at its top, none at its bottom): each chamfer is cut by a program as drawn, along its
 // edge. A drawer front has no back-side program: its only program cuts them, the saw tilted toward the other
-// face. A chamfer left out, its width and depth swapped, one cut as a mitre through the board, and one whose path
-// lies its width in from the edge (the taken-in face's edge, not the blank's) are each a fault.
+// face. A chamfer left out (a flat one too, 6 x 1, whose face lies within 10 degrees of the board's), its width and
+// depth swapped, one cut as a mitre through the board, and one whose path lies its width in from the edge (the
+// taken-in face's edge, not the blank's) are each a fault.
 TEST(WorkshopKindsFaultsTest, AChamferedFrontsProgramCutsEachChamferAsDrawn)
 {
     const char* kitchen = "ChamferedDrawers";
@@ -737,14 +738,17 @@ TEST(WorkshopKindsFaultsTest, AChamferedFrontsProgramCutsEachChamferAsDrawn)
          "Base 2/062_LW-Schublade-Front.nc cut 3"},
         {"width and depth swapped", door, "(CHAMFER 4.00 X 2.00 AT -26.57 DEGREES)\r\nG0 X0.00 Y594.00",
          "(CHAMFER 2.00 X 4.00 AT -63.43 DEGREES)\r\nG0 X0.00 Y594.00",
-         "drawn with chamfers 3 x 3, 4 x 2, 4 x 2 (width x depth), Base 3/085_LW-Tuer.nc cut 2 x 4, 3 x 3, 4 x 2"},
+         "drawn with chamfers 4 x 2, 4 x 2, 6 x 1 (width x depth), Base 3/085_LW-Tuer.nc cut 2 x 4, 4 x 2, 6 x 1"},
+        {"the flat chamfer left out", door,
+         "(CHAMFER 6.00 X 1.00 AT -9.46 DEGREES)\r\nG0 X3.00 Y596.00\r\nG1 Z-1.00\r\nG1 X3.00 Y0.00\r\nG0 Z5\r\n", "",
+         "drawn with 3 chamfered edges, Base 3/085_LW-Tuer.nc cut 2"},
         {"a chamfer cut as a mitre through the board", door,
          "(CHAMFER 4.00 X 2.00 AT -26.57 DEGREES)\r\nG0 X0.00 Y2.00",
          "(MITRE 4.00 X 19.00 AT -78.11 DEGREES, SAW TILTED TOWARD 0.00)\r\nG0 X0.00 Y2.00",
          "drawn with 3 chamfered edges, Base 3/085_LW-Tuer.nc cut 2"},
-        {"its path off the edge", door, "G0 X1.50 Y596.00\r\nG1 Z-3.00\r\nG1 X1.50 Y0.00",
-         "G0 X4.50 Y596.00\r\nG1 Z-3.00\r\nG1 X4.50 Y0.00",
-         "line 33: a chamfer 3 wide along X4.5 Y596 to X4.5 Y0, not half its width in from an edge of 756 x 596"},
+        {"its path off the edge", door, "G0 X3.00 Y596.00\r\nG1 Z-1.00\r\nG1 X3.00 Y0.00",
+         "G0 X6.00 Y596.00\r\nG1 Z-1.00\r\nG1 X6.00 Y0.00",
+         "line 33: a chamfer 6 wide along X6 Y596 to X6 Y0, not half its width in from an edge of 756 x 596"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

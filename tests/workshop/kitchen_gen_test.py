@@ -268,6 +268,48 @@ class Commands(unittest.TestCase):
                           "command: Edit Unit, confirmed with a change", "command: Edit Unit, Change all",
                           "command: a cabinet copied"}, drawn_commands(k))
 
+    def test_chamfers_typed_in_the_board_group(self):
+        # Drawn on a cabinet with fronts, from a generator of their own: without them every other choice of a
+        # seed stays. Within, a few millimetres; beyond the board, deeper than any board is thick; beyond the
+        # front, wider than any front across its side edges.
+        saved, drawn = draw.draw_chamfers, {}
+        try:
+            kitchens = [draw.draw_kitchen(seed) for seed in range(300)]
+            draw.draw_chamfers = lambda seed, attempt, k: []
+            for seed, k in enumerate(kitchens):
+                plain = dict(k, commands=[m for m in k["commands"] if m.get("page") != values.CHAMFER_PAGE])
+                self.assertEqual(draw.draw_kitchen(seed), plain, seed)
+        finally:
+            draw.draw_chamfers = saved
+        for k in kitchens:
+            for m in k["commands"]:
+                if m.get("page") != values.CHAMFER_PAGE:
+                    continue
+                drawn[m["how"]] = drawn.get(m["how"], 0) + 1
+                c = next(c for c in k["cabinets"] if c["name"] == m["cabinets"][0])
+                self.assertTrue(c["kind"] != "poly" and values.has_fronts(c), m)
+                depths = [d for _, d in m["chamfers"].values()]
+                across = sum(m["chamfers"].get(e, [0, 0])[0] for e in ("left", "right"))
+                self.assertEqual(m["how"] == "beyond the board", max(depths) >= 30, m)
+                self.assertEqual(m["how"] == "beyond the front", across >= 1300, m)
+                if m["how"] == "within":
+                    self.assertTrue(all(w <= 5 and d <= 4 for w, d in m["chamfers"].values()), m)
+        self.assertEqual({"within", "beyond the board", "beyond the front"}, set(drawn))
+        self.assertGreater(min(drawn.values()), 5)
+        # Through Change Front's Board group: each edge's picture clicked, its width and depth typed.
+        k = draw.draw_kitchen(1)
+        k["cabinets"] = [c for c in k["cabinets"] if c["kind"] != "poly"][:1]
+        name = k["cabinets"][0]["name"]
+        k["commands"] = [{"command": "Value", "page": values.CHAMFER_PAGE, "how": "within", "value": "left 4x2 top 3x3",
+                          "chamfers": {"top": [3, 3], "left": [4, 2]}, "way": "the unit's dialog", "cabinets": [name]}]
+        script = uiscript.render(k).split("# commands\n")[1].splitlines()
+        self.assertEqual(["# command: Value %s left 4x2 top 3x3 within\t%s" % (values.CHAMFER_PAGE, name),
+                          "palette select " + uiscript.object_name(name), "command ChangeFronts",
+                          "dialog FrontChangeDlgNew", "  check 8254 1", "  click 8253", "  ok",
+                          "dialog FrontenTauschPlatteDialog", "  click 10018", "  set 9997 4", "  set 10001 2",
+                          "  click 10019", "  set 9998 3", "  set 10002 3", "  ok"], script[:15])
+        self.assertIn("value: %s, within" % values.CHAMFER_PAGE, choices.drawn_choices(k))
+
     def test_a_cabinet_taken_away_takes_its_commands(self):
         k = draw.draw_kitchen(27)
         for smaller in shrink.candidates(k):
@@ -645,6 +687,26 @@ class FramedDrawerRoom(unittest.TestCase):
         self.assertEqual(["Base 1"], frame[0]["cabinets"])
         self.assertNotIn("MatSaveDialog", uiscript.render(k))
         self.assertEqual([], [m for m in k["commands"] if m.get("page") == values.DOCUMENT_CASE])
+
+    def test_a_column_drawer_too_narrow_inside_the_stiles(self):
+        # "Connectors and clips" on stiles: the drawer's column is the unit's width less both stiles, the door's
+        # column and the partition; below its runners' and box sides' 63 the Case dialog refuses the frame (the
+        # product's messages: 39.5 at 450 on 60, 29.5 at 480 on 80, 59.5 at 450 on 50).
+        clips = dict(three_drawers(720), front={"design": "Connectors and clips", "gives": "other"})
+        for width, stiles, refused in ((450, 60, True), (480, 80, True), (450, 50, True), (500, 60, False),
+                                       (520, 70, False), (460, 50, False)):
+            c = dict(clips, width=width)
+            self.assertEqual(refused, drawer_room.narrow_column_drawer(c, stiles), (width, stiles))
+            framed = dict(c, mods=[{"mod": "face_frame", "kind": "flush", "width": stiles}])
+            self.assertEqual(refused, ci.framed_column_drawer_too_narrow({"cabinets": [framed]}), (width, stiles))
+            self.assertEqual(refused, values.frame_refused(c, frame_value(stiles)), (width, stiles))
+        # Seed 74408 (its second draw): the thickness 25 as a favourite saved from Base 4, 450 wide, whose Case
+        # dialog refuses the frame of 60: the save dialog never opened and the road's steps stopped. Typed in
+        # its own dialog now, which refuses it with its message.
+        k = draw.draw_kitchen(74408, 1)
+        frame = [m for m in k["commands"] if m.get("page") == "Face frame page, thickness"]
+        self.assertEqual([("the unit's dialog", ["Base 4"])], [(m["way"], m["cabinets"]) for m in frame])
+        self.assertNotIn("MatSaveDialog", uiscript.render(k))
 
     def test_a_height_typed_before_the_frame(self):
         # 700 high, then 760: rails of 70 taken; a unit framed on 70 refuses 750, and keeps its height.

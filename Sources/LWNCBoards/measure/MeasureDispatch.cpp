@@ -749,8 +749,11 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         outside = !ReverseSide;
     if (!outside)
         return 0;
+    // Of a folding door's leaves only the first is drawn with the handle.
+    const char doorType = CurrentNode->HasDoor() ? CurrentNode->GetDoor().GetTypeCode() : 0;
+    const bool handlelessLeaf = doorType >= 'b' && doorType <= 'e' && EdgeIndex > 0;
     if ((CurrentNode->HasDoor() || CurrentNode->HasBlindFront()) && active && active->GetHandleCount() > 0 &&
-        (IsBlindFrontKind(PartKind) || IsDoorKind(PartKind))) {
+        (IsBlindFrontKind(PartKind) || (IsDoorKind(PartKind) && !handlelessLeaf))) {
         bool framePart = false, horizontal = false;
         if (PartKind == 15 || PartKind == 63)
             framePart = horizontal = true;

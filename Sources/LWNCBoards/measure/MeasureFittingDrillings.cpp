@@ -191,11 +191,12 @@ int MeasureKM::DrillCentreHinges(const FittingRecord& fitting, bool collect)
         d += CurrentNode->GetLowerBoardDimension();
     if (d < 0)
         d = 0;
+    // A half's pattern is drawn from the axis into the leaf: on the leaf's far edge it is taken mirrored.
     const double x = EdgeIndex == 1 ? BoardSize.x + h : -h;
-    CreateDrillingPatterns(n, WorldPt(x, y1 + d), first, kGroupCentreHinge, true, false);
+    CreateDrillingPatterns(n, WorldPt(x, y1 + d), first, kGroupCentreHinge, true, EdgeIndex == 1);
     if (EdgeIndex > 0 && EdgeIndex < LastEdgeIndex) {
         const double x2 = EdgeIndex == 1 ? -h : BoardSize.x + h;
-        CreateDrillingPatterns(n, WorldPt(x2, y1 + d), second, kGroupCentreHinge, true, false);
+        CreateDrillingPatterns(n, WorldPt(x2, y1 + d), second, kGroupCentreHinge, true, EdgeIndex != 1);
     }
     return 0;
 }

@@ -312,6 +312,9 @@ MCObjectHandle FrontAufteilungModel::BuildPlainFront(const FrontPartRequest& par
         FillNodeBoundaries(node, thicknesses, kinds, skip);
     }
     builder.SetPartReference(node->GetId(), node->GetName().c_str());
+    // A leaf of a folding door is listed as its piece of the door: the NC export finds its neighbours by it.
+    if (isDoor)
+        builder.SetPieceNumberOffset(part.mirrorBits);
     builder.SetBuildOptions(0, 1, 1, 0);
     builder.SetAngleOffsets(0, kHalfPi, kHalfPi);
     builder.SetReferenceEdges(7, 6);
@@ -339,6 +342,8 @@ void FrontAufteilungModel::BuildChamferedFront(MCObjectHandle frontGroup, const 
     const double p = thicknesses.GetFront();
     builder.SetShape3(ChamferShape(e, p).data());
     builder.SetPartReference(node->GetId(), node->GetName().c_str());
+    if (node->HasDoor())
+        builder.SetPieceNumberOffset(part.mirrorBits);
     builder.SetBuildOptions(0, 1, 1, 0);
     CADObjectGroup board(true);
     builder.BuildBodyType4(board, part.outlineKind, *part.body, kinds, thicknesses, part.hingeCode);

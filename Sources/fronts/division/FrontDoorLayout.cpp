@@ -630,6 +630,13 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
         request.extendBefore = i > 0 ? m / 2 : 0;
         request.extendAfter = i < n - 1 ? m / 2 : 0;
         const MCObjectHandle built = BuildFront(request);
+        // The first leaf hangs on the carcass: the hinges are placed on the node's own leaf.
+        if (i == 0) {
+            node->GetBody(4) = leaf->GetBody(4);
+            node->GetPoint(0) = leaf->GetPoint(0);
+            node->SetModelValue(0, leaf->GetModelValue(0));
+            node->SetObjectHandle(kFrontHandleGroup, 0, leaf->GetObjectHandle(kFrontHandleGroup, 0));
+        }
 
         if (opening != 0) {
             const WorldPt3 a = request.axis.GetStart(), b = request.axis.GetEnd();

@@ -328,6 +328,7 @@ TEST_F(DoorFittingsTest, CentreHingesOfAFoldingDoorAlternateTheirHalvesOverTheLe
         EXPECT_NEAR(-3, first[i].at.x, 1e-9) << "half the gap between the leaves off the board";
         EXPECT_NEAR(fMeasure.DoorFittingPositions[i] - (y1 + 2), first[i].at.y, 1e-9);
         EXPECT_EQ("HingeA", first[i].pattern);
+        EXPECT_FALSE(first[i].mirrored) << "drawn from the axis into the leaf";
         EXPECT_EQ("Fittings", first[i].dimensionClass) << "the pattern's dimensions in the fittings' class";
         EXPECT_EQ(1019, first[i].group);
     }
@@ -335,11 +336,18 @@ TEST_F(DoorFittingsTest, CentreHingesOfAFoldingDoorAlternateTheirHalvesOverTheLe
     ASSERT_EQ(6u, middle.size());
     EXPECT_NEAR(403, middle[0].at.x, 1e-9);
     EXPECT_EQ("HingeB", middle[0].pattern) << "an odd leaf exchanges the halves";
+    EXPECT_TRUE(middle[0].mirrored) << "on the far edge the half points back into the leaf";
     EXPECT_NEAR(-3, middle[3].at.x, 1e-9);
     EXPECT_EQ("HingeA", middle[3].pattern);
+    EXPECT_FALSE(middle[3].mirrored);
     const std::vector<Made> last = Leaf(2, 2);
     ASSERT_EQ(3u, last.size());
     EXPECT_NEAR(-3, last[0].at.x, 1e-9);
+    EXPECT_FALSE(last[0].mirrored);
+    const std::vector<Made> second = Leaf(1, 1);
+    ASSERT_EQ(3u, second.size());
+    EXPECT_NEAR(403, second[0].at.x, 1e-9) << "the second of two leaves, on its far edge";
+    EXPECT_TRUE(second[0].mirrored);
     Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
     fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
 

@@ -359,6 +359,40 @@ TEST_F(MeasureDispatchTest, ADrawersHandlesAreDrilledInItsFrontOrTheBoxFrontPiec
     fMeasure.Unit = nullptr;
 }
 
+// Of a folding door's leaves only the first carries the handle, as the drawing puts it; any other door's
+// board, whichever piece of it, is drilled for its handle.
+TEST_F(MeasureDispatchTest, OnlyTheFirstLeafOfAFoldingDoorIsDrilledForItsHandle)
+{
+    CabinetUnit unit(false);
+    auto root = std::make_unique<FrontNode>();
+    root->SetId(0);
+    FrontElement& door = root->GetDoor();
+    door.SetState(1);
+    door.SetHandleName("Bar");
+    door.SetHandleCount(1);
+    unit.GetFrontAufteilungModel()->SetRootNode(std::move(root));
+    fMeasure.Unit = &unit;
+    fMeasure.FrontModel = unit.GetFrontAufteilungModel();
+    const struct {
+        char type;
+        int leaf;
+        bool drilled;
+    } cases[] = {{'a', 0, true}, {'a', 1, true}, {'b', 0, true}, {'b', 1, false}, {'c', 1, false},
+                 {'d', 0, true}, {'e', 2, false}, {'s', 1, true}};
+    for (const auto& c : cases) {
+        unit.GetFrontAufteilungModel()->GetRootNode()->GetDoor().SetTypeCode(c.type);
+        fPart = PartListRecord();
+        fPart.SetNodeIds({0});
+        fMeasure.EdgeIndex = c.leaf;
+        const Log log = Run(3, false, Pass::Create);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", leaf " << c.leaf);
+        EXPECT_EQ(c.drilled, std::find(log.begin(), log.end(), "AddHandleDrilling") != log.end());
+    }
+    fMeasure.EdgeIndex = 0;
+    fMeasure.FrontModel = nullptr;
+    fMeasure.Unit = nullptr;
+}
+
 // The bottom's groove of a drawer box part runs its whole length, but in the box front piece of a drawer
 // without a front of its own, which runs the front's width beyond the box sides: there it stops where the
 // front model has the bottom's edges, each stop at its own end of the board (the front's gaps 1.5 left and
