@@ -6,7 +6,7 @@ import re
 from .choices import NOT_DRAWN, choice_table, drawn_choices, frame_width, mods_of
 from .commands import drawn_commands
 from .draw import draw_kitchen
-from .drawer_room import dropped_segment, low_drawer_box, narrow_column_drawer
+from .drawer_room import CARCASS, dropped_segment, low_drawer_box, narrow_column_drawer
 
 
 # The CI set: of the seeds 1 to CI_SEARCH, the fewest (taken greedily: each time the seed that draws the most
@@ -50,10 +50,21 @@ def leaves_a_leaf_too_narrow(k):
                for c in k["cabinets"])
 
 
+def right_column(c):
+    """The width between its boards of the right column of cabinet c's "Two columns": the unit's width less the
+    left column's 300 (from the unit's left face to the partition's middle), half the partition and the right
+    side, and a face frame's right stile where it stands in over that side (the products' messages: 21.5 at 350,
+    30.5 at 400 on stiles of 60, 60.5 at 450 on 80)."""
+    mods = mods_of(c)
+    stile = frame_width(mods["face_frame"]) if "face_frame" in mods else CARCASS
+    return c["width"] - 300 - CARCASS / 2 - CARCASS - max(0, stile - CARCASS)
+
+
 def leaves_a_column_too_narrow(k):
-    """Whether a unit of "Two columns" is so narrow that the right column's fixed shelf is shorter than its cams'
-    bolt passages into both its ends (21.5 across at 350 for 2 x 34), which the front editor refuses."""
-    return any(c["front"].get("design") == "Two columns" and c["width"] < 400 for c in k["cabinets"])
+    """Whether a unit of "Two columns" is so narrow, or its face frame's stile so wide, that the right column's
+    fixed shelf is shorter than its cams' bolt passages into both its ends (2 x 34), which the front editor and
+    the Case dialog refuse."""
+    return any(c["front"].get("design") == "Two columns" and right_column(c) < 68 for c in k["cabinets"])
 
 
 def mitred_front_on_a_face_frame(k):

@@ -122,7 +122,7 @@ TEST(KitchenRoadTest, TheSampleKitchensScribeSinkAndExchangeDatabase)
     // sides, in the cutting list and with its own NC program.
     const std::string cutting = ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv");
     EXPECT_NE(std::string::npos,
-              cutting.find(",Chipboard white 19 mm,1,2000.0,40.0,19.0,Chipboard white 19 mm,KA1/KA1//, ,Tall 1,"))
+              cutting.find(",Chipboard white 19 mm,1,2000.0,40.0,19.0,Chipboard white 19 mm,KA2/KA2//, ,Tall 1,"))
         << cutting;
     bool scribeProgram = false;
     std::error_code ec;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "KitchenRoad.h"
@@ -249,6 +250,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     ASSERT_GE(th, 0) << "no heading row in the edge totals list";
     const int orderC = Column(totals[size_t(th)], "Order No."), lengthC = Column(totals[size_t(th)], "Length");
     std::map<std::string, double> shown;
+    std::map<std::string, std::string> orderOfBand;  // the band's description -> its order number
     double rowsSum = 0, grandTotal = -1;
     for (size_t r = size_t(th) + 1; r < totals.size(); ++r) {
         const Row& row = totals[r];
@@ -259,6 +261,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
             continue;
         }
         shown[Cell(row, size_t(orderC))] += Number(Cell(row, size_t(lengthC)));
+        orderOfBand[Cell(row, 0)] = Cell(row, size_t(orderC));
         rowsSum += Number(Cell(row, size_t(lengthC)));
     }
     EXPECT_NEAR(grandTotal, rowsSum, 0.05) << "the edge totals list's total row";
@@ -284,7 +287,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         if (!c.board.empty())
             area[c.board] += c.qty * (c.length + addL) * (c.width + addW) / 1e6;
     int boardLines = 0;
-    bool edgeLine = false;
+    std::set<std::string> edgeLines;  // the order numbers of the bands the sheet has a line of
     std::string section;  // the sheet's block: "Board Materials", "Edging", "Covering", "Functional Hardware"
     for (const Row& row : required) {
         const std::string description = Cell(row, size_t(descC));
@@ -296,9 +299,9 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
                 << description << ": materials required against the cutting list plus the allowances";
         }
         if (section == "Edging" && Cell(row, size_t(amountC + 1)) == "m") {
-            edgeLine = true;
-            const auto& [order, length] = *edged.begin();
-            EXPECT_NEAR(Number(Cell(row, size_t(amountC))), (length + pieces[order] * addL) / 1000, 1e-4)
+            const std::string order = orderOfBand[description];
+            edgeLines.insert(order);
+            EXPECT_NEAR(Number(Cell(row, size_t(amountC))), (edged[order] + pieces[order] * addL) / 1000, 1e-4)
                 << "edge band " << description << ": materials required against the cutting list's edges";
         }
     }
@@ -346,8 +349,8 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         EXPECT_NEAR(Number(Cell(costedBoards.at(board), costPriceC)), Number(unitPrice[board]), 0.005)
             << board << ": the costing's price against the boards list's unit price";
     }
-    EXPECT_TRUE(edgeLine) << "no edge band in the materials required";
-    EXPECT_EQ(edged.size(), 1u) << "the edge band check above reads one article";
+    for (const auto& [order, length] : edged)
+        EXPECT_TRUE(edgeLines.count(order)) << "edge band " << order << " of the cutting list not in the materials required";
 
     // ---- coverings, fittings and units ----
     // The sample covers both faces of every side and bottom with HPL-W and nothing else: the sheet has one

@@ -41,7 +41,7 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "the program cuts 716 x 596 x 19; List (Cutting List) - Kitchen.csv row 35 lists 716 x 590 x 19"},
         {"ListSizeIsProgramSize", "a program cutting another width than the lists", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "(SIZE 716.00 X 596.00 X 19.00", "(SIZE 716.00 X 600.00 X 19.00", "Base 1",
-         "the program cuts 716 x 600 x 19; Kitchen parts.csv row 28 lists 716 x 596 x 19"},
+         "the program cuts 716 x 600 x 19; Kitchen parts.csv row 29 lists 716 x 596 x 19"},
         {"EveryLeafTwoCupsWithPlates", "a leaf on one cup", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n", "", "Base 1", "1 cups on the leaf; it hangs on two at least"},
         {"EveryLeafTwoCupsWithPlates", "a plate mark at another height than its cup", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
@@ -98,7 +98,7 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         {"ListAndProgramBandTheSameEdges", "a door's program banding one edge with another article than the lists",
          "NC/Kitchen/Base 1/015_LW-Tuer.nc", "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-EI BACK=EB-W2)", "Base 1",
-         "Kitchen parts.csv row 28 bands edges 1 EB-W2, 2 EB-W2, 3 EB-W2, 4 EB-W2; the program bands FRONT EB-EI, "
+         "Kitchen parts.csv row 29 bands edges 1 EB-W2, 2 EB-W2, 3 EB-W2, 4 EB-W2; the program bands FRONT EB-EI, "
          "BACK EB-W2, LEFT EB-W2, RIGHT EB-W2"},
         {"MitredEdgeCarriesNoBand", "a door mitred along its banded front edge", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -994,6 +995,31 @@ std::vector<Finding> UnitListCountsEveryCabinet(const Workshop& w)
     return found;
 }
 
+// A shelf's front edge is seen: where a cabinet bands its sides, each of its shelves (fixed, adjustable, the
+// loose one of the parts, its top and bottom) has a band on an edge along its length, the edge it shows to
+// the front (a loose shelf once went to the shop of veneered board with all four edges bare).
+std::vector<Finding> EveryShelfBandedAtItsFront(const Workshop& w)
+{
+    std::vector<Finding> found;
+    bool marks = false;
+    const std::vector<ExportRow> rows = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return s;
+    };
+    std::set<std::string> banded;  // the cabinets (their NC folders) with a side banded along its length
+    for (const ExportRow& e : rows)
+        if (lower(e.name).rfind("side", 0) == 0 && e.thickness > 0 && (!e.edges[0].empty() || !e.edges[1].empty()))
+            banded.insert(e.folder);
+    for (const ExportRow& e : rows)
+        if (e.thickness > 0 && banded.count(e.folder) && lower(e.name).find("shelf") != std::string::npos &&
+            e.edges[0].empty() && e.edges[1].empty())
+            found.push_back({e.unit, e.name + " " + e.label, ExportName(w) + " row " + std::to_string(e.row + 1),
+                             "a " + Sizes(e.length, e.width, e.thickness) + " " + e.material +
+                                 " shelf bare along its length, where its cabinet's sides are banded"});
+    return found;
+}
+
 // The corners of a contour of the project export, by its segments' starting points.
 std::vector<std::pair<double, double>> ContourCorners(const MoxSection& contour)
 {
@@ -1076,6 +1102,10 @@ const std::vector<Rule>& ListRules()
          "the unit list counts every cabinet of the drawing, and the cutting list as many pieces of each unit's "
          "board size as the parts export",
          UnitListCountsEveryCabinet},
+        {"EveryShelfBandedAtItsFront",
+         "every shelf of a cabinet whose sides are banded (its top and bottom, fixed, adjustable and loose shelves) "
+         "has a band on an edge along its length, its front",
+         EveryShelfBandedAtItsFront},
         {"EdgeMetresAgree",
          "each edge band's running metres of the edge lists are the materials required's and the costing's less "
          "the edge allowance they name, of as many pieces as the single-edge list counts",

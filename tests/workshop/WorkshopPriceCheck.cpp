@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -250,8 +251,15 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         }
     }
     std::map<std::string, std::set<std::string>> drawn;
-    std::istringstream in(ReadFileBytes(w.folder / (w.kitchen + "-dump.txt")));
+    const std::string dump = ReadFileBytes(w.folder / (w.kitchen + "-dump.txt"));
+    std::istringstream in(dump);
     std::string cabinet;
+    // A drawn object linked to a cabinet (a loose shelf) brings its fittings to that cabinet: the cabinets by
+    // their identifier, the objects' fittings by the identifier their part record links them to.
+    const std::regex identifier(R"(\{[0-9A-Fa-f-]{36}\})");
+    std::map<std::string, std::string> cabinetOf;
+    std::vector<std::pair<std::string, std::vector<std::string>>> linked;  // identifier, articles
+    size_t object = std::string::npos;
     size_t plugin = std::string::npos;
     const auto text = [](const std::string& bytes, size_t at, size_t width) {
         if (at >= bytes.size())
@@ -267,6 +275,24 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
             plugin = std::string::npos;
             cabinet.clear();
         }
+        if (line.compare(indent, 1, "#") == 0 && plugin == std::string::npos && line.find(" plugin ") == std::string::npos) {
+            object = indent;
+            linked.emplace_back();
+        } else if (line.compare(indent, 1, "~") != 0 && indent <= object) {
+            object = std::string::npos;
+        }
+        if (object != std::string::npos && indent == object + 2 && line.compare(indent, 1, "~") == 0) {
+            const size_t at = line.find(" payload=");
+            if (at != std::string::npos) {
+                const std::string bytes = road::FromHex(line.substr(at + 9));
+                std::smatch id;
+                if (line.find(" record=CTLI/") != std::string::npos && std::regex_search(bytes, id, identifier))
+                    linked.back().first = id.str();
+                else if (line.find(" record=BESL/") != std::string::npos && bytes.size() > kListed && bytes[kListed] != 0)
+                    linked.back().second.push_back(text(bytes, kArticle, 32));
+            }
+            continue;
+        }
         if (line.find(" plugin ") != std::string::npos && line.compare(indent, 1, "#") == 0) {
             plugin = indent;
             continue;
@@ -277,7 +303,11 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         if (at == std::string::npos)
             continue;
         if (line.find(" record=BOXX/") != std::string::npos) {
-            cabinet = text(road::FromHex(line.substr(at + 9)), 54, 32);
+            const std::string bytes = road::FromHex(line.substr(at + 9));
+            cabinet = text(bytes, 54, 32);
+            std::smatch id;
+            if (std::regex_search(bytes, id, identifier))
+                cabinetOf[id.str()] = cabinet;
             continue;
         }
 
@@ -312,6 +342,10 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
             }
         }
     }
+    for (const auto& [id, articles] : linked)
+        if (const auto c = cabinetOf.find(id); c != cabinetOf.end())
+            for (const std::string& article : articles)
+                drawn[article].insert(c->second);
     for (const auto& [unit, articles] : WorktopFittings(w))
         for (const auto& [article, n] : articles)
             drawn[article].insert(unit);

@@ -61,6 +61,9 @@ TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
         {"FittingsListEqualsFittingsPlaced", "a cabinet's cam connectors missing from the parts export",
          "Kitchen parts.csv", "[^\\n]*;\"Base 1\";[^\\n]*;\"CO-15\";[^\\n]*\\n", "", "Base 1, Kitchen parts.csv",
          "CO-15: placed in the drawing, not in the parts export"},
+        {"FittingsListEqualsFittingsPlaced", "the loose shelf's studs missing from its cabinet in the parts export",
+         "Kitchen parts.csv", "[^\\n]*;\"Base 1\";[^\\n]*;\"SS-5\";[^\\n]*\\n", "", "Base 1, Kitchen parts.csv",
+         "SS-5: placed in the drawing, not in the parts export"},
         {"FittingsListEqualsFittingsPlaced", "the worktop's sink missing from the parts export", "Kitchen parts.csv",
          "[^\\n]*;\"Worktop 1\";[^\\n]*;\"SK-800\";[^\\n]*\\n", "", "Worktop 1, Kitchen parts.csv",
          "SK-800: 1 set into the worktop, 0 in the parts export"},
@@ -135,7 +138,7 @@ TEST(WorkshopPriceFaultsTest, AHandleStripIsPlacedAsAHandleIs)
     const fs::path road = road::FixtureFolder("Kitchen");
     // The rows go in after Base 1's door (whose lock stands in place of a handle).
     const std::string handle =
-        "\"1\";25;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";"
+        "\"1\";26;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";"
         "\"EB-W2\";\"EB-W2\";;\"P1-SP-W19\";\"1\";\"yes\"";
     const struct {
         const char* row;

@@ -665,6 +665,19 @@ class FramedDrawerRoom(unittest.TestCase):
         self.assertTrue(values.frame_refused(columns, frame_value(60)))
         self.assertFalse(values.frame_refused(dict(columns, width=450), frame_value(60)))
 
+    def test_a_right_column_narrowed_by_the_frames_stile(self):
+        # Seed 77466: "Two columns" 400 wide, its frame of 60 saved as the default favourite, which its Case
+        # dialog refuses ("The segment 'Right top' is 30.5 wide between its boards: too narrow for its fixed
+        # shelf"): the save dialog never opened and the road's later commands found no dialog of theirs.
+        columns = dict(three_drawers(790), front={"design": "Two columns", "gives": "other"})
+        for width, frame, refused in ((350, None, True), (400, None, False), (400, 40, True), (400, 60, True),
+                                      (450, 60, False), (450, 80, True), (500, 100, False)):
+            c = dict(columns, width=width)
+            framed = dict(c, mods=[] if frame is None else [{"mod": "face_frame", "kind": "flush", "width": frame}])
+            self.assertEqual(refused, ci.leaves_a_column_too_narrow({"cabinets": [framed]}), (width, frame))
+            if frame is not None:
+                self.assertEqual(refused, values.frame_refused(c, frame_value(frame)), (width, frame))
+
     def test_a_favourite_saved_as_default_only_from_a_unit_whose_dialog_takes_it(self):
         # Seed 96133: the frame of 60 as a favourite saved from Base 1, 700 high, which its Case dialog refuses
         # (the save dialog never opened): typed in its own dialog, which refuses it with its message.

@@ -321,6 +321,16 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
                 walk.unitIndex = AddWorktopUnit(*walk.list, walk.object, currentName);
         }
         const CADObject owner(walk.object);
+        // A part linked to a cabinet is listed with it, its fittings too, whichever record comes first: on
+        // its own it lists nothing (its fittings were once listed twice, free and with the cabinet).
+        bool linkedElsewhere = false;
+        for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid() && !walk.nested;
+             d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+            if (ReadRecordTag(d) == CuttingListInfo::kTag) {
+                CuttingListInfo record;
+                record.ReadFromObject(d);
+                linkedElsewhere = linkedElsewhere || !record.GetAssignmentName().IsEmpty();
+            }
         for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
              d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
             const uint32_t tag = ReadRecordTag(d);
@@ -343,7 +353,7 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
                 }
                 if (add)
                     AddPart(walk.object, record, &nc, *walk.list, walk.position, walk.unitIndex, currentName);
-            } else if (IsFittingRecordTag(tag) && !fUnitListMode && !fBoardListMode) {
+            } else if (IsFittingRecordTag(tag) && !fUnitListMode && !fBoardListMode && !linkedElsewhere) {
                 AddFittingParts(d, *walk.list, walk.object, walk.position, walk.unitIndex, currentName);
             }
         }
