@@ -160,8 +160,18 @@ bool IsRectangle(const std::vector<P2>& p)
 
 // The face laid into a program's box of x by y, each way it fits: along one of its edges, from either face,
 // turned by quarters; every corner in the program's frame, and the points (the board's drawn holes) laid with it.
+// A level face (a top, a bottom) also gives the program's directions the cabinet's x and y take.
 struct Laid {
     std::vector<P2> corners, points;
+    bool level = false;
+    P2 alongX, alongY;
+    // The plan seen from below (a top from its inner face), as the export lays every top and bottom.
+    bool FromBelow() const { return alongX.x * alongY.y - alongX.y * alongY.x < 0; }
+    bool SameTurn(const Laid& o) const
+    {
+        return std::hypot(alongX.x - o.alongX.x, alongX.y - o.alongX.y) < 1e-6 &&
+               std::hypot(alongY.x - o.alongY.x, alongY.y - o.alongY.y) < 1e-6;
+    }
 };
 std::vector<Laid> LaidInto(const std::vector<Point>& face, double x, double y, const std::vector<Point>& points = {})
 {
@@ -209,6 +219,10 @@ std::vector<Laid> LaidInto(const std::vector<Point>& face, double x, double y, c
                 Laid laid;
                 std::transform(flat.begin(), flat.end(), std::back_inserter(laid.corners), lay);
                 std::transform(flatPoints.begin(), flatPoints.end(), std::back_inserter(laid.points), lay);
+                const P2 at = lay({0, 0}), x1 = lay({u.x, v.x}), y1 = lay({u.y, v.y});
+                laid.level = std::fabs(normal.z) > 0.999;
+                laid.alongX = {x1.x - at.x, x1.y - at.y};
+                laid.alongY = {y1.x - at.x, y1.y - at.y};
                 ways.push_back(laid);
             }
         }
@@ -216,24 +230,63 @@ std::vector<Laid> LaidInto(const std::vector<Point>& face, double x, double y, c
     return ways;
 }
 
-// The ways the export lays the board into its program: those that put the most of its drawn holes on the
-// program's holes, its own face's, where any do (every way, for a board drawn with none it drills).
-std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const road::Program& p)
+// Whether a program drills at the point: a hole there, or a fitting's pattern round it (a leveller's plate:
+// the point midway between two of its holes).
+bool DrilledAt(const road::Program& p, const P2& q)
+{
+    const auto near = [](double x, double y, const P2& at) { return std::hypot(x - at.x, y - at.y) <= 0.1; };
+    for (size_t i = 0; i < p.holes.size(); ++i) {
+        const road::Hole& h = p.holes[i];
+        if (near(h.x, h.y, q))
+            return true;
+        for (size_t j = i + 1; j < p.holes.size(); ++j)
+            if (std::hypot(p.holes[j].x - h.x, p.holes[j].y - h.y) < 100 &&
+                near((h.x + p.holes[j].x) / 2, (h.y + p.holes[j].y) / 2, q))
+                return true;
+    }
+    return false;
+}
+
+// The ways the export lays the board into its program: those that put the most of its drawn holes and fittings
+// on the holes of its programs, where any do; `pinned` tells. A top's or bottom's back side is measured from the
+// corner the board turned over brings to the face's stop: its X and Y are the face's, as a rectangular bottom's
+// plates lie in its back side.
+std::vector<Laid> TheExportsWays(std::vector<Laid> ways, const std::vector<const road::Program*>& faces,
+                                 bool& pinned)
 {
     std::vector<size_t> onHoles;
-    for (const Laid& way : ways)
-        onHoles.push_back(size_t(std::count_if(way.points.begin(), way.points.end(), [&](const P2& q) {
-            return std::any_of(p.holes.begin(), p.holes.end(),
-                               [&](const road::Hole& h) { return std::hypot(h.x - q.x, h.y - q.y) <= 0.1; });
-        })));
+    for (const Laid& way : ways) {
+        size_t on = 0;
+        for (const road::Program* face : faces)
+            for (const P2& q : way.points)
+                on += DrilledAt(*face, q) ? 1 : 0;
+        onHoles.push_back(on);
+    }
     const size_t most = onHoles.empty() ? 0 : *std::max_element(onHoles.begin(), onHoles.end());
-    if (most == 0)
+    pinned = most > 0;
+    if (!pinned)
         return ways;
     std::vector<Laid> kept;
     for (size_t i = 0; i < ways.size(); ++i)
         if (onHoles[i] == most)
             kept.push_back(ways[i]);
     return kept;
+}
+
+// A level board its programs drill nothing of (a corner unit's top) lies as the export lays its unit's other level
+// boards that they do pin (the bottom, by its back side's plates): the cabinet's x and y along the same program
+// directions; without one, or where its box allows no such way, seen from below as every top and bottom lies.
+std::vector<Laid> LaidLikeItsUnit(const std::vector<Laid>& ways, const std::vector<std::vector<Laid>>& pinned)
+{
+    std::vector<Laid> kept;
+    for (const Laid& way : ways)
+        if (std::any_of(pinned.begin(), pinned.end(), [&](const std::vector<Laid>& other) {
+                return std::any_of(other.begin(), other.end(), [&](const Laid& o) { return way.SameTurn(o); });
+            }))
+            kept.push_back(way);
+    if (kept.empty())
+        std::copy_if(ways.begin(), ways.end(), std::back_inserter(kept), [](const Laid& way) { return way.FromBelow(); });
+    return kept.empty() ? ways : kept;
 }
 
 std::map<std::string, double> BandThicknesses(const Workshop& w)
@@ -364,25 +417,48 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
 {
     std::vector<Finding> found;
     const std::map<std::string, double> catalogue = BandThicknesses(w);
-    for (const Cabinet& cab : w.cabinets)
-        for (const Board& b : cab.boards) {
+    for (const Cabinet& cab : w.cabinets) {
+        // Each board's ways, and the level shaped boards its programs pin.
+        std::vector<std::vector<Laid>> boardWays(cab.boards.size()), pinnedLevel;
+        std::vector<bool> pinned(cab.boards.size(), false);
+        for (size_t i = 0; i < cab.boards.size(); ++i) {
+            const Board& b = cab.boards[i];
             if (!b.program)
                 continue;
             const road::Program& p = *b.program;
             const std::vector<Point> face = MainFace(b);
-            // What the program drills of the drawing: the board's holes, the cups of the hinges on it.
+            // What the programs drill of the drawing: the board's holes, the cups of the hinges on it and the
+            // fittings placed on its faces (a leveller's plate under a bottom).
             std::vector<Point> holes;
             for (const DrawnHole& h : b.holes)
                 holes.push_back(h.at);
+            const auto onBoard = [&b](const Point& at) {
+                return !b.box.Empty() && at.x > b.box.min[0] - 1 && at.x < b.box.max[0] + 1 &&
+                       at.y > b.box.min[1] - 1 && at.y < b.box.max[1] + 1 && at.z > b.box.min[2] - 1 &&
+                       at.z < b.box.max[2] + 1;
+            };
             for (const Door& d : cab.doors)
                 for (const Fitting& h : d.hinges)
-                    if (!b.box.Empty() && h.at.x > b.box.min[0] - 1 && h.at.x < b.box.max[0] + 1 &&
-                        h.at.y > b.box.min[1] - 1 && h.at.y < b.box.max[1] + 1 && h.at.z > b.box.min[2] - 1 &&
-                        h.at.z < b.box.max[2] + 1)
+                    if (onBoard(h.at))
                         holes.push_back(h.at);
-            const std::vector<Laid> ways = TheExportsWays(LaidInto(face, p.x, p.y, holes), p);
+            for (const Fitting& f : cab.symbols)
+                if (onBoard(f.at))
+                    holes.push_back(f.at);
+            bool drilled = false;
+            boardWays[i] = TheExportsWays(LaidInto(face, p.x, p.y, holes), ProgramsOf(cab, p), drilled);
+            pinned[i] = drilled;
+            if (drilled && !boardWays[i].empty() && boardWays[i].front().level &&
+                !IsRectangle(boardWays[i].front().corners))
+                pinnedLevel.push_back(boardWays[i]);
+        }
+        for (size_t i = 0; i < cab.boards.size(); ++i) {
+            std::vector<Laid> ways = boardWays[i];
             if (ways.empty() || IsRectangle(ways.front().corners))
                 continue;
+            if (!pinned[i] && ways.front().level)
+                ways = LaidLikeItsUnit(ways, pinnedLevel);
+            const Board& b = cab.boards[i];
+            const road::Program& p = *b.program;
             const std::vector<Contour> contours = Contours(p);
             std::string why = "no contour: the router is told the blank " + Number(p.x) + " x " + Number(p.y) +
                               ", not the drawn outline " + PointsText(ways.front().corners);
@@ -426,6 +502,7 @@ std::vector<Finding> ShapedBoardCutAlongItsOutline(const Workshop& w)
             if (!why.empty())
                 found.push_back({cab.name, p.Name(), row, why});
         }
+    }
     return found;
 }
 

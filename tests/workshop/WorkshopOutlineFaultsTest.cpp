@@ -91,3 +91,38 @@ TEST(WorkshopOutlineFaultsTest, AnOutlineMirroredAgainstTheBoardsHolesIsNamed)
                             "contour edge (70 597) (0 527) along no edge of the drawn outline"))
         << (after.empty() ? std::string("no finding") : *after.begin());
 }
+
+// A corner unit's bottom drills nothing on its face: its back side's program drills the levellers' plates, and
+// the export lays the top as it lays the bottom. Either contour mirrored, the cut corner put to the left front of
+// "Corner" where the drawing and the plates have it at the right, is no cut of the board drilled.
+TEST(WorkshopOutlineFaultsTest, ACornerTopOrBottomMirroredAgainstItsBackSidesPlatesIsNamed)
+{
+    const fs::path road = road::FixtureFolder("Corner");
+    const char* kRule = "ShapedBoardCutAlongItsOutline";
+    // Both 862 x 873, routed (862 1) (862 872) (0 872) (0 290.28) (289.28 1); mirrored across the board's
+    // width the path runs the other way round, the cutter on its left.
+    const std::string contour = "G0 X862.00 Y1.00\nG1 Z-20.00 G42\nG1 X862.00 Y872.00\nG1 X0.00 Y872.00\n"
+                                "G1 X0.00 Y290.28\nG1 X289.28 Y1.00\nG1 X862.00 Y1.00 G40\n";
+    const std::string mirrored = "G0 X0.00 Y1.00\nG1 Z-20.00 G41\nG1 X0.00 Y872.00\nG1 X862.00 Y872.00\n"
+                                 "G1 X862.00 Y290.28\nG1 X572.72 Y1.00\nG1 X0.00 Y1.00 G40\n";
+    const struct {
+        const char* board;
+        const char* program;
+    } cases[] = {
+        {"the bottom, its plates on its back side", "005_LW-KbodenB.nc"},
+        {"the top, drilled nowhere", "004_LW-KbodenT.nc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board);
+        TempFolder copy;
+        const std::string file = std::string("NC/Corner/Corner/") + c.program;
+        ASSERT_TRUE(workshop::CopyRoadWithFault(road, copy.path(), "Corner", file, contour, mirrored))
+            << "the road wrote no such text in " << file;
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::OutlineRules(), workshop::Workshop::Read(copy.path(), "Corner", SourceDir() / "data"), kRule);
+        EXPECT_EQ(std::set<std::string>{"Corner, Corner/" + std::string(c.program) +
+                                        ", line 7: (CONTOUR F10 Z-20.00): its contour edge (572.72 1) (862 290.28) "
+                                        "along no edge of the drawn outline"},
+                  after);
+    }
+}

@@ -1049,6 +1049,14 @@ bool MeasureBoard::Measure(const WorldPt3& unitInsertionPoint)
     if (Length2(a) > 0 && Length2(b) > 0 && !slantedPolygon) {
         first = a;
         second = b;
+    } else if (IsIn(fKind, {1, 32}) && Length2(first) > 0 && Length2(second) > 0) {
+        // The longest edge gives both faces one frame: each face is seen from its own side as the square
+        // board's axes see it (a bottom's face from above, its back side from below), or the back side's
+        // drillings land mirrored against its face's contour.
+        WorldPt3 along, across;
+        UnitAxes((fPositionCode == 1) != fReverse, along, across);
+        if (Cross(first, second).z * Cross(along, across).z < 0)
+            second = WorldPt3(-second.x, -second.y, -second.z);
     }
     TransformMatrix rotation;
     const double l1 = Length2(first), l2 = Length2(second);
