@@ -102,6 +102,7 @@ TEST_F(HingeDialogTest, SingleDoorStoresHingeAndPlateWithTheChosenCupDistance)
     });
     ASSERT_TRUE(dialog.Run());
     EXPECT_EQ("2/12/X/0/0.000|9/11/MP-0-NB/3/6.000|2/11/HI-110/3/6.000", Records());
+    EXPECT_TRUE(Fittings().GetAt(2)->SnapsToHoleGrid()) << "a new hinge fits the unit's grid";
 }
 
 // The dialog as it reopens on the hinge and plate it stored: lists, detail pane, cup distance and count.
@@ -147,7 +148,7 @@ TEST_F(HingeDialogTest, TheDialogsLookOnAStoredHinge)
     28 static 154,132,314,148 "0.5mm"
     11 static 8,149,120,165 "Opening Angle:"
     16 static 154,149,314,165 "90.000000"
-    31 button 8,166,372,184 "Always fit hinge position to grid drillings"
+    31 button 8,166,372,184 "Always fit hinge position to grid drillings" [x]
 22 group 8,440,1054,794 "Plate"
   20 listview 8,18,728,346 rows 2
   46 group 732,16,1030,143 "Base Plate"
@@ -658,9 +659,20 @@ TEST_F(HingeDialogTest, WithoutAHingeThePaneShowsTheDoorsCountAndPositions)
         EXPECT_EQ("2", s.text(BaenderDetailView::kCountItem).bytes());
         EXPECT_EQ("100 -100", s.text(BaenderDetailView::kPositionsItem).bytes());
         EXPECT_TRUE(s.visible(BaenderDetailView::kGridCheck));
+        // A unit with a hole row: a new hinge fits the grid, its plates onto the row, as the designs' hinges do.
+        EXPECT_EQ(1, s.checked(BaenderDetailView::kGridCheck));
         s.cancel();
     });
     dialog.Run();
+    fUnit.SetHasHoleRow32(false);
+    BaenderDialog rowless(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    rowless.BuildHingesOnly(16);
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        EXPECT_FALSE(s.visible(BaenderDetailView::kGridCheck));
+        EXPECT_EQ(0, s.checked(BaenderDetailView::kGridCheck)) << "no row to fit";
+        s.cancel();
+    });
+    rowless.Run();
 }
 
 // A leaf hinged on a side leaning in at 45 degrees (a trapezoid's right side) hangs on the catalogue's hinge made

@@ -263,6 +263,42 @@ TEST_F(DrawerBoxTabTest, InputChecks)
     }
 }
 
+// The page's refusals give their lengths to a hundredth, as every other page's do, not with the fields' places.
+TEST_F(DrawerBoxTabTest, ItsRefusalsGiveTheirLengthsToAHundredth)
+{
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        int16_t message;
+        const char* length;
+    } cases[] = {
+        {"runner clearance", [&] { node->SetRunnerClearance(30.125); }, 18145, "30.13"},
+        {"side thicker than the runner allows", [&] { node->SetMaxSideThickness(12.3456); }, 18147, "12.35"},
+        {"underfloor runner's clearance",
+         [&] {
+             node->SetRunnerKind('U');
+             AddRunner('U').SetD9(29.0 / 3);
+         },
+         18301, "7.67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fittings().Clear();
+        ResetBox();
+        c.prepare();
+        alerts().ClearRecords();
+        Run([&](ui::Session& s) {
+            s.ok();
+            s.cancel();
+        });
+        const std::string told = TXString::Formatted(GetMessageString(c.message).c_str(), c.length).bytes();
+        std::string shown;
+        for (const AlertRecord& alert : alerts().Records())
+            shown += std::string(alert.text.bytes()) + "\n";
+        EXPECT_NE(std::string::npos, shown.find(told)) << "told: " << shown;
+    }
+}
+
 // A side as high as the opening (no upper recess left) fits: OK closes the dialog; one more is refused.
 TEST_F(DrawerBoxTabTest, ASideAsHighAsTheOpeningFitsAndOneHigherIsRefused)
 {

@@ -831,11 +831,15 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             }
             const Box& p = frontless ? boxFronts[size_t(i)] : panels[size_t(i)];
             // A drawer behind a door is closed by the door, drawn open or not: its front is none of the
-            // cabinet's face.
+            // cabinet's face. Behind a door drawn open it may be drawn out past the door's closed place, its
+            // box still reaching in behind it.
             const bool behindDoor = std::any_of(c.doors.begin(), c.doors.end(), [&](const Door& d) {
                 const Box& closed = d.Closed();
-                return !closed.Empty() && overlaps(p, closed, 0) && overlaps(p, closed, 2) &&
-                       p.min[1] >= closed.max[1] - kTolerance;
+                if (closed.Empty() || !overlaps(p, closed, 0) || !overlaps(p, closed, 2))
+                    return false;
+                const Box& box = boxes[size_t(i)];
+                return p.min[1] >= closed.max[1] - kTolerance ||
+                       (d.box.Empty() && !box.Empty() && box.max[1] > closed.max[1] + kTolerance);
             });
             // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
             if (!behindDoor)

@@ -588,6 +588,11 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
              k.Door(102, 818, true);
              k.FrontlessDrawer(120.5, 456, 123.5, 440, 30, 579.5, 0), k.FrontlessDrawer(476.5, 799, 479.5, 780, 30, 579.5, 0);
          }, ""},
+        {"the same drawers drawn 250 out through the open door",
+         [](DrawnCabinet& k) {
+             k.Door(102, 818, true);
+             k.FrontlessDrawer(120.5, 456, 123.5, 440, 30, 579.5, 250), k.FrontlessDrawer(476.5, 799, 479.5, 780, 30, 579.5, 250);
+         }, ""},
         {"a box into the board above it", [](DrawnCabinet& k) {
              k.Board(290.5), k.Drawer(102, 298, false, 128.5, 295);
          }, "Base 1, drawer 1, drawing: its box from 128.5 to 295 reaches into LW-Konstruktionsboden from 290.5 to 309.5"},

@@ -1,8 +1,11 @@
-// The rule of a front built of frame members round a panel: where the drawing lets the panel into a member, the
-// member's program cuts the groove that takes it, into the member's inner edge as deep, across its thickness as
-// wide and where, and along it as far as the panel reaches in; a member without it cannot be assembled.
+// The rules of the grooves and cuts the programs write. A front built of frame members round a panel: where the
+// drawing lets the panel into a member, the member's program cuts the groove that takes it, into the member's
+// inner edge as deep, across its thickness as wide and where, and along it as far as the panel reaches in; a
+// member without it cannot be assembled. And every groove, rabbet, mitre, chamfer or pocket a program writes has
+// a width and a depth: one of no size tells the machine to cut nothing, or a fault to run a tool at nothing.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -227,6 +230,36 @@ std::vector<Finding> FrameMemberGroovedForItsPanel(const Workshop& w)
     return found;
 }
 
+// The cuts of a program's sample template that give their size as "width X depth".
+std::vector<Finding> EveryCutOfASize(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const road::Program& p : c.programs) {
+            std::istringstream in(p.text);
+            int n = 0;
+            for (std::string line; std::getline(in, line);) {
+                ++n;
+                for (const char* cut : {"(EDGE GROOVE ", "(GROOVE ", "(RABBET ", "(MITRE ", "(CHAMFER ", "(POCKET "}) {
+                    const std::string head(cut);
+                    if (line.rfind(head, 0) != 0)
+                        continue;
+                    std::istringstream words(line.substr(head.size()));
+                    double width = 0, depth = 0;
+                    std::string x;
+                    std::string name = head.substr(1, head.size() - 2);
+                    std::transform(name.begin(), name.end(), name.begin(),
+                                   [](unsigned char ch) { return char(std::tolower(ch)); });
+                    if (!(words >> width >> x >> depth) || x != "X" || !(width > 0) || !(depth > 0))
+                        found.push_back({c.name, p.Name(), ProgramLine(p, n),
+                                         (name[0] == 'e' ? "an " : "a ") + name + " of no size"});
+                    break;
+                }
+            }
+        }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& PanelGrooveRules()
@@ -236,6 +269,9 @@ const std::vector<Rule>& PanelGrooveRules()
          "a front's frame member is grooved by its program where the drawing lets its panel in: into its inner "
          "edge as deep, across its thickness as wide and where, along it as far",
          FrameMemberGroovedForItsPanel},
+        {"EveryCutOfASize",
+         "every groove, edge groove, rabbet, mitre, chamfer and pocket of a program has a width and a depth",
+         EveryCutOfASize},
     };
     return rules;
 }

@@ -38,7 +38,8 @@ workshop::Board BoardOf(const std::string& className, double x0, double x1, doub
 }
 
 // The stile's findings with its program's text after the SIZE line.
-std::set<std::string> Findings(const std::string& machinings, bool cups)
+std::set<std::string> Findings(const std::string& machinings, bool cups,
+                               const char* rule = "FrameMemberGroovedForItsPanel")
 {
     workshop::Workshop w;
     w.classes = {{"Tuer-Rahmen-aufrecht", "LW-Tuer-Rahmen-aufrecht"}, {"Tuer-Fuellung", "LW-Tuer-Fuellung"}};
@@ -60,7 +61,7 @@ std::set<std::string> Findings(const std::string& machinings, bool cups)
     c.boards.push_back(BoardOf("LW-Tuer-Fuellung", 51.5, 648.5, -9.5, -0.5, 1451.5, 1626));
     w.cabinets = {c};
     w.cabinets.front().boards.front().program = &w.cabinets.front().programs.front();
-    return workshop::FindingTexts(workshop::PanelGrooveRules(), w, "FrameMemberGroovedForItsPanel");
+    return workshop::FindingTexts(workshop::PanelGrooveRules(), w, rule);
 }
 
 }  // namespace
@@ -103,5 +104,31 @@ TEST(WorkshopPanelGrooveFaultsTest, AFrameMembersProgramNotGroovedForItsPanelIsN
             return f.rfind("Wall 1, Wall 1/001_LW-Tuer-Rahmen-aufrecht.nc, ", 0) == 0 &&
                    f.find(c.value) != std::string::npos;
         })) << "no finding: " << c.value << "; findings:" << shown.str();
+    }
+}
+
+TEST(WorkshopPanelGrooveFaultsTest, ACutOfNoSizeIsNamed)
+{
+    const std::string sound = "(EDGE GROOVE 9.00 X 10.00 AT Z4.50 TOOL )\r\nG0 X60.00 Y0.00 Z4.50\r\nG1 X60.00 Y154.50\r\n"
+                              "(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED TOWARD 0.00)\r\n"
+                              "(POCKET 30.00 X 12.00 RADIUS 4.00 DEPTH 5.00)\r\n";
+    const std::set<std::string> held = Findings(sound, true, "EveryCutOfASize");
+    EXPECT_TRUE(held.empty()) << *held.begin();
+    const struct {
+        std::string cut, value;
+    } cases[] = {
+        {"(EDGE GROOVE 0.00 X 0.00 AT Z0.00 TOOL )", "line 4: (EDGE GROOVE 0.00 X 0.00 AT Z0.00 TOOL ): an edge groove of no size"},
+        {"(GROOVE 8.00 X 0.00)", "(GROOVE 8.00 X 0.00): a groove of no size"},
+        {"(RABBET 0.00 X 10.00)", "(RABBET 0.00 X 10.00): a rabbet of no size"},
+        {"(MITRE 19.00 X 0.00 AT 45.00 DEGREES, SAW TILTED TOWARD 0.00)", "a mitre of no size"},
+        {"(CHAMFER 3.00 X -3.00 AT 45.00 DEGREES)", "a chamfer of no size"},
+        {"(POCKET 0.00 X 12.00 RADIUS 4.00 DEPTH 5.00)", "a pocket of no size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        const std::set<std::string> found = Findings(c.cut + "\r\n" + sound, true, "EveryCutOfASize");
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.begin()->rfind("Wall 1, Wall 1/001_LW-Tuer-Rahmen-aufrecht.nc, ", 0), 0u) << *found.begin();
+        EXPECT_NE(found.begin()->find(c.value), std::string::npos) << *found.begin();
     }
 }

@@ -497,6 +497,18 @@ int MeasureKM::AddGripGroove(const FrontNode*, const FrontElement* element, int 
     values.depth = element->GetHandleRailHorizontalOffset();
     values.depthAddition = std::fabs(bevel) * ratio;
     values.edgeDistance = element->GetHandleRailFloorDistance();
+    // A front that keeps no groove of its own takes the one its profile's catalogue row gives.
+    TXString key;
+    HandleProfileRow row;
+    if (!(values.width > 0 && values.depth > 0) && IsHandleProfileSymbol(TXString(element->GetHandleName()), key) &&
+        FindHandleProfileRow(key, row)) {
+        values.width = row.values[3];
+        values.depth = row.values[2];
+        values.edgeDistance = row.values[4];
+    }
+    // A profile whose row gives no groove is fixed on the edge as it is: nothing to cut.
+    if (!(values.width > 0 && values.depth > 0))
+        return -1;
     AddHorizontalDado(values);
     return 0;
 }

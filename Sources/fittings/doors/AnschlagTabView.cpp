@@ -195,6 +195,7 @@ void AnschlagTabView::LoadCurrentFitting()
             fPlateDetails.RebuildCupDistances(fHingeSupplier);
     } else {
         fHinges.SetSelection(TXString(), TXString());
+        fHingeDetails.SetGridFit(true);
     }
     fHingeDetails.SetCheckEnabled(fUnit && fUnit->HasHoleRow32());
     FittingRecord* plate = fFittings->FindIgnoringSide(fComponentCode, leaf, leaf, ' ', kPlateKind);

@@ -37,6 +37,8 @@ public:
     void SetNode(FrontNode* node, CabinetUnit* unit);
     void SetRecord(FittingRecord* record);
     void SetCountAndCheck(int32_t count, bool checked);
+    // The grid check alone: a pane without a stored hinge starts a new one on the unit's grid.
+    void SetGridFit(bool fit) { fChecked = fit; }
     // Disabling clears the check.
     void SetCheckEnabled(bool enabled);
     void ToggleCheck() { fChecked = !fChecked; }

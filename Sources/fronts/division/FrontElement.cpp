@@ -336,12 +336,19 @@ void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth
         // move a rail's width further each time.
         else if (!fFloorFlag[slot]) {
             const double rail = std::max(railWidth, 0.0);
-            if (fVerticalOffset[slot] < rail + kHandleClearOfRail)
-                fVerticalOffset[slot] = rail + std::max(fVerticalOffset[slot], kHandleClearOfRail);
+            const double least = rail + kHandleClearOfRail;
             // A door too low for it there: its far end and holes would stand on the other rail's joint.
             const double farthest = height - rail - kHandleClearOfRail - size;
+            if (height > 0 && size > 0 && farthest < least) {
+                // Too low for the bar between its rails with both ends clear: centred on the stile between
+                // them, its holes as far from both joints (a stile too short for them is refused).
+                fVerticalOffset[slot] = rail + (height - 2 * rail - size) / 2;
+                continue;
+            }
+            if (fVerticalOffset[slot] < least)
+                fVerticalOffset[slot] = rail + std::max(fVerticalOffset[slot], kHandleClearOfRail);
             if (height > 0 && size > 0 && fVerticalOffset[slot] > farthest)
-                fVerticalOffset[slot] = std::max(rail + kHandleClearOfRail, farthest);
+                fVerticalOffset[slot] = farthest;
         }
     }
 }

@@ -46,7 +46,8 @@ public:
     // its top or bottom takes its handle along the middle of the rail it opens at, centred across the flap (one
     // placed from the floor keeps its place). Handle strips keep theirs. `size` is the handle's length along its
     // first axis (a knob's width, a bar's length); on a door `height` high (0: not known) a bar that would reach
-    // the far rail so comes back toward its edge, as far as it stays 10 clear of the rail at its own.
+    // the far rail so comes back toward its edge, as far as it stays 10 clear of the rail at its own; on one too
+    // low for that it is centred on the stile between the rails.
     void PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double size, double height = 0);
     // A framed drawer front's handles along the middle of its top rail, centred: its panel takes no drilling.
     void PlaceHandleOnTopRail(double railWidth);

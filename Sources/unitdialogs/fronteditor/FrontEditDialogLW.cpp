@@ -369,8 +369,8 @@ FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
     const std::string name = SegmentName(*cramped.node);
     if (!cramped.dropped.empty()) {
         ShowInformAlert(TXString::Formatted(GetMessageString(kMsgSegmentDroppedOnFrame).c_str(),
-                                            cramped.dropped.c_str(), TGSDialog::FormatLength(cramped.needs).c_str(),
-                                            TGSDialog::FormatLength(cramped.width).c_str()),
+                                            cramped.dropped.c_str(), TGSDialog::FormatLengthToRead(cramped.needs).c_str(),
+                                            TGSDialog::FormatLengthToRead(cramped.width).c_str()),
                         GetMessageString(kMsgSegmentDroppedOnFrameAdvice));
         return cramped.node;
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "core/text/ResourceStrings.h"
@@ -115,15 +116,21 @@ double HingeDrillingReach(const FittingRecord& hinge)
                              hinge.GetCupDowelDiameter() / 2);
 }
 
-// How far from the free edge of a leaf `width` wide and `height` high, hinged left or right, the slot's handle
-// at that edge drills its hole farthest in, with the hole's radius; false for a slot elsewhere on the leaf.
-bool HandleReachFromFreeEdge(const FrontElement& door, int slot, bool hingedLeft, double width, double height,
-                             double& reach, double& radius)
+// One hole of a leaf's handle: how far in from the leaf's free edge and how high above its lower edge.
+struct LeafHandleHole {
+    double in = 0, up = 0;
+};
+
+// The holes of the slot's handle at the free edge of a leaf `width` wide and `height` high, hinged left or
+// right, placed as the drawing places it, with their radius; false for a slot elsewhere on the leaf.
+bool HandleHolesAtFreeEdge(CabinetUnit* unit, const FrontNode& node, const FrontElement& door, int slot,
+                           bool hingedLeft, double width, double height, std::vector<LeafHandleHole>& holes,
+                           double& radius)
 {
     const TXString name(door.GetHandleName());
     const SymbolExtent bar(name);
-    double span = 0, diameter = 0;
-    if (!bar.HasBounds() || !HandleHoleSpan(name, span, diameter))
+    double span = 0, diameter = 0, lowest = 0, highest = 0;
+    if (!bar.HasBounds() || !HandleHoleSpan(name, span, diameter) || !HandleHoleRows(name, lowest, highest, diameter))
         return false;
     // As the drawing judges the slot: its position seen from the front, by the leaf's hinge.
     int type = door.GetHandlePositionType(slot, hingedLeft ? 3 : 4, false, false);
@@ -131,18 +138,59 @@ bool HandleReachFromFreeEdge(const FrontElement& door, int slot, bool hingedLeft
         type -= 9;
     if (hingedLeft ? type < 3 || type > 5 : type < 0 || type > 2)
         return false;
+    // 0 top, 1 middle, 2 bottom; one placed by its height above the floor stands from the lower edge.
+    int row = type % 3;
+    double offset = door.GetHandleVerticalOffset(slot);
+    if (door.IsHandleFromFloor(slot)) {
+        offset = HandleHeightAboveFrontEdge(unit, node, &door, door.GetHandleFloorDistance(slot));
+        row = 2;
+    }
     const double length = bar.GetFirstSize();
     radius = diameter / 2;
+    holes.clear();
     // Upright at the edge its holes stand on its screw line, turned so by the user at its offset, by a leaf too
     // narrow for it lying across at least its width in; lying across, the farthest at the bar's far end.
     const double angle = door.GetLeafHandleAngle(slot, type, hingedLeft, length, width, height);
-    if (std::fabs(std::fabs(std::fmod(angle, 180.0)) - 90) > 1e-6)
-        reach = door.GetHandleHorizontalOffset(slot) + (length + span) / 2;
-    else if (door.GetHandlePosition(slot) != 0)
-        reach = door.GetHandleHorizontalOffset(slot);
-    else
-        reach = door.GetUprightLeafHandleOffset(slot, bar.GetThirdSize());
+    if (std::fabs(std::fabs(std::fmod(angle, 180.0)) - 90) > 1e-6) {
+        const double in = door.GetHandleHorizontalOffset(slot) + (length + span) / 2;
+        const double line = row == 0 ? height - offset : row == 1 ? height / 2 + offset : offset;
+        for (const double up : {line + lowest, line + highest})
+            holes.push_back({in, up});
+        return true;
+    }
+    const double in =
+        door.GetHandlePosition(slot) != 0 ? door.GetHandleHorizontalOffset(slot)
+                                          : door.GetUprightLeafHandleOffset(slot, bar.GetThirdSize());
+    // Up the edge from its lower end, kept on the leaf (centred on it where it would reach over an edge).
+    const double up = bar.GetCube().maxX + bar.GetCube().minX;
+    double start = row == 0 ? height - offset - up : row == 1 ? height / 2 + offset - up / 2 : offset;
+    if (start < -0.01 || start + up > height + 0.01)
+        start = (height - up) / 2;
+    for (const double along : {(length - span) / 2, (length + span) / 2})
+        holes.push_back({in, start + along});
     return true;
+}
+
+// The heights above the leaf's lower edge of its hinges' cups, as its fittings place them.
+std::vector<double> HingeHeightsOnLeaf(CabinetUnit& unit, FrontNode& node, const FittingRecord& hinge,
+                                       const FittingRecord* plate, double lowerEdge)
+{
+    FittingRecord source = plate ? *plate : hinge;
+    source.SetFirstAccessoryLetter(hinge.GetFirstAccessoryLetter() != 0 ? 1 : 0);
+    FrontNode::NormaliseFittingPositions(source);
+    HingeRecordValues values = HingeRecordValues::OfPlate(source, source.GetFirstAccessoryLetter() == 0);
+    values.componentId = node.GetId();
+    if (!plate) {
+        values.plateLetter = 0;
+        values.plateValue = 0;
+    }
+    node.ComputeHingePositions(values, unit);
+    double a = 0, b = 0;
+    node.GetHingeRange(unit, a, b, false);
+    std::vector<double> heights = node.GetDoor().GetHingePositions();
+    for (double& h : heights)
+        h += node.GetOutlineMinY() - a - lowerEdge;
+    return heights;
 }
 
 }  // namespace
@@ -208,18 +256,35 @@ FrontNode* FindHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root
         hinge->GetCupDiameter() <= 0)
         return nullptr;
     width = model.DoorLeafWidth(root);
-    hinges = HingeDrillingReach(*hinge);
+    // From the blank's edge: a mitred hinge edge takes the hinges in by the board it meets (a pair: its outer
+    // edges, the deeper counting).
+    const char type = door.GetTypeCode();
+    hinges = HingeDrillingReach(*hinge) +
+             (pair ? std::max(model.HingeEdgeMitreInset(root, 'l', type), model.HingeEdgeMitreInset(root, 'r', type))
+                   : model.HingeEdgeMitreInset(root, side, type));
     double l = 0, r = 0, t = 0, b = 0, depth = 0;
     model.ComputeFrontGaps(&root, l, r, t, b, depth, false);
     const double height = root.GetOutlineMaxY() - root.GetOutlineMinY() - t - b;
+    // Along the edge each cup and its fixings reach this far from its hinge's height.
+    const double along = FrontNode::CupReachAlongEdge(*hinge);
+    const std::vector<double> cups = HingeHeightsOnLeaf(*unit, root, *hinge,
+                                                        unit->GetFittings()->GetList().FindMountingPlate(root.GetId()), b);
     // A pair's first leaf hangs left, its handle at its inner edge; the second mirrors it.
     const bool hingedLeft = pair || side == 'l';
     for (int slot = 0; slot < std::clamp<int>(door.GetHandleCount(), 0, 2); ++slot) {
-        double reach = 0, radius = 0;
-        if (HandleReachFromFreeEdge(door, slot, hingedLeft, width, height, reach, radius) &&
-            width - reach - radius < hinges - 1e-6) {
-            handle = reach + radius;
-            return &root;
+        std::vector<LeafHandleHole> holes;
+        double radius = 0;
+        if (!HandleHolesAtFreeEdge(unit, root, door, slot, hingedLeft, width, height, holes, radius))
+            continue;
+        for (const LeafHandleHole& hole : holes) {
+            const bool across = width - hole.in - radius < hinges - 1e-6;
+            const bool beside = std::any_of(cups.begin(), cups.end(), [&](double cup) {
+                return std::fabs(hole.up - cup) < along + radius - 1e-6;
+            });
+            if (across && beside) {
+                handle = hole.in + radius;
+                return &root;
+            }
         }
     }
     return nullptr;

@@ -20,9 +20,9 @@ FrontNode* TellHandleOverFrontEdge(FrontNode& root);
 // nearer its edges than its rim and the joint's clearance, told with the offsets that keep every hole clear.
 FrontNode* TellHandleAtRailJoint(FrontNode& root);
 // The first plain leaf hung on its side, depth first, whose handle at its free edge has a hole reaching into the
-// band its hinges' cups and fixings take along the hinge edge (a narrow leaf, a narrow pair's leaves), told
-// with the leaf's width and what its hinges and handle take of it: the front, or null. Judged across the leaf:
-// the command that makes such a leaf refuses it.
+// band its hinges' cups and fixings take along the hinge edge (a narrow leaf, a narrow pair's leaves, a mitred
+// hinge edge taking them in) beside one of its hinges, told with the leaf's width and what its hinges and handle
+// take of it: the front, or null. The command that makes such a leaf refuses it.
 FrontNode* TellHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root);
 // The same leaf found without telling.
 FrontNode* FindHandleOnHingeFixings(FrontAufteilungModel& model, FrontNode& root);

@@ -856,7 +856,7 @@ bool CDoorDoorTab::RefuseHingeSideWithoutHinges()
         for (const int32_t leaf : fitting)
             if (!refused && remover.LeavesLeafWithoutHinge(leaf, overlay)) {
                 ShowInformAlert(TXString::Formatted(GetMessageString(kMessageNoHingeForOverlay).c_str(),
-                                                    SegmentName(*fNode).c_str(), FormatLength(overlay).c_str()),
+                                                    SegmentName(*fNode).c_str(), FormatLengthToRead(overlay).c_str()),
                                 GetMessageString(kMessageNoHingeForOverlayAdvice));
                 refused = true;
             }

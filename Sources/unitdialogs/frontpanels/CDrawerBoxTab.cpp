@@ -75,6 +75,8 @@ constexpr int kBoxControls[] = {
 char Upper(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
 
 TXString Dimension(double v) { return TGSDialog::FormatLength(v); }
+// A length a message tells, to a hundredth as the other pages' messages give it.
+TXString Told(double v) { return TGSDialog::FormatLengthToRead(v); }
 
 // "BodenRuecksprungZarge": 1 and 2 the plain bottom at front and back, 4 and 8 the grooves.
 int BottomFlags(double front, double back, bool frontGroove, bool backGroove)
@@ -869,13 +871,13 @@ bool CDrawerBoxTab::HasInputError()
     // the bottom may lie above the sides' lower edge (checked below), so it is no least height for it.
     const double clearance = fNode && fRunnerKind != 'U' ? fNode->GetRunnerClearance() : 0;
     if (clearance > 0 && clearance > fSideRecessBottom + fBottomRecess + kTolerance)
-        return Fail(TXString::Formatted(GetMessageString(kMsgClearance).c_str(), Dimension(clearance).c_str()),
+        return Fail(TXString::Formatted(GetMessageString(kMsgClearance).c_str(), Told(clearance).c_str()),
                     GetMessageString(kMsgClearanceAdvice), kSideRecessBottom);
     const double maxSide = fNode ? fNode->GetMaxSideThickness() : 0;
     if (fRunnerKind != 'Z' && maxSide > 0) {
         const double a = fRunnerKind == 'U' && fBottomKind == 'F' ? fGrooveDepth : 0;
         if (maxSide < fSideThickness - a)
-            return Fail(TXString::Formatted(GetMessageString(kMsgMaxSide).c_str(), Dimension(maxSide).c_str()),
+            return Fail(TXString::Formatted(GetMessageString(kMsgMaxSide).c_str(), Told(maxSide).c_str()),
                         TXString(), kSideThickness);
     }
     const FittingRecord* runner = GetRunnerRecord();
@@ -883,16 +885,16 @@ bool CDrawerBoxTab::HasInputError()
         const double d = runner->GetRunnerDrillingPosition();
         if (fSideHeight - d < fRunnerPosition)
             return Fail(TXString::Formatted(GetMessageString(kMsgDrillingTooHigh).c_str(),
-                                            Dimension(fSideHeight - runner->GetRunnerHeight() / 2).c_str()),
+                                            Told(fSideHeight - runner->GetRunnerHeight() / 2).c_str()),
                         TXString(), kRunnerPosition);
         if (d > fRunnerPosition)
-            return Fail(TXString::Formatted(GetMessageString(kMsgDrillingTooLow).c_str(), Dimension(d).c_str()),
+            return Fail(TXString::Formatted(GetMessageString(kMsgDrillingTooLow).c_str(), Told(d).c_str()),
                         TXString(), kRunnerPosition);
     }
     if (runner && Upper(runner->GetMountingLetter()) == 'U') {
         const double c = runner->GetRunnerClearance();
         if (fBottomRecess + 2 * mm >= c)
-            return Fail(TXString::Formatted(GetMessageString(kMsgSideToBottom).c_str(), Dimension(c - 2 * mm).c_str()),
+            return Fail(TXString::Formatted(GetMessageString(kMsgSideToBottom).c_str(), Told(c - 2 * mm).c_str()),
                         TXString(), kBottomRecess);
     }
     // A drawer on wooden runners in its sides' grooves is built from its catalogue runner (the runner's strip,
@@ -1197,9 +1199,9 @@ void CDrawerBoxTab::TakePickerLengths(AuszuegeBeschlaegeDialog& picker, const Fi
     const double kept = Edit(kBoxLength);
     const double runner = record.GetRunnerLength();
     if (fMinBoxLength > 0 && fMaxBoxLength > 0 && runner > kept + kTolerance)
-        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgBoxShorterThanRunner).c_str(), Dimension(kept).c_str(),
-                                            record.GetOrderNumber().c_str(), Dimension(runner).c_str(),
-                                            Dimension(fMinBoxLength).c_str(), Dimension(fMaxBoxLength).c_str()),
+        ShowInformAlert(TXString::Formatted(GetMessageString(kMsgBoxShorterThanRunner).c_str(), Told(kept).c_str(),
+                                            record.GetOrderNumber().c_str(), Told(runner).c_str(),
+                                            Told(fMinBoxLength).c_str(), Told(fMaxBoxLength).c_str()),
                         GetMessageString(kMsgBoxShorterThanRunnerAdvice));
 }
 
