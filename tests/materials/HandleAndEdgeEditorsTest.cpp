@@ -95,7 +95,7 @@ TEST_F(HandleAndEdgeEditorsTest, HandlesListTheirPatternsAndOKWritesPriceAndPatt
   35 static 8,18,152,34 "Waste:" disabled
   36 edit 154,18,410,38 "0" disabled
   37 static 412,18,444,34 "%" disabled
-  101 listview 8,39,264,241 rows 15 disabled
+  101 listview 8,39,264,241 rows 20 disabled
 )");
         EXPECT_EQ("Edit Handles...", s.title().bytes());
         EXPECT_EQ(nullptr, s.control(kUnit));

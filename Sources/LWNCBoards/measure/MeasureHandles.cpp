@@ -208,7 +208,9 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
             byRow = here;
         } else if (PartKinds::In(PartKind, {33, 64, 45})) {
             if (TopRow(type) || BottomRow(type)) {
-                if (frameValue < across || (frameLetter == 'H' && (square || angle == 0)))
+                // Rails running through take a knob or a lying bar only where it lies on them: one placed
+                // further in than the rail is wide stands on the stile, as the drawing puts it.
+                if (frameValue < across || (frameLetter == 'H' && (square || angle == 0) && along < frameValue))
                     return -1;
                 if (frameLetter == 'H')
                     along -= frameValue;
