@@ -170,9 +170,16 @@ std::vector<Finding> EveryChamferedEdgeCutByAProgram(const Workshop& w)
                                              Number(m.xe) + " Y" + Number(m.ye) + ", not half its width in from an edge of " +
                                              Number(p->x) + " x " + Number(p->y)});
                 }
-            auto drawnSizes = drawn.chamfers;
-            std::sort(drawnSizes.begin(), drawnSizes.end());
-            std::sort(programmed.begin(), programmed.end());
+            // Compared as sorted lists of sizes, each read to a thousandth: a drawn width a hair over 4 would sort
+            // a 4 x 3 after a 4 x 4 and pair it with the wrong cut.
+            const auto rounded = [](std::vector<std::pair<double, double>> cuts) {
+                for (auto& [width, depth] : cuts)
+                    width = std::round(width * 1000) / 1000, depth = std::round(depth * 1000) / 1000;
+                std::sort(cuts.begin(), cuts.end());
+                return cuts;
+            };
+            const auto drawnSizes = rounded(drawn.chamfers);
+            programmed = rounded(programmed);
             bool same = drawnSizes.size() == programmed.size();
             for (size_t i = 0; same && i < programmed.size(); ++i)
                 same = std::fabs(drawnSizes[i].first - programmed[i].first) < kTolerance &&
